@@ -1,0 +1,156 @@
+#pragma once
+// Forms (windows) and the application that holds them.
+//
+// A form owns its controls. Showing a form runs OnShow, makes it the active
+// form (OnDeactivate of the previous one, then its OnActivate) and asks for
+// a paint. Closing runs OnCloseQuery and OnClose and then only hides the
+// form, except the main form, whose closing ends the program.
+//
+// The form's surface is a retained canvas: what is drawn outside the paint
+// event stays until the next repaint, which erases the surface to the
+// form's colour and then runs OnPaint (and the paint of its paint boxes).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace platform {
+
+enum class CloseAction { None, Hide, Free, Minimize };
+
+class Form : public Control {
+public:
+    explicit Form(std::string name);
+    ~Form() override;
+
+    /// Creates a control owned by this form; parent nullptr means the form.
+    template <class T>
+    T* make(Control* parent, std::string name) {
+        auto owned = std::make_unique<T>(this, parent ? parent : this, std::move(name));
+        T* raw = owned.get();
+        adopt(std::move(owned));
+        return raw;
+    }
+    /// The control of that name (not case-sensitive), or nullptr.
+    Control* findControl(const std::string& name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return owned_; }
+
+    int clientWidth() const { return width(); }
+    int clientHeight() const { return height(); }
+    void setClientSize(int width, int height) { setBounds(left(), top(), width, height); }
+
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+
+    MainMenu* mainMenu() const { return mainMenu_; }
+    MainMenu* createMainMenu(std::string name = "MainMenu1");
+
+    void setVisible(bool v) override;
+    void show();
+    void hide();
+    /// OnCloseQuery, OnClose, then hides (the main form ends the program).
+    void close();
+    /// Erases the surface and runs the paint event now.
+    void repaint();
+    void refresh() { repaint(); }
+    /// Asks for a repaint from the event loop.
+    void invalidate();
+    /// Prints the window's image, as the screen shows it, scaled to the page.
+    bool print();
+    bool active() const;
+    Control* activeControl() const { return activeControl_; }
+    void setActiveControl(Control* c) { activeControl_ = c; }
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool v) { keyPreview_ = v; }
+    /// The form's cancel button (Escape) and default button (Enter), if any.
+    Button* cancelButton() const;
+    Button* defaultButton() const;
+
+    NotifyEvent OnCreate;
+    NotifyEvent OnShow;
+    NotifyEvent OnHide;
+    NotifyEvent OnActivate;
+    NotifyEvent OnDeactivate;
+    NotifyEvent OnPaint;
+    NotifyEvent OnResize;
+    std::function<void(Control& sender, bool& canClose)> OnCloseQuery;
+    std::function<void(Control& sender, CloseAction& action)> OnClose;
+
+    /// Runs OnCreate; the application calls it once the form is built.
+    void created();
+
+    // User actions from the binding.
+    void userClose();
+    void userActivate();
+    void userResize(int width, int height);
+    /// Escape clicks the cancel button, Enter the default button.
+    void userEscape();
+    void userEnterKey();
+
+    /// The binding attached to this form, told of every change.
+    FormObserver* observer() const { return observer_; }
+    void setObserver(FormObserver* o) { observer_ = o; }
+
+private:
+    friend class Control;
+    friend class Application;
+    void adopt(std::unique_ptr<Control> control);
+    void runActivate();
+    void runDeactivate();
+
+    std::vector<std::unique_ptr<Control>> owned_;
+    Canvas canvas_;
+    MainMenu* mainMenu_ = nullptr;
+    Control* activeControl_ = nullptr;
+    FormObserver* observer_ = nullptr;
+    bool keyPreview_ = false;
+};
+
+/// The program's set of forms, in creation order, and the active one.
+class Application {
+public:
+    /// Takes ownership; the first form added is the main form.
+    template <class T>
+    T* addForm(std::unique_ptr<T> form) {
+        T* raw = form.get();
+        forms_.push_back(std::move(form));
+        raw->created();
+        return raw;
+    }
+    const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
+    Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    Form* findForm(const std::string& name) const;
+    Form* activeForm() const { return active_; }
+    /// Makes `form` the active form (OnDeactivate of the old one, OnActivate of the new).
+    void activate(Form* form);
+    /// A form was hidden: activation passes to the form active before it.
+    void formHidden(Form* form);
+
+    std::string title;
+    std::string helpFile;
+
+    void terminate();
+    bool terminated() const { return terminated_; }
+    /// Called when the program asks to end (the binding quits its loop).
+    std::function<void()> OnTerminate;
+
+    /// Frees every form (end of the program, or between tests).
+    void clear();
+
+private:
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<Form*> activationOrder_;
+    Form* active_ = nullptr;
+    bool terminated_ = false;
+};
+
+Application& application();
+
+/// Runs a user action: an exception escaping the outermost action is shown
+/// as an error message instead of ending the program.
+void userAction(const std::function<void()>& action);
+
+}  // namespace platform

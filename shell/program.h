@@ -1,0 +1,19 @@
+#pragma once
+// The main block: creates every window of the program, the main window
+// first, as a start of the program does.
+
+#include <string>
+
+namespace shell {
+
+struct StartOptions {
+    /// Stands for the program's folder (where ini.ini and kvlhlp are looked for);
+    /// empty: the folder of the running executable.
+    std::string programDir;
+};
+
+/// Creates the main window (which shows itself) and then every module window,
+/// hidden. The forms live in platform::application().
+void CreateForms(const StartOptions& options);
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+# Fails when a source file outside qt/ (and the Qt tests and benchmarks)
+# includes a Qt header.
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+  ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cc)
+set(offenders "")
+foreach(f IN LISTS sources)
+  if(f MATCHES "^(qt|tests/qt|bench|build[^/]*)/")
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt[A-Za-z]*/)")
+  if(lines)
+    list(APPEND offenders "${f}: ${lines}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" text)
+  message(FATAL_ERROR "Qt headers included outside qt/:\n${text}")
+endif()
