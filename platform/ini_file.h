@@ -7,8 +7,11 @@
 // replaces the file atomically and throws IniFileError when it fails, so
 // that a failure is reported and never leaves half a file.
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,8 @@ class IniFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+class IniText;
 
 class IniFile {
 public:
@@ -44,6 +49,9 @@ public:
     bool valueExists(const std::string& section, const std::string& key) const;
     void eraseSection(const std::string& section);
     void deleteKey(const std::string& section, const std::string& key);
+    /// Many edits in one read, edit and atomic write (a curve of a thousand
+    /// keys is one write, not a thousand).
+    void update(const std::function<void(IniText&)>& edit);
     /// Section names in file order.
     std::vector<std::string> readSections() const;
     /// Key names of one section in file order (first occurrences).
@@ -59,5 +67,45 @@ public:
 private:
     std::string path_;
 };
+
+/// The text of an INI file as every IniFile operation reads and edits it:
+/// lines kept as they are, lookups by the rules above. IniFile parses one
+/// per operation; tests and the fuzz targets use it directly.
+class IniText {
+public:
+    IniText() = default;
+    /// Bytes of a file: UTF-8 when they form UTF-8 with a multi-byte
+    /// character (a file edited in a UTF-8 editor), else Windows-1252.
+    explicit IniText(std::string_view fileBytes);
+
+    /// The trimmed value (surrounding quotes removed), or nothing when the key is missing.
+    std::optional<std::string> value(const std::string& section, const std::string& key) const;
+    bool hasSection(const std::string& section) const;
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(const std::string& section) const;
+    std::vector<std::string> keyValues(const std::string& section) const;
+
+    void set(const std::string& section, const std::string& key, const std::string& value);
+    /// True when something was removed.
+    bool eraseSection(const std::string& section);
+    bool deleteKey(const std::string& section, const std::string& key);
+
+    /// The file's bytes: Windows-1252, every line ended by CR LF.
+    std::string bytes() const;
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;   ///< UTF-8, without line ends
+};
+
+/// Replaces the file at `path` by `bytes` as every IniFile write does: a
+/// temporary file beside it, flushed to disk, renamed over it. Throws
+/// IniFileError naming the file and leaves the old file untouched on failure.
+void writeFileAtomically(const std::string& path, const std::string& bytes);
+
+/// The platform's float-to-text conversion: up to 15 significant digits,
+/// trailing zeros dropped, an exponent ("1E-5", "1E15") only for very small
+/// or very large magnitudes, `mark` as the decimal mark.
+std::string formatFloatGeneral(double value, char mark);
 
 }  // namespace platform

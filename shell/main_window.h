@@ -1,5 +1,9 @@
 #pragma once
-// The main window: the program's menu and its summary panels.
+// The main window: the program's menu, the six summary panels with their
+// tab labels, and the operations ShowMainPanel and RefreshMainPanel that
+// every module calls after publishing a result.
+
+#include <array>
 
 #include "platform/form.h"
 
@@ -7,24 +11,100 @@ class TForm1 : public platform::Form {
 public:
     TForm1();
 
-    platform::MainMenu* MainMenu1;     ///< the program's menu
-    platform::MenuItem* Datei1;        ///< "Datei" / "File"
-    platform::MenuItem* Beenden1;      ///< ends the program
-    platform::PageControl* PageControl1;  ///< the six summary panels
-    platform::CheckBox* AutoPanel;     ///< show the panel of the last export
+    // Menu.
+    platform::MainMenu* MainMenu1;
+    platform::MenuItem* Datei1;            ///< "Datei" / "File"
+    platform::MenuItem* Optionen1;         ///< opens the options window
+    platform::MenuItem* Beenden1;          ///< ends the program
+    platform::MenuItem* Lautsprecher1;     ///< "Lautsprecher" / "Loudspeaker"
+    platform::MenuItem* Chassisdaten1;     ///< opens the driver window
+    platform::MenuItem* Gehaeuse1;         ///< "Gehäuse" / "Enclosures"
+    platform::MenuItem* geschlossen1;      ///< opens the closed box
+    platform::MenuItem* Hilfe1;            ///< "Hilfe" / "Help"
+    platform::MenuItem* Assistent1;        ///< opens the step-by-step assistant
+    platform::MenuItem* Info1;             ///< opens the about window
 
+    // Tabs and panels 1..6 (element 0 unused).
+    std::array<platform::Label*, 7> TabLabel{};
+    std::array<platform::Panel*, 7> PanelOf{};
+    platform::Panel* PanelMess;            ///< 1 measurements
+    platform::Panel* PanelLS;              ///< 2 loudspeaker
+    platform::Panel* PanelAdvice;          ///< 2 box-type advice beside it
+    platform::Panel* PanelBoxsim;          ///< 3 box simulations
+    platform::Panel* PanelFilter;          ///< 4 filters
+    platform::Panel* Panel_RCFilter;       ///< 5 RC filter chain
+    platform::Panel* PanelButtons;         ///< 6 button grid
+    platform::CheckBox* AutoPanel;         ///< "auto-Panel": show the panel of the last export
+
+    // Panel 1: measurement slots 1..6.
+    std::array<platform::Label*, 7> LabelMess{};
+    std::array<platform::SpeedButton*, 7> SpeedButtonmess{};
+    // Panel 2: the current driver and the advice.
+    platform::Label* LabelDriverName;
+    platform::Memo* MemoDriver;            ///< the driver's values, read-only
+    platform::Label* LabelAdviceTitle;
+    std::array<platform::Label*, 3> LabelAdvice{};     ///< closed, vented, band-pass
+    std::array<platform::Button*, 3> ButtonAdvice{};   ///< opens that box window
+    // Panel 3: comparison slots 1..6.
+    std::array<platform::Label*, 7> LabelBoxsim{};
+    std::array<platform::SpeedButton*, 7> SpeedButtonbox{};
+    // Panel 4: the crossover sections, the total and the correction exports.
+    std::array<platform::Label*, 3> LabelSection{};    ///< low, band, high pass
+    platform::CheckBox* CheckBoxFilter;    ///< "Gesamtweiche"
+    platform::Label* LabelTotal;
+    /// Export rows: impedance correction 0..3, equalizer 0..2, attenuator 0..3.
+    std::array<platform::Label*, 11> LabelExport{};
+    std::array<platform::SpeedButton*, 11> SpeedButtonExport{};
+    // Panel 5: the filter chain.
+    platform::ListBox* ListBoxRCFilter;
+    platform::Label* LabelRCFilterpanelMaxdB;
+    platform::SpeedButton* SpeedButtonRCFilterPanelUndo;
+    // Panel 6: buttons that open module windows.
+    platform::Button* ButtonChassis;
+    platform::Button* ButtonClosed;
+
+    // Handlers.
     void FormShow(platform::Control& sender);
+    void FormActivate(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void FormCloseQuery(platform::Control& sender, bool& canClose);
+    void TabLabelClick(platform::Control& sender);
+    void Optionen1Click(platform::Control& sender);
     void Beenden1Click(platform::Control& sender);
+    void Chassisdaten1Click(platform::Control& sender);
+    void geschlossen1Click(platform::Control& sender);
+    void Assistent1Click(platform::Control& sender);
+    void Info1Click(platform::Control& sender);
+    void ButtonAdviceClick(platform::Control& sender);
+    void SpeedButtonmessClick(platform::Control& sender);   ///< SpeedButtonmess1Click .. 6
+    void SpeedButtonboxClick(platform::Control& sender);
+    void SpeedButtonExportClick(platform::Control& sender); ///< SpeedButton43Click .. 53
+    void SpeedButtonRCFilterPanelUndoClick(platform::Control& sender);
+    void LabelRCFilterpanelMaxdBDblClick(platform::Control& sender);
+
+    /// Makes panel 1..6 the visible one and rebuilds it (outside 1..6: panel 2).
+    void ShowMainPanel(int panel);
+    /// Rebuilds the panel when it is the one shown.
+    void RefreshMainPanel(int panel);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
+    /// Language, window colour and captions from the settings file.
+    void applyOptions();
+    /// After every module window exists: openers of windows the program lacks are hidden.
+    void modulesCreated();
 
 private:
     void createControls();
+    void createPanels();
     void createMenu();
     void connectHandlers();
+    void rebuildMeasurements();
+    void rebuildLoudspeaker();
+    void rebuildBoxSimulations();
+    void rebuildFilters();
+    /// Shows a module window the way every opener does: only makes it visible.
+    static void showWindow(const char* formName);
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,81 @@
+#include "core/shared_records.h"
+
+#include <memory>
+
+#include "core/arithmetic.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "platform/services.h"
+
+TDriverParams CurrentDriver;
+TAppSettings AppSettings;
+TCsvSettings CsvSettings;
+std::array<TMeasurementSlot, 7> MeasurementSlots;
+std::array<std::string, 8> SlotNames;
+std::array<std::string, 8> SlotFileNames;
+std::array<double, 8> SlotOffsets{};
+TBoxSimulationSlots BoxSimulationSlot;
+TCrossoverExchange CrossoverExchange;
+TFilterChain FilterChain;
+
+double addPhases(double totalPhase, double stepPhase) { return totalPhase + stepPhase; }
+
+namespace {
+
+/// The largest total level, searched upward from -120 dB.
+double chainMaximum(const GridArray& level) {
+    double m = -120;
+    for (const double v : level) {
+        if (v > m) m = v;
+    }
+    return m;
+}
+
+void finishStep(int n) {
+    FilterChain.StepLevel[std::size_t(n)] = FilterChain.TotalLevel;
+    FilterChain.StepPhase[std::size_t(n)] = FilterChain.TotalPhase;
+    FilterChain.ChainMax = chainMaximum(FilterChain.TotalLevel);
+    FilterChain.StepMax[std::size_t(n)] = FilterChain.ChainMax;
+    FilterChain.ChainMaxFlag = toBool32(FilterChain.ChainMax > kZeroTolerance);
+}
+
+}  // namespace
+
+void startFilterChain(const GridArray& level, const GridArray& phase) {
+    FilterChain.StepCount = 1;
+    FilterChain.TotalLevel = level;
+    FilterChain.TotalPhase = phase;
+    finishStep(1);
+}
+
+bool appendFilterChainStep(const GridArray& level, const GridArray& phase, PhaseRule rule) {
+    if (FilterChain.StepCount >= kMaxFilterSteps) {
+        platform::showMessage("Maximum 12 iteration can be saved");
+        return false;
+    }
+    const int n = ++FilterChain.StepCount;
+    for (std::size_t i = 0; i < level.size(); ++i) {
+        FilterChain.TotalLevel[i] += level[i];
+        FilterChain.TotalPhase[i] = rule(FilterChain.TotalPhase[i], phase[i]);
+    }
+    finishStep(n);
+    return true;
+}
+
+std::string filterChainMaxLabel(double chainMax) {
+    return "Max.: " + SignedNumberText(LocalizeDecimalMark(formatFixed(chainMax, 1), 0)) + " dB";
+}
+
+void resetSharedRecords() {
+    CurrentDriver = {};
+    AppSettings = {};
+    CsvSettings = {};
+    SlotNames = {};
+    SlotFileNames = {};
+    SlotOffsets = {};
+    // The large records are copied from fresh ones on the heap, not the stack.
+    MeasurementSlots = *std::make_unique<std::array<TMeasurementSlot, 7>>();
+    BoxSimulationSlot = *std::make_unique<TBoxSimulationSlots>();
+    CrossoverExchange = *std::make_unique<TCrossoverExchange>();
+    FilterChain = *std::make_unique<TFilterChain>();
+}

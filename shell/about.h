@@ -1,0 +1,21 @@
+#pragma once
+// The about window: the program's name and version.
+
+#include "platform/form.h"
+
+class Tabout : public platform::Form {
+public:
+    Tabout();
+    platform::Label* Label1;     ///< the program's name
+    platform::Label* Label2;     ///< its version
+    platform::Label* Label3;     ///< what it is for
+    platform::Button* Button1;   ///< closes (default and cancel button)
+
+    void FormCreate(platform::Control& sender);
+    void FormShow(platform::Control& sender);
+    void Button1Click(platform::Control& sender);
+    void SetCaptionsGerman();
+    void SetCaptionsEnglish();
+};
+
+extern Tabout* about;

@@ -1,0 +1,66 @@
+#pragma once
+// The options window: every shared key of the settings file that the
+// windows read, and where the settings file lives.
+
+#include <vector>
+
+#include "platform/form.h"
+
+class Toptions : public platform::Form {
+public:
+    Toptions();
+
+    /// One editable key.
+    struct Entry {
+        const char* section;
+        const char* key;
+        enum Kind { Bool, Int, Text } kind;
+        const char* defaultValue;
+        int minValue, maxValue;   ///< Int only
+        const char* german;
+        const char* english;
+        int page;
+        platform::Control* input = nullptr;   ///< CheckBox or Edit
+        platform::Label* label = nullptr;
+    };
+
+    platform::PageControl* PageControl1;
+    platform::ComboBox* ComboBoxSprache;     ///< [Info] Sprache
+    platform::Label* LabelSprache;
+    platform::ComboBox* ComboBoxDir;         ///< settings folder: configuration, program, temp, own
+    platform::Label* LabelDir;
+    platform::Edit* EditIniFolder;           ///< the own folder
+    platform::Edit* EditIniFile;             ///< the settings file's name
+    platform::Label* LabelIniFile;
+    std::vector<platform::Edit*> ColorEdits; ///< Red1, Green1, Blue1 .. Blue6
+    std::vector<platform::Shape*> ColorShapes;
+    std::vector<platform::Button*> ColorButtons;
+    std::vector<platform::Label*> ColorLabels;
+    platform::Button* ButtonOK;
+    platform::Button* ButtonCancel;
+    platform::Button* ButtonDefaults;
+
+    void FormShow(platform::Control& sender);
+    void InputChange(platform::Control& sender);
+    void ColorButtonClick(platform::Control& sender);
+    void ButtonOKClick(platform::Control& sender);
+    void ButtonCancelClick(platform::Control& sender);
+    void ButtonDefaultsClick(platform::Control& sender);
+
+    void SetCaptionsGerman();
+    void SetCaptionsEnglish();
+
+    /// Fills the controls from the settings file.
+    void loadValues();
+    /// Writes every key; true when all inputs were valid.
+    bool saveValues();
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    void createControls();
+    void connectHandlers();
+    bool validate();
+    std::vector<Entry> entries_;
+};
+
+extern Toptions* options;

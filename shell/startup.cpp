@@ -1,0 +1,45 @@
+#include "shell/startup.h"
+
+#include "core/config_file.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+#include "core/version.h"
+#include "platform/services.h"
+
+namespace {
+
+bool olderVersionSeen = false;
+
+/// "3.5.3.0" -> 3530; 0 for an empty or foreign text.
+int versionNumber(const std::string& text) {
+    int number = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9') number = number * 10 + (c - '0');
+    return number;
+}
+
+}  // namespace
+
+bool LoadDriverFromSettings() {
+    const platform::IniFile ini = SettingsStore();
+    bool hasSpl = false;
+    TDriverParams d = readDriverSection(ini, "Chassis", hasSpl);
+    const bool stored = driverErrorBits(d) == 0;
+    if (!stored) {
+        d = DefaultDriver();
+        hasSpl = false;
+    }
+    adoptDriverQuietly(d, hasSpl);
+    return stored;
+}
+
+bool RecordProgramStart() {
+    platform::IniFile ini = SettingsStore();
+    const std::string written = ini.readString("Info", "Version", "");
+    olderVersionSeen = !written.empty() && versionNumber(written) < kVersionNumber;
+    ini.writeString("Info", "lastcall", saveDateText());
+    ini.writeString("Info", "Version", kVersionText);
+    return olderVersionSeen;
+}
+
+bool AboutWanted() { return olderVersionSeen || SettingsStore().readBool("Options", "AboutAtStart", false); }
