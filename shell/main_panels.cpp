@@ -203,8 +203,7 @@ void TForm1::rebuildFilters() {
 
 // ---------------------------------------------------------------- delete buttons
 
-void TForm1::SpeedButtonmessClick(Control& sender) {
-    const int k = sender.tag();
+void TForm1::deleteMeasurementSlot(int k) {
     TMeasurementSlot& slot = MeasurementSlots[std::size_t(k)];
     if (AppSettings.AskBeforeOWmess != 0 && slot.Used != 0 &&
         !askYes(isEnglish() ? "Delete existing values?" : "Vorhandene Werte löschen?"))

@@ -7,6 +7,7 @@
 #include "core/shared_records.h"
 #include "core/window_color.h"
 #include "shell/startup.h"
+#include "shell/window_openers.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -142,26 +143,35 @@ void TForm1::createPanels() {
     SpeedButtonRCFilterPanelUndo->setBounds(624, 12, 30, 30);
     SpeedButtonRCFilterPanelUndo->setGlyph(Glyph::Undo);
 
-    // Panel 6: the button grid.
-    ButtonChassis = make<Button>(PanelButtons, "ButtonChassis");
-    ButtonChassis->setBounds(12, 12, 180, 30);
-    ButtonClosed = make<Button>(PanelButtons, "ButtonClosed");
-    ButtonClosed->setBounds(200, 12, 180, 30);
+    // The buttons that open windows: the grid of panel 6 and those of the other panels.
+    int gridIndex = 0, filterIndex = 0, chainIndex = 0;
+    for (const WindowOpener& o : windowOpeners()) {
+        if (o.menu) continue;
+        const std::string parent = o.parent;
+        if (parent == "PanelButtons") {
+            auto* b = make<Button>(PanelButtons, o.name);
+            b->setBounds(12 + (gridIndex % 4) * 196, 12 + (gridIndex / 4) * 40, 188, 30);
+            ++gridIndex;
+        } else {
+            auto* b = make<SpeedButton>(findControl(parent), o.name);
+            if (parent == "PanelFilter")
+                b->setBounds(620 + (filterIndex++) * 90, 82, 84, 26);
+            else
+                b->setBounds(624, 52 + (chainIndex++) * 34, 150, 28);
+        }
+    }
 }
 
 void TForm1::createMenu() {
     MainMenu1 = createMainMenu();
-    Datei1 = MainMenu1->add("Datei1", "");
-    Optionen1 = Datei1->add("Optionen1", "");
+    for (const TopMenu& top : topMenus()) {
+        MenuItem* menu = MainMenu1->add(top.name, "");
+        for (const WindowOpener& o : windowOpeners())
+            if (o.menu && std::string(o.menu) == top.name) menu->add(o.name, "");
+    }
+    Datei1 = static_cast<MenuItem*>(findControl("Datei1"));
     Datei1->add("N1", "-");
     Beenden1 = Datei1->add("Beenden1", "");
-    Lautsprecher1 = MainMenu1->add("Lautsprecher1", "");
-    Chassisdaten1 = Lautsprecher1->add("Chassisdaten1", "");
-    Gehaeuse1 = MainMenu1->add("Gehaeuse1", "");
-    geschlossen1 = Gehaeuse1->add("geschlossen1", "");
-    Hilfe1 = MainMenu1->add("Hilfe1", "");
-    Assistent1 = Hilfe1->add("Assistent1", "");
-    Info1 = Hilfe1->add("Info1", "");
 }
 
 void TForm1::connectHandlers() {
@@ -170,19 +180,16 @@ void TForm1::connectHandlers() {
     OnPaint = handler(this, &TForm1::FormPaint);
     OnCloseQuery = handler(this, &TForm1::FormCloseQuery);
     for (int i = 1; i <= 6; ++i) TabLabel[std::size_t(i)]->OnClick = handler(this, &TForm1::TabLabelClick);
-    Optionen1->OnClick = handler(this, &TForm1::Optionen1Click);
     Beenden1->OnClick = handler(this, &TForm1::Beenden1Click);
-    Chassisdaten1->OnClick = handler(this, &TForm1::Chassisdaten1Click);
-    ButtonChassis->OnClick = handler(this, &TForm1::Chassisdaten1Click);
-    geschlossen1->OnClick = handler(this, &TForm1::geschlossen1Click);
-    ButtonClosed->OnClick = handler(this, &TForm1::geschlossen1Click);
-    Assistent1->OnClick = handler(this, &TForm1::Assistent1Click);
-    Info1->OnClick = handler(this, &TForm1::Info1Click);
+    for (const WindowOpener& o : windowOpeners()) findControl(o.name)->OnClick = handler(this, &TForm1::OpenerClick);
     for (auto* b : ButtonAdvice) b->OnClick = handler(this, &TForm1::ButtonAdviceClick);
-    for (int k = 1; k <= 6; ++k) {
-        SpeedButtonmess[std::size_t(k)]->OnClick = handler(this, &TForm1::SpeedButtonmessClick);
-        SpeedButtonbox[std::size_t(k)]->OnClick = handler(this, &TForm1::SpeedButtonboxClick);
-    }
+    SpeedButtonmess[1]->OnClick = handler(this, &TForm1::SpeedButtonmess1Click);
+    SpeedButtonmess[2]->OnClick = handler(this, &TForm1::SpeedButtonmess2Click);
+    SpeedButtonmess[3]->OnClick = handler(this, &TForm1::SpeedButtonmess3Click);
+    SpeedButtonmess[4]->OnClick = handler(this, &TForm1::SpeedButtonmess4Click);
+    SpeedButtonmess[5]->OnClick = handler(this, &TForm1::SpeedButtonmess5Click);
+    SpeedButtonmess[6]->OnClick = handler(this, &TForm1::SpeedButtonmess6Click);
+    for (int k = 1; k <= 6; ++k) SpeedButtonbox[std::size_t(k)]->OnClick = handler(this, &TForm1::SpeedButtonboxClick);
     for (auto* b : SpeedButtonExport) b->OnClick = handler(this, &TForm1::SpeedButtonExportClick);
     SpeedButtonRCFilterPanelUndo->OnClick = handler(this, &TForm1::SpeedButtonRCFilterPanelUndoClick);
     LabelRCFilterpanelMaxdB->OnDblClick = handler(this, &TForm1::LabelRCFilterpanelMaxdBDblClick);
@@ -192,16 +199,8 @@ void TForm1::connectHandlers() {
 
 void TForm1::SetCaptionsGerman() {
     setCaption("Korvalde");
-    Datei1->setCaption("&Datei");
-    Optionen1->setCaption("&Optionen");
+    applyOpenerCaptions(false);
     Beenden1->setCaption("&Beenden");
-    Lautsprecher1->setCaption("&Lautsprecher");
-    Chassisdaten1->setCaption("&Chassisdaten");
-    Gehaeuse1->setCaption("&Gehäuse");
-    geschlossen1->setCaption("&geschlossene Box");
-    Hilfe1->setCaption("&Hilfe");
-    Assistent1->setCaption("&Assistent");
-    Info1->setCaption("&Info");
     const char* tabs[] = {"", "Messungen", "Lautsprecher", "Boxsimulationen", "Filter", "RC-Filter", "Module"};
     for (int i = 1; i <= 6; ++i) TabLabel[std::size_t(i)]->setCaption(tabs[i]);
     AutoPanel->setCaption("auto-Panel");
@@ -210,22 +209,12 @@ void TForm1::SetCaptionsGerman() {
     const char* boxes[] = {"geschlossen", "Bassreflex", "Bandpass"};
     for (int i = 0; i < 3; ++i) ButtonAdvice[std::size_t(i)]->setCaption(boxes[i]);
     SpeedButtonRCFilterPanelUndo->setHint("letzten Schritt zurücknehmen");
-    ButtonChassis->setCaption("Chassisdaten");
-    ButtonClosed->setCaption("geschlossene Box");
 }
 
 void TForm1::SetCaptionsEnglish() {
     setCaption("Korvalde");
-    Datei1->setCaption("&File");
-    Optionen1->setCaption("&Options");
+    applyOpenerCaptions(true);
     Beenden1->setCaption("E&xit");
-    Lautsprecher1->setCaption("&Loudspeaker");
-    Chassisdaten1->setCaption("&Driver data");
-    Gehaeuse1->setCaption("&Enclosures");
-    geschlossen1->setCaption("&Closed box");
-    Hilfe1->setCaption("&Help");
-    Assistent1->setCaption("&Assistant");
-    Info1->setCaption("&About");
     const char* tabs[] = {"", "Measurements", "Loudspeaker", "Box simulations", "Filters", "RC filter", "Modules"};
     for (int i = 1; i <= 6; ++i) TabLabel[std::size_t(i)]->setCaption(tabs[i]);
     AutoPanel->setCaption("auto-Panel");
@@ -234,8 +223,6 @@ void TForm1::SetCaptionsEnglish() {
     const char* boxes[] = {"closed box", "vented box", "band-pass box"};
     for (int i = 0; i < 3; ++i) ButtonAdvice[std::size_t(i)]->setCaption(boxes[i]);
     SpeedButtonRCFilterPanelUndo->setHint("undo the last step");
-    ButtonChassis->setCaption("Driver data");
-    ButtonClosed->setCaption("Closed box");
 }
 
 // ---------------------------------------------------------------- handlers
@@ -271,37 +258,36 @@ void TForm1::showWindow(const char* formName) {
     if (Form* form = application().findForm(formName)) form->show();
 }
 
-void TForm1::Optionen1Click(Control&) { showWindow("options"); }
-
 void TForm1::Beenden1Click(Control&) { close(); }
 
-void TForm1::Chassisdaten1Click(Control&) {
-    // The box windows compute afresh with the new driver when shown again.
-    for (const char* box : {"closed", "Reflex", "bandkiste", "ventpass", "offen"})
-        if (Form* form = application().findForm(box)) form->hide();
-    showWindow("Chassisform");
+void TForm1::OpenerClick(Control& sender) {
+    const WindowOpener* opener = findOpener(sender.name().c_str());
+    if (!opener) return;
+    if (std::string(opener->form) == "Chassisform") {
+        // The box windows compute afresh with the new driver when shown again.
+        for (const char* box : {"closed", "Reflex", "bandkiste", "ventpass", "offen"})
+            if (Form* form = application().findForm(box)) form->hide();
+    }
+    showWindow(opener->form);
 }
-
-void TForm1::geschlossen1Click(Control&) { showWindow("closed"); }
-
-void TForm1::Assistent1Click(Control&) { showWindow("assistent"); }
-
-void TForm1::Info1Click(Control&) { showWindow("about"); }
 
 void TForm1::ButtonAdviceClick(Control& sender) {
     const char* windows[] = {"closed", "Reflex", "bandkiste"};
     showWindow(windows[sender.tag()]);
 }
 
+void TForm1::applyOpenerCaptions(bool english) {
+    for (const TopMenu& top : topMenus()) findControl(top.name)->setCaption(english ? top.english : top.german);
+    for (const WindowOpener& o : windowOpeners()) findControl(o.name)->setCaption(english ? o.english : o.german);
+}
+
 void TForm1::modulesCreated() {
     // A window that is not part of the program has no item and no button.
-    const std::pair<Control*, const char*> openers[] = {
-        {Chassisdaten1, "Chassisform"}, {ButtonChassis, "Chassisform"}, {geschlossen1, "closed"},
-        {ButtonClosed, "closed"},       {Optionen1, "options"},         {Assistent1, "assistent"},
-        {Info1, "about"},               {ButtonAdvice[0], "closed"},    {ButtonAdvice[1], "Reflex"},
-        {ButtonAdvice[2], "bandkiste"},
-    };
-    for (const auto& [control, form] : openers) control->setVisible(application().findForm(form) != nullptr);
+    for (const WindowOpener& o : windowOpeners())
+        findControl(o.name)->setVisible(application().findForm(o.form) != nullptr);
+    const char* adviceWindows[] = {"closed", "Reflex", "bandkiste"};
+    for (int i = 0; i < 3; ++i)
+        ButtonAdvice[std::size_t(i)]->setVisible(application().findForm(adviceWindows[i]) != nullptr);
     for (MenuItem* top : MainMenu1->items()) {
         bool any = false;
         for (MenuItem* item : top->items()) any = any || (item->visible() && !item->isSeparator());

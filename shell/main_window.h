@@ -14,15 +14,8 @@ public:
     // Menu.
     platform::MainMenu* MainMenu1;
     platform::MenuItem* Datei1;            ///< "Datei" / "File"
-    platform::MenuItem* Optionen1;         ///< opens the options window
     platform::MenuItem* Beenden1;          ///< ends the program
-    platform::MenuItem* Lautsprecher1;     ///< "Lautsprecher" / "Loudspeaker"
-    platform::MenuItem* Chassisdaten1;     ///< opens the driver window
-    platform::MenuItem* Gehaeuse1;         ///< "Gehäuse" / "Enclosures"
-    platform::MenuItem* geschlossen1;      ///< opens the closed box
-    platform::MenuItem* Hilfe1;            ///< "Hilfe" / "Help"
-    platform::MenuItem* Assistent1;        ///< opens the step-by-step assistant
-    platform::MenuItem* Info1;             ///< opens the about window
+    // The items and buttons that open module windows: see window_openers.cpp.
 
     // Tabs and panels 1..6 (element 0 unused).
     std::array<platform::Label*, 7> TabLabel{};
@@ -59,9 +52,6 @@ public:
     platform::ListBox* ListBoxRCFilter;
     platform::Label* LabelRCFilterpanelMaxdB;
     platform::SpeedButton* SpeedButtonRCFilterPanelUndo;
-    // Panel 6: buttons that open module windows.
-    platform::Button* ButtonChassis;
-    platform::Button* ButtonClosed;
 
     // Handlers.
     void FormShow(platform::Control& sender);
@@ -69,16 +59,19 @@ public:
     void FormPaint(platform::Control& sender);
     void FormCloseQuery(platform::Control& sender, bool& canClose);
     void TabLabelClick(platform::Control& sender);
-    void Optionen1Click(platform::Control& sender);
     void Beenden1Click(platform::Control& sender);
-    void Chassisdaten1Click(platform::Control& sender);
-    void geschlossen1Click(platform::Control& sender);
-    void Assistent1Click(platform::Control& sender);
-    void Info1Click(platform::Control& sender);
+    /// Every menu item and button that opens a module window.
+    void OpenerClick(platform::Control& sender);
     void ButtonAdviceClick(platform::Control& sender);
-    void SpeedButtonmessClick(platform::Control& sender);   ///< SpeedButtonmess1Click .. 6
+    void SpeedButtonmess1Click(platform::Control&) { deleteMeasurementSlot(1); }
+    void SpeedButtonmess2Click(platform::Control&) { deleteMeasurementSlot(2); }
+    void SpeedButtonmess3Click(platform::Control&) { deleteMeasurementSlot(3); }
+    void SpeedButtonmess4Click(platform::Control&) { deleteMeasurementSlot(4); }
+    void SpeedButtonmess5Click(platform::Control&) { deleteMeasurementSlot(5); }
+    void SpeedButtonmess6Click(platform::Control&) { deleteMeasurementSlot(6); }
     void SpeedButtonboxClick(platform::Control& sender);
-    void SpeedButtonExportClick(platform::Control& sender); ///< SpeedButton43Click .. 53
+    /// SpeedButton43Click .. SpeedButton53Click (SpeedButton46: the equalizer's impedance-correction slot).
+    void SpeedButtonExportClick(platform::Control& sender);
     void SpeedButtonRCFilterPanelUndoClick(platform::Control& sender);
     void LabelRCFilterpanelMaxdBDblClick(platform::Control& sender);
 
@@ -99,10 +92,12 @@ private:
     void createPanels();
     void createMenu();
     void connectHandlers();
+    void applyOpenerCaptions(bool english);
     void rebuildMeasurements();
     void rebuildLoudspeaker();
     void rebuildBoxSimulations();
     void rebuildFilters();
+    void deleteMeasurementSlot(int k);
     /// Shows a module window the way every opener does: only makes it visible.
     static void showWindow(const char* formName);
 };

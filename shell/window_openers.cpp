@@ -1,0 +1,72 @@
+#include "shell/window_openers.h"
+
+#include <cstring>
+
+namespace {
+
+const TopMenu kMenus[] = {
+    {"Datei1", "&Datei", "&File"},
+    {"Lautsprecher1", "&Lautsprecher", "&Loudspeaker"},
+    {"Gehaeuse1", "&Gehäuse", "&Enclosures"},
+    {"Bau1", "Gehäuse&bau", "&Construction"},
+    {"Weiche1", "&Weiche", "C&rossover"},
+    {"Elektronik1", "E&lektronik", "E&lectronics"},
+    {"Hilfe1", "&Hilfe", "&Help"},
+};
+
+// Menu items and buttons; their windows appear here as the program gains them.
+const WindowOpener kOpeners[] = {
+    {"Datei1", "Optionen1", "&Optionen", "&Options", "options", nullptr},
+    {"Lautsprecher1", "Chassisdaten1", "&Chassisdaten", "&Driver data", "Chassisform", nullptr},
+    {"Gehaeuse1", "geschlossen1", "&geschlossene Box", "&closed box", "closed", nullptr},
+    {"Gehaeuse1", "Bassreflex1", "&Bassreflex", "&vented box", "Reflex", nullptr},
+    {"Gehaeuse1", "Bandpass1", "geschlossener B&andpass", "closed b&and-pass", "bandkiste", nullptr},
+    {"Gehaeuse1", "ventBandpass1", "&ventilierter Bandpass", "vented band-&pass", "ventpass", nullptr},
+    {"Bau1", "quader", "&Quader", "&cuboid", "quader", nullptr},
+    {"Bau1", "trapez", "&Trapez", "&trapezoid", "trapezbox", nullptr},
+    {"Bau1", "pyramide", "&Pyramide", "&pyramid", "pyramide", nullptr},
+    {"Bau1", "zylinder", "&Zylinder", "c&ylinder", "Zylinderform", nullptr},
+    {"Bau1", "minimalerReflexrohrdurchmesser1", "&Reflexrohr", "&port", "RDurch", nullptr},
+    {"Bau1", "Eigenvolumenberechnen1", "&Eigenvolumen berechnen", "&displacement volume", "displacement", nullptr},
+    {"Weiche1", "Impedanzkorrektur1", "&Impedanzkorrektur", "&impedance correction", "Imp", nullptr},
+    {"Weiche1", "Equalizing1", "&Equalizer", "&equalizer", "EQ", nullptr},
+    {"Weiche1", "Spulenwickeln1", "&Spulen wickeln", "&coil winding", "coils", nullptr},
+    {"Elektronik1", "RCfilter", "&RC-Filter", "&RC filter", "RCForm", nullptr},
+    {"Elektronik1", "OPamp", "&OP-Verstärker", "&op-amp", "OPV", nullptr},
+    {"Elektronik1", "Rratio", "&Widerstände", "&resistors", "Resistorform", nullptr},
+    {"Elektronik1", "PCB", "&Leiterbahnen", "&PCB tracks", "PCBform", nullptr},
+    {"Elektronik1", "kondis", "&Kondensatoren", "&capacitors", "Capacitor", nullptr},
+    {"Elektronik1", "cooler", "&Kühlkörper", "&heat sinks", "cooling", nullptr},
+    {"Elektronik1", "roehre", "&Röhren", "&valves", "roehren", nullptr},
+    {"Elektronik1", "NTC", "&NTC-Widerstände", "&NTC thermistors", "NTCR", nullptr},
+    {"Hilfe1", "Assistent1", "&Assistent", "&assistant", "assistent", nullptr},
+    {"Hilfe1", "Info1", "&Info", "&about", "about", nullptr},
+    // The button grid and the buttons of the panels.
+    {nullptr, "ButtonChassis", "Chassisdaten", "driver data", "Chassisform", "PanelButtons"},
+    {nullptr, "ButtonClosed", "geschlossene Box", "closed box", "closed", "PanelButtons"},
+    {nullptr, "ButtonReflex", "Bassreflex", "vented box", "Reflex", "PanelButtons"},
+    {nullptr, "ButtonBandpass", "Bandpass", "band-pass", "bandkiste", "PanelButtons"},
+    {nullptr, "SpeedButtonquader", "Quader", "cuboid", "quader", "PanelButtons"},
+    {nullptr, "SpeedButtontrapez", "Trapez", "trapezoid", "trapezbox", "PanelButtons"},
+    {nullptr, "Button4", "Reflexrohr", "port", "RDurch", "PanelButtons"},
+    {nullptr, "Button_eigenvol", "Eigenvolumen", "displacement", "displacement", "PanelButtons"},
+    {nullptr, "Button13", "Equalizer", "equalizer", "EQ", "PanelButtons"},
+    {nullptr, "Button14", "Spulen", "coils", "coils", "PanelButtons"},
+    {nullptr, "SpeedButtonFilter41", "Impedanzkorrektur", "impedance correction", "Imp", "PanelFilter"},
+    {nullptr, "SpeedButtonFilter42", "Equalizer", "equalizer", "EQ", "PanelFilter"},
+    {nullptr, "SpeedButtonRCFilterPanelRCF", "RC-Filter", "RC filter", "RCForm", "Panel_RCFilter"},
+    {nullptr, "SpeedButtonRCFilterPanelOPV", "OP-Verstärker", "op-amp", "OPV", "Panel_RCFilter"},
+    {nullptr, "SpeedButtonRCFilterPanelResi", "Widerstände", "resistors", "Resistorform", "Panel_RCFilter"},
+};
+
+}  // namespace
+
+std::span<const TopMenu> topMenus() { return kMenus; }
+
+std::span<const WindowOpener> windowOpeners() { return kOpeners; }
+
+const WindowOpener* findOpener(const char* controlName) {
+    for (const WindowOpener& o : kOpeners)
+        if (std::strcmp(o.name, controlName) == 0) return &o;
+    return nullptr;
+}
