@@ -159,6 +159,7 @@ TDriverParams readDriverSection(const platform::IniFile& ini, const std::string&
     d.manufactor = ini.readString(s, "manufactor", "");
     d.name = ini.readString(s, "name", "");
     d.comment = ini.readString(s, "comment", "");
+    d.sizetext = ini.readString(s, "sizetext", "");
     d.useQesQms = toBool32(ini.readBool(s, "useQesQms", false));
     d.Qts = numberOf(ini.readString(s, "Qts", ""));
     d.Qes = numberOf(ini.readString(s, "Qes", ""));
@@ -239,6 +240,7 @@ void writeDriverToSettings() {
         put("manufactor", d.manufactor);
         put("name", d.name);
         put("comment", d.comment);
+        put("sizetext", d.sizetext);
         putFloat("Qts", d.Qts);
         putFloat("Qes", d.Qes);
         putFloat("Qms", d.Qms);
