@@ -1,0 +1,18 @@
+#pragma once
+// Seconds measured per run by the benchmarks, kept for the goal check at the end.
+
+namespace benchgoals {
+
+struct Measured {
+    double seconds = 0;
+    long runs = 0;
+    void add(double s) {
+        seconds += s;
+        ++runs;
+    }
+    double mean() const { return runs ? seconds / double(runs) : 0; }
+};
+
+extern Measured startupProgram, startupBareQt, chartReplay;
+
+}  // namespace benchgoals

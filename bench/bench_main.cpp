@@ -1,0 +1,40 @@
+// The benchmarks run inside one Qt application on the offscreen platform;
+// the goals are checked and printed at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "bench_goals.h"
+#include "qt/program_style.h"
+
+namespace benchgoals {
+Measured startupProgram, startupBareQt, chartReplay;
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(qtbind::programStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    using benchgoals::startupBareQt;
+    using benchgoals::startupProgram;
+    if (startupProgram.runs && startupBareQt.runs) {
+        const double ratio = startupProgram.mean() / startupBareQt.mean();
+        std::printf("start-up to the painted main window: %.2f ms, bare Qt window: %.2f ms, ratio %.2f (goal <= 2): %s\n",
+                    startupProgram.mean() * 1e3, startupBareQt.mean() * 1e3, ratio, ratio <= 2.0 ? "met" : "MISSED");
+    }
+    if (benchgoals::chartReplay.runs) {
+        const double ms = benchgoals::chartReplay.mean() * 1e3;
+        std::printf("3691-point chart replayed onto 800 x 500: %.3f ms (goal <= 2 ms): %s\n", ms, ms <= 2.0 ? "met" : "MISSED");
+    }
+    return 0;
+}

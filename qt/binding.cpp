@@ -1,0 +1,130 @@
+#include "qt/binding.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "qt/convert.h"
+#include "qt/form_window.h"
+
+namespace qtbind {
+
+Binding::Binding() : Binding(Options{}) {}
+
+Binding::Binding(Options options) : options_(options) { installFontSubstitutes(); }
+
+Binding::~Binding() { detachAll(); }
+
+FormWindow& Binding::window(platform::Form& form) {
+    auto& slot = windows_[&form];
+    if (!slot) slot = std::make_unique<FormWindow>(form, *this);
+    return *slot;
+}
+
+FormWindow* Binding::findWindow(const platform::Form& form) const {
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void Binding::attachAll() {
+    for (const auto& form : platform::application().forms()) {
+        window(*form);
+        for (const auto& control : form->controls())
+            if (control->kind() == platform::ControlKind::Timer) timerChanged(static_cast<platform::Timer&>(*control));
+    }
+}
+
+void Binding::detach(platform::Form& form) {
+    std::erase(pending_, &form);
+    for (const auto& control : form.controls())
+        if (control->kind() == platform::ControlKind::Timer) timerDestroyed(static_cast<platform::Timer&>(*control));
+    windows_.erase(&form);
+}
+
+void Binding::detachAll() {
+    pending_.clear();
+    for (auto& [timer, qtimer] : timers_) delete qtimer;
+    timers_.clear();
+    windows_.clear();
+}
+
+void Binding::formVisibilityChanged(platform::Form& form) {
+    FormWindow& w = window(form);
+    if (!form.visible()) {
+        w.hide();
+        return;
+    }
+    w.build();
+    if (!w.isVisible()) {
+        // The form's own position when it has one, else a cascade on the screen.
+        QPoint at(form.left(), form.top());
+        if (at.isNull()) {
+            at = QPoint(40 + 24 * (placed_ % 10), 40 + 24 * (placed_ % 10));
+            ++placed_;
+        }
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - 100)));
+            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - 100)));
+        }
+        w.move(at);
+        w.show();
+    }
+    if (options_.activateShownWindows) {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) w.raise();   // it cannot raise
+        w.activateWindow();
+    }
+}
+
+void Binding::invalidate(platform::Form& form) {
+    if (std::find(pending_.begin(), pending_.end(), &form) == pending_.end()) pending_.push_back(&form);
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { flushRepaints(); }, Qt::QueuedConnection);
+}
+
+void Binding::flushRepaints() {
+    flushQueued_ = false;
+    // A paint may ask for the next one: that waits for the next round.
+    std::vector<platform::Form*> forms;
+    forms.swap(pending_);
+    const auto& alive = platform::application().forms();
+    for (platform::Form* form : forms) {
+        const bool known = std::any_of(alive.begin(), alive.end(), [&](const auto& f) { return f.get() == form; });
+        if (!known || !form->visible()) continue;   // a hidden form paints when it is shown
+        platform::userAction([form] { form->repaint(); });
+        if (FormWindow* w = findWindow(*form)) w->surfaceChanged();
+    }
+}
+
+void Binding::timerChanged(platform::Timer& timer) {
+    QTimer*& qtimer = timers_[&timer];
+    if (!qtimer) {
+        qtimer = new QTimer(this);
+        QObject::connect(qtimer, &QTimer::timeout, qtimer, [&timer] { platform::userAction([&timer] { timer.tick(); }); });
+    }
+    if (timer.timerEnabled() && timer.interval() > 0)
+        qtimer->start(timer.interval());
+    else
+        qtimer->stop();
+}
+
+void Binding::timerDestroyed(platform::Timer& timer) {
+    const auto it = timers_.find(&timer);
+    if (it == timers_.end()) return;
+    delete it->second;
+    timers_.erase(it);
+}
+
+QImage Binding::renderForm(platform::Form& form) { return window(form).image(); }
+
+bool Binding::saveFormPng(platform::Form& form, const QString& path) { return renderForm(form).save(path, "PNG"); }
+
+QWidget* Binding::dialogParent() const {
+    platform::Form* active = platform::application().activeForm();
+    FormWindow* w = active ? findWindow(*active) : nullptr;
+    return w && w->isVisible() ? w : nullptr;
+}
+
+}  // namespace qtbind

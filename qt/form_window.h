@@ -1,0 +1,71 @@
+#pragma once
+// The Qt window of one form: its menu bar and its client area, which paints
+// the form's retained surface and holds the widgets of the form's controls.
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/form.h"
+#include "qt/menus.h"
+#include "qt/views.h"
+
+class QMenuBar;
+
+namespace qtbind {
+
+class Binding;
+
+class FormWindow : public QWidget, public platform::FormObserver {
+public:
+    FormWindow(platform::Form& form, Binding& binding);
+    ~FormWindow() override;
+
+    platform::Form& form() const { return form_; }
+    Binding& binding() const { return binding_; }
+
+    /// Creates the widgets of the form's controls (once; done on first show).
+    void build();
+    bool built() const { return built_; }
+    /// The area the form's client coordinates refer to.
+    QWidget* client() const { return client_; }
+    /// The view of a control, once built.
+    ControlView* view(const platform::Control& control) const;
+    /// The surface was repainted: show it.
+    void surfaceChanged();
+    /// The window as the binding shows it, menu bar included (built if need be).
+    QImage image();
+
+    void controlChanged(platform::Control& control, platform::Prop what) override;
+    void popupMenu(platform::PopupMenu& menu, int x, int y) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void applyFormChange(platform::Prop what);
+    void applyFormGeometry();
+    void addView(platform::Control& control);
+    void stackChildren(const platform::Control& parent);
+    void menuChanged(platform::Control& control);
+    void rebuildMenu();
+    int menuHeight() const;
+
+    platform::Form& form_;
+    Binding& binding_;
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    MenuBinder menus_;
+    MenuBinder popupItems_;
+    QMenu* popup_ = nullptr;
+    std::unordered_map<const platform::Control*, std::unique_ptr<ControlView>> views_;
+    bool built_ = false;
+    bool menuRebuildPending_ = false;
+    int placing_ = 0;   ///< the window is being sized by the model, not the user
+};
+
+}  // namespace qtbind

@@ -1,0 +1,196 @@
+#include "qt/replay.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QRect>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "qt/convert.h"
+
+namespace qtbind {
+
+namespace {
+
+using namespace platform;
+
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+/// Replays one list; pictures recurse into a replayer of their own.
+class Replayer {
+public:
+    Replayer(QPainter& painter, const ReplayOptions& options) : p_(painter), options_(options) {}
+
+    void run(const DisplayList& list) {
+        p_.save();
+        p_.save();   // the state a clip operation returns to
+        if (options_.fillBackground && list.width > 0 && list.height > 0)
+            p_.fillRect(0, 0, list.width, list.height, toQColor(list.background));
+        for (const DrawOp& op : list.ops) std::visit([this](const auto& o) { draw(o); }, op);
+        p_.restore();
+        p_.restore();
+    }
+
+private:
+    void usePen(const Pen& pen) {
+        if (pen_ && *pen_ == pen) return;
+        p_.setPen(toQPen(pen));
+        pen_ = pen;
+    }
+    void useBrush(const Brush& brush) {
+        if (brush_ && *brush_ == brush) return;
+        p_.setBrush(toQBrush(brush));
+        brush_ = brush;
+    }
+    void useFont(const Font& font) {
+        if (font_ && *font_ == font) return;
+        QFont f = toQFont(font);
+        if (options_.fontDpi > 0) f.setPixelSize(std::max(1, int(std::lround(font.size * options_.fontDpi / 72.0))));
+        p_.setFont(f);
+        metrics_.emplace(p_.fontMetrics());
+        font_ = font;
+    }
+    /// The painter's pen, brush and font are no longer what the caches say.
+    void forgetState() {
+        pen_.reset();
+        brush_.reset();
+        font_.reset();
+        metrics_.reset();
+    }
+    const QPoint* points(const std::vector<Point>& pts) {
+        buffer_.resize(pts.size());
+        for (std::size_t i = 0; i < pts.size(); ++i) buffer_[i] = QPoint(pts[i].x, pts[i].y);
+        return buffer_.data();
+    }
+
+    void draw(const draw::Line& op) {
+        usePen(op.pen);
+        p_.drawLine(op.from.x, op.from.y, op.to.x, op.to.y);
+    }
+    void draw(const draw::Polyline& op) {
+        usePen(op.pen);
+        p_.drawPolyline(points(op.points), int(op.points.size()));
+    }
+    void draw(const draw::Polygon& op) {
+        usePen(op.pen);
+        useBrush(op.brush);
+        p_.drawPolygon(points(op.points), int(op.points.size()), Qt::OddEvenFill);
+    }
+    void draw(const draw::Rectangle& op) {
+        const QRect r = toQRect(op.rect).normalized();
+        if (r.width() <= 0 || r.height() <= 0) return;
+        if (op.pen.style == PenStyle::Clear) {
+            if (op.brush.style == BrushStyle::Solid) p_.fillRect(r, toQColor(op.brush.color));
+            return;
+        }
+        usePen(op.pen);
+        useBrush(op.brush);
+        // An outline drawn on QRect(x, y, w - 1, h - 1) covers x .. x + w - 1.
+        p_.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    void draw(const draw::FillRect& op) {
+        if (op.brush.style == BrushStyle::Clear) return;
+        p_.fillRect(toQRect(op.rect).normalized(), toQColor(op.brush.color));
+    }
+    void draw(const draw::Ellipse& op) {
+        const QRect r = toQRect(op.rect).normalized();
+        if (r.width() <= 0 || r.height() <= 0) return;
+        usePen(op.pen);
+        useBrush(op.brush);
+        p_.drawEllipse(op.pen.style == PenStyle::Clear ? r : r.adjusted(0, 0, -1, -1));
+    }
+    void draw(const draw::Arc& op) {
+        const QRect r = toQRect(op.rect).normalized();
+        if (r.width() <= 1 || r.height() <= 1) return;
+        // The rays give polar angles; Qt's arc angles are the ellipse's parameter.
+        const double cx = r.left() + r.width() / 2.0, cy = r.top() + r.height() / 2.0;
+        const double a = r.width() / 2.0, b = r.height() / 2.0;
+        auto angle = [&](Point q) { return std::atan2(-(q.y - cy) / b, (q.x - cx) / a) * 180.0 / std::numbers::pi; };
+        const double start = angle(op.start);
+        double span = angle(op.end) - start;
+        while (span <= 0) span += 360.0;
+        usePen(op.pen);
+        p_.drawArc(r.adjusted(0, 0, -1, -1), int(std::lround(start * 16)), int(std::lround(span * 16)));
+    }
+    void draw(const draw::Text& op) {
+        if (op.text.empty()) return;
+        useFont(op.font);
+        const QString text = toQString(op.text);
+        if (op.brush.style == BrushStyle::Solid)
+            p_.fillRect(QRect(op.at.x, op.at.y, metrics_->horizontalAdvance(text), metrics_->height()),
+                        toQColor(op.brush.color));
+        p_.setPen(toQColor(op.font.color));
+        pen_.reset();
+        p_.drawText(op.at.x, op.at.y + metrics_->ascent(), text);
+    }
+    void draw(const draw::Pixel& op) {
+        p_.setPen(toQColor(op.color));
+        pen_.reset();
+        p_.drawPoint(op.at.x, op.at.y);
+    }
+    void draw(const draw::DrawPicture& op) {
+        if (!op.picture || op.picture->empty()) return;
+        const QRect dest = toQRect(op.dest).normalized();
+        if (dest.isEmpty()) return;
+        p_.save();
+        p_.setClipRect(dest, Qt::IntersectClip);
+        p_.translate(dest.left(), dest.top());
+        p_.scale(double(dest.width()) / op.picture->width(), double(dest.height()) / op.picture->height());
+        Replayer inner(p_, options_);
+        inner.run(op.picture->canvas().list());
+        p_.restore();
+        forgetState();
+    }
+    void draw(const draw::Clip& op) {
+        // Back to the clip this list started with, then narrow it.
+        p_.restore();
+        p_.save();
+        forgetState();
+        if (op.rect != Rect{}) p_.setClipRect(toQRect(op.rect).normalized(), Qt::IntersectClip);
+    }
+
+    QPainter& p_;
+    const ReplayOptions& options_;
+    std::optional<Pen> pen_;
+    std::optional<Brush> brush_;
+    std::optional<Font> font_;
+    std::optional<QFontMetrics> metrics_;
+    std::vector<QPoint> buffer_;
+};
+
+}  // namespace
+
+void replay(QPainter& painter, const DisplayList& list, const ReplayOptions& options) {
+    Replayer(painter, options).run(list);
+}
+
+namespace {
+// Charts measure many labels in the same font: the last metrics are kept,
+// until the application that made them ends.
+std::optional<Font> lastFont;
+std::optional<QFontMetrics> lastMetrics;
+QCoreApplication* metricsOwner = nullptr;
+
+void forgetMetrics() {
+    lastMetrics.reset();
+    lastFont.reset();
+    metricsOwner = nullptr;
+}
+}  // namespace
+
+TextExtent textExtent(const Font& font, const std::string& text) {
+    if (metricsOwner != QCoreApplication::instance()) {
+        forgetMetrics();
+        metricsOwner = QCoreApplication::instance();
+        qAddPostRoutine(forgetMetrics);
+    }
+    if (!lastFont || !(*lastFont == font)) {
+        lastMetrics.emplace(toQFont(font));
+        lastFont = font;
+    }
+    return {lastMetrics->horizontalAdvance(toQString(text)), lastMetrics->height()};
+}
+
+}  // namespace qtbind

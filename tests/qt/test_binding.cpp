@@ -1,0 +1,318 @@
+// The binding follows the model without echo, passes user actions in through
+// the controls' user entry points, and mirrors what the model shows.
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+
+#include "qt/convert.h"
+#include "qt/qt_services.h"
+#include "qt_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+class Binding : public qttest::QtTest {
+protected:
+    /// Shows the form as the program does and lets its first paint run.
+    void showForm(Form& form) {
+        form.show();
+        settle();
+    }
+    static void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(Binding, ModelTextReachesTheEditWithoutComingBackAsAUserChange) {
+    Form& form = makeForm("Form1");
+    auto* edit = form.make<Edit>(nullptr, "Edit1");
+    edit->setBounds(10, 10, 100, 21);
+    int changes = 0;
+    edit->OnChange = [&](Control&) { ++changes; };
+    showForm(form);
+    auto* line = qobject_cast<QLineEdit*>(widget(*edit));
+    ASSERT_NE(line, nullptr);
+
+    edit->setText("12,5");
+    settle();
+    EXPECT_EQ(line->text(), "12,5");
+    EXPECT_EQ(changes, 1);   // the model's own cascade, nothing from the widget
+
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClicks(line, "7");
+    EXPECT_EQ(edit->text(), "12,57");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Binding, AHandlerThatRewritesTheTextIsShownInTheWidget) {
+    Form& form = makeForm("Form1");
+    auto* edit = form.make<Edit>(nullptr, "Edit1");
+    edit->setBounds(10, 10, 100, 21);
+    edit->OnChange = [edit](Control&) {
+        if (edit->text().size() > 3) edit->setText(edit->text().substr(0, 3));
+    };
+    showForm(form);
+    auto* line = qobject_cast<QLineEdit*>(widget(*edit));
+    QTest::keyClicks(line, "abcd");
+    EXPECT_EQ(edit->text(), "abc");
+    EXPECT_EQ(line->text(), "abc");
+}
+
+TEST_F(Binding, TickBoxesFollowTheModelAndRadioSiblingsAreUntickedByIt) {
+    Form& form = makeForm("Form1");
+    auto* box = form.make<CheckBox>(nullptr, "CheckBox1");
+    box->setBounds(10, 10, 100, 17);
+    box->setCaption("Auto panel");
+    auto* r1 = form.make<RadioButton>(nullptr, "RadioButton1");
+    r1->setBounds(10, 40, 100, 17);
+    r1->setCaption("closed");
+    auto* r2 = form.make<RadioButton>(nullptr, "RadioButton2");
+    r2->setBounds(10, 60, 100, 17);
+    r2->setCaption("vented");
+    int boxClicks = 0, r2Clicks = 0;
+    box->OnClick = [&](Control&) { ++boxClicks; };
+    r2->OnClick = [&](Control&) { ++r2Clicks; };
+    r1->setChecked(true);
+    showForm(form);
+
+    auto* qbox = qobject_cast<QCheckBox*>(widget(*box));
+    QTest::mouseClick(qbox, Qt::LeftButton);
+    EXPECT_TRUE(box->checked());
+    EXPECT_TRUE(qbox->isChecked());
+    EXPECT_EQ(boxClicks, 1);
+    box->setChecked(false);
+    EXPECT_FALSE(qbox->isChecked());
+    EXPECT_EQ(boxClicks, 2);   // the model's cascade; the widget adds none
+
+    QTest::mouseClick(qobject_cast<QRadioButton*>(widget(*r2)), Qt::LeftButton);
+    EXPECT_TRUE(r2->checked());
+    EXPECT_FALSE(r1->checked());
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(widget(*r1))->isChecked());
+    EXPECT_EQ(r2Clicks, 1);
+}
+
+TEST_F(Binding, ComboChoicesFromCodeRunNoHandlerWhileTheUsersRunClickThenChange) {
+    Form& form = makeForm("Form1");
+    auto* combo = form.make<ComboBox>(nullptr, "ComboBox1");
+    combo->setStyle(ComboStyle::DropDownList);
+    combo->setBounds(10, 10, 120, 21);
+    combo->setItems({"deutsch", "english", "français"});
+    std::string events;
+    combo->OnClick = [&](Control&) { events += "click "; };
+    combo->OnChange = [&](Control&) { events += "change "; };
+    showForm(form);
+    auto* q = qobject_cast<QComboBox*>(widget(*combo));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->count(), 3);
+
+    combo->setItemIndex(1);
+    EXPECT_EQ(q->currentIndex(), 1);
+    EXPECT_EQ(events, "");
+
+    q->setCurrentIndex(2);
+    emit q->activated(2);   // what the popup does when the user picks an item
+    EXPECT_EQ(combo->itemIndex(), 2);
+    EXPECT_EQ(combo->text(), "français");
+    EXPECT_EQ(events, "click change ");
+}
+
+TEST_F(Binding, ListChoicesFromCodeRunNoHandlerWhileTheUsersClickDoes) {
+    Form& form = makeForm("Form1");
+    auto* list = form.make<ListBox>(nullptr, "ListBox1");
+    list->setBounds(10, 10, 120, 80);
+    list->setItems({"slot 1", "slot 2", "slot 3"});
+    int clicks = 0;
+    list->OnClick = [&](Control&) { ++clicks; };
+    showForm(form);
+    auto* q = qobject_cast<QListWidget*>(widget(*list));
+    ASSERT_NE(q, nullptr);
+
+    list->setItemIndex(1);   // the list widget would tell this change back
+    EXPECT_EQ(q->currentRow(), 1);
+    EXPECT_EQ(clicks, 0);
+
+    const QRect row = q->visualItemRect(q->item(2));
+    QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(list->itemIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, row.center());   // the chosen one again
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Binding, ARedEditLooksRed) {
+    Form& form = makeForm("Form1");
+    auto* edit = form.make<Edit>(nullptr, "Edit1");
+    edit->setBounds(20, 20, 120, 24);
+    edit->setText("abc");
+    showForm(form);
+    edit->setColor(colors::Red);
+    const QImage image = window(form).image();
+    // Right of the text, inside the frame.
+    const QPoint probe = window(form).client()->mapTo(&window(form), QPoint(20 + 110, 20 + 12));
+    EXPECT_TRUE(qttest::near(image.pixelColor(probe), Qt::red, 30));
+    edit->setColor(colors::Window);
+    const QImage back = window(form).image();
+    EXPECT_TRUE(qttest::near(back.pixelColor(probe), qtbind::toQColor(colors::Window), 30));
+}
+
+TEST_F(Binding, RepaintRequestsAreCoalescedAndTheSurfaceIsShown) {
+    Form& form = makeForm("Form1");
+    int paints = 0;
+    form.OnPaint = [&](Control&) {
+        ++paints;
+        form.canvas().brush.color = colors::Blue;
+        form.canvas().fillRect({0, 0, 50, 40});
+    };
+    showForm(form);
+    EXPECT_EQ(paints, 1);
+    form.invalidate();
+    form.invalidate();
+    form.invalidate();
+    settle();
+    EXPECT_EQ(paints, 2);
+    const QImage image = window(form).client()->grab().toImage();
+    EXPECT_TRUE(qttest::near(image.pixelColor(10, 10), Qt::blue));
+    EXPECT_TRUE(qttest::near(image.pixelColor(60, 10), qtbind::toQColor(colors::BtnFace)));
+}
+
+TEST_F(Binding, MouseEventsReachTheControlUnderThemOnly) {
+    Form& form = makeForm("Form1");
+    auto* panel = form.make<Panel>(nullptr, "Panel1");
+    panel->setBounds(10, 10, 200, 100);
+    auto* label = form.make<Label>(panel, "Label1");
+    label->setBounds(10, 10, 60, 16);
+    label->setCaption("Vb");
+    auto* box = form.make<PaintBox>(panel, "PaintBox1");
+    box->setBounds(100, 10, 80, 60);
+    int labelClicks = 0, panelClicks = 0;
+    Point moved{-1, -1};
+    label->OnClick = [&](Control&) { ++labelClicks; };
+    panel->OnClick = [&](Control&) { ++panelClicks; };
+    box->OnMouseMove = [&](Control&, ShiftState, int x, int y) { moved = {x, y}; };
+    showForm(form);
+
+    sendMouse(widget(*label), QEvent::MouseButtonPress, {5, 5});
+    sendMouse(widget(*label), QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_EQ(labelClicks, 1);
+    EXPECT_EQ(panelClicks, 0);
+    sendMouse(widget(*box), QEvent::MouseMove, {7, 9});
+    EXPECT_EQ(moved, (Point{7, 9}));
+}
+
+TEST_F(Binding, EscapeInAnEditClicksTheFormsCancelButton) {
+    Form& form = makeForm("Form1");
+    auto* edit = form.make<Edit>(nullptr, "Edit1");
+    edit->setBounds(10, 10, 100, 21);
+    auto* cancel = form.make<Button>(nullptr, "Button1");
+    cancel->setBounds(10, 40, 75, 25);
+    cancel->setCancel(true);
+    int clicks = 0;
+    cancel->OnClick = [&](Control&) { ++clicks; };
+    showForm(form);
+    QTest::keyClick(widget(*edit), Qt::Key_Escape);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Binding, KeyHandlersCanSwallowOrReplaceTypedCharacters) {
+    Form& form = makeForm("Form1");
+    auto* edit = form.make<Edit>(nullptr, "Edit1");
+    edit->setBounds(10, 10, 100, 21);
+    edit->OnKeyPress = [](Control&, char& key) {
+        if (key == '.') key = ',';
+        if (key == 'x') key = 0;
+    };
+    showForm(form);
+    QTest::keyClicks(widget(*edit), "1x.5");
+    EXPECT_EQ(edit->text(), "1,5");
+}
+
+TEST_F(Binding, TheMainMenuFollowsItsItems) {
+    Form& form = makeForm("Form1");
+    auto* menu = form.createMainMenu();
+    auto* file = menu->add("File1", "&Datei");
+    auto* save = file->add("Save1", "&Speichern");
+    int saves = 0;
+    save->OnClick = [&](Control&) { ++saves; };
+    showForm(form);
+    auto* bar = window(form).findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    QMenu* fileMenu = bar->actions()[0]->menu();
+    ASSERT_NE(fileMenu, nullptr);
+    QAction* saveAction = fileMenu->actions().value(0);
+    ASSERT_NE(saveAction, nullptr);
+    EXPECT_EQ(saveAction->text(), "&Speichern");
+
+    saveAction->trigger();
+    EXPECT_EQ(saves, 1);
+    save->setChecked(true);
+    save->setEnabled(false);
+    EXPECT_TRUE(saveAction->isChecked());
+    EXPECT_FALSE(saveAction->isEnabled());
+
+    file->add("End1", "&Beenden");   // items added later appear once the event is done
+    settle();
+    fileMenu = bar->actions()[0]->menu();
+    ASSERT_EQ(fileMenu->actions().size(), 2);
+    EXPECT_EQ(fileMenu->actions()[1]->text(), "&Beenden");
+}
+
+TEST_F(Binding, TheCloseButtonAsksTheModelWhichMayRefuse) {
+    makeForm("Form1");
+    Form& tool = makeForm("portform");
+    bool allow = false;
+    tool.OnCloseQuery = [&](Control&, bool& canClose) { canClose = allow; };
+    showForm(tool);
+    ASSERT_TRUE(window(tool).isVisible());
+    window(tool).close();
+    EXPECT_TRUE(tool.visible());
+    EXPECT_TRUE(window(tool).isVisible());
+    allow = true;
+    window(tool).close();
+    EXPECT_FALSE(tool.visible());
+    EXPECT_FALSE(window(tool).isVisible());
+}
+
+TEST_F(Binding, TimersTickThroughTheEventLoop) {
+    Form& form = makeForm("Form1");
+    auto* timer = form.make<Timer>(nullptr, "Timer1");
+    timer->setInterval(5);
+    int ticks = 0;
+    timer->OnTimer = [&](Control&) { ++ticks; };
+    binding_->timerChanged(*timer);
+    for (int i = 0; i < 400 && ticks == 0; ++i) QTest::qWait(5);
+    EXPECT_GT(ticks, 0);
+    timer->setTimerEnabled(false);
+    binding_->timerChanged(*timer);
+    const int stopped = ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(Binding, ARealDialogInATestIsReportedAndClosedInsteadOfHanging) {
+    qtbind::QtServices real(*binding_);
+    MessageRequest request;
+    request.text = "Overwrite slot 1?";
+    request.buttons = MsgButtons::YesNo;
+    MsgResult answer = MsgResult::Yes;
+    EXPECT_NONFATAL_FAILURE(answer = real.messageBox(request), "unexpected modal dialog");
+    EXPECT_EQ(answer, MsgResult::No);
+}
+
+}  // namespace
