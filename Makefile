@@ -34,7 +34,7 @@ test-noqt:
 	ctest --test-dir build-noqt --output-on-failure -j $(JOBS)
 
 bench: build
-	for b in build/bench/bench_*; do $$b; done
+	for b in build/bench/*_benchmarks; do $$b; done
 
 clean:
 	rm -rf build build-test build-noqt

@@ -47,9 +47,13 @@ void Canvas::textOut(int x, int y, const std::string& text) {
     penPos_ = {x + textWidth(text), y};
 }
 
-int Canvas::textWidth(const std::string& text) const { return services().textExtent(font, text).width; }
+int Canvas::textWidth(const std::string& text) const {
+    return services().textExtent(font, text).width * resolution_ / 96;
+}
 
-int Canvas::textHeight(const std::string& text) const { return services().textExtent(font, text).height; }
+int Canvas::textHeight(const std::string& text) const {
+    return services().textExtent(font, text).height * resolution_ / 96;
+}
 
 void Canvas::setPixel(int x, int y, Color c) { add(draw::Pixel{{x, y}, c}); }
 

@@ -68,6 +68,10 @@ public:
     void textOut(int x, int y, const std::string& text);
     int textWidth(const std::string& text) const;
     int textHeight(const std::string& text) const;
+    /// Pixels per inch of the surface: 96 on screen, the printer's on a page;
+    /// text is measured at this resolution.
+    int resolution() const { return resolution_; }
+    void setResolution(int dpi) { resolution_ = dpi > 0 ? dpi : 96; }
     void setPixel(int x, int y, Color c);
     /// The colour last set at this pixel, else the surface background.
     Color pixel(int x, int y) const;
@@ -91,6 +95,7 @@ private:
     std::shared_ptr<DisplayList> list_;
     Point penPos_;
     unsigned long revision_ = 0;
+    int resolution_ = 96;
 };
 
 /// A picture the program draws (or that a control shows): a size and a

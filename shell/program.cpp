@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "core/main_panel.h"
 #include "core/settings.h"
+#include "drivers/Unit2.h"
 #include "platform/form.h"
 #include "shell/about.h"
 #include "shell/assistent.h"
@@ -29,7 +30,7 @@ void CreateForms(const StartOptions& startOptions) {
     Form1->show();
 
     // The module windows, created once and hidden, in a fixed order.
-
+    Chassisform = app.addForm(std::make_unique<TChassisform>());
     ::options = app.addForm(std::make_unique<Toptions>());
     about = app.addForm(std::make_unique<Tabout>());
     assistent = app.addForm(std::make_unique<Tassistent>());

@@ -34,11 +34,13 @@ bool LoadDriverFromSettings() {
 }
 
 bool RecordProgramStart() {
-    platform::IniFile ini = SettingsStore();
-    const std::string written = ini.readString("Info", "Version", "");
-    olderVersionSeen = !written.empty() && versionNumber(written) < kVersionNumber;
-    ini.writeString("Info", "lastcall", saveDateText());
-    ini.writeString("Info", "Version", kVersionText);
+    // One replacement of the file for both keys.
+    SettingsStore().update([](platform::IniText& text) {
+        const std::string written = text.value("Info", "Version").value_or("");
+        olderVersionSeen = !written.empty() && versionNumber(written) < kVersionNumber;
+        text.set("Info", "lastcall", saveDateText());
+        text.set("Info", "Version", kVersionText);
+    });
     return olderVersionSeen;
 }
 
