@@ -20,7 +20,7 @@ namespace {
 
 using E = Toptions::Entry;
 
-// The pages: 0 general, 1 charts and windows, 2 export, 3 colours, 4 settings file.
+// The pages: 0 general, 1 charts and windows, 2 export, 3 colours, 4 files and folders.
 const E kEntries[] = {
     {"Options", "AutoBoxSim", E::Bool, "1", 0, 0, "Boxsimulation bei jeder Eingabe zeichnen", "draw box simulations at every input", 0},
     {"Options", "AutoFilterSim", E::Bool, "1", 0, 0, "Filtersimulation bei jeder Eingabe zeichnen", "draw filter simulations at every input", 0},
@@ -36,8 +36,8 @@ const E kEntries[] = {
     {"Options", "AboutAtStart", E::Bool, "0", 0, 0, "Info-Fenster beim Start zeigen", "show the about window at start", 0},
     {"Options", "SuppressFolderWarning", E::Bool, "0", 0, 0, "keine Warnung bei Systemordnern", "no warning for system folders", 0},
     {"Options", "UseOnlineHelp", E::Bool, "1", 0, 0, "Online-Hilfe benutzen", "use the online help", 0},
-    {"Options", "OnlineHelpHost", E::Text, "", 0, 0, "Adresse der Online-Hilfe", "address of the online help", 0},
-    {"Options", "defaultinitdir", E::Text, "", 0, 0, "Startordner der Dateidialoge", "initial folder of the file dialogs", 0},
+    {"Options", "OnlineHelpHost", E::Text, "", 0, 0, "Adresse der Online-Hilfe", "address of the online help", 4},
+    {"Options", "defaultinitdir", E::Text, "", 0, 0, "Startordner der Dateidialoge", "initial folder of the file dialogs", 4},
     {"Options", "color", E::Int, "0", 0, 2, "Fensterfarbe (0 Standard, 1 weiß, 2 Desktop)", "window colour (0 standard, 1 white, 2 desktop)", 1},
     {"Options", "spaceside", E::Int, "20", 0, 300, "Diagrammrand seitlich (Pixel)", "chart margin at the sides (pixels)", 1},
     {"Options", "spacebottom", E::Int, "25", 0, 300, "Diagrammrand unten (Pixel)", "chart margin at the bottom (pixels)", 1},
@@ -131,17 +131,18 @@ void Toptions::createControls() {
     }
 
     Control* files = PageControl1->page(4);
+    const int top = 12 + row[4] * 26 + 14;
     LabelDir = make<Label>(files, "LabelDir");
-    LabelDir->setBounds(12, 15, 200, 18);
+    LabelDir->setBounds(12, top + 3, 380, 18);
     ComboBoxDir = make<ComboBox>(files, "ComboBoxDir");
     ComboBoxDir->setStyle(ComboStyle::DropDownList);
-    ComboBoxDir->setBounds(220, 12, 250, 22);
+    ComboBoxDir->setBounds(400, top, 200, 22);
     EditIniFolder = make<Edit>(files, "EditIniFolder");
-    EditIniFolder->setBounds(220, 40, 380, 22);
+    EditIniFolder->setBounds(400, top + 28, 200, 22);
     LabelIniFile = make<Label>(files, "LabelIniFile");
-    LabelIniFile->setBounds(12, 71, 200, 18);
+    LabelIniFile->setBounds(12, top + 59, 380, 18);
     EditIniFile = make<Edit>(files, "EditIniFile");
-    EditIniFile->setBounds(220, 68, 200, 22);
+    EditIniFile->setBounds(400, top + 56, 200, 22);
 
     ButtonOK = make<Button>(nullptr, "ButtonOK");
     ButtonOK->setBounds(372, 480, 80, 28);
@@ -167,7 +168,7 @@ void Toptions::connectHandlers() {
 
 void Toptions::SetCaptionsGerman() {
     setCaption("Optionen");
-    const char* pages[] = {"Allgemein", "Fenster", "Export", "Farben", "Einstellungsdatei"};
+    const char* pages[] = {"Allgemein", "Fenster", "Export", "Farben", "Dateien"};
     for (int p = 0; p < 5; ++p) PageControl1->page(p)->setCaption(pages[p]);
     for (Entry& e : entries_) (e.label ? static_cast<Control*>(e.label) : e.input)->setCaption(e.german);
     LabelSprache->setCaption("Sprache");
@@ -182,7 +183,7 @@ void Toptions::SetCaptionsGerman() {
 
 void Toptions::SetCaptionsEnglish() {
     setCaption("Options");
-    const char* pages[] = {"General", "Windows", "Export", "Colours", "Settings file"};
+    const char* pages[] = {"General", "Windows", "Export", "Colours", "Files"};
     for (int p = 0; p < 5; ++p) PageControl1->page(p)->setCaption(pages[p]);
     for (Entry& e : entries_) (e.label ? static_cast<Control*>(e.label) : e.input)->setCaption(e.english);
     LabelSprache->setCaption("language");

@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include "boxes/Unit23.h"
+#include "boxes/Unit8.h"
+#include "construction/Unit32_Volumen.h"
 #include "core/folders.h"
 #include "core/main_panel.h"
 #include "core/settings.h"
@@ -34,6 +37,9 @@ void CreateForms(const StartOptions& startOptions) {
     ::options = app.addForm(std::make_unique<Toptions>());
     about = app.addForm(std::make_unique<Tabout>());
     assistent = app.addForm(std::make_unique<Tassistent>());
+    closed = app.addForm(std::make_unique<Tclosed>());
+    gueten = app.addForm(std::make_unique<Tgueten>());
+    Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
     Form1->modulesCreated();
 }
 

@@ -36,10 +36,10 @@ bool LoadDriverFromSettings() {
 bool RecordProgramStart() {
     // One replacement of the file for both keys.
     SettingsStore().update([](platform::IniText& text) {
-        const std::string written = text.value("Info", "Version").value_or("");
+        const std::string written = text.value("Info", "Versionsnummer").value_or("");
         olderVersionSeen = !written.empty() && versionNumber(written) < kVersionNumber;
         text.set("Info", "lastcall", saveDateText());
-        text.set("Info", "Version", kVersionText);
+        text.set("Info", "Versionsnummer", kVersionText);
     });
     return olderVersionSeen;
 }

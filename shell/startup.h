@@ -5,8 +5,9 @@
 /// Adopts the settings file's [Chassis] driver, or the built-in driver when
 /// there is none or it is not valid. Returns true for a stored driver.
 bool LoadDriverFromSettings();
-/// Records the date of this start and stamps the program's version into
-/// [Info]. Returns true when the file was last written by an older version.
+/// Records the date of this start ([Info] `lastcall`) and stamps the program's
+/// version number into [Info] `Versionsnummer`. Returns true when the file
+/// was last written by an older version.
 bool RecordProgramStart();
 /// True when the about window should show itself at start.
 bool AboutWanted();

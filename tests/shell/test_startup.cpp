@@ -27,14 +27,14 @@ TEST_F(ShellTest, FirstStartWithNoFileAnywhereUsesTheBuiltInDriverOnTheLoudspeak
     EXPECT_DOUBLE_EQ(CurrentDriver.Vas, 244);
     EXPECT_DOUBLE_EQ(CurrentDriver.fs, 29);
     EXPECT_GT(CurrentDriver.SPL, 80);
-    EXPECT_EQ(IniFile(AppSettings.SettingsFile).readString("Info", "Version", ""), "3.5.3.0");
+    EXPECT_EQ(IniFile(AppSettings.SettingsFile).readString("Info", "Versionsnummer", ""), "3.5.3.0");
     EXPECT_TRUE(fake.unansweredDialogs().empty());
 }
 
 TEST_F(ShellTest, ASettingsFileOfTheOriginalProgramIsReadWithItsDriverAndLanguage) {
     // German keys, Windows-1252 umlauts, CR LF, comma decimal marks.
     shelltest::writeAll(defaultSettings(),
-                        "[Info]\r\nSprache=english\r\nVersion=3.5.3.0\r\n"
+                        "[Info]\r\nSprache=english\r\nVersionsnummer=3.5.3.0\r\nVersion=Korvalde Freeware \r\n"
                         "[Options]\r\ncolor=1\r\n"
                         "[Chassis]\r\nmanufactor=M\xfcller\r\nname=W 30\r\ncomment=\r\n"
                         "Qts=0,35\r\nQes=0,38\r\nQms=4,5\r\nVas=120\r\nfs=25,5\r\nRe=5,8\r\ndia=26\r\n"
@@ -113,7 +113,7 @@ TEST_F(ShellTest, NoCheckEndEndsWithoutAQuestion) {
 }
 
 TEST_F(ShellTest, TheAboutWindowShowsItselfAfterAnOlderVersionOrWhenAsked) {
-    shelltest::writeAll(defaultSettings(), "[Info]\r\nVersion=3.4.0.0\r\n");
+    shelltest::writeAll(defaultSettings(), "[Info]\r\nVersionsnummer=3.4.0.0\r\n");
     start();
     EXPECT_TRUE(about->visible());
 }

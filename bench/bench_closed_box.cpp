@@ -1,0 +1,148 @@
+// The closed-box window under typing: (1) a keystroke in Edit2 with
+// AutoBoxSim on, through the calculation, the repaints and the chart drawn
+// into the window's surface (headless, scripted services); (2) that surface
+// replayed by the Qt binding onto an 800 x 500 image. Goals: 1 ms and 2 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "boxes/Unit8.h"
+#include "core/shared_records.h"
+#include "platform/form.h"
+#include "platform/scripted_services.h"
+#include "qt/replay.h"
+
+namespace {
+
+using namespace platform;
+
+struct Measured {
+    double seconds = 0;
+    long runs = 0;
+    void add(double s) {
+        seconds += s;
+        ++runs;
+    }
+    double meanMs() const { return runs ? seconds / double(runs) * 1e3 : 0; }
+};
+Measured keystroke, replayed;
+
+/// A settings file as a user's looks, a 12-inch driver, and the window shown
+/// at 800 x 500 in volume mode.
+class ClosedBoxSession {
+public:
+    ClosedBoxSession() {
+        dir_ = std::filesystem::temp_directory_path() / ("korvalde_bench_closed_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        AppSettings.SettingsFile = (dir_ / "korvald.ini").string();
+        std::ofstream(AppSettings.SettingsFile, std::ios::binary)
+            << "[Info]\r\nSprache=deutsch\r\nversion=3530\r\n"
+               "[Options]\r\nAutoBoxSim=1\r\nSaveBox=0\r\ncolor=0\r\nCSV_separation=9\r\nCSV_OCR=0\r\n"
+               "CSV_fileext=txt\r\nspaceside=20\r\nspacebottom=25\r\nspacetext=20\r\nspacetextside=3\r\n"
+               "UseOnlineHelp=1\r\nAskBeforeOWbsim=1\r\n[Filterexport]\r\nnrseparation=2\r\n"
+               "[Chassis]\r\nmanufactor=Korvalde\r\nname=Standard 30 cm\r\nQts=0.41\r\nfs=29\r\nVas=244\r\n";
+        CurrentDriver.manufactor = "Korvalde";
+        CurrentDriver.name = "Standard 30 cm";
+        CurrentDriver.Qts = 0.41;
+        CurrentDriver.Qes = 0.45;
+        CurrentDriver.Qms = 4.6;
+        CurrentDriver.Vas = 244;
+        CurrentDriver.fs = 29;
+        CurrentDriver.Re = 5.6;
+        setServices(&services_);
+        application().addForm(std::make_unique<Form>("Form1"));
+        closed = application().addForm(std::make_unique<Tclosed>());
+        closed->setClientSize(800, 500);
+        closed->show();
+        services_.runPendingPaints();
+    }
+    ~ClosedBoxSession() {
+        application().clear();
+        closed = nullptr;
+        setServices(nullptr);
+        std::filesystem::remove_all(dir_);
+        resetSharedRecords();
+    }
+    /// One keystroke: the volume changes between two values.
+    void type() {
+        toggle_ = !toggle_;
+        closed->Edit2->userSetText(toggle_ ? "80" : "81");
+    }
+
+private:
+    std::filesystem::path dir_;
+    ScriptedServices services_;
+    bool toggle_ = false;
+};
+
+void BM_ClosedBoxKeystroke(benchmark::State& state) {
+    ClosedBoxSession session;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        session.type();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        keystroke.add(seconds);
+    }
+    state.counters["ops"] = double(closed->canvas().list().ops.size());
+}
+BENCHMARK(BM_ClosedBoxKeystroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ClosedBoxSurfaceReplay800x500(benchmark::State& state) {
+    ClosedBoxSession session;
+    session.type();
+    const DisplayList& list = closed->canvas().list();
+    QImage image(800, 500, QImage::Format_RGB32);
+    {
+        // Glyphs and fonts once, as a window that has painted before.
+        QPainter warm(&image);
+        qtbind::replay(warm, list);
+    }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QPainter painter(&image);
+        qtbind::replay(painter, list);
+        painter.end();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        replayed.add(seconds);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["ops"] = double(list.ops.size());
+}
+BENCHMARK(BM_ClosedBoxSurfaceReplay800x500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    if (keystroke.runs) {
+        std::printf("closed box, keystroke in Edit2 through calculation, repaint and chart: %.3f ms (goal < 1 ms): %s\n",
+                    keystroke.meanMs(), keystroke.meanMs() < 1.0 ? "met" : "MISSED");
+    }
+    if (replayed.runs) {
+        std::printf("closed box surface replayed onto 800 x 500: %.3f ms (goal < 2 ms): %s\n", replayed.meanMs(),
+                    replayed.meanMs() < 2.0 ? "met" : "MISSED");
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The picture window of the closed box: the normalised responses of closed
+// boxes of different Qtc around their resonance frequency.
+
+#include "platform/form.h"
+
+class Tgueten : public platform::Form {
+public:
+    Tgueten();
+
+    platform::Image* Image1;   ///< the picture, 348 x 300
+
+    void FormShow(platform::Control& sender);
+
+private:
+    void createControls();
+    void connectHandlers();
+};
+
+/// Draws the picture of `Tgueten` on `picture` (348 x 300): the levels of
+/// closed boxes of Qtc 0.5, 0.707, 1, 1.414 and 2 over f / fc from 0.5 to 8,
+/// -12 to +6 dB, with German texts.
+void drawQualityPicture(platform::Picture& picture);
+
+extern Tgueten* gueten;

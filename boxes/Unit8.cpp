@@ -1,0 +1,632 @@
+#include "boxes/Unit8.h"
+
+#include <cmath>
+
+#include "boxes/Unit23.h"
+#include "boxes/box_frame.h"
+#include "construction/Unit32_Volumen.h"
+#include "core/arithmetic.h"
+#include "core/links_help.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+
+using namespace platform;
+using namespace boxes;
+
+Tclosed* closed = nullptr;
+
+namespace {
+
+/// The place of the closed box in the help.
+const HelpTopic kClosedHelp{"Contained_loudspeaker_box", "Geschlossene_Lautsprecher", "carsubsimulation.pdf",
+                            kBoxHelpContext};
+
+/// One decimal with the language's mark: a comma unless English.
+std::string oneDecimal(double value) { return LocalizeDecimalMark(formatFixed(value, 1), 0); }
+
+}  // namespace
+
+Tclosed::Tclosed() : Form("closed") {
+    createControls();
+    createButtons();
+    applyLanguage();
+    connectHandlers();
+}
+
+// ---- controls and geometry ----------------------------------------------------
+
+void Tclosed::createControls() {
+    setClientSize(720, 600);
+    auto label = [this](Control* parent, const char* name, int left, int top, const char* caption = "") {
+        auto* l = make<Label>(parent, name);
+        l->setBounds(left, top, 0, 13);
+        l->setCaption(caption);
+        return l;
+    };
+    auto edit = [this](Control* parent, const char* name, int left, int top, int width, const char* text) {
+        auto* e = make<Edit>(parent, name);
+        e->setBounds(left, top, width, 21);
+        e->setText(text);
+        return e;
+    };
+
+    // First row: mode, Qtc, volume, series resistance, driver count.
+    CheckBox1 = make<CheckBox>(nullptr, "CheckBox1");
+    CheckBox1->setBounds(8, 10, 112, 17);
+    Edit1 = edit(nullptr, "Edit1", 122, 8, 56, "0,707");
+    Label1 = label(nullptr, "Label1", 182, 10, " ? ");
+    Label1->setFontStyle(true, false, false);
+    Label1->setFontColor(colors::White);
+    Label1->setTransparent(false);
+    Label1->setColor(colors::Navy);
+    Label1->setCursor(Cursor::Hand);
+    Label6 = label(nullptr, "Label6", 216, 11);
+    Edit2 = edit(nullptr, "Edit2", 270, 8, 64, "100");
+    Label11 = label(nullptr, "Label11", 338, 11, "l");
+    Label20 = label(nullptr, "Label20", 360, 11);
+    Edit3 = edit(nullptr, "Edit3", 474, 8, 48, "0");
+    Label2 = label(nullptr, "Label2", 526, 11);
+    ComboBox1 = make<ComboBox>(nullptr, "ComboBox1");
+    ComboBox1->setBounds(664, 8, 48, 21);
+    ComboBox1->setStyle(ComboStyle::DropDownList);
+    ComboBox1->setItems({"1", "2", "3", "4", "5", "6", "7", "8"});
+    ComboBox1->setItemIndex(0);
+
+    // Second row: the alignment presets, Qtc-min and the excursion maximum.
+    Label* presets[4];
+    const char* presetNames[4] = {"linkwitz", "bessel", "butterw", "Label12"};
+    const int presetLeft[4] = {8, 112, 210, 344};
+    for (int i = 0; i < 4; ++i) {
+        presets[i] = label(nullptr, presetNames[i], presetLeft[i], 38, closedAlignments()[i].caption);
+        presets[i]->setFontStyle(true, false, true);
+        presets[i]->setCursor(Cursor::Hand);
+    }
+    linkwitz = presets[0];
+    bessel = presets[1];
+    butterw = presets[2];
+    Label12 = presets[3];
+    Label7 = label(nullptr, "Label7", 460, 38, "Qtc-min = ");
+    labelfxmax = label(nullptr, "labelfxmax", 580, 38);
+
+    // Results.
+    Label5 = label(nullptr, "Label5", 8, 60, "fc");
+    Label4 = label(nullptr, "Label4", 8, 78, "fg");
+
+    // The series capacitor, with the cancel button lying under it.
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(420, 62, 75, 25);
+    Button1->setCaption("Button1");
+    Button1->setCancel(true);
+    GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
+    GroupBox1->setBounds(300, 56, 412, 62);
+    GroupBox1->setCaption("GHP");
+    CheckBox4 = make<CheckBox>(GroupBox1, "CheckBox4");
+    CheckBox4->setBounds(8, 18, 64, 17);
+    CheckBox4->setCaption("use HP");
+    CheckBox4->setEnabled(false);
+    Label8 = label(GroupBox1, "Label8", 78, 20, "Z (Ohm)");
+    Edit4 = edit(GroupBox1, "Edit4", 130, 16, 44, "8");
+    Button7 = make<Button>(GroupBox1, "Button7");
+    Button7->setBounds(176, 16, 20, 21);
+    Button7->setCaption("<");
+    Label9 = label(GroupBox1, "Label9", 204, 20, "C (uF)");
+    Edit5 = edit(GroupBox1, "Edit5", 246, 16, 50, "680");
+    Button8 = make<Button>(GroupBox1, "Button8");
+    Button8->setBounds(298, 16, 20, 21);
+    Button8->setCaption("<");
+    Label10 = label(GroupBox1, "Label10", 326, 20, "fc");
+
+    // Third row: chart options and the export.
+    log = make<CheckBox>(nullptr, "log");
+    log->setBounds(8, 100, 110, 17);
+    log->setChecked(true);
+    CheckBox2 = make<CheckBox>(nullptr, "CheckBox2");
+    CheckBox2->setBounds(120, 100, 170, 17);
+    exportbox = make<ComboBox>(nullptr, "exportbox");
+    exportbox->setBounds(620, 124, 92, 21);
+    exportbox->setItems({"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"});
+    exportbox->setText("export");
+
+    // Volume mode at start: Qtc and the presets wait for Qtc mode.
+    applyQtcMode(false);
+
+    SaveDialog1.title = "export simulation";
+    SaveDialog1.fileName = "containedBox";
+    SaveDialog1.filterIndex = 1;
+    OpenDialog1.filter = kBoxOpenFilter;
+    OpenDialog1.fileMustExist = true;
+}
+
+void Tclosed::createButtons() {
+    struct ButtonPlace {
+        SpeedButton** button;
+        const char* name;
+        Glyph glyph;
+    };
+    const ButtonPlace row[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
+        {&SpeedButton4, "SpeedButton4", Glyph::Print}, {&SpeedButton3, "SpeedButton3", Glyph::Help},
+        {&SpeedButton5, "SpeedButton5", Glyph::Info},  {&SpeedButton6, "SpeedButton6", Glyph::Save},
+        {&SpeedButton8, "SpeedButton8", Glyph::Open},  {&SpeedButton7, "SpeedButton7", Glyph::Right},
+        {&SpeedButton9, "SpeedButton9", Glyph::Web},
+    };
+    int left = 8;
+    for (const ButtonPlace& place : row) {
+        auto* b = make<SpeedButton>(nullptr, place.name);
+        b->setBounds(left, 124, 30, 30);
+        b->setGlyph(place.glyph);
+        *place.button = b;
+        left += 34;
+    }
+}
+
+// ---- captions -------------------------------------------------------------------
+
+void Tclosed::applyLanguage() {
+    struct Texts {
+        Control* control;
+        const char* germanCaption;
+        const char* englishCaption;
+        const char* germanHint;
+        const char* englishHint;
+    };
+    const Texts table[] = {
+        {log, "logarithmisch", "logarithmic", "Simulation logarithmisch anstatt linear (empfohlen)",
+         "simulation is logarithmic instead of linear (better)"},
+        {CheckBox1, "Einbaugüte Qtc", "quality Qtc", "Direkte Eingabe der Güte",
+         "input the wanted build-in Quality Qtc of the box"},
+        {Label1, nullptr, nullptr, "Hilfe zu Güte-Kennlinien", "help to quality Qtc-characteristics"},
+        {Label20, "Serienwiderstand", "serial resistance", "Ohmscher Widerstand vor dem Lautsprecher",
+         "DC-resistance before speaker"},
+        {Label2, "Ohm, Chassis-Anzahl", "ohm,number of speakers", nullptr, nullptr},
+        {Label6, "Volumen", "volume", nullptr, nullptr},
+        {CheckBox2, "-3dB-Messpunkt anpassen", "variable -3dB point", "Marker bei Pegelreduzierung verschieben",
+         "mark shift at level reduction"},
+        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
+        {SpeedButton4, nullptr, nullptr, "Drucken", "print"},
+        {SpeedButton3, nullptr, nullptr, "Hilfe", "help"},
+        {SpeedButton5, nullptr, nullptr, "Tipp", "advice"},
+        {SpeedButton6, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
+        {SpeedButton8, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
+        {SpeedButton7, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
+    };
+    const bool english = isEnglish();
+    for (const Texts& t : table) {
+        if (const char* caption = english ? t.englishCaption : t.germanCaption) t.control->setCaption(caption);
+        if (const char* hint = english ? t.englishHint : t.germanHint) t.control->setHint(hint);
+    }
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void Tclosed::connectHandlers() {
+    OnCreate = handler(this, &Tclosed::FormCreate);
+    OnShow = handler(this, &Tclosed::FormShow);
+    OnActivate = handler(this, &Tclosed::FormActivate);
+    OnPaint = handler(this, &Tclosed::FormPaint);
+    OnResize = handler(this, &Tclosed::FormResize);
+    OnClose = handler(this, &Tclosed::FormClose);
+    OnMouseMove = handler(this, &Tclosed::FormMouseMove);
+    Edit1->OnChange = handler(this, &Tclosed::Edit1Change);
+    Edit2->OnChange = handler(this, &Tclosed::Edit2Change);
+    Edit3->OnChange = handler(this, &Tclosed::Edit3Change);
+    ComboBox1->OnChange = handler(this, &Tclosed::ComboBox1Change);
+    ComboBox1->OnClick = handler(this, &Tclosed::ComboBox1Click);
+    CheckBox1->OnClick = handler(this, &Tclosed::CheckBox1Click);
+    log->OnClick = handler(this, &Tclosed::logClick);
+    CheckBox2->OnClick = handler(this, &Tclosed::CheckBox2Click);
+    CheckBox4->OnClick = handler(this, &Tclosed::CheckBox4Click);
+    Edit4->OnChange = handler(this, &Tclosed::Edit4Change);
+    Edit5->OnChange = handler(this, &Tclosed::Edit5Change);
+    Button7->OnClick = handler(this, &Tclosed::Button7Click);
+    Button8->OnClick = handler(this, &Tclosed::Button8Click);
+    linkwitz->OnClick = handler(this, &Tclosed::linkwitzClick);
+    bessel->OnClick = handler(this, &Tclosed::besselClick);
+    butterw->OnClick = handler(this, &Tclosed::butterwClick);
+    Label12->OnClick = handler(this, &Tclosed::Label12Click);
+    linkwitz->OnMouseMove = handler(this, &Tclosed::linkwitzMouseMove);
+    bessel->OnMouseMove = handler(this, &Tclosed::besselMouseMove);
+    butterw->OnMouseMove = handler(this, &Tclosed::butterwMouseMove);
+    Label12->OnMouseMove = handler(this, &Tclosed::Label12MouseMove);
+    Label1->OnClick = handler(this, &Tclosed::Label1Click);
+    SpeedButton1->OnClick = handler(this, &Tclosed::SpeedButton1Click);
+    Button1->OnClick = handler(this, &Tclosed::Button1Click);
+    SpeedButton2->OnClick = handler(this, &Tclosed::SpeedButton2Click);
+    SpeedButton3->OnClick = handler(this, &Tclosed::SpeedButton3Click);
+    SpeedButton4->OnClick = handler(this, &Tclosed::SpeedButton4Click);
+    SpeedButton5->OnClick = handler(this, &Tclosed::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &Tclosed::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &Tclosed::SpeedButton7Click);
+    SpeedButton8->OnClick = handler(this, &Tclosed::SpeedButton8Click);
+    SpeedButton9->OnClick = handler(this, &Tclosed::SpeedButton9Click);
+    exportbox->OnChange = handler(this, &Tclosed::exportboxChange);
+}
+
+void Tclosed::FormCreate(Control&) { SeriesResistance = 0; }
+
+void Tclosed::FormShow(Control&) { calculate(); }
+
+void Tclosed::FormActivate(Control&) {
+    BoxActivationOptions options;
+    int savedCount = 0;
+    double savedVolume = 0;
+    double savedResistance = 0;
+    {
+        const IniFile ini = SettingsStore();
+        options = readBoxActivationOptions(ini);
+        savedCount = ini.readInteger("Geschlossen", "Anzahl", 0);
+        savedVolume = ini.readFloat("Geschlossen", "Volumen", 0);
+        savedResistance = ini.readFloat("Geschlossen", "Serienwiderstand", 0);
+    }
+    AutoBoxSimFlag = options.autoBoxSim;
+    SaveBoxFlag = options.saveBox;
+    SaveDialog1.initialDir = options.initialDir;
+    OpenDialog1.initialDir = options.initialDir;
+    SaveDialog1.filter = boxSaveFilter(CsvSettings.CSV_fileext, isEnglish());
+
+    if (SaveBoxFlag && savedVolume > kZeroTolerance && savedResistance >= 0) {
+        ComboBox1->setItemIndex(savedCount >= 1 && savedCount <= 8 ? savedCount - 1 : 0);
+        Edit2->setText(LocalizeDecimalMark(iniFloatText(savedVolume), 0));
+        Edit3->setText(LocalizeDecimalMark(iniFloatText(savedResistance), 0));
+    }
+    setCaption(driverTitle() + (isEnglish() ? " in contained box" : " im geschlossenen Gehäuse"));
+
+    const TDriverParams& d = CurrentDriver;
+    if (std::fabs(d.Qts - LastQts) > kZeroTolerance || std::fabs(d.fs - LastFs) > kZeroTolerance ||
+        std::fabs(d.Vas - LastVas) > kZeroTolerance) {
+        SetClosedStartValues();
+    }
+    ShowHighPassCutoff();
+    repaintWithChart();
+}
+
+void Tclosed::FormPaint(Control&) {
+    // The settings first, so that the chart is drawn with the margins and
+    // the language of this paint.
+    readBoxPaintOptions();
+    const Color windowColor = boxWindowColor(AppSettings.color);
+    if (windowColor != color()) {
+        setColor(windowColor);
+        invalidate();
+    }
+    showDriverLinkButton(*SpeedButton9);
+    applyHelpFileName();
+    applyLanguage();
+    if (AutoBoxSimFlag) {
+        DrawClosedResponse();
+        chartDrawnByPaint_ = true;
+    }
+}
+
+void Tclosed::FormResize(Control&) { repaint(); }
+
+void Tclosed::FormClose(Control&, CloseAction&) {
+    // A volume text that is no number is not kept: it would come back as a
+    // different volume at the next activation.
+    const std::string volumeText = Edit2->text();
+    const bool volumeIsNumber = IsNumberText(volumeText);
+    const double volume = ParseNumber(volumeText);
+    const int count = ComboBox1->itemIndex() + 1;
+    const double rs = IsNumberText(Edit3->text()) ? ParseNumber(Edit3->text()) : 0;
+    if (!SaveBoxFlag || !volumeIsNumber || volume <= kZeroTolerance || rs < 0) return;
+    try {
+        SettingsStore().update([&](IniText& t) {
+            t.set("Geschlossen", "Anzahl", std::to_string(count));
+            t.set("Geschlossen", "Volumen", iniFloatText(volume));
+            t.set("Geschlossen", "Serienwiderstand", iniFloatText(rs));
+        });
+    } catch (const IniFileError& e) {
+        reportWriteError(e);
+    }
+}
+
+void Tclosed::Edit1Change(Control&) {
+    if (CheckBox1->checked()) CalcClosedFromQtc();
+    repaintWithChart();
+}
+
+void Tclosed::Edit2Change(Control&) {
+    if (!CheckBox1->checked()) CalcClosedFromVolume();
+    repaintWithChart();
+}
+
+void Tclosed::Edit3Change(Control&) {
+    readSeriesResistance();
+    calculate();
+    repaintWithChart();
+}
+
+void Tclosed::ComboBox1Change(Control&) {
+    const int index = ComboBox1->itemIndex();
+    DriverCount = index > 0 ? index + 1 : 1;
+    calculate();
+    repaintWithChart();
+}
+
+void Tclosed::ComboBox1Click(Control&) {}
+
+void Tclosed::CheckBox1Click(Control&) {
+    applyQtcMode(CheckBox1->checked());
+    calculate();
+}
+
+void Tclosed::logClick(Control&) { repaintWithChart(); }
+
+void Tclosed::linClick(Control&) {
+    if (AutoBoxSimFlag)
+        DrawClosedResponse();
+    else
+        repaint();
+}
+
+void Tclosed::CheckBox2Click(Control&) { repaintWithChart(true); }
+
+void Tclosed::CheckBox4Click(Control&) {
+    ShowHighPassCutoff();
+    repaintWithChart();
+}
+
+void Tclosed::Edit4Change(Control&) {
+    ShowHighPassCutoff();
+    repaintWithChart();
+}
+
+void Tclosed::Edit5Change(Control&) {
+    ShowHighPassCutoff();
+    repaintWithChart();
+}
+
+void Tclosed::Button7Click(Control&) { Edit4->setText(oneDecimal(CurrentDriver.Re)); }
+
+void Tclosed::Button8Click(Control&) {
+    const TDriverParams& d = CurrentDriver;
+    if (!(d.fs > 10 && HighPassZ > kZeroTolerance && d.Qts >= 0.01)) return;
+    const double c = SuggestedSeriesCapacitor(d.Qts, d.fs, HighPassZ);
+    Edit5->setText(c >= 10 ? formatFixed(c, 0) : oneDecimal(c));
+}
+
+void Tclosed::linkwitzClick(Control&) { applyAlignment(0); }
+void Tclosed::besselClick(Control&) { applyAlignment(1); }
+void Tclosed::butterwClick(Control&) { applyAlignment(2); }
+void Tclosed::Label12Click(Control&) { applyAlignment(3); }
+
+void Tclosed::linkwitzMouseMove(Control&, ShiftState, int, int) { linkwitz->setFontColor(colors::Purple); }
+void Tclosed::besselMouseMove(Control&, ShiftState, int, int) { bessel->setFontColor(colors::Purple); }
+void Tclosed::butterwMouseMove(Control&, ShiftState, int, int) { butterw->setFontColor(colors::Purple); }
+void Tclosed::Label12MouseMove(Control&, ShiftState, int, int) { Label12->setFontColor(colors::Purple); }
+
+void Tclosed::Label1Click(Control&) {
+    if (gueten) gueten->show();
+}
+
+void Tclosed::SpeedButton1Click(Control&) { close(); }
+
+void Tclosed::Button1Click(Control&) { close(); }
+
+void Tclosed::SpeedButton2Click(Control&) { repaintWithChart(true); }
+
+void Tclosed::SpeedButton3Click(Control&) { openHelpPage(kClosedHelp); }
+
+void Tclosed::SpeedButton5Click(Control&) {
+    SetClosedStartValues();
+    repaintWithChart();
+}
+
+void Tclosed::SpeedButton6Click(Control&) {
+    runBoxSaveDialog(SaveDialog1, {"closed", [this] { WriteModuleConfig(); },
+                                   [this](const std::string& fileName) { WriteSimulationFile(fileName); }});
+}
+
+void Tclosed::SpeedButton7Click(Control&) { HandOverToVolumeCorrection(); }
+
+void Tclosed::SpeedButton8Click(Control&) {
+    runBoxOpenDialog(OpenDialog1, [this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
+}
+
+void Tclosed::SpeedButton9Click(Control&) { openDriverLink(CurrentDriver); }
+
+void Tclosed::HandOverToVolumeCorrection() {
+    if (!Bruttovolumen) return;
+    TBruttovolumen& target = *Bruttovolumen;
+    target.CheckBoxnettovol->setChecked(true);
+    target.CheckBoxRohr1->setChecked(false);
+    target.CheckBoxRohr2->setChecked(false);
+    target.Editnettovol->setText(Edit2->text());
+    target.ScrollBar8->setPosition(DriverCount);
+    target.Checkeigen->setChecked(true);
+    target.show();
+}
+
+// ---- calculations ------------------------------------------------------------------
+
+void Tclosed::calculate() {
+    if (CheckBox1->checked())
+        CalcClosedFromQtc();
+    else
+        CalcClosedFromVolume();
+}
+
+void Tclosed::repaintWithChart(bool always) {
+    // The paint draws the chart itself while AutoBoxSim is on; drawn twice,
+    // its lines and texts would only look heavier.
+    chartDrawnByPaint_ = false;
+    repaint();
+    if ((always || AutoBoxSimFlag) && !chartDrawnByPaint_) DrawClosedResponse();
+}
+
+void Tclosed::readSeriesResistance() {
+    const std::string& text = Edit3->text();
+    SeriesResistance = IsNumberText(text) ? ParseNumber(text) : -1;
+    EffectiveQts = EffectiveQtsOf(CurrentDriver, SeriesResistance);
+}
+
+void Tclosed::colourSeriesResistance() {
+    const bool bad = SeriesResistance < 0 || SeriesResistance > 10 * CurrentDriver.Re;
+    Edit3->setColor(bad ? colors::Red : colors::Window);
+}
+
+void Tclosed::setAlignmentLabelsEnabled(bool enabled) {
+    for (Label* l : {linkwitz, bessel, butterw, Label12}) l->setEnabled(enabled);
+}
+
+void Tclosed::applyQtcMode(bool qtcMode) {
+    Edit1->setEnabled(qtcMode);
+    setAlignmentLabelsEnabled(qtcMode);
+    Edit2->setEnabled(!qtcMode);
+}
+
+void Tclosed::applyAlignment(int index) {
+    Edit1->setText(LocalizeDecimalMark("0.1", 0));
+    Edit1->setText(LocalizeDecimalMark(alignmentQtcText(closedAlignments()[index], EffectiveQts), 0));
+}
+
+std::string Tclosed::driverTitle() const { return CurrentDriver.manufactor + " " + CurrentDriver.name; }
+
+namespace {
+
+/// Qtc-min, the smallest Qtc the driver allows, or "?" while Rs or Re leave Qts' undefined.
+std::string qtcMinText(double qtsEff, double rs) {
+    if (CurrentDriver.Re <= kZeroTolerance || rs <= -kZeroTolerance) return "Qtc-min = ?";
+    return "Qtc-min = " + LocalizeDecimalMark(formatFixed(qtsEff * 1.01, 2), 0);
+}
+
+void showPlaceholders(Label& f3, Label& fc, Label& litres) {
+    f3.setCaption("fg");
+    fc.setCaption("fc");
+    litres.setCaption("l");
+}
+
+void showFrequencies(Label& f3Label, Label& fcLabel, Label& litres, double f3, double fc) {
+    if (isEnglish()) {
+        f3Label.setCaption("lower cut frequency fg = " + formatFixed(f3, 1) + " Hz");
+        fcLabel.setCaption("resonance frequency fc = " + formatFixed(fc, 1) + " Hz");
+    } else {
+        f3Label.setCaption("Untere Grenzfrequenz fg = " + PointToComma(formatFixed(f3, 1)) + " Hz");
+        fcLabel.setCaption("Resonanzfrequenz fc = " + PointToComma(formatFixed(fc, 1)) + " Hz");
+    }
+    litres.setCaption("l");
+}
+
+}  // namespace
+
+void Tclosed::CalcClosedFromQtc() {
+    repaint();
+    readSeriesResistance();
+    colourSeriesResistance();
+    const int index = ComboBox1->itemIndex();
+    DriverCount = index > 0 ? index + 1 : 1;
+
+    Edit2->setColor(colors::Window);
+    Label7->setCaption(qtcMinText(EffectiveQts, SeriesResistance));
+
+    const std::string& qtcText = Edit1->text();
+    Qtc = IsNumberText(qtcText) ? ParseNumber(qtcText) : 0;
+    Color qtcColor = colors::Window;
+    if (Qtc >= 0.05 && Qtc < 0.5) qtcColor = colors::Yellow;
+    if (Qtc > 1) qtcColor = colors::Yellow;
+    if (Qtc < 0.05 || !qtcAboveQts(Qtc, EffectiveQts)) qtcColor = colors::Red;
+    Edit1->setColor(qtcColor);
+
+    const TDriverParams& d = CurrentDriver;
+    if (EffectiveQts < 0.01 || SeriesResistance <= -kZeroTolerance || d.Vas < 0.01 || Qtc < 0.05 ||
+        !qtcAboveQts(Qtc, EffectiveQts) || !IsNumberText(Edit3->text())) {
+        showPlaceholders(*Label4, *Label5, *Label11);
+    } else {
+        BoxVolume = ClosedVolumeForQtc(Qtc, EffectiveQts, d.Vas, DriverCount);
+        ResonanceFrequency = ClosedResonance(Qtc, d.fs, EffectiveQts);
+        CutoffFrequency = LowerCutFrequency(Qtc, ResonanceFrequency);
+        ExcursionPeakFrequency = ExcursionPeakFrequencyOf(Qtc, ResonanceFrequency);
+        LevelLoss = LevelLossOf(d.Re, SeriesResistance);
+
+        if (ExcursionPeakFrequency > kZeroTolerance) {
+            const std::string f = formatFixed(ExcursionPeakFrequency, 1);
+            labelfxmax->setCaption(isEnglish() ? "Xmax at " + f + "Hz" : "Xmax bei " + PointToComma(f) + "Hz");
+        } else {
+            labelfxmax->setCaption("");
+        }
+        if (BoxVolume >= 0.01 && SeriesResistance >= 0) {
+            Edit2->setText(oneDecimal(BoxVolume));
+            showFrequencies(*Label4, *Label5, *Label11, CutoffFrequency, ResonanceFrequency);
+        }
+    }
+    LastFs = d.fs;
+    LastQts = d.Qts;
+    LastVas = d.Vas;
+}
+
+void Tclosed::CalcClosedFromVolume() {
+    repaint();
+    readSeriesResistance();
+    colourSeriesResistance();
+    const int index = ComboBox1->itemIndex();
+    DriverCount = index > 0 ? index + 1 : 1;
+    Edit1->setColor(colors::Window);
+    Label7->setCaption(qtcMinText(EffectiveQts, SeriesResistance));
+
+    const TDriverParams& d = CurrentDriver;
+    const std::string& volumeText = Edit2->text();
+    const bool volumeIsNumber = IsNumberText(volumeText);
+    BoxVolume = volumeIsNumber ? ParseNumber(volumeText) : -1;
+    Edit2->setColor(BoxVolume < 0.01 || d.Vas < 0.01 ? colors::Red : colors::Window);
+
+    if (EffectiveQts < 0.01 || BoxVolume < 0.01 || d.Vas < 0.01 || SeriesResistance <= -kZeroTolerance ||
+        !volumeIsNumber) {
+        showPlaceholders(*Label4, *Label5, *Label11);
+    } else {
+        Qtc = ClosedQtcForVolume(BoxVolume, EffectiveQts, d.Vas, DriverCount);
+        ResonanceFrequency = ClosedResonance(Qtc, d.fs, EffectiveQts);
+        CutoffFrequency = LowerCutFrequency(Qtc, ResonanceFrequency);
+        LevelLoss = LevelLossOf(d.Re, SeriesResistance);
+        ExcursionPeakFrequency = ExcursionPeakFrequencyOf(Qtc, ResonanceFrequency);
+
+        labelfxmax->setCaption(ExcursionPeakFrequency > kZeroTolerance
+                                   ? "Xmax @ " + PointToComma(formatFixed(ExcursionPeakFrequency, 1)) + "Hz"
+                                   : "");
+        Edit1->setText(PointToComma(formatFixed(Qtc, 3)));
+        showFrequencies(*Label4, *Label5, *Label11, CutoffFrequency, ResonanceFrequency);
+    }
+    LastFs = d.fs;
+    LastQts = d.Qts;
+    LastVas = d.Vas;
+}
+
+void Tclosed::SetClosedStartValues() {
+    if (EffectiveQts <= 0.65) {
+        CheckBox1->setChecked(true);
+        Edit1->setText("0,1");
+        Edit1->setText("0,707");
+        setAlignmentLabelsEnabled(true);
+        CalcClosedFromQtc();
+    } else {
+        CheckBox1->setChecked(false);
+        Edit2->setText("99");
+        Edit2->setText("100");
+        setAlignmentLabelsEnabled(false);
+        CalcClosedFromVolume();
+    }
+}
+
+void Tclosed::ShowHighPassCutoff() {
+    const std::string& zText = Edit4->text();
+    const std::string& cText = Edit5->text();
+    HighPassZ = IsNumberText(zText) ? ParseNumber(zText) : -1;
+    HighPassC = IsNumberText(cText) ? ParseNumber(cText) : -1;
+    Edit4->setColor(HighPassZ <= kZeroTolerance ? colors::Red : colors::Window);
+    Edit5->setColor(HighPassC <= kZeroTolerance ? colors::Red : colors::Window);
+    if (HighPassZ > kZeroTolerance && HighPassC > kZeroTolerance)
+        Label10->setCaption("fc= " + oneDecimal(SeriesCapacitorCutoff(HighPassZ, HighPassC)) + " Hz");
+    else
+        Label10->setCaption("fc");
+}
+
+ClosedModel Tclosed::closedModel() const {
+    return {CurrentDriver.fs, DriverCount * CurrentDriver.Vas / BoxVolume, EffectiveQts, LevelLoss};
+}
+
+ChartFrame Tclosed::chartFrame() const {
+    return windowChartFrame(clientWidth(), clientHeight(), SpeedButton1->top() + SpeedButton1->height(),
+                            chartMarginsFromSettings(),
+                            log->checked() ? FrequencyScale::Logarithmic : FrequencyScale::Linear);
+}

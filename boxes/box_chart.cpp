@@ -1,0 +1,171 @@
+#include "boxes/box_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "core/shared_records.h"
+
+namespace boxes {
+
+using platform::Canvas;
+using platform::Point;
+
+namespace {
+
+int roundInt(double x) { return int(roundHalfEven(x)); }
+
+/// The chart's plain pen, brush and font: black lines and text on the background.
+void plainDrawing(Canvas& canvas) {
+    canvas.pen = platform::Pen{};
+    canvas.brush = platform::Brush{platform::colors::White, platform::BrushStyle::Clear};
+    canvas.font = platform::Font{};
+}
+
+void horizontalLine(Canvas& canvas, const ChartFrame& frame, int y) {
+    canvas.moveTo(frame.left, y);
+    canvas.lineTo(frame.right, y);
+}
+
+}  // namespace
+
+ChartMargins chartMarginsFromSettings() {
+    return {AppSettings.spaceside, AppSettings.spacebottom, AppSettings.spacetext, AppSettings.spacetextside};
+}
+
+ChartFrame windowChartFrame(int clientWidth, int clientHeight, int buttonsBottom, const ChartMargins& margins,
+                            FrequencyScale scale) {
+    ChartFrame f;
+    f.top = std::max(100, buttonsBottom + 5);
+    f.bottom = clientHeight - margins.bottom;
+    f.left = margins.side;
+    f.right = clientWidth - margins.side;
+    f.levelLabelX = margins.textSide;
+    f.topLabelY = f.top - 5;
+    f.frequencyLabelY = clientHeight - margins.text;
+    f.scale = scale;
+    return f;
+}
+
+ChartFrame pageChartFrame(int pageWidth, int pageHeight) {
+    ChartFrame f;
+    f.left = 15;
+    f.right = pageWidth - 15;
+    f.top = 100;
+    f.bottom = pageHeight - 45;
+    f.levelLabelX = 1;
+    f.topLabelY = 95;
+    f.frequencyLabelY = pageHeight - 40;
+    f.scale = FrequencyScale::Logarithmic;
+    return f;
+}
+
+int chartX(const ChartFrame& frame, double f) {
+    const double w = frame.width();
+    if (frame.scale == FrequencyScale::Linear) return frame.left + roundInt(w * f / 200);
+    return roundInt(frame.left - kDecadeShare * w + kDecadeShare * w * std::log10(f));
+}
+
+int chartY(const ChartFrame& frame, double level) {
+    const double h = frame.height();
+    return frame.top + roundInt(h / 4) - roundInt(h * level / 40);
+}
+
+double chartFrequencyAt(const ChartFrame& frame, int x) {
+    const double share = double(x - frame.left) / frame.width();
+    if (frame.scale == FrequencyScale::Linear) return share * 200;
+    return std::pow(10.0, 1 + share / kDecadeShare);
+}
+
+double chartLevelAt(const ChartFrame& frame, int y) {
+    const double h = frame.height();
+    return (y - frame.top - h / 4) * (-40 / h);
+}
+
+bool pointerOverChart(const ChartFrame& frame, int clientWidth, int clientHeight, const ChartMargins& margins, int x,
+                      int y) {
+    return frame.top - 5 < y && y < clientHeight - 5 && margins.side <= x && x < clientWidth - margins.side;
+}
+
+std::vector<int> chartGridFrequencies(FrequencyScale scale) {
+    std::vector<int> f;
+    if (scale == FrequencyScale::Linear) {
+        for (int i = 10; i <= 200; i += 10) f.push_back(i);
+    } else {
+        for (int i = 10; i <= 100; i += 10) f.push_back(i);
+        f.insert(f.end(), {200, 300, 400});
+    }
+    return f;
+}
+
+int curveFirstFrequency(FrequencyScale scale) { return scale == FrequencyScale::Linear ? 1 : 10; }
+
+int curveLastFrequency(FrequencyScale scale) { return scale == FrequencyScale::Linear ? 200 : 400; }
+
+void drawChartAxes(Canvas& canvas, const ChartFrame& frame, const std::vector<FrequencyLabel>& labels, int labelShift) {
+    plainDrawing(canvas);
+    const int h = frame.height();
+    const int quarter = roundInt(h / 4.0);
+    const int half = roundInt(h / 2.0);
+    const int threeQuarters = roundInt(3 * h / 4.0);
+
+    canvas.moveTo(frame.left, frame.top);
+    canvas.lineTo(frame.left, frame.bottom);
+    horizontalLine(canvas, frame, frame.bottom);
+    horizontalLine(canvas, frame, frame.top);
+    for (const int dy : {quarter, half, threeQuarters}) horizontalLine(canvas, frame, frame.top + dy);
+
+    canvas.textOut(frame.levelLabelX, frame.topLabelY, "10");
+    canvas.textOut(frame.levelLabelX, frame.top + quarter - 5, "0dB");
+    canvas.textOut(frame.levelLabelX, frame.top + half - 5, "-10");
+    canvas.textOut(frame.levelLabelX, frame.top + threeQuarters - 5, "-20");
+    canvas.textOut(frame.levelLabelX, frame.bottom - 5, "-30");
+
+    for (const int f : chartGridFrequencies(frame.scale)) {
+        const int x = chartX(frame, f);
+        canvas.moveTo(x, frame.top);
+        canvas.lineTo(x, frame.bottom);
+    }
+    for (const FrequencyLabel& label : labels) {
+        canvas.textOut(frame.left + labelShift + roundInt(frame.width() * label.factor), frame.frequencyLabelY,
+                       label.text);
+    }
+}
+
+CurveMarkers drawResponseCurve(Canvas& canvas, const ChartFrame& frame, const std::function<double(double)>& level,
+                               double markerLevel) {
+    plainDrawing(canvas);
+    CurveMarkers found;
+    found.markerLevel = markerLevel;
+    const int first = curveFirstFrequency(frame.scale);
+    const int last = curveLastFrequency(frame.scale);
+    std::vector<Point> points;
+    points.reserve(std::size_t(last - first + 2));
+    points.push_back({frame.left, frame.bottom});
+    bool peakSearchEnded = false;
+    for (int f = first; f <= last; ++f) {
+        const double l = std::max(level(f), kChartFloor);
+        points.push_back({chartX(frame, f), chartY(frame, l)});
+        if (IsZero(found.markerFrequency) && l >= markerLevel) found.markerFrequency = f;
+        if (!peakSearchEnded) {
+            if (l >= found.peakLevel) {
+                found.peakLevel = l;
+                found.peakFrequency = f;
+            } else {
+                peakSearchEnded = true;
+            }
+        }
+    }
+    canvas.polyline(points);
+    return found;
+}
+
+void drawChartMarker(Canvas& canvas, Point at, int rise, const std::string& text) {
+    plainDrawing(canvas);
+    canvas.rectangle(at.x - 2, at.y - 2, at.x + 3, at.y + 3);
+    canvas.moveTo(at.x + 2, at.y - 2);
+    canvas.lineTo(at.x + rise, at.y - rise);
+    canvas.textOut(at.x + rise + 2, at.y - rise - 6, text);
+}
+
+}  // namespace boxes
