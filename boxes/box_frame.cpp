@@ -1,8 +1,7 @@
 #include "boxes/box_frame.h"
 
+#include <cstdlib>
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "core/config_file.h"
 #include "core/file_names.h"
@@ -142,13 +141,13 @@ PrintChoice askPrintSimulation() {
     }
 }
 
-bool printBoxPage(const std::string& title, const std::function<void(Canvas&, int, int)>& draw) {
+bool printBoxPage(const std::string& title, const std::function<void(Canvas&, int, int, int)>& draw) {
     if (!services().printDialog()) return false;
     const PageInfo page = services().printerPage();
     const int drawnHeight = page.height > page.width ? page.height / 2 : page.height;
     Canvas canvas;
     canvas.clear(colors::White, page.width, page.height);
-    draw(canvas, page.width, drawnHeight);
+    draw(canvas, page.width, drawnHeight, page.dpi);
     PrintDocument document;
     document.title = title;
     document.pageWidth = page.width;
@@ -160,25 +159,7 @@ bool printBoxPage(const std::string& title, const std::function<void(Canvas&, in
 
 // ---- configuration files ------------------------------------------------------
 
-void setDriverSection(IniText& text, const std::string& savedfrom) {
-    // The shared writer works on files; it writes into an empty scratch file
-    // whose [TSP] is then copied key by key.
-    static int counter = 0;
-    const std::filesystem::path scratch =
-        std::filesystem::path(TempFolder()) /
-        ("korvalde-tsp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".kvlcfg");
-    struct Remove {
-        const std::filesystem::path& path;
-        ~Remove() {
-            std::error_code ec;
-            std::filesystem::remove(path, ec);
-        }
-    } remove{scratch};
-    SaveDriverToConfig(scratch.string(), savedfrom);
-    const IniFile written(scratch.string());
-    for (const std::string& key : written.readSection("TSP"))
-        text.set("TSP", key, written.readString("TSP", key, ""));
-}
+void setDriverSection(IniText& text, const std::string& savedfrom) { SaveDriverToConfig(text, savedfrom); }
 
 std::string iniFloatText(double value) { return formatFloatGeneral(value, IniFile::floatDecimalMark()); }
 

@@ -105,8 +105,12 @@ std::string DriverLabelFromConfig(const std::string& fileName) {
 }
 
 void SaveDriverToConfig(const std::string& fileName, const std::string& savedfrom) {
+    platform::IniFile(fileName).update([&](platform::IniText& t) { SaveDriverToConfig(t, savedfrom); });
+}
+
+void SaveDriverToConfig(platform::IniText& t, const std::string& savedfrom) {
     const TDriverParams& d = CurrentDriver;
-    platform::IniFile(fileName).update([&](platform::IniText& t) {
+    {
         const auto put = [&](const char* key, const std::string& value) { t.set("TSP", key, value); };
         put("manufactor", d.manufactor);
         put("name", d.name);
@@ -132,7 +136,7 @@ void SaveDriverToConfig(const std::string& fileName, const std::string& savedfro
         put("datalink", d.datalink);
         put("savedfrom", savedfrom);
         put("savedate", saveDateText());
-    });
+    }
 }
 
 int driverErrorBits(const TDriverParams& d) {

@@ -52,6 +52,8 @@ std::string DriverLabelFromConfig(const std::string& fileName);
 /// (numbers with '.'), with `savedfrom` (the module's section name) and
 /// `savedate`; the file's other sections stay. Throws platform::IniFileError.
 void SaveDriverToConfig(const std::string& fileName, const std::string& savedfrom);
+/// The same into a file's text that a writer replaces in one go.
+void SaveDriverToConfig(platform::IniText& text, const std::string& savedfrom);
 
 /// Error bits of a driver's values (0 = valid): 1 no manufactor, 2 no name,
 /// 4 Qts below 0.01, 8 Qes not above Qts or below 0.01, 16 Qms likewise,

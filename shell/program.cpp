@@ -34,12 +34,13 @@ void CreateForms(const StartOptions& startOptions) {
 
     // The module windows, created once and hidden, in a fixed order.
     Chassisform = app.addForm(std::make_unique<TChassisform>());
-    ::options = app.addForm(std::make_unique<Toptions>());
-    about = app.addForm(std::make_unique<Tabout>());
-    assistent = app.addForm(std::make_unique<Tassistent>());
     closed = app.addForm(std::make_unique<Tclosed>());
     gueten = app.addForm(std::make_unique<Tgueten>());
     Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
+    // The shell's own windows; the about window may show itself now.
+    ::options = app.addForm(std::make_unique<Toptions>());
+    about = app.addForm(std::make_unique<Tabout>());
+    assistent = app.addForm(std::make_unique<Tassistent>());
     Form1->modulesCreated();
 }
 
