@@ -2,6 +2,7 @@
 
 #include "boxes/Unit23.h"
 #include "boxes/Unit8.h"
+#include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "core/folders.h"
 #include "core/main_panel.h"
@@ -36,6 +37,7 @@ void CreateForms(const StartOptions& startOptions) {
     Chassisform = app.addForm(std::make_unique<TChassisform>());
     closed = app.addForm(std::make_unique<Tclosed>());
     gueten = app.addForm(std::make_unique<Tgueten>());
+    RDurch = app.addForm(std::make_unique<TRDurch>());
     Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
     // The shell's own windows; the about window may show itself now.
     ::options = app.addForm(std::make_unique<Toptions>());
