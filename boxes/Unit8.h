@@ -170,9 +170,10 @@ private:
     /// "manufactor name" of the current driver.
     std::string driverTitle() const;
     void printSimulation();
-    void drawPrintPage(platform::Canvas& canvas, int width, int height);
-    /// Draws the curve, the -3 dB and the maximum marker into `frame`.
-    void drawCurveAndMarkers(platform::Canvas& canvas, const boxes::ChartFrame& frame, bool withCapacitor);
+    void drawPrintPage(platform::Canvas& canvas, int width, int height, int dpi);
+    /// Draws the curve, the -3 dB and the maximum marker into `frame`, the markers' sizes times `markerScale`.
+    void drawCurveAndMarkers(platform::Canvas& canvas, const boxes::ChartFrame& frame, bool withCapacitor,
+                             double markerScale = 1);
 
     bool chartDrawnByPaint_ = false;   ///< the last paint drew the chart of the current design
 };

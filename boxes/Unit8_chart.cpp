@@ -46,7 +46,7 @@ void Tclosed::DrawClosedResponse() {
     drawCurveAndMarkers(canvas(), frame, CheckBox4->checked());
 }
 
-void Tclosed::drawCurveAndMarkers(Canvas& canvas, const ChartFrame& frame, bool withCapacitor) {
+void Tclosed::drawCurveAndMarkers(Canvas& canvas, const ChartFrame& frame, bool withCapacitor, double markerScale) {
     const ClosedModel model = closedModel();
     const double z = HighPassZ;
     const double c = HighPassC;
@@ -66,12 +66,14 @@ void Tclosed::drawCurveAndMarkers(Canvas& canvas, const ChartFrame& frame, bool 
     if (MarkerFrequency > kZeroTolerance && MarkerFrequency <= (linear ? 140 : 200)) {
         const std::string level = CheckBox2->checked() ? formatFixed(-3 - LevelLoss, 1) : "-3.0";
         drawChartMarker(canvas, {chartX(frame, MarkerFrequency), chartY(frame, MarkerLevel)}, 20,
-                        LocalizeDecimalMark(level, 0) + " dB @ " + formatFixed(MarkerFrequency, 0) + " Hz");
+                        LocalizeDecimalMark(level, 0) + " dB @ " + formatFixed(MarkerFrequency, 0) + " Hz",
+                        markerScale);
     }
     if (PeakLevel >= kChartFloor && PeakFrequency <= (linear ? 160 : 210)) {
         drawChartMarker(canvas, {chartX(frame, PeakFrequency), chartY(frame, PeakLevel)}, 40,
                         "max " + LocalizeDecimalMark(formatFixed(PeakLevel, 1), 0) + " dB @ " +
-                            formatFixed(PeakFrequency, 0) + " Hz");
+                            formatFixed(PeakFrequency, 0) + " Hz",
+                        markerScale);
     }
 }
 
@@ -120,10 +122,12 @@ void Tclosed::printSimulation() {
         tell("no values for simulation", "Keine richtigen Werte zum Simulieren vorhanden");
         return;
     }
-    printBoxPage(caption(), [this](Canvas& canvas, int width, int height) { drawPrintPage(canvas, width, height); });
+    printBoxPage(caption(), [this](Canvas& canvas, int width, int height, int dpi) {
+        drawPrintPage(canvas, width, height, dpi);
+    });
 }
 
-void Tclosed::drawPrintPage(Canvas& canvas, int width, int height) {
+void Tclosed::drawPrintPage(Canvas& canvas, int width, int height, int dpi) {
     const TDriverParams& d = CurrentDriver;
     canvas.textOut(70, 30, std::string("Korvalde ") + kVersionText + ": " + std::to_string(DriverCount) + "x " +
                                d.manufactor + " " + d.name + " in geschl. Volumen" +
@@ -131,5 +135,6 @@ void Tclosed::drawPrintPage(Canvas& canvas, int width, int height) {
                                LocalizeDecimalMark(formatFixed(SeriesResistance, 2), 0) + " Ohm");
     const ChartFrame frame = pageChartFrame(width, height);
     drawChartAxes(canvas, frame, closedFrequencyLabels(frame.scale), kLabelShift);
-    drawCurveAndMarkers(canvas, frame, false);
+    // The markers keep their size on paper as on a screen of 96 dpi.
+    drawCurveAndMarkers(canvas, frame, false, dpi > 0 ? dpi / 96.0 : 1);
 }

@@ -160,12 +160,13 @@ CurveMarkers drawResponseCurve(Canvas& canvas, const ChartFrame& frame, const st
     return found;
 }
 
-void drawChartMarker(Canvas& canvas, Point at, int rise, const std::string& text) {
+void drawChartMarker(Canvas& canvas, Point at, int rise, const std::string& text, double scale) {
     plainDrawing(canvas);
-    canvas.rectangle(at.x - 2, at.y - 2, at.x + 3, at.y + 3);
-    canvas.moveTo(at.x + 2, at.y - 2);
-    canvas.lineTo(at.x + rise, at.y - rise);
-    canvas.textOut(at.x + rise + 2, at.y - rise - 6, text);
+    const auto px = [scale](int pixels) { return roundInt(pixels * scale); };
+    canvas.rectangle(at.x - px(2), at.y - px(2), at.x + px(3), at.y + px(3));
+    canvas.moveTo(at.x + px(2), at.y - px(2));
+    canvas.lineTo(at.x + px(rise), at.y - px(rise));
+    canvas.textOut(at.x + px(rise + 2), at.y - px(rise + 6), text);
 }
 
 }  // namespace boxes

@@ -100,7 +100,9 @@ struct CurveMarkers {
 CurveMarkers drawResponseCurve(platform::Canvas& canvas, const ChartFrame& frame,
                                const std::function<double(double)>& level, double markerLevel);
 /// A marker: a 5 x 5 square round `at`, a leader line `rise` pixels up and
-/// to the right, and `text` at its end.
-void drawChartMarker(platform::Canvas& canvas, platform::Point at, int rise, const std::string& text);
+/// to the right, and `text` at its end; all sizes times `scale` (a printed
+/// page of 600 dpi takes 6.25 to keep the screen's proportions).
+void drawChartMarker(platform::Canvas& canvas, platform::Point at, int rise, const std::string& text,
+                     double scale = 1);
 
 }  // namespace boxes

@@ -74,10 +74,11 @@ enum class PrintChoice { Simulation, Window, Nothing };
 /// "print simulation? (no prints window)" with Yes, No, Cancel and Help.
 PrintChoice askPrintSimulation();
 /// The print dialog, then one page recorded on a canvas of the printer's
-/// page and sent to the printer. `draw` gets the canvas and the page size,
-/// the height halved in portrait so that the chart fills the upper half.
-/// False when the dialog was cancelled or printing failed.
-bool printBoxPage(const std::string& title, const std::function<void(platform::Canvas&, int, int)>& draw);
+/// page and sent to the printer. `draw` gets the canvas, the page size (the
+/// height halved in portrait, so that the chart fills the upper half) and
+/// the page's dpi. False when the dialog was cancelled or printing failed.
+bool printBoxPage(const std::string& title,
+                  const std::function<void(platform::Canvas&, int width, int height, int dpi)>& draw);
 
 /// Puts `CurrentDriver` into `text` as the [TSP] section, key for key as
 /// `SaveDriverToConfig` (fileName, savedfrom) writes it into a file, so that

@@ -1,0 +1,206 @@
+#include "boxes/reflex_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "boxes/closed_box.h"
+#include "core/arithmetic.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+
+using platform::Color;
+namespace colors = platform::colors;
+
+namespace {
+
+/// The value of an edit's text, `fallback` when it is no number.
+double editValue(const std::string& text, double fallback) {
+    return IsNumberText(text) ? ParseNumber(text) : fallback;
+}
+
+/// The value an edit holds after `value` has been written into it with one decimal.
+double asWritten(double value) { return ParseNumber(formatFixed(value, 1)); }
+
+/// Port area, tuning and cut-off of the design's geometry and Qts'.
+void computeTuning(ReflexDesign& d, const TDriverParams& driver) {
+    d.PortArea = ReflexPortArea(d.PortDiameter, d.PortCount);
+    d.TuningFrequency =
+        PortTuningFrequency(d.PortDiameter, d.PortCount, d.PortLength, d.BoxVolume, kReflexEndCorrection);
+    d.CutoffFrequency = ReflexCutoffFrequency(driver.fs, d.EffectiveQts);
+}
+
+bool rsValid(double rs) { return rs > -kZeroTolerance; }
+
+}  // namespace
+
+std::string ReflexNumberText(double value) { return LocalizeDecimalMark(formatFixed(value, 1), 0); }
+
+ReflexDesign withEffectiveQts(ReflexDesign design, const TDriverParams& driver) {
+    design.EffectiveQts = EffectiveQtsOf(driver, design.SeriesResistance);
+    design.LevelLoss = LevelLossOf(driver.Re, design.SeriesResistance);
+    return design;
+}
+
+double ReflexPortArea(double diameter, int portCount) {
+    return diameter * diameter * portCount * std::numbers::pi / 4;
+}
+
+double ReflexCutoffFrequency(double fs, double qtsEff) {
+    if (qtsEff <= 0) return 0;
+    return 0.26 * fs * PowerOf(qtsEff, -1.4);
+}
+
+int EstimatedQl(double boxVolume) {
+    const std::int64_t ql = roundHalfEven(std::sqrt(3000 / boxVolume) + 1);
+    return int(std::clamp<std::int64_t>(ql, 1, 100));
+}
+
+Color PortDiameterColor(double d) {
+    Color c = colors::Window;
+    if ((d >= 2 && d < 3) || (d > 11 && d <= 20)) c = colors::Yellow;
+    if (d < 2 || d > 20) c = colors::Red;
+    return c;
+}
+
+Color PortLengthColor(double l, double d) {
+    Color c = colors::Window;
+    if (l >= 2 && l < 5) c = colors::Yellow;
+    if (l <= 0.5 * d || l >= 5 * d) c = colors::Yellow;
+    if (l >= 50) c = colors::Yellow;
+    if (l < 2) c = colors::Red;
+    return c;
+}
+
+Color SeriesResistanceColor(double rs, double re) {
+    Color c = colors::Window;
+    if (rs >= re) c = colors::Yellow;
+    if (rs < 0) c = colors::Red;
+    return c;
+}
+
+Color BoxVolumeColor(double vb) {
+    Color c = colors::Window;
+    if (vb >= 0.1 && vb <= 1) c = colors::Yellow;
+    if (vb >= 200) c = colors::Yellow;
+    if (vb < 0.1) c = colors::Red;
+    return c;
+}
+
+ReflexTuningLabels TuningLabelsOf(const ReflexDesign& d) {
+    const bool english = isEnglish();
+    if (!(d.TuningFrequency > 10)) return {"fr ?", std::nullopt};
+    return {(english ? "tube tuning frequency fr = " : "Rohrabstimmfrequenz fr = ") + ReflexNumberText(d.TuningFrequency) +
+                " Hz",
+            (english ? "lower cut frequency fc = " : "Untere Grenzfrequenz fg = ") + ReflexNumberText(d.CutoffFrequency) +
+                " Hz"};
+}
+
+ReflexTip CalcReflexTip(ReflexDesign design, const TDriverParams& driver, const std::string& diameterText) {
+    ReflexTip tip;
+    design = withEffectiveQts(design, driver);
+    const double d = editValue(diameterText, -1);
+    const double q = design.EffectiveQts;
+    if (!(q >= 0.01 && driver.Vas >= 0.01 && rsValid(design.SeriesResistance) && d >= 2)) {
+        tip.design = design;
+        return tip;
+    }
+    design.PortDiameter = d;
+    const double area = ReflexPortArea(d, design.PortCount);
+    const double vb = std::clamp(std::fabs(PowerOf(q, 2.87) * 15 * design.DriverCount * driver.Vas), 1.0, 10000.0);
+    // Without fs (or with an area beyond the double range) the length runs
+    // to infinity and is held at 200 cm.
+    double l = PowerOf(q, 1.8) * 168939 * area / (driver.fs * driver.fs * vb) - 0.88 * std::sqrt(area);
+    l = std::isnan(l) ? 200.0 : std::clamp(l, 2.0, 200.0);
+    design.BoxVolume = asWritten(vb);
+    design.PortLength = asWritten(l);
+    computeTuning(design, driver);
+    tip.designed = true;
+    tip.design = design;
+    tip.lengthText = ReflexNumberText(l);
+    tip.volumeText = ReflexNumberText(vb);
+    return tip;
+}
+
+ReflexDiameterUpdate UpdateReflexFromDiameter(ReflexDesign design, const TDriverParams& driver,
+                                              const std::string& diameterText) {
+    ReflexDiameterUpdate u;
+    design = withEffectiveQts(design, driver);
+    const double d = editValue(diameterText, 0);
+    design.PortDiameter = d;
+    u.diameterColor = PortDiameterColor(d);
+    if (driver.fs >= 10 && design.EffectiveQts >= 0.01 && design.BoxVolume >= 0.1 && driver.Vas >= 0.01 &&
+        design.SeriesResistance >= 0 && d >= 2 && d <= 20 && design.PortLength >= 2) {
+        computeTuning(design, driver);
+    }
+    u.design = design;
+    return u;
+}
+
+ReflexVolumeUpdate UpdateReflexFromVolume(ReflexDesign design, const TDriverParams& driver,
+                                          const std::string& resistanceText, const std::string& volumeText) {
+    ReflexVolumeUpdate u;
+    design.SeriesResistance = editValue(resistanceText, -1);
+    u.resistanceColor = SeriesResistanceColor(design.SeriesResistance, driver.Re);
+    design = withEffectiveQts(design, driver);
+    design.BoxVolume = editValue(volumeText, 0);
+    u.volumeColor = BoxVolumeColor(design.BoxVolume);
+    if (design.EffectiveQts >= 0.01 && driver.Vas >= 0.01 && design.BoxVolume >= 0.1 && design.PortDiameter >= 2 &&
+        design.PortLength >= 2 && rsValid(design.SeriesResistance)) {
+        // The cut-off too: a new Rs changes Qts' and with it fg.
+        computeTuning(design, driver);
+        u.computed = true;
+    }
+    u.design = design;
+    u.labels = TuningLabelsOf(design);
+    return u;
+}
+
+ReflexLengthUpdate UpdateReflexFromLength(ReflexDesign design, const TDriverParams& driver,
+                                          const std::string& lengthText) {
+    ReflexLengthUpdate u;
+    design = withEffectiveQts(design, driver);
+    design.PortLength = editValue(lengthText, 0);
+    u.lengthColor = PortLengthColor(design.PortLength, design.PortDiameter);
+    if (design.EffectiveQts >= 0.01 && driver.Vas >= 0.01 && design.PortLength >= 2 && design.PortDiameter >= 2 &&
+        design.BoxVolume >= 0.1 && rsValid(design.SeriesResistance)) {
+        // The cut-off follows the Qts' of the current driver.
+        computeTuning(design, driver);
+        u.computed = true;
+    }
+    u.design = design;
+    u.labels = TuningLabelsOf(design);
+    return u;
+}
+
+ReflexResults ShowReflexResults(ReflexDesign design, bool autoQl, int scrollPosition) {
+    ReflexResults r;
+    if (autoQl) {
+        if (design.BoxVolume > 0) design.Ql = EstimatedQl(design.BoxVolume);
+        design.Ql = std::clamp(design.Ql, 1, 100);
+        scrollPosition = design.Ql;
+    } else {
+        design.Ql = scrollPosition;
+    }
+    r.scrollPosition = scrollPosition;
+    r.ql = "Ql = " + std::to_string(scrollPosition);
+
+    const bool english = isEnglish();
+    if (design.CutoffFrequency > 10) {
+        r.cutoff = (english ? "lower cut frequency fg = " : "Untere Grenzfrequenz fg = ") +
+                   ReflexNumberText(design.CutoffFrequency) + " Hz";
+        r.tuning = (english ? "tube tuning frequency fr = " : "Rohrabstimmfrequenz fr = ") +
+                   ReflexNumberText(design.TuningFrequency) + " Hz";
+    } else {
+        r.cutoff = "fg ";
+        r.tuning = "fr ";
+    }
+    if (design.TuningFrequency >= 10 && design.PortArea > 1) {
+        r.portArea = english ? "tube cross section = " + ReflexNumberText(design.PortArea) + " sqcm"
+                             : "Rohrfläche = " + ReflexNumberText(design.PortArea) + " cm²";
+    } else {
+        r.portArea = "cm² ";
+    }
+    r.design = design;
+    return r;
+}
