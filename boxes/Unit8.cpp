@@ -60,7 +60,7 @@ void Tclosed::createControls() {
     Label1->setFontColor(colors::White);
     Label1->setTransparent(false);
     Label1->setColor(colors::Navy);
-    Label1->setCursor(Cursor::Hand);
+    Label1->setCursor(Cursor::Help);
     Label6 = label(nullptr, "Label6", 216, 11);
     Edit2 = edit(nullptr, "Edit2", 270, 8, 64, "100");
     Label11 = label(nullptr, "Label11", 338, 11, "l");

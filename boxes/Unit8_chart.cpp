@@ -90,8 +90,7 @@ void Tclosed::FormMouseMove(Control&, ShiftState shift, int x, int y) {
     }
     const double f = chartFrequencyAt(frame, x);
     if (shift.left) {
-        // The platform has no help cursor; the hand marks the reading of the curve.
-        setCursor(Cursor::Hand);
+        setCursor(Cursor::Help);
         const TDriverParams& d = CurrentDriver;
         double level = 0;
         if (BoxVolume >= 0.01 && EffectiveQts >= 0.01 && SeriesResistance > -kZeroTolerance && d.fs >= 10 && f > 0.1)

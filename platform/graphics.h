@@ -92,6 +92,6 @@ struct Brush {
     bool operator==(const Brush&) const = default;
 };
 
-enum class Cursor { Default, Hand, Cross, Wait, IBeam, SizeAll };
+enum class Cursor { Default, Hand, Cross, Wait, IBeam, SizeAll, Help };
 
 }  // namespace platform

@@ -62,6 +62,7 @@ Qt::CursorShape toQtCursor(platform::Cursor cursor) {
     case platform::Cursor::Wait: return Qt::WaitCursor;
     case platform::Cursor::IBeam: return Qt::IBeamCursor;
     case platform::Cursor::SizeAll: return Qt::SizeAllCursor;
+    case platform::Cursor::Help: return Qt::WhatsThisCursor;
     case platform::Cursor::Default: break;
     }
     return Qt::ArrowCursor;

@@ -392,7 +392,7 @@ TEST_F(ClosedWindow, TheCaptionReadsTheCurveOrTheCursorUnderThePointer) {
     w.userMouseMove(held, 20, 300);
     EXPECT_EQ(w.caption(), "Acme W8 im geschlossenen Gehäuse (Kurve " +
                                PointToComma(formatFixed(ClosedLevelAt(model, 10), 1)) + " dB bei 10,0 Hz)");
-    EXPECT_EQ(w.cursor(), Cursor::Hand);
+    EXPECT_EQ(w.cursor(), Cursor::Help);
 
     const ChartFrame frame = w.chartFrame();
     w.userMouseMove({}, 20, frame.top + frame.height() / 4);
