@@ -3,6 +3,7 @@
 // a temporary folder with the settings file, and recorded panel calls.
 
 #include <gtest/gtest.h>
+#include "test_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,15 +21,8 @@
 
 namespace coretest {
 
-inline std::string readAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeAll(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using testfiles::readAll;
+using testfiles::writeAll;
 
 class CoreTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // Driver files: what is written, what is read back, what is refused.
 
 #include <gtest/gtest.h>
+#include "test_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,15 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using testfiles::readAll;
+using testfiles::writeAll;
 
 std::string fixture(const std::string& name) { return std::string(KORVALDE_TEST_DATA) + "/drivers/" + name; }
 

@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
+#include "test_files.h"
 
 #include <csignal>
 #include <filesystem>
@@ -18,15 +19,8 @@ using platform::IniFileError;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using testfiles::readAll;
+using testfiles::writeAll;
 
 class IniFileTest : public ::testing::Test {
 protected:

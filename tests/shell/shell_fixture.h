@@ -3,6 +3,7 @@
 // folder, configuration folder and scripted services.
 
 #include <gtest/gtest.h>
+#include "test_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,16 +24,8 @@
 
 namespace shelltest {
 
-inline std::string readAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeAll(const std::filesystem::path& p, const std::string& bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using testfiles::readAll;
+using testfiles::writeAll;
 
 class ShellTest : public ::testing::Test {
 protected:
