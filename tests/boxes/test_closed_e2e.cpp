@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "drive_session.h"
 #include "boxes/closed_box.h"
 #include "core/config_file.h"
 #include "core/number_text.h"
@@ -24,34 +25,15 @@ namespace fs = std::filesystem;
 
 class ClosedSession : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("korvalde_closed_e2e_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "program");
-        fs::create_directories(dir_ / "config");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     /// Runs the script through the driver and returns its output lines.
     std::vector<std::string> drive(const std::string& script) {
-        const fs::path in = dir_ / "script.txt";
-        const fs::path out = dir_ / "out.txt";
-        {
-            std::ofstream s(in);
-            s << script;
-        }
-        const std::string command = "XDG_CONFIG_HOME='" + (dir_ / "config").string() + "' '" KORVALDE_DRIVE
-                                    "' --program-dir '" + (dir_ / "program").string() + "' < '" + in.string() +
-                                    "' > '" + out.string() + "' 2>/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ifstream o(out);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(o, line);) lines.push_back(line);
-        return lines;
+        const drivetest::DriveRun run = session_.run(script);
+        EXPECT_EQ(run.exitCode, 0);
+        return run.lines;
     }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return session_.path(name); }
 
-    fs::path dir_;
+    drivetest::DriveSession session_;
 };
 
 TEST_F(ClosedSession, TypeAVolumeExportItAndSaveTheConfiguration) {

@@ -1,14 +1,21 @@
 #include "drive_session.h"
 
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #ifndef KORVALDE_DRIVE
 #error "KORVALDE_DRIVE must name the headless driver"
 #endif
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -35,18 +42,42 @@ DriveRun DriveSession::run(const std::string& script) const {
     const std::string in = root_ + "/script.txt";
     const std::string out = root_ + "/output.txt";
     std::ofstream(in, std::ios::binary) << script;
-    DriveRun result;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!std::freopen(in.c_str(), "rb", stdin) || !std::freopen(out.c_str(), "wb", stdout)) ::_exit(126);
-        const char* driver = KORVALDE_DRIVE;
-        ::execl(driver, driver, "--program-dir", programDir_.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
+
+    // The environment of the test with our configuration folder and no display.
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + configHome_, "QT_QPA_PLATFORM=offscreen"};
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("XDG_CONFIG_HOME=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0) env.push_back(entry);
     }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string driver = KORVALDE_DRIVE, option = "--program-dir", folder = programDir_;
+    char* argv[] = {driver.data(), option.data(), folder.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, driver.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+
+    DriveRun result;
+    if (spawned != 0) return result;
+    // A driver that hangs is stopped rather than holding the test run.
     int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return result;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     std::ifstream output(out, std::ios::binary);
     for (std::string line; std::getline(output, line);) result.lines.push_back(line);
     return result;

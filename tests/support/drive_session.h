@@ -8,7 +8,7 @@
 namespace drivetest {
 
 struct DriveRun {
-    int exitCode = -1;
+    int exitCode = -1;                ///< -1 when it could not start, crashed or hung
     std::vector<std::string> lines;   ///< standard output, one entry per line
 };
 
@@ -21,7 +21,8 @@ public:
     DriveSession(const DriveSession&) = delete;
     DriveSession& operator=(const DriveSession&) = delete;
 
-    /// Feeds `script` to korvalde-drive on standard input and waits for it.
+    /// Feeds `script` to korvalde-drive on standard input and waits for it
+    /// (two minutes at most; its standard error is not kept).
     DriveRun run(const std::string& script) const;
     const std::string& programDir() const { return programDir_; }
     const std::string& configHome() const { return configHome_; }
