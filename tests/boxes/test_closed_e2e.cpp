@@ -4,19 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "drive_session.h"
 #include "boxes/closed_box.h"
 #include "core/config_file.h"
 #include "core/number_text.h"
+#include "drive_session.h"
 #include "platform/ini_file.h"
 
 namespace {
