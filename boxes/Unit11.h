@@ -87,6 +87,9 @@ public:
     boxes::BandpassState Design;
     bool AutoBoxSimFlag = true;
     bool SaveBoxFlag = false;
+    /// The saved settings section was applied since the window was shown:
+    /// later activations keep what the user changed.
+    bool SectionRestored = false;
 
     // Handlers.
     void FormCreate(platform::Control& sender);

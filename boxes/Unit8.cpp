@@ -246,7 +246,10 @@ void Tclosed::connectHandlers() {
 
 void Tclosed::FormCreate(Control&) { SeriesResistance = 0; }
 
-void Tclosed::FormShow(Control&) { calculate(); }
+void Tclosed::FormShow(Control&) {
+    SectionRestored = false;
+    calculate();
+}
 
 void Tclosed::FormActivate(Control&) {
     BoxActivationOptions options;
@@ -266,11 +269,12 @@ void Tclosed::FormActivate(Control&) {
     OpenDialog1.initialDir = options.initialDir;
     SaveDialog1.filter = boxSaveFilter(CsvSettings.CSV_fileext, isEnglish());
 
-    if (SaveBoxFlag && savedVolume > kZeroTolerance && savedResistance >= 0) {
+    if (SaveBoxFlag && !SectionRestored && savedVolume > kZeroTolerance && savedResistance >= 0) {
         ComboBox1->setItemIndex(savedCount >= 1 && savedCount <= 8 ? savedCount - 1 : 0);
         Edit2->setText(LocalizeDecimalMark(iniFloatText(savedVolume), 0));
         Edit3->setText(LocalizeDecimalMark(iniFloatText(savedResistance), 0));
     }
+    SectionRestored = true;
     setCaption(driverTitle() + (isEnglish() ? " in contained box" : " im geschlossenen Gehäuse"));
 
     const TDriverParams& d = CurrentDriver;

@@ -81,6 +81,9 @@ public:
     double LastVas = 0;
     bool AutoBoxSimFlag = true;
     bool SaveBoxFlag = false;
+    /// The saved settings section was applied since the window was shown:
+    /// later activations keep what the user changed.
+    bool SectionRestored = false;
     // Chart markers of the last curve walk.
     double MarkerLevel = -3;
     double MarkerFrequency = 0;

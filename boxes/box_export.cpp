@@ -12,7 +12,8 @@ bool mayOverwriteSlot(int slot) {
     return confirmYes(isEnglish() ? "Overwrite existing simulation?" : "Vorhandene Simulation überschreiben?", 0);
 }
 
-void storeBoxSimulation(int slot, const std::function<double(double)>& level, const resultvalues& values) {
+void storeBoxSimulation(int slot, const std::function<double(double)>& level, const resultvalues& values,
+                        bool storeQl) {
     const auto k = std::size_t(slot);
     GridArrayX& grid = BoxSimulationSlot.ResultGrid[k];
     for (int i = FrequencyToIndex(1); i <= FrequencyToIndex(100000); ++i)
@@ -26,7 +27,7 @@ void storeBoxSimulation(int slot, const std::function<double(double)>& level, co
     resultvalues& stored = BoxSimulationSlot.ResultValues[k];
     const std::int32_t ql = stored.Ql;
     stored = values;
-    stored.Ql = ql;
+    if (!storeQl) stored.Ql = ql;
 
     announceMainPanel(MainPanel::BoxSimulations);
 }

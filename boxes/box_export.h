@@ -16,8 +16,9 @@ bool mayOverwriteSlot(int slot);
 
 /// Writes slot 1..6 whole: `ResultGrid` with level(f) at every grid point
 /// (element i + 1 for grid index i), `ResultCurves` at 1..1000 Hz, both
-/// marked used, and `values` (the slot's `Ql` stays); then shows or
-/// refreshes main-window panel 3.
-void storeBoxSimulation(int slot, const std::function<double(double)>& level, const resultvalues& values);
+/// marked used, and `values` (the slot's `Ql` stays unless `storeQl`: a
+/// vented design stores its own); then shows or refreshes main-window panel 3.
+void storeBoxSimulation(int slot, const std::function<double(double)>& level, const resultvalues& values,
+                        bool storeQl = false);
 
 }  // namespace boxes

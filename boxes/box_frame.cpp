@@ -101,7 +101,8 @@ void runBoxSaveDialog(FileDialogRequest& dialog, const BoxSaveTargets& targets) 
         }
         if (ConfigHasSection(name, targets.configSection) &&
             !confirmYes(english ? "replace data in existing file " + name + " ?"
-                                : "vorhandene Daten in Datei " + name + " ersetzen?")) {
+                                : "vorhandene Daten in Datei " + name + " ersetzen?",
+                        targets.helpContext)) {
             return;
         }
         targets.writeConfig();
@@ -112,7 +113,8 @@ void runBoxSaveDialog(FileDialogRequest& dialog, const BoxSaveTargets& targets) 
     const std::string& name = dialog.fileName;
     std::error_code ec;
     if (std::filesystem::exists(name, ec) &&
-        !confirmYes(english ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?")) {
+        !confirmYes(english ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?",
+                    targets.helpContext)) {
         return;
     }
     targets.writeSimulation(name);
@@ -131,10 +133,10 @@ void runBoxOpenDialog(FileDialogRequest& dialog, const std::function<void()>& re
         readSimulation();
 }
 
-PrintChoice askPrintSimulation() {
+PrintChoice askPrintSimulation(int helpContext) {
     const std::string text = isEnglish() ? "print simulation? (no prints window)"
                                          : "Simulation drucken? (nein druckt Fenster)";
-    switch (messageDlg(text, MsgKind::Confirmation, MsgButtons::YesNoCancel, kBoxHelpContext)) {
+    switch (messageDlg(text, MsgKind::Confirmation, MsgButtons::YesNoCancel, helpContext)) {
     case MsgResult::Yes: return PrintChoice::Simulation;
     case MsgResult::No: return PrintChoice::Window;
     default: return PrintChoice::Nothing;

@@ -60,6 +60,7 @@ struct BoxSaveTargets {
     std::string configSection;   ///< the module's section, asked about before it is replaced
     std::function<void()> writeConfig;                           ///< filter 1; the dialog holds the name
     std::function<void(const std::string& fileName)> writeSimulation;   ///< filters 2 and 3
+    int helpContext = kBoxHelpContext;   ///< of the replace questions
 };
 /// The save button: the dialog (kept between uses in `dialog`), then for
 /// filter 1 the "kvlcfg" extension, the name test and the section question,
@@ -72,7 +73,7 @@ void runBoxOpenDialog(platform::FileDialogRequest& dialog, const std::function<v
 
 enum class PrintChoice { Simulation, Window, Nothing };
 /// "print simulation? (no prints window)" with Yes, No, Cancel and Help.
-PrintChoice askPrintSimulation();
+PrintChoice askPrintSimulation(int helpContext = kBoxHelpContext);
 /// The print dialog, then one page recorded on a canvas of the printer's
 /// page and sent to the printer. `draw` gets the canvas, the page size (the
 /// height halved in portrait, so that the chart fills the upper half) and

@@ -79,15 +79,19 @@ void FormWindow::addView(Control& control) {
 void FormWindow::stackChildren(const Control& parent) {
     // Graphic controls lie on their parent's surface, beneath the windowed ones;
     // the tab key follows the tab order.
+    // Among the graphic controls a later one lies above an earlier one, so
+    // they are lowered last to first.
     std::vector<const Control*> windowed;
+    std::vector<QWidget*> graphic;
     for (const Control* child : parent.children()) {
         ControlView* v = view(*child);
         if (!v || !v->widget()) continue;
         if (isGraphicControl(child->kind()))
-            v->widget()->lower();
+            graphic.push_back(v->widget());
         else
             windowed.push_back(child);
     }
+    for (auto it = graphic.rbegin(); it != graphic.rend(); ++it) (*it)->lower();
     std::stable_sort(windowed.begin(), windowed.end(),
                      [](const Control* a, const Control* b) { return a->tabOrder() < b->tabOrder(); });
     for (std::size_t i = 1; i < windowed.size(); ++i)

@@ -1,7 +1,11 @@
 #include "shell/program.h"
 
+#include "boxes/Unit11.h"
+#include "boxes/Unit22.h"
 #include "boxes/Unit23.h"
 #include "boxes/Unit8.h"
+#include "boxes/Unit9.h"
+#include "boxes/ventpass_Unit28.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "core/folders.h"
@@ -37,6 +41,10 @@ void CreateForms(const StartOptions& startOptions) {
     Chassisform = app.addForm(std::make_unique<TChassisform>());
     closed = app.addForm(std::make_unique<Tclosed>());
     gueten = app.addForm(std::make_unique<Tgueten>());
+    Reflex = app.addForm(std::make_unique<TReflex>());
+    bandkiste = app.addForm(std::make_unique<Tbandkiste>());
+    swerte = app.addForm(std::make_unique<Tswerte>());
+    ventpass = app.addForm(std::make_unique<Tventpass>());
     RDurch = app.addForm(std::make_unique<TRDurch>());
     Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
     // The shell's own windows; the about window may show itself now.

@@ -210,6 +210,18 @@ TEST_F(ClosedWindow, ActivationRestoresTheSavedSectionOnlyWhenSaveBoxIsOn) {
     }
 }
 
+TEST_F(ClosedWindow, TheSavedSectionIsAppliedOncePerShowingSoLaterActivationsKeepTheUsersInput) {
+    settings("[Options]\r\nSaveBox=1\r\n[Geschlossen]\r\nAnzahl=1\r\nVolumen=60\r\n");
+    Tclosed& w = open();
+    EXPECT_EQ(w.Edit2->text(), "60");
+    w.Edit2->userSetText("75");
+    reactivate();
+    EXPECT_EQ(w.Edit2->text(), "75");
+    w.hide();
+    w.show();
+    EXPECT_EQ(w.Edit2->text(), "60");
+}
+
 TEST_F(ClosedWindow, ClosingKeepsTheSectionOnlyForANumberVolume) {
     const struct {
         const char* saveBox;

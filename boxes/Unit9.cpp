@@ -1,0 +1,559 @@
+#include "boxes/Unit9.h"
+
+#include "boxes/box_frame.h"
+#include "boxes/reflex_alignments.h"
+#include "construction/Unit10.h"
+#include "construction/Unit32_Volumen.h"
+#include "core/links_help.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+
+using namespace platform;
+using namespace boxes;
+
+TReflex* Reflex = nullptr;
+
+namespace {
+
+/// The place of the bass-reflex box in the help.
+const HelpTopic kReflexHelp{"Reflex_system", "Bassreflex-Systeme", "carsubsimulation.pdf", kReflexHelpContext};
+
+/// The settings section of the window.
+constexpr const char* kSettingsSection = "Bassreflex";
+
+/// Marks a running paint for the handlers it sets off.
+class PaintScope {
+public:
+    explicit PaintScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~PaintScope() { flag_ = false; }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+/// The value of an edit's text, `fallback` when it is no number.
+double editValue(const Edit& edit, double fallback) {
+    return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : fallback;
+}
+
+}  // namespace
+
+TReflex::TReflex() : Form("Reflex") {
+    createControls();
+    createButtons();
+    SetCaptionsGerman();
+    connectHandlers();
+}
+
+// ---- controls and geometry ----------------------------------------------------
+
+void TReflex::createControls() {
+    setClientSize(720, 600);
+    setCaption("Bassreflex-Gehäuse");
+    auto label = [this](const char* name, int left, int top, const char* caption = "") {
+        auto* l = make<Label>(nullptr, name);
+        l->setBounds(left, top, 0, 13);
+        l->setCaption(caption);
+        return l;
+    };
+    auto edit = [this](const char* name, int left, int top, int width, const char* text) {
+        auto* e = make<Edit>(nullptr, name);
+        e->setBounds(left, top, width, 21);
+        e->setText(text);
+        return e;
+    };
+    auto countList = [this](const char* name, int left, int top) {
+        auto* c = make<ComboBox>(nullptr, name);
+        c->setBounds(left, top, 48, 21);
+        c->setStyle(ComboStyle::DropDownList);
+        c->setItems({"1", "2", "3", "4", "5", "6", "7", "8"});
+        c->setItemIndex(0);
+        return c;
+    };
+    auto checkBox = [this](const char* name, int left, int top, int width, const char* caption, bool checked) {
+        auto* b = make<CheckBox>(nullptr, name);
+        b->setBounds(left, top, width, 17);
+        b->setCaption(caption);
+        b->setChecked(checked);
+        return b;
+    };
+
+    // First row: the ports, the series resistance and the volume, each
+    // label carrying the unit of the field before it.
+    Label1 = label("Label1", 8, 11);
+    Label1->setCursor(Cursor::Hand);
+    Edit1 = edit("Edit1", 100, 8, 48, "10");
+    Label6 = label("Label6", 154, 11);
+    Edit3 = edit("Edit3", 236, 8, 48, "15");
+    Label22 = label("Label22", 290, 11);
+    Edit4 = edit("Edit4", 410, 8, 48, "0");
+    Label2 = label("Label2", 464, 11);
+    Edit2 = edit("Edit2", 540, 8, 64, "10");
+    Label8 = label("Label8", 608, 11, "l ");
+
+    // Second row: the counts and the design rules.
+    label_9 = label("label_9", 8, 39);
+    label_9->setHint("Anzahl der Rohre (pro Kammer)");
+    Box1 = countList("Box1", 100, 36);
+    Label11 = label("Label11", 154, 39);
+    ComboBox1 = countList("ComboBox1", 252, 36);
+    abstimm = make<ComboBox>(nullptr, "abstimm");
+    abstimm->setBounds(316, 36, 132, 21);
+    abstimm->setItems(std::vector<std::string>(std::begin(kReflexAlignmentItems), std::end(kReflexAlignmentItems)));
+    Autotip = checkBox("Autotip", 464, 38, 120, "Auto: lr,Vr", true);
+
+    // Third row: the loss factor and the chart options.
+    ScrollBar1 = make<ScrollBar>(nullptr, "ScrollBar1");
+    ScrollBar1->setBounds(8, 66, 150, 17);
+    ScrollBar1->setParams(10, 1, 100);
+    ScrollBar1->setLargeChange(10);
+    Label3 = label("Label3", 166, 68, "Verlustfaktor Ql ");
+    CheckBox2 = checkBox("CheckBox2", 270, 66, 80, "&Auto Ql", true);
+    log = checkBox("log", 360, 66, 110, "", true);
+    CheckBox1 = checkBox("CheckBox1", 480, 66, 180, "", false);
+    CheckBox3 = checkBox("CheckBox3", 480, 92, 200, "", false);
+    CheckBox3->setVisible(false);
+
+    // Results.
+    Label5 = label("Label5", 8, 92, "fr ");
+    Label7 = label("Label7", 270, 92, "Rohrfläche (cm²) ");
+    Label4 = label("Label4", 8, 110, "fg ");
+
+    // The export, with the cancel button lying under it.
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(620, 136, 92, 21);
+    Button1->setCaption("-");
+    Button1->setCancel(true);
+    exportbox = make<ComboBox>(nullptr, "exportbox");
+    exportbox->setBounds(620, 136, 92, 21);
+    exportbox->setItems({"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"});
+    exportbox->setText("export");
+
+    SaveDialog1.title = "export simulation";
+    SaveDialog1.fileName = "Reflex";
+    SaveDialog1.filterIndex = 1;
+    OpenDialog1.filter = kBoxOpenFilter;
+    OpenDialog1.fileMustExist = true;
+}
+
+void TReflex::createButtons() {
+    struct ButtonPlace {
+        SpeedButton** button;
+        const char* name;
+        Glyph glyph;
+    };
+    const ButtonPlace row[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
+        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
+        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
+        {&SpeedButton8, "SpeedButton8", Glyph::Up},    {&SpeedButton9, "SpeedButton9", Glyph::Right},
+        {&SpeedButton7, "SpeedButton7", Glyph::Web},
+    };
+    int left = 8;
+    for (const ButtonPlace& place : row) {
+        auto* b = make<SpeedButton>(nullptr, place.name);
+        b->setBounds(left, 132, 30, 30);
+        b->setGlyph(place.glyph);
+        *place.button = b;
+        left += 34;
+    }
+}
+
+// ---- captions -------------------------------------------------------------------
+
+void TReflex::SetCaptionsGerman() { applyCaptions(false); }
+
+void TReflex::SetCaptionsEnglish() { applyCaptions(true); }
+
+void TReflex::applyCaptions(bool english) {
+    AppSettings.HelpFileName = english ? "ORVOe.HLP" : "ORVO.HLP";
+    application().helpFile = AppSettings.HelpFileName;
+
+    struct Texts {
+        Control* control;
+        const char* germanCaption;
+        const char* englishCaption;
+        const char* germanHint;
+        const char* englishHint;
+    };
+    const Texts table[] = {
+        {Label1, "Rohrdurchmesser", "tube diameter", nullptr, nullptr},
+        {Label2, "Ohm, Volumen", "ohm, volume", nullptr, nullptr},
+        {Label6, "cm, Rohrlänge", "cm,tube length", nullptr, nullptr},
+        {label_9, "Anzahl Rohre :", "tube numbers :", nullptr, nullptr},
+        {Label11, "Anzahl Chassis :", "speaker numbers :", nullptr, nullptr},
+        {Label22, "cm, Serienwiderstand", "cm, serial resistance", nullptr, nullptr},
+        {log, "logarithmisch", "logarithmic", "logarithmische Teilung (empfohlen)", "logarithmical dawing (better)"},
+        {CheckBox1, "-3dB-Messpunkt anpassen", "variable -3dB point", "Marker bei Pegelreduzierung verschieben",
+         "mark shift at level reduction"},
+        {CheckBox3, "Lade TS-Parameter beim Import", "load TSPs with configuration", nullptr, nullptr},
+        {CheckBox2, nullptr, nullptr, "Verlustfaktor Ql wird anhand Volumen abgeschätzt",
+         "use loss factor Ql estimation dep. on volume"},
+        {Label3, nullptr, nullptr, "Ql: Verlustfaktor (Güte)", "Ql: loss factor quality"},
+        {ScrollBar1, nullptr, nullptr, "Verlustfaktor Ql", "loss factor Ql"},
+        {Autotip, nullptr, nullptr, "Werte Vr, lr abhängig vom Treiber und Rohrdurchmesser ändern",
+         "change values Vr, lr dep. on driver and tube diameter"},
+        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
+        {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
+        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
+        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
+        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
+        {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
+        {SpeedButton9, nullptr, nullptr, "Modul für Gesamtvolumenberechnung öffnen",
+         "open module for calculating total volume"},
+    };
+    for (const Texts& t : table) {
+        if (const char* caption = english ? t.englishCaption : t.germanCaption) t.control->setCaption(caption);
+        if (const char* hint = english ? t.englishHint : t.germanHint) t.control->setHint(hint);
+    }
+    // Before a choice (and after every paint) the list shows its title, no entry.
+    abstimm->setText(english ? "setup" : "Abstimmung");
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void TReflex::connectHandlers() {
+    OnCreate = handler(this, &TReflex::FormCreate);
+    OnShow = handler(this, &TReflex::FormShow);
+    OnActivate = handler(this, &TReflex::FormActivate);
+    OnPaint = handler(this, &TReflex::FormPaint);
+    OnResize = handler(this, &TReflex::FormResize);
+    OnClose = handler(this, &TReflex::FormClose);
+    OnMouseMove = handler(this, &TReflex::FormMouseMove);
+    Edit1->OnChange = handler(this, &TReflex::Edit1Change);
+    Edit2->OnChange = handler(this, &TReflex::Edit2Change);
+    Edit3->OnChange = handler(this, &TReflex::Edit3Change);
+    Edit4->OnChange = handler(this, &TReflex::Edit4Change);
+    Box1->OnChange = handler(this, &TReflex::Box1Change);
+    ComboBox1->OnChange = handler(this, &TReflex::ComboBox1Change);
+    ScrollBar1->OnChange = handler(this, &TReflex::ScrollBar1Change);
+    CheckBox2->OnClick = handler(this, &TReflex::CheckBox2Click);
+    Autotip->OnClick = handler(this, &TReflex::AutotipClick);
+    abstimm->OnChange = handler(this, &TReflex::abstimmChange);
+    log->OnClick = handler(this, &TReflex::logClick);
+    CheckBox1->OnClick = handler(this, &TReflex::CheckBox1Click);
+    Button1->OnClick = handler(this, &TReflex::Button1Click);
+    Label1->OnClick = handler(this, &TReflex::Label1Click);
+    SpeedButton1->OnClick = handler(this, &TReflex::SpeedButton1Click);
+    SpeedButton2->OnClick = handler(this, &TReflex::SpeedButton2Click);
+    SpeedButton3->OnClick = handler(this, &TReflex::SpeedButton3Click);
+    SpeedButton4->OnClick = handler(this, &TReflex::SpeedButton4Click);
+    SpeedButton5->OnClick = handler(this, &TReflex::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &TReflex::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &TReflex::SpeedButton7Click);
+    SpeedButton8->OnClick = handler(this, &TReflex::SpeedButton8Click);
+    SpeedButton9->OnClick = handler(this, &TReflex::SpeedButton9Click);
+    exportbox->OnChange = handler(this, &TReflex::exportboxChange);
+}
+
+void TReflex::FormCreate(Control&) {
+    Design.PortCount = 1;
+    Design.DriverCount = 1;
+    Design.SeriesResistance = 0;
+}
+
+void TReflex::FormShow(Control&) {
+    SectionRestored = false;
+    UpdateReflexFromDiameter();
+}
+
+void TReflex::FormActivate(Control&) {
+    BoxActivationOptions options;
+    double diameter = 0, length = 0, volume = 0, resistance = 0;
+    int ports = 0, drivers = 0, ql = 10;
+    bool autoQl = true;
+    {
+        const IniFile ini = SettingsStore();
+        options = readBoxActivationOptions(ini);
+        diameter = ini.readFloat(kSettingsSection, "Durchmesser", 0);
+        length = ini.readFloat(kSettingsSection, "Laenge", 0);
+        ports = ini.readInteger(kSettingsSection, "Anzahl", 0);
+        drivers = ini.readInteger(kSettingsSection, "Rohre", 0);
+        volume = ini.readFloat(kSettingsSection, "Volumen", 0);
+        resistance = ini.readFloat(kSettingsSection, "Serienwiderstand", 0);
+        ql = ini.readInteger(kSettingsSection, "Ql", 10);
+        autoQl = ini.readBool(kSettingsSection, "AutoQl", true);
+    }
+    AutoBoxSimFlag = options.autoBoxSim;
+    SaveBoxFlag = options.saveBox;
+    SaveDialog1.initialDir = options.initialDir;
+    OpenDialog1.initialDir = options.initialDir;
+    SaveDialog1.filter = boxSaveFilter(CsvSettings.CSV_fileext, isEnglish());
+
+    if (SaveBoxFlag && !SectionRestored) {
+        // Every change runs its handler; the two lists run none, so their
+        // counts are taken here.
+        const auto count = [](int n) { return n >= 1 && n <= 8 ? n : 1; };
+        Edit1->setText(diameter > 0 && diameter < 100 ? iniFloatText(diameter) : "10");
+        Edit3->setText(length > 1 && length < 200 ? iniFloatText(length) : "10");
+        Design.PortCount = count(ports);
+        Box1->setItemIndex(Design.PortCount - 1);
+        Design.DriverCount = count(drivers);
+        ComboBox1->setItemIndex(Design.DriverCount - 1);
+        Edit2->setText(volume > 0 ? iniFloatText(volume) : "100");
+        Edit4->setText(resistance >= 0 && resistance < 100 ? iniFloatText(resistance) : "0");
+        // Auto Ql before the position: the other way round a ticked box
+        // would replace the saved Ql by its estimate at once.
+        CheckBox2->setChecked(autoQl);
+        ScrollBar1->setPosition(ql >= 1 && ql <= 100 ? ql : 10);
+    }
+    SectionRestored = true;
+    if (Autotip->checked()) CalcReflexTip();
+    setCaption(driverTitle() + (isEnglish() ? " in reflex vented box" : " im Bassreflex-Gehäuse"));
+}
+
+void TReflex::FormPaint(Control&) {
+    const PaintScope scope(painting_);
+    readBoxPaintOptions();
+    showDriverLinkButton(*SpeedButton7);
+    if (isEnglish())
+        SetCaptionsEnglish();
+    else
+        SetCaptionsGerman();
+    ShowReflexResults();
+    const Color windowColor = boxWindowColor(AppSettings.color);
+    if (windowColor != color()) {
+        setColor(windowColor);
+        invalidate();
+    }
+    if (AutoBoxSimFlag) {
+        DrawReflexResponse();
+        chartDrawnByPaint_ = true;
+    }
+}
+
+void TReflex::FormResize(Control&) { repaint(); }
+
+void TReflex::FormClose(Control&, CloseAction&) {
+    if (!SaveBoxFlag) return;
+    const double diameter = editValue(*Edit1, 5);
+    const double length = editValue(*Edit3, 5);
+    const double volume = editValue(*Edit2, 100);
+    const double resistance = editValue(*Edit4, 0);
+    try {
+        SettingsStore().update([&](IniText& t) {
+            t.set(kSettingsSection, "Durchmesser", iniFloatText(diameter));
+            t.set(kSettingsSection, "Laenge", iniFloatText(length));
+            t.set(kSettingsSection, "Anzahl", std::to_string(Box1->itemIndex() + 1));
+            t.set(kSettingsSection, "Rohre", std::to_string(ComboBox1->itemIndex() + 1));
+            t.set(kSettingsSection, "Volumen", iniFloatText(volume));
+            t.set(kSettingsSection, "Serienwiderstand", iniFloatText(resistance));
+            t.set(kSettingsSection, "Ql", std::to_string(ScrollBar1->position()));
+            t.set(kSettingsSection, "AutoQl", CheckBox2->checked() ? "1" : "0");
+        });
+    } catch (const IniFileError& e) {
+        reportWriteError(e);
+    }
+}
+
+void TReflex::Edit1Change(Control&) {
+    UpdateReflexFromDiameter();
+    repaintWithChart();
+}
+
+void TReflex::Edit2Change(Control&) {
+    UpdateReflexFromVolume();
+    repaintWithChart();
+}
+
+void TReflex::Edit3Change(Control&) {
+    UpdateReflexFromLength();
+    repaintWithChart();
+}
+
+void TReflex::Edit4Change(Control&) {
+    UpdateReflexFromVolume();
+    repaintWithChart();
+}
+
+void TReflex::Box1Change(Control&) {
+    Design.PortCount = Box1->itemIndex() + 1;
+    UpdateReflexFromDiameter();
+    repaintWithChart();
+}
+
+void TReflex::ComboBox1Change(Control&) {
+    Design.DriverCount = ComboBox1->itemIndex() + 1;
+    UpdateReflexFromDiameter();
+    repaintWithChart();
+}
+
+void TReflex::ScrollBar1Change(Control&) {
+    ShowReflexResults();
+    repaintWithChart();
+}
+
+void TReflex::CheckBox2Click(Control&) {
+    ShowReflexResults();
+    repaintWithChart();
+}
+
+void TReflex::AutotipClick(Control&) {
+    if (Autotip->checked()) CalcReflexTip();
+    repaintWithChart();
+}
+
+void TReflex::abstimmChange(Control&) {
+    const int index = abstimm->itemIndex();
+    if (index == kReflexTipAlignment) {
+        CalcReflexTip();
+        return;
+    }
+    const std::optional<ReflexAlignment> alignment = ReflexAlignmentFor(index, CurrentDriver, Design.DriverCount);
+    if (!alignment) return;
+    // The volume first: its handler recomputes with the old length, the
+    // length's handler then with both.
+    Edit2->setText(ReflexNumberText(alignment->boxVolume));
+    Design.PortLength = AlignmentPortLength(Design.PortArea, alignment->tuning, alignment->boxVolume);
+    Edit3->setText(ReflexNumberText(Design.PortLength));
+}
+
+void TReflex::logClick(Control&) { repaintWithChart(); }
+
+void TReflex::linClick(Control&) {
+    if (AutoBoxSimFlag)
+        DrawReflexResponse();
+    else
+        repaint();
+}
+
+void TReflex::CheckBox1Click(Control&) { repaintWithChart(true); }
+
+void TReflex::Button4Click(Control&) { CalcReflexTip(); }
+
+void TReflex::Button1Click(Control&) { close(); }
+
+void TReflex::Button6Click(Control&) { HandOverToVolumeCorrection(); }
+
+void TReflex::Label1Click(Control&) { HandOverToPortTool(); }
+
+void TReflex::SpeedButton1Click(Control&) { close(); }
+
+void TReflex::SpeedButton2Click(Control&) { repaintWithChart(true); }
+
+void TReflex::SpeedButton4Click(Control&) { openHelpPage(kReflexHelp); }
+
+void TReflex::SpeedButton5Click(Control&) {
+    runBoxSaveDialog(SaveDialog1, {"reflex", [this] { WriteModuleConfig(); },
+                                   [this](const std::string& fileName) { WriteSimulationFile(fileName); },
+                                   kReflexHelpContext});
+}
+
+void TReflex::SpeedButton6Click(Control&) {
+    runBoxOpenDialog(OpenDialog1, [this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
+}
+
+void TReflex::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
+
+void TReflex::SpeedButton8Click(Control&) { HandOverToPortTool(); }
+
+void TReflex::SpeedButton9Click(Control&) { HandOverToVolumeCorrection(); }
+
+void TReflex::exportbuttonClick(Control&) {}
+
+// ---- hand-overs -----------------------------------------------------------------
+
+void TReflex::HandOverToPortTool() {
+    if (!RDurch) return;
+    TRDurch& target = *RDurch;
+    if (Design.TuningFrequency >= 10) {
+        const int ports = Box1->itemIndex() + 1;
+        target.Edit2->setText(ReflexNumberText(Design.TuningFrequency));
+        target.ScrollBar1->setPosition(ports);
+        target.ScrollBar9->setPosition(ComboBox1->itemIndex() + 1);
+        target.RadioButton1->setChecked(true);
+        target.ScrollBar5->setPosition(ports);
+        target.Edit5->setText(Edit1->text());
+        target.VorgabeD->setText(Edit1->text());
+        target.VorgabeL->setText(Edit3->text());
+        target.ScrollBar2->setPosition(ports);
+    }
+    target.show();
+}
+
+void TReflex::HandOverToVolumeCorrection() {
+    if (!Bruttovolumen) return;
+    TBruttovolumen& target = *Bruttovolumen;
+    target.CheckBoxnettovol->setChecked(true);
+    target.Editnettovol->setText(Edit2->text());
+    target.CheckBoxRohr1->setChecked(true);
+    target.CheckBoxRohr2->setChecked(false);
+    target.ScrollBar1->setPosition(1);   // a round tube
+    target.Editlaenge1->setText(Edit3->text());
+    target.ScrollBar8->setPosition(Design.DriverCount);
+    target.Checkeigen->setChecked(true);
+    target.ScrollBar6->setPosition(Design.PortCount);
+    target.Editmass1a->setText(formatFixed(Design.PortDiameter * 10, 0));   // mm
+    target.show();
+}
+
+// ---- the design ------------------------------------------------------------------
+
+void TReflex::CalcReflexTip() {
+    const ReflexTip tip = ::CalcReflexTip(Design, CurrentDriver, Edit1->text());
+    Design = tip.design;
+    if (!tip.designed) return;
+    Edit3->setText(tip.lengthText);
+    if (CheckBox2->checked()) ShowReflexResults();
+    Edit2->setText(tip.volumeText);
+}
+
+void TReflex::UpdateReflexFromDiameter() {
+    const ReflexDiameterUpdate u = ::UpdateReflexFromDiameter(Design, CurrentDriver, Edit1->text());
+    Design = u.design;
+    Edit1->setColor(u.diameterColor);
+    ShowReflexResults();
+    if (AutoBoxSimFlag) DrawReflexResponse();
+}
+
+void TReflex::UpdateReflexFromVolume() {
+    const ReflexVolumeUpdate u = ::UpdateReflexFromVolume(Design, CurrentDriver, Edit4->text(), Edit2->text());
+    Design = u.design;
+    Edit4->setColor(u.resistanceColor);
+    Edit2->setColor(u.volumeColor);
+    if (u.computed && CheckBox2->checked()) ShowReflexResults();
+    Label5->setCaption(u.labels.tuning);
+    if (u.labels.cutoff) Label4->setCaption(*u.labels.cutoff);
+    if (AutoBoxSimFlag) DrawReflexResponse();
+}
+
+void TReflex::UpdateReflexFromLength() {
+    const ReflexLengthUpdate u = ::UpdateReflexFromLength(Design, CurrentDriver, Edit3->text());
+    Design = u.design;
+    Edit3->setColor(u.lengthColor);
+    Label5->setCaption(u.labels.tuning);
+    if (u.labels.cutoff) Label4->setCaption(*u.labels.cutoff);
+    if (AutoBoxSimFlag) DrawReflexResponse();
+}
+
+void TReflex::ShowReflexResults() {
+    const ReflexResults r = ::ShowReflexResults(Design, CheckBox2->checked(), ScrollBar1->position());
+    Design = r.design;
+    ScrollBar1->setPosition(r.scrollPosition);
+    Label3->setCaption(r.ql);
+    Label4->setCaption(r.cutoff);
+    Label5->setCaption(r.tuning);
+    Label7->setCaption(r.portArea);
+}
+
+// ---- helpers ------------------------------------------------------------------------
+
+void TReflex::repaintWithChart(bool always) {
+    // A paint that sets off a handler draws the chart itself when it ends.
+    if (painting_) return;
+    chartDrawnByPaint_ = false;
+    repaint();
+    if ((always || AutoBoxSimFlag) && !chartDrawnByPaint_) DrawReflexResponse();
+}
+
+std::string TReflex::driverTitle() const { return CurrentDriver.manufactor + " " + CurrentDriver.name; }
+
+ChartFrame TReflex::chartFrame() const {
+    return windowChartFrame(clientWidth(), clientHeight(), SpeedButton1->top() + SpeedButton1->height(),
+                            chartMarginsFromSettings(),
+                            log->checked() ? FrequencyScale::Logarithmic : FrequencyScale::Linear);
+}

@@ -1,0 +1,672 @@
+#include "boxes/ventpass_Unit28.h"
+
+#include <cmath>
+
+#include "boxes/box_frame.h"
+#include "construction/Unit10.h"
+#include "construction/Unit32_Volumen.h"
+#include "core/arithmetic.h"
+#include "core/links_help.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+
+using namespace platform;
+using namespace boxes;
+
+Tventpass* ventpass = nullptr;
+
+namespace {
+
+/// The place of the vented band-pass box in the help.
+const HelpTopic kVentpassHelp{"Vented_Band_pass", "Ventilierter_Bandp%C3%A4sse", "carsubsimulation.pdf",
+                              kVentpassHelpContext};
+
+/// One decimal with the language's mark: a comma unless English.
+std::string oneDecimal(double value) { return LocalizeDecimalMark(formatFixed(value, 1), 0); }
+
+// ---- the box pictures -------------------------------------------------------------
+
+constexpr int kPictureWidth = 96;
+constexpr int kPictureHeight = 120;
+// The box: chamber 2 (front) above the driver wall, chamber 1 (rear) below.
+constexpr int kBoxLeft = 14;
+constexpr int kBoxRight = 72;
+constexpr int kBoxTop = 22;
+constexpr int kBoxBottom = 114;
+constexpr int kWallY = 52;
+constexpr int kCentreX = (kBoxLeft + kBoxRight) / 2;
+
+/// A driver in a wall at y, its cone opening upwards into the chamber above.
+void drawDriver(Canvas& c, int wallY) {
+    c.pen = Pen{colors::Black, 1};
+    c.brush = Brush{colors::Silver};
+    c.polygon({{kCentreX - 16, wallY}, {kCentreX + 16, wallY}, {kCentreX + 7, wallY + 11}, {kCentreX - 7, wallY + 11}});
+    c.brush = Brush{colors::Gray};
+    c.rectangle(kCentreX - 6, wallY + 11, kCentreX + 7, wallY + 19);
+}
+
+/// A tube in the rectangle: its two walls, the box wall it passes left open.
+void drawTube(Canvas& c, int left, int top, int right, int bottom) {
+    c.pen = Pen{colors::White, 1};
+    c.brush = Brush{colors::White};
+    c.rectangle(left + 1, top + 1, right, bottom);
+    c.pen = Pen{colors::Black, 1};
+    if (right - left < bottom - top) {   // upright
+        c.moveTo(left, top);
+        c.lineTo(left, bottom);
+        c.moveTo(right, top);
+        c.lineTo(right, bottom);
+    } else {
+        c.moveTo(left, top);
+        c.lineTo(right, top);
+        c.moveTo(left, bottom);
+        c.lineTo(right, bottom);
+    }
+}
+
+/// The box of the window: chamber 2 vented through the top, chamber 1
+/// through the side, the driver (two drivers with `pushPull`) in the wall.
+void drawVentpassPicture(Picture& picture, bool pushPull) {
+    picture.setSize(kPictureWidth, kPictureHeight, colors::White);
+    Canvas& c = picture.canvas();
+    c.pen = Pen{colors::Black, 2};
+    c.brush = Brush{colors::White, BrushStyle::Clear};
+    c.rectangle(kBoxLeft, kBoxTop, kBoxRight + 1, kBoxBottom + 1);
+
+    // The driver wall with its opening, and a coupling chamber for the pair.
+    const int lowerWall = kWallY + 22;
+    c.pen = Pen{colors::Black, 2};
+    for (const int y : {kWallY, lowerWall}) {
+        if (y == lowerWall && !pushPull) break;
+        c.moveTo(kBoxLeft, y);
+        c.lineTo(kCentreX - 16, y);
+        c.moveTo(kCentreX + 16, y);
+        c.lineTo(kBoxRight, y);
+    }
+    drawDriver(c, kWallY);
+    if (pushPull) drawDriver(c, lowerWall);
+
+    drawTube(c, kCentreX - 7, kBoxTop - 16, kCentreX + 7, kBoxTop + 14);
+    drawTube(c, kBoxRight - 16, kBoxBottom - 20, kBoxRight + 18, kBoxBottom - 8);
+
+    c.brush = Brush{colors::White, BrushStyle::Clear};
+    c.font = Font{};
+    c.font.bold = true;
+    c.textOut(kBoxLeft + 5, kBoxTop + 6, "2");
+    c.textOut(kBoxLeft + 5, kBoxBottom - 18, "1");
+}
+
+}  // namespace
+
+Tventpass::Tventpass() : Form("ventpass") {
+    createControls();
+    createChamberControls();
+    createButtons();
+    drawPictures();
+    SetCaptionsGerman();
+    connectHandlers();
+}
+
+// ---- controls and geometry ----------------------------------------------------
+
+void Tventpass::createControls() {
+    setClientSize(900, 560);
+    setCaption("Ventilierter Bandpass");
+
+    // The cancel button lies under the calculation group.
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(12, 60, 17, 25);
+    Button1->setCaption("-");
+    Button1->setCancel(true);
+
+    GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
+    GroupBox3->setBounds(8, 44, 300, 132);
+    Label4 = make<Label>(GroupBox3, "Label4");
+    Label4->setBounds(8, 16, 0, 13);
+    ScrollBar1 = make<ScrollBar>(GroupBox3, "ScrollBar1");
+    ScrollBar1->setBounds(8, 32, 130, 17);
+    ScrollBar1->setParams(1, 1, 8);
+    ScrollBar1->setHint("Anzahl Lautsprecher");
+    Label6 = make<Label>(GroupBox3, "Label6");
+    Label6->setBounds(146, 34, 0, 13);
+    CheckBox1 = make<CheckBox>(GroupBox3, "CheckBox1");
+    CheckBox1->setBounds(8, 56, 140, 17);
+    CheckBox1->setCaption("Push-Pull (Isobarik)");
+    ComboBox1 = make<ComboBox>(GroupBox3, "ComboBox1");
+    ComboBox1->setBounds(158, 54, 132, 21);
+    ComboBox1->setItems({"BR1-2-2", "cBP1", "cBP2"});
+    ComboBox1->setText("Tip");
+    CheckBox2 = make<CheckBox>(GroupBox3, "CheckBox2");
+    CheckBox2->setBounds(8, 76, 80, 17);
+    CheckBox2->setCaption("&Auto Ql");
+    CheckBox2->setHint("Abschätzung des Verlustfaktors anhand des Volumens");
+    CheckBox2->setChecked(true);
+    Label16 = make<Label>(GroupBox3, "Label16");
+    Label16->setBounds(96, 78, 0, 13);
+    ScrollBar3 = make<ScrollBar>(GroupBox3, "ScrollBar3");
+    ScrollBar3->setBounds(8, 96, 282, 17);
+    ScrollBar3->setParams(10, 1, 100);
+    ScrollBar3->setLargeChange(10);
+    Label7 = make<Label>(GroupBox3, "Label7");
+    Label7->setBounds(8, 115, 0, 13);
+
+    // Right of the chambers: the chart option, the export and the box
+    // pictures, the push-pull one in the place of the other.
+    CheckBox6 = make<CheckBox>(nullptr, "CheckBox6");
+    CheckBox6->setBounds(796, 8, 96, 17);
+    CheckBox6->setCaption("- 10 dB");
+    exportbox = make<ComboBox>(nullptr, "exportbox");
+    exportbox->setBounds(796, 30, 96, 21);
+    exportbox->setItems({"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"});
+    exportbox->setText("export");
+    Image1 = make<Image>(nullptr, "Image1");
+    Image1->setBounds(796, 56, kPictureWidth, kPictureHeight);
+    Image2 = make<Image>(nullptr, "Image2");
+    Image2->setBounds(796, 56, kPictureWidth, kPictureHeight);
+    Image2->setVisible(false);
+
+    SaveDialog1.title = "export simulation";
+    SaveDialog1.fileName = "VentedBandpass";
+    SaveDialog1.filterIndex = 1;
+    OpenDialog1.filter = kBoxOpenFilter;
+    OpenDialog1.defaultExt = "kvlcfg";
+    OpenDialog1.fileMustExist = true;
+}
+
+void Tventpass::createChamberControls() {
+    struct Chamber {
+        GroupBox** group;
+        const char* groupName;
+        int left;
+        Label** volumeLabel;
+        Edit** volume;
+        Label** diameterLabel;
+        Edit** diameter;
+        Label** lengthLabel;
+        Edit** length;
+        CheckBox** crossSection;
+        Edit** area;
+        Label** tuningLabel;
+        Edit** tuning;
+        ScrollBar** tubes;
+        const char* names[11];
+        const char* texts[5];   ///< volume, diameter, length, area, tuning
+        const char* tubesHint;
+    };
+    const Chamber chambers[] = {
+        {&GroupBox1, "GroupBox1", 316, &Label1, &Edit1, &Label2, &Edit2, &Label3, &Edit3, &CheckBox3, &Edit4, &Label5,
+         &Edit9, &ScrollBar2,
+         {"Label1", "Edit1", "Label2", "Edit2", "Label3", "Edit3", "CheckBox3", "Edit4", "Label5", "Edit9",
+          "ScrollBar2"},
+         {"150", "10", "4", "70", "20"},
+         "Anzahl Rohr in Kammer 1"},
+        {&GroupBox2, "GroupBox2", 556, &Label11, &Edit5, &Label12, &Edit6, &Label13, &Edit7, &CheckBox4, &Edit8,
+         &Label14, &Edit10, &ScrollBar4,
+         {"Label11", "Edit5", "Label12", "Edit6", "Label13", "Edit7", "CheckBox4", "Edit8", "Label14", "Edit10",
+          "ScrollBar4"},
+         {"100", "10", "5", "70", "30"},
+         "Anzahl Rohr in Kammer 2"},
+    };
+    for (const Chamber& ch : chambers) {
+        GroupBox* g = make<GroupBox>(nullptr, ch.groupName);
+        g->setBounds(ch.left, 4, 234, 172);
+        *ch.group = g;
+        auto label = [&](const char* name, int top) {
+            auto* l = make<Label>(g, name);
+            l->setBounds(8, top + 3, 0, 13);
+            return l;
+        };
+        auto edit = [&](const char* name, int top, const char* text) {
+            auto* e = make<Edit>(g, name);
+            e->setBounds(164, top, 60, 21);
+            e->setText(text);
+            return e;
+        };
+        *ch.volumeLabel = label(ch.names[0], 18);
+        *ch.volume = edit(ch.names[1], 18, ch.texts[0]);
+        *ch.diameterLabel = label(ch.names[2], 42);
+        (*ch.diameterLabel)->setCursor(Cursor::Hand);
+        (*ch.diameterLabel)->setFontStyle(false, false, true);
+        (*ch.diameterLabel)->setFontColor(colors::Blue);
+        *ch.diameter = edit(ch.names[3], 42, ch.texts[1]);
+        *ch.lengthLabel = label(ch.names[4], 66);
+        *ch.length = edit(ch.names[5], 66, ch.texts[2]);
+        *ch.crossSection = make<CheckBox>(g, ch.names[6]);
+        (*ch.crossSection)->setBounds(8, 92, 152, 17);
+        *ch.area = edit(ch.names[7], 90, ch.texts[3]);
+        (*ch.area)->setEnabled(false);
+        *ch.tuningLabel = label(ch.names[8], 114);
+        *ch.tuning = edit(ch.names[9], 114, ch.texts[4]);
+        (*ch.tuning)->setEnabled(false);
+        *ch.tubes = make<ScrollBar>(g, ch.names[10]);
+        (*ch.tubes)->setBounds(8, 144, 216, 17);
+        (*ch.tubes)->setParams(1, 1, 8);
+        (*ch.tubes)->setHint(ch.tubesHint);
+    }
+}
+
+void Tventpass::createButtons() {
+    struct ButtonPlace {
+        SpeedButton** button;
+        const char* name;
+        Glyph glyph;
+    };
+    const ButtonPlace places[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
+        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
+        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
+        {&SpeedButton7, "SpeedButton7", Glyph::Web},   {&SpeedButton8, "SpeedButton8", Glyph::Info},
+        {&SpeedButton9, "SpeedButton9", Glyph::Right},
+    };
+    int left = 8;
+    int top = 8;
+    for (const ButtonPlace& place : places) {
+        auto* b = make<SpeedButton>(nullptr, place.name);
+        b->setBounds(left, top, 30, 30);
+        b->setGlyph(place.glyph);
+        *place.button = b;
+        left += 34;
+    }
+}
+
+void Tventpass::drawPictures() {
+    drawVentpassPicture(Image1->picture(), false);
+    Image1->pictureChanged();
+    drawVentpassPicture(Image2->picture(), true);
+    Image2->pictureChanged();
+}
+
+// ---- captions -------------------------------------------------------------------
+
+void Tventpass::SetCaptionsGerman() { applyCaptions(false); }
+
+void Tventpass::SetCaptionsEnglish() { applyCaptions(true); }
+
+void Tventpass::applyCaptions(bool english) {
+    struct Texts {
+        Control* control;
+        const char* germanCaption;
+        const char* englishCaption;
+        const char* germanHint;
+        const char* englishHint;
+    };
+    const Texts table[] = {
+        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
+        {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
+        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
+        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
+        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
+        {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
+        {SpeedButton9, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
+        {Label5, "Abstimmfrequenz (Hz)", "tuning frequency (Hz)", nullptr, nullptr},
+        {Label14, "Abstimmfrequenz (Hz)", "tuning frequency (Hz)", nullptr, nullptr},
+        {GroupBox1, "Kammer 1 (Rear)", "chamber 1 (rear)", nullptr, nullptr},
+        {GroupBox2, "Kammer 2 (Front)", "chamber 2 (front)", nullptr, nullptr},
+        {GroupBox3, "Berechnung", "Calculation", nullptr, nullptr},
+        {Label1, "Volumen (l)", "volume (l)", nullptr, nullptr},
+        {Label11, "Volumen (l)", "volume (l)", nullptr, nullptr},
+        {Label2, "Rohrdurchmesser (cm)", "tube diameter (cm)", nullptr, nullptr},
+        {Label12, "Rohrdurchmesser (cm)", "tube diameter (cm)", nullptr, nullptr},
+        {Label3, "Rohrlänge (cm)", "tube length (cm)", nullptr, nullptr},
+        {Label13, "Rohrlänge (cm)", "tube length (cm)", nullptr, nullptr},
+        {CheckBox3, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
+        {CheckBox4, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
+    };
+    for (const Texts& t : table) {
+        if (const char* caption = english ? t.englishCaption : t.germanCaption) t.control->setCaption(caption);
+        if (const char* hint = english ? t.englishHint : t.germanHint) t.control->setHint(hint);
+    }
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void Tventpass::connectHandlers() {
+    OnCreate = handler(this, &Tventpass::FormCreate);
+    OnActivate = handler(this, &Tventpass::FormActivate);
+    OnPaint = handler(this, &Tventpass::FormPaint);
+    OnResize = handler(this, &Tventpass::FormResize);
+    OnClose = handler(this, &Tventpass::FormClose);
+    OnMouseMove = handler(this, &Tventpass::FormMouseMove);
+    Edit1->OnChange = handler(this, &Tventpass::Edit1Change);
+    Edit2->OnChange = handler(this, &Tventpass::Edit2Change);
+    Edit3->OnChange = handler(this, &Tventpass::Edit3Change);
+    Edit4->OnChange = handler(this, &Tventpass::Edit4Change);
+    Edit5->OnChange = handler(this, &Tventpass::Edit5Change);
+    Edit6->OnChange = handler(this, &Tventpass::Edit6Change);
+    Edit7->OnChange = handler(this, &Tventpass::Edit7Change);
+    Edit8->OnChange = handler(this, &Tventpass::Edit8Change);
+    ComboBox1->OnChange = handler(this, &Tventpass::ComboBox1Change);
+    ScrollBar1->OnChange = handler(this, &Tventpass::ScrollBar1Change);
+    ScrollBar2->OnChange = handler(this, &Tventpass::ScrollBar2Change);
+    ScrollBar4->OnChange = handler(this, &Tventpass::ScrollBar4Change);
+    ScrollBar3->OnChange = handler(this, &Tventpass::ScrollBar3Change);
+    CheckBox1->OnClick = handler(this, &Tventpass::CheckBox1Click);
+    CheckBox2->OnClick = handler(this, &Tventpass::CheckBox2Click);
+    CheckBox3->OnClick = handler(this, &Tventpass::CheckBox3Click);
+    CheckBox4->OnClick = handler(this, &Tventpass::CheckBox4Click);
+    CheckBox6->OnClick = handler(this, &Tventpass::CheckBox6Click);
+    GroupBox1->OnMouseMove = handler(this, &Tventpass::GroupBox1MouseMove);
+    GroupBox2->OnMouseMove = handler(this, &Tventpass::GroupBox2MouseMove);
+    GroupBox3->OnMouseMove = handler(this, &Tventpass::GroupBox3MouseMove);
+    Image1->OnMouseMove = handler(this, &Tventpass::Image1MouseMove);
+    Image2->OnMouseMove = handler(this, &Tventpass::Image2MouseMove);
+    Button1->OnClick = handler(this, &Tventpass::Button1Click);
+    Label2->OnClick = handler(this, &Tventpass::Label2Click);
+    Label12->OnClick = handler(this, &Tventpass::Label12Click);
+    SpeedButton1->OnClick = handler(this, &Tventpass::SpeedButton1Click);
+    SpeedButton2->OnClick = handler(this, &Tventpass::SpeedButton2Click);
+    SpeedButton3->OnClick = handler(this, &Tventpass::SpeedButton3Click);
+    SpeedButton4->OnClick = handler(this, &Tventpass::SpeedButton4Click);
+    SpeedButton5->OnClick = handler(this, &Tventpass::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &Tventpass::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &Tventpass::SpeedButton7Click);
+    SpeedButton8->OnClick = handler(this, &Tventpass::SpeedButton8Click);
+    SpeedButton9->OnClick = handler(this, &Tventpass::SpeedButton9Click);
+    exportbox->OnChange = handler(this, &Tventpass::exportboxChange);
+}
+
+void Tventpass::FormCreate(Control&) {
+    Design.DriverCount = 1;
+    Design.TubeCount1 = 1;
+    Design.TubeCount2 = 1;
+}
+
+void Tventpass::FormActivate(Control&) {
+    BoxActivationOptions options;
+    {
+        const IniFile ini = SettingsStore();
+        options = readBoxActivationOptions(ini);
+    }
+    AutoBoxSimFlag = options.autoBoxSim;
+    SaveBoxFlag = options.saveBox;
+    if (SaveBoxFlag) readVentpassSection(SettingsStore());
+    SaveDialog1.initialDir = options.initialDir;
+    OpenDialog1.initialDir = options.initialDir;
+    SaveDialog1.filter = boxSaveFilter(CsvSettings.CSV_fileext, isEnglish());
+    setCaption(title());
+    UpdateVentpassQl();
+    CalcVentpassChambers();
+}
+
+void Tventpass::FormPaint(Control&) {
+    readBoxPaintOptions();
+    const Color windowColor = boxWindowColor(AppSettings.color);
+    if (windowColor != color()) {
+        setColor(windowColor);
+        invalidate();
+    }
+    UpdateVentpassDriverLabel();
+    UpdateVentpassTubeLabel();
+    showDriverLinkButton(*SpeedButton7);
+    const bool english = isEnglish();
+    if (english)
+        SetCaptionsEnglish();
+    else
+        SetCaptionsGerman();
+    applyHelpFileName();
+    ScrollBar1->setHint(english ? "number of speakers" : "Anzahl der Lautsprecher");
+    ScrollBar2->setHint(english ? "number of tubes in chamber 1" : "Anzahl Rohre in Kammer 1");
+    ScrollBar4->setHint(english ? "number of tubes in chamber 2" : "Anzahl Rohre in Kammer 2");
+    // Unlike the other box windows the chart comes last, with this paint's margins.
+    if (AutoBoxSimFlag) {
+        DrawVentpassResponse();
+        chartDrawnByPaint_ = true;
+    }
+}
+
+void Tventpass::FormResize(Control&) { repaintWithChart(); }
+
+void Tventpass::FormClose(Control&, CloseAction&) {
+    if (!SaveBoxFlag) return;
+    try {
+        SettingsStore().update([&](IniText& t) { writeVentpassSection(t); });
+    } catch (const IniFileError& e) {
+        reportWriteError(e);
+    }
+}
+
+void Tventpass::Edit1Change(Control&) { CalcVentpassChambers(); }
+void Tventpass::Edit2Change(Control&) { CalcVentpassChambers(); }
+void Tventpass::Edit3Change(Control&) { CalcVentpassChambers(); }
+void Tventpass::Edit4Change(Control&) { CalcVentpassChambers(); }
+void Tventpass::Edit5Change(Control&) { CalcVentpassChambers(); }
+void Tventpass::Edit6Change(Control&) { CalcVentpassChambers(); }
+void Tventpass::Edit7Change(Control&) { CalcVentpassChambers(); }
+void Tventpass::Edit8Change(Control&) { CalcVentpassChambers(); }
+
+void Tventpass::ComboBox1Change(Control&) { SuggestVentpassDesign(); }
+
+void Tventpass::ScrollBar1Change(Control&) {
+    Design.DriverCount = ScrollBar1->position();
+    UpdateVentpassDriverLabel();
+    CalcVentpassChambers();
+}
+
+void Tventpass::ScrollBar2Change(Control&) {
+    Design.TubeCount1 = ScrollBar2->position();
+    UpdateVentpassTubeLabel();
+    CalcVentpassChambers();
+}
+
+void Tventpass::ScrollBar4Change(Control&) {
+    Design.TubeCount2 = ScrollBar4->position();
+    UpdateVentpassTubeLabel();
+    CalcVentpassChambers();
+}
+
+void Tventpass::ScrollBar3Change(Control&) {
+    UpdateVentpassQl();
+    repaintWithChart();
+}
+
+void Tventpass::CheckBox1Click(Control&) {
+    UpdateVentpassDriverLabel();
+    Image2->setVisible(CheckBox1->checked());
+    Image1->setVisible(!CheckBox1->checked());
+    repaintWithChart();
+}
+
+void Tventpass::CheckBox2Click(Control&) {
+    UpdateVentpassQl();
+    repaintWithChart();
+}
+
+void Tventpass::CheckBox3Click(Control&) {
+    Edit2->setEnabled(!CheckBox3->checked());
+    Edit4->setEnabled(CheckBox3->checked());
+}
+
+void Tventpass::CheckBox4Click(Control&) {
+    Edit6->setEnabled(!CheckBox4->checked());
+    Edit8->setEnabled(CheckBox4->checked());
+}
+
+void Tventpass::CheckBox6Click(Control&) { repaintWithChart(true); }
+
+void Tventpass::GroupBox1MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
+void Tventpass::GroupBox2MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
+void Tventpass::GroupBox3MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
+void Tventpass::Image1MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
+void Tventpass::Image2MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
+
+void Tventpass::Button1Click(Control&) { close(); }
+
+void Tventpass::Button7Click(Control&) {
+    if (RDurch) RDurch->show();
+}
+
+void Tventpass::Label2Click(Control&) { HandOverChamber1ToPortTool(); }
+
+void Tventpass::Label12Click(Control&) { HandOverChamber2ToPortTool(); }
+
+void Tventpass::SpeedButton1Click(Control&) { close(); }
+
+void Tventpass::SpeedButton2Click(Control&) { repaintWithChart(true); }
+
+void Tventpass::SpeedButton3Click(Control&) {
+    if (confirmYes(isEnglish() ? "print window?" : "Fenster drucken?", kVentpassHelpContext)) print();
+}
+
+void Tventpass::SpeedButton4Click(Control&) { openHelpPage(kVentpassHelp); }
+
+void Tventpass::SpeedButton5Click(Control&) {
+    BoxSaveTargets targets{"vbandpass", [this] { WriteVentpassConfig(); },
+                           [this](const std::string& fileName) { WriteVentpassSimulationFile(fileName); }};
+    targets.helpContext = kVentpassHelpContext;
+    runBoxSaveDialog(SaveDialog1, targets);
+}
+
+void Tventpass::SpeedButton6Click(Control&) {
+    runBoxOpenDialog(OpenDialog1, [this] { ReadVentpassConfig(); }, [this] { ReadVentpassSimulationFile(); });
+}
+
+void Tventpass::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
+
+void Tventpass::SpeedButton8Click(Control&) {
+    if (RDurch) RDurch->show();
+}
+
+void Tventpass::SpeedButton9Click(Control&) { HandOverToVolumeCorrection(); }
+
+// ---- hand-overs -----------------------------------------------------------------
+
+void Tventpass::HandOverChamber1ToPortTool() {
+    if (!RDurch) return;
+    TRDurch& target = *RDurch;
+    target.Edit2->setText(Edit9->text());
+    target.ScrollBar1->setPosition(Design.TubeCount1 > 0 ? Design.TubeCount1 : 1);
+    target.ScrollBar9->setPosition(Design.DriverCount >= 2 ? Design.DriverCount : 1);
+    target.RadioButton1->setChecked(true);
+    target.ScrollBar5->setPosition(ScrollBar2->position());
+    target.Edit5->setText(Edit2->text());
+    target.VorgabeD->setText(Edit2->text());
+    target.VorgabeL->setText(Edit3->text());
+    target.ScrollBar2->setPosition(ScrollBar2->position());
+    target.show();
+}
+
+void Tventpass::HandOverChamber2ToPortTool() {
+    if (!RDurch) return;
+    TRDurch& target = *RDurch;
+    target.Edit2->setText(Edit10->text());
+    target.ScrollBar1->setPosition(Design.TubeCount2 > 0 ? Design.TubeCount2 : 1);
+    target.ScrollBar9->setPosition(Design.DriverCount >= 2 ? Design.DriverCount : 1);
+    target.RadioButton1->setChecked(true);
+    target.ScrollBar5->setPosition(ScrollBar4->position());
+    target.Edit5->setText(Edit6->text());
+    target.VorgabeD->setText(Edit6->text());
+    target.VorgabeL->setText(Edit7->text());
+    target.ScrollBar2->setPosition(ScrollBar4->position());
+    target.show();
+}
+
+void Tventpass::HandOverToVolumeCorrection() {
+    if (!Bruttovolumen) return;
+    TBruttovolumen& target = *Bruttovolumen;
+    target.CheckBoxnettovol->setChecked(true);
+    target.Editnettovol->setText(oneDecimal(Design.Volume1 + Design.Volume2));
+    target.ScrollBar8->setPosition(CheckBox1->checked() ? 2 * Design.DriverCount : Design.DriverCount);
+    target.Checkeigen->setChecked(true);
+    target.CheckBoxRohr1->setChecked(true);
+    target.CheckBoxRohr2->setChecked(true);
+    target.ScrollBar1->setPosition(1);
+    target.ScrollBar2->setPosition(1);
+    target.ScrollBar6->setPosition(Design.TubeCount1);
+    target.ScrollBar7->setPosition(Design.TubeCount2);
+    target.Editlaenge1->setText(std::to_string(roundHalfEven(Design.TubeLength1)));
+    target.Editlaenge2->setText(std::to_string(roundHalfEven(Design.TubeLength2)));
+    target.Editmass1a->setText(oneDecimal(Design.TubeDiameter1 * 10));
+    target.EditMass2a->setText(oneDecimal(Design.TubeDiameter2 * 10));
+    target.show();
+}
+
+// ---- chambers, loss factor, labels and recipes --------------------------------------
+
+VentpassInputs Tventpass::chamberInputs() const {
+    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(),
+            Edit6->text(), Edit7->text(), Edit8->text(), CheckBox3->checked(), CheckBox4->checked()};
+}
+
+void Tventpass::CalcVentpassChambers() {
+    // Every text written here runs its edit's handler, which computes
+    // again from what was written and writes the same texts: the nesting
+    // ends there.
+    const VentpassChamberOutputs out = boxes::CalcVentpassChambers(Design, chamberInputs(), isEnglish());
+    Edit1->setColor(out.Edit1Color);
+    Edit5->setColor(out.Edit5Color);
+    if (out.Edit2) Edit2->setText(*out.Edit2);
+    if (out.Edit4) Edit4->setText(*out.Edit4);
+    Edit3->setColor(out.Edit3Color);
+    Edit2->setColor(out.Edit2Color);
+    Edit9->setText(out.Edit9);
+    if (out.Edit6) Edit6->setText(*out.Edit6);
+    if (out.Edit8) Edit8->setText(*out.Edit8);
+    Edit7->setColor(out.Edit7Color);
+    Edit6->setColor(out.Edit6Color);
+    Edit10->setText(out.Edit10);
+    UpdateVentpassQl();
+    repaintWithChart();
+}
+
+void Tventpass::UpdateVentpassQl() {
+    const VentpassQlUpdate update =
+        boxes::UpdateVentpassQl(Design, CheckBox2->checked(), ScrollBar3->position(), isEnglish());
+    if (update.ScrollBar3) ScrollBar3->setPosition(*update.ScrollBar3);
+    Label16->setCaption(update.Label16);
+}
+
+void Tventpass::UpdateVentpassTubeLabel() {
+    Label7->setCaption(boxes::UpdateVentpassTubeLabel(Design.TubeCount1, Design.TubeCount2, isEnglish()));
+}
+
+void Tventpass::UpdateVentpassDriverLabel() {
+    const VentpassDriverLabels labels =
+        boxes::UpdateVentpassDriverLabel(Design.DriverCount, CheckBox1->checked(), isEnglish());
+    Label4->setCaption(labels.Label4);
+    Label6->setCaption(labels.Label6);
+}
+
+void Tventpass::SuggestVentpassDesign() {
+    const bool english = isEnglish();
+    const VentpassSuggestion s = boxes::SuggestVentpassDesign(
+        Design, CurrentDriver, ventpassRecipeOfItem(ComboBox1->itemIndex()), CheckBox1->checked(), english);
+    if (!s.applied) return;
+    // Each write recomputes the chambers when its text changes.
+    if (s.Edit1) Edit1->setText(*s.Edit1);
+    if (s.Edit3) Edit3->setText(*s.Edit3);
+    Design.TubeDiameter2 = s.tubeDiameter2;
+    if (s.Edit6) Edit6->setText(*s.Edit6);
+    if (s.Edit5) Edit5->setText(*s.Edit5);
+    if (const auto length2 = VentpassRecipeLength2(s, Design.TubeDiameter2, english)) Edit7->setText(*length2);
+}
+
+// ---- helpers ----------------------------------------------------------------------
+
+void Tventpass::repaintWithChart(bool always) {
+    // The paint draws the chart itself while AutoBoxSim is on; drawn twice,
+    // its lines and texts would only look heavier.
+    chartDrawnByPaint_ = false;
+    repaint();
+    if ((always || AutoBoxSimFlag) && !chartDrawnByPaint_) DrawVentpassResponse();
+}
+
+VentpassModel Tventpass::ventpassModel() const { return ventpassModelOf(Design, CurrentDriver, CheckBox1->checked()); }
+
+VentpassModel Tventpass::refreshEffectiveVas() {
+    Design.EffectiveVas = VentpassEffectiveVas(Design.DriverCount, CurrentDriver.Vas, CheckBox1->checked());
+    return ventpassModel();
+}
+
+ChartFrame Tventpass::chartFrame() const {
+    return ventpassChartFrame(clientWidth(), clientHeight(), SpeedButton1->top() + SpeedButton1->height(),
+                              chartMarginsFromSettings());
+}
+
+std::string Tventpass::title() const { return ventpassTitle(CurrentDriver, CheckBox1->checked(), isEnglish()); }
+
+void Tventpass::showPlainTitle() {
+    setCursor(Cursor::Default);
+    setCaption(title());
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The world of one closed band-pass window test: fresh shared records,
+// scripted services, a temporary folder with the settings file, recorded
+// panel calls, the driver of the worked design, and the band-pass window
+// with its two picture windows, the port tool and the volume-correction
+// window.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "boxes/Unit11.h"
+#include "boxes/Unit22.h"
+#include "boxes/Unit23.h"
+#include "boxes_fixture.h"
+#include "construction/Unit10.h"
+#include "construction/Unit32_Volumen.h"
+#include "core/folders.h"
+#include "core/main_panel.h"
+#include "core/shared_records.h"
+#include "platform/form.h"
+#include "platform/scripted_services.h"
+
+namespace boxtest {
+
+/// The driver of the worked design: Qts 0.4, fs 30 Hz, Vas 100 l; with one
+/// tube of 10 cm, S 0.6 and Qt 1.0 it gives lr 10.9 cm, Vr 23.04 l, Vg 19.05 l.
+inline TDriverParams bandpassDriver() {
+    TDriverParams d = sampleDriver();
+    d.name = "W10";
+    d.Vas = 100;
+    return d;
+}
+
+class BandpassWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSharedRecords();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("korvalde_bandpass_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "program");
+        AppSettings.SettingsFile = path("korvald.ini");
+        SetProgramFolder((dir_ / "program").string());
+        platform::setServices(&services_);
+        SetMainPanelHooks([this](int p) { shown_.push_back(p); }, [this](int p) { refreshed_.push_back(p); },
+                          [this] { return autoPanel_; });
+        CurrentDriver = bandpassDriver();
+    }
+    void TearDown() override {
+        platform::application().clear();
+        bandkiste = nullptr;
+        swerte = nullptr;
+        gueten = nullptr;
+        RDurch = nullptr;
+        Bruttovolumen = nullptr;
+        SetMainPanelHooks({}, {});
+        platform::setServices(nullptr);
+        SetProgramFolder("");
+        std::filesystem::remove_all(dir_);
+        resetSharedRecords();
+    }
+
+    /// Creates the windows as the program does (the settings file as it stands) and shows the band-pass box.
+    Tbandkiste& open() {
+        auto& app = platform::application();
+        app.addForm(std::make_unique<platform::Form>("Form1"));
+        bandkiste = app.addForm(std::make_unique<Tbandkiste>());
+        swerte = app.addForm(std::make_unique<Tswerte>());
+        gueten = app.addForm(std::make_unique<Tgueten>());
+        RDurch = app.addForm(std::make_unique<TRDurch>());
+        Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
+        bandkiste->show();
+        services_.runPendingPaints();
+        return *bandkiste;
+    }
+    /// Another window takes the focus, then the band-pass box gets it back.
+    void reactivate() {
+        swerte->show();
+        swerte->userActivate();
+        bandkiste->userActivate();
+        services_.runPendingPaints();
+    }
+    /// The language of the settings file, applied by a repaint.
+    void english() {
+        settings("[Info]\r\nSprache=english\r\n");
+        bandkiste->repaint();
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void settings(const std::string& text) const { writeAll(AppSettings.SettingsFile, text); }
+    std::vector<std::string> messages() { return services_.takeMessageTexts(); }
+
+    std::filesystem::path dir_;
+    platform::ScriptedServices services_;
+    std::vector<int> shown_;
+    std::vector<int> refreshed_;
+    bool autoPanel_ = false;
+};
+
+}  // namespace boxtest

@@ -1,0 +1,92 @@
+#pragma once
+// The world of one bass-reflex window test: fresh shared records, scripted
+// services, a temporary folder with the settings file, recorded panel
+// calls, a known driver, and the bass-reflex window with the port tool and
+// the volume-correction window it hands its box to.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "boxes/Unit9.h"
+#include "boxes_fixture.h"
+#include "construction/Unit10.h"
+#include "construction/Unit32_Volumen.h"
+#include "core/folders.h"
+#include "core/main_panel.h"
+#include "core/shared_records.h"
+#include "platform/form.h"
+#include "platform/scripted_services.h"
+
+namespace reflextest {
+
+class ReflexWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSharedRecords();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("korvalde_reflex_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "program");
+        AppSettings.SettingsFile = path("korvald.ini");
+        SetProgramFolder((dir_ / "program").string());
+        platform::setServices(&services_);
+        SetMainPanelHooks([this](int p) { shown_.push_back(p); }, [this](int p) { refreshed_.push_back(p); },
+                          [this] { return autoPanel_; });
+        CurrentDriver = boxtest::sampleDriver();
+    }
+    void TearDown() override {
+        platform::application().clear();
+        Reflex = nullptr;
+        RDurch = nullptr;
+        Bruttovolumen = nullptr;
+        SetMainPanelHooks({}, {});
+        platform::setServices(nullptr);
+        SetProgramFolder("");
+        std::filesystem::remove_all(dir_);
+        resetSharedRecords();
+    }
+
+    /// Creates the windows as the program does (the settings file as it
+    /// stands) and shows the bass-reflex window.
+    TReflex& open() {
+        auto& app = platform::application();
+        other_ = app.addForm(std::make_unique<platform::Form>("Form1"));
+        Reflex = app.addForm(std::make_unique<TReflex>());
+        RDurch = app.addForm(std::make_unique<TRDurch>());
+        Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
+        Reflex->show();
+        services_.runPendingPaints();
+        return *Reflex;
+    }
+    /// Another window takes the focus, then the bass-reflex window gets it back.
+    void reactivate() {
+        other_->show();
+        other_->userActivate();
+        Reflex->userActivate();
+        services_.runPendingPaints();
+    }
+    /// The language of the next paint, then a paint.
+    void english() {
+        settings("[Info]\r\nSprache=english\r\n");
+        Reflex->repaint();
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void settings(const std::string& text) const { boxtest::writeAll(AppSettings.SettingsFile, text); }
+    std::vector<std::string> messages() { return services_.takeMessageTexts(); }
+
+    std::filesystem::path dir_;
+    platform::Form* other_ = nullptr;   ///< stands for the main window
+    platform::ScriptedServices services_;
+    std::vector<int> shown_;
+    std::vector<int> refreshed_;
+    bool autoPanel_ = false;
+};
+
+}  // namespace reflextest
