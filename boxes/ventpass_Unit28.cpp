@@ -75,17 +75,16 @@ void drawVentpassPicture(Picture& picture, bool pushPull) {
     c.rectangle(kBoxLeft, kBoxTop, kBoxRight + 1, kBoxBottom + 1);
 
     // The driver wall with its opening, and a coupling chamber for the pair.
-    const int lowerWall = kWallY + 22;
-    c.pen = Pen{colors::Black, 2};
-    for (const int y : {kWallY, lowerWall}) {
-        if (y == lowerWall && !pushPull) break;
+    const auto wall = [&c](int y) {
+        c.pen = Pen{colors::Black, 2};
         c.moveTo(kBoxLeft, y);
         c.lineTo(kCentreX - 16, y);
         c.moveTo(kCentreX + 16, y);
         c.lineTo(kBoxRight, y);
-    }
-    drawDriver(c, kWallY);
-    if (pushPull) drawDriver(c, lowerWall);
+        drawDriver(c, y);
+    };
+    wall(kWallY);
+    if (pushPull) wall(kWallY + 22);
 
     drawTube(c, kCentreX - 7, kBoxTop - 16, kCentreX + 7, kBoxTop + 14);
     drawTube(c, kBoxRight - 16, kBoxBottom - 20, kBoxRight + 18, kBoxBottom - 8);
@@ -324,6 +323,7 @@ void Tventpass::applyCaptions(bool english) {
 
 void Tventpass::connectHandlers() {
     OnCreate = handler(this, &Tventpass::FormCreate);
+    OnShow = handler(this, &Tventpass::FormShow);
     OnActivate = handler(this, &Tventpass::FormActivate);
     OnPaint = handler(this, &Tventpass::FormPaint);
     OnResize = handler(this, &Tventpass::FormResize);
@@ -373,6 +373,8 @@ void Tventpass::FormCreate(Control&) {
     Design.TubeCount2 = 1;
 }
 
+void Tventpass::FormShow(Control&) { SectionRestored = false; }
+
 void Tventpass::FormActivate(Control&) {
     BoxActivationOptions options;
     {
@@ -381,7 +383,8 @@ void Tventpass::FormActivate(Control&) {
     }
     AutoBoxSimFlag = options.autoBoxSim;
     SaveBoxFlag = options.saveBox;
-    if (SaveBoxFlag) readVentpassSection(SettingsStore());
+    if (SaveBoxFlag && !SectionRestored) readVentpassSection(SettingsStore());
+    SectionRestored = true;
     SaveDialog1.initialDir = options.initialDir;
     OpenDialog1.initialDir = options.initialDir;
     SaveDialog1.filter = boxSaveFilter(CsvSettings.CSV_fileext, isEnglish());

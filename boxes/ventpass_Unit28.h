@@ -90,9 +90,13 @@ public:
     boxes::VentpassState Design;
     bool AutoBoxSimFlag = true;
     bool SaveBoxFlag = false;
+    /// The saved settings section was applied since the window was shown:
+    /// later activations keep what the user changed.
+    bool SectionRestored = false;
 
     // Handlers.
     void FormCreate(platform::Control& sender);
+    void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);

@@ -229,6 +229,14 @@ TEST_F(VentpassWindow, ActivationRestoresTheSettingsSectionOnlyWhenSaveBoxIsOn) 
     EXPECT_EQ(w.Edit6->text(), "9");
     EXPECT_EQ(w.Edit5->text(), "80");
     EXPECT_NEAR(w.Design.TubeLength1, 12.5, 1e-12);
+
+    // Once per showing: a later activation keeps what the user typed.
+    w.Edit1->userSetText("95");
+    reactivate();
+    EXPECT_EQ(w.Edit1->text(), "95");
+    w.hide();
+    w.show();
+    EXPECT_EQ(w.Edit1->text(), "120");
     platform::application().clear();
 
     // Out of range: ignored; the defaults of missing keys; SaveBox off: nothing read.
