@@ -219,11 +219,6 @@ void Tbandkiste::createControls() {
 }
 
 void Tbandkiste::createButtons() {
-    struct ButtonPlace {
-        SpeedButton** button;
-        const char* name;
-        Glyph glyph;
-    };
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
@@ -231,14 +226,7 @@ void Tbandkiste::createButtons() {
         {&SpeedButton8, "SpeedButton8", Glyph::Info},  {&SpeedButton9, "SpeedButton9", Glyph::Right},
         {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
-    int left = 8;
-    for (const ButtonPlace& place : row) {
-        auto* b = make<SpeedButton>(nullptr, place.name);
-        b->setBounds(left, 252, 30, 30);
-        b->setGlyph(place.glyph);
-        *place.button = b;
-        left += 34;
-    }
+    placeButtonRow(*this, row, 8, 252);
 }
 
 // ---- captions -------------------------------------------------------------------

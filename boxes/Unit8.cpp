@@ -139,11 +139,6 @@ void Tclosed::createControls() {
 }
 
 void Tclosed::createButtons() {
-    struct ButtonPlace {
-        SpeedButton** button;
-        const char* name;
-        Glyph glyph;
-    };
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton4, "SpeedButton4", Glyph::Print}, {&SpeedButton3, "SpeedButton3", Glyph::Help},
@@ -151,27 +146,13 @@ void Tclosed::createButtons() {
         {&SpeedButton8, "SpeedButton8", Glyph::Open},  {&SpeedButton7, "SpeedButton7", Glyph::Right},
         {&SpeedButton9, "SpeedButton9", Glyph::Web},
     };
-    int left = 8;
-    for (const ButtonPlace& place : row) {
-        auto* b = make<SpeedButton>(nullptr, place.name);
-        b->setBounds(left, 124, 30, 30);
-        b->setGlyph(place.glyph);
-        *place.button = b;
-        left += 34;
-    }
+    placeButtonRow(*this, row, 8, 124);
 }
 
 // ---- captions -------------------------------------------------------------------
 
 void Tclosed::applyLanguage() {
-    struct Texts {
-        Control* control;
-        const char* germanCaption;
-        const char* englishCaption;
-        const char* germanHint;
-        const char* englishHint;
-    };
-    const Texts table[] = {
+    const WindowText table[] = {
         {log, "logarithmisch", "logarithmic", "Simulation logarithmisch anstatt linear (empfohlen)",
          "simulation is logarithmic instead of linear (better)"},
         {CheckBox1, "Einbaugüte Qtc", "quality Qtc", "Direkte Eingabe der Güte",
@@ -193,10 +174,7 @@ void Tclosed::applyLanguage() {
         {SpeedButton7, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
     };
     const bool english = isEnglish();
-    for (const Texts& t : table) {
-        if (const char* caption = english ? t.englishCaption : t.germanCaption) t.control->setCaption(caption);
-        if (const char* hint = english ? t.englishHint : t.germanHint) t.control->setHint(hint);
-    }
+    applyWindowTexts(table, english);
 }
 
 // ---- handlers -------------------------------------------------------------------

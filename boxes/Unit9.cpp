@@ -140,11 +140,6 @@ void TReflex::createControls() {
 }
 
 void TReflex::createButtons() {
-    struct ButtonPlace {
-        SpeedButton** button;
-        const char* name;
-        Glyph glyph;
-    };
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
@@ -152,14 +147,7 @@ void TReflex::createButtons() {
         {&SpeedButton8, "SpeedButton8", Glyph::Up},    {&SpeedButton9, "SpeedButton9", Glyph::Right},
         {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
-    int left = 8;
-    for (const ButtonPlace& place : row) {
-        auto* b = make<SpeedButton>(nullptr, place.name);
-        b->setBounds(left, 132, 30, 30);
-        b->setGlyph(place.glyph);
-        *place.button = b;
-        left += 34;
-    }
+    placeButtonRow(*this, row, 8, 132);
 }
 
 // ---- captions -------------------------------------------------------------------
@@ -172,14 +160,7 @@ void TReflex::applyCaptions(bool english) {
     AppSettings.HelpFileName = english ? "ORVOe.HLP" : "ORVO.HLP";
     application().helpFile = AppSettings.HelpFileName;
 
-    struct Texts {
-        Control* control;
-        const char* germanCaption;
-        const char* englishCaption;
-        const char* germanHint;
-        const char* englishHint;
-    };
-    const Texts table[] = {
+    const WindowText table[] = {
         {Label1, "Rohrdurchmesser", "tube diameter", nullptr, nullptr},
         {Label2, "Ohm, Volumen", "ohm, volume", nullptr, nullptr},
         {Label6, "cm, Rohrlänge", "cm,tube length", nullptr, nullptr},
@@ -206,10 +187,7 @@ void TReflex::applyCaptions(bool english) {
         {SpeedButton9, nullptr, nullptr, "Modul für Gesamtvolumenberechnung öffnen",
          "open module for calculating total volume"},
     };
-    for (const Texts& t : table) {
-        if (const char* caption = english ? t.englishCaption : t.germanCaption) t.control->setCaption(caption);
-        if (const char* hint = english ? t.englishHint : t.germanHint) t.control->setHint(hint);
-    }
+    applyWindowTexts(table, english);
     // Before a choice (and after every paint) the list shows its title, no entry.
     abstimm->setText(english ? "setup" : "Abstimmung");
 }

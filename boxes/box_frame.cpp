@@ -165,4 +165,21 @@ void setDriverSection(IniText& text, const std::string& savedfrom) { SaveDriverT
 
 std::string iniFloatText(double value) { return formatFloatGeneral(value, IniFile::floatDecimalMark()); }
 
+void applyWindowTexts(std::span<const WindowText> table, bool english) {
+    for (const WindowText& t : table) {
+        if (const char* caption = english ? t.englishCaption : t.germanCaption) t.control->setCaption(caption);
+        if (const char* hint = english ? t.englishHint : t.germanHint) t.control->setHint(hint);
+    }
+}
+
+void placeButtonRow(platform::Form& form, std::span<const ButtonPlace> row, int left, int top) {
+    for (const ButtonPlace& place : row) {
+        auto* b = form.make<platform::SpeedButton>(nullptr, place.name);
+        b->setBounds(left, top, 30, 30);
+        b->setGlyph(place.glyph);
+        *place.button = b;
+        left += 34;
+    }
+}
+
 }  // namespace boxes

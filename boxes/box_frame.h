@@ -6,10 +6,12 @@
 
 #include <exception>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 
@@ -88,5 +90,24 @@ bool printBoxPage(const std::string& title,
 void setDriverSection(platform::IniText& text, const std::string& savedfrom);
 /// The float text IniFile::writeFloat writes (the settings locale's decimal mark).
 std::string iniFloatText(double value);
+
+/// One control's caption and hint in both languages; nullptr leaves a text as it is.
+struct WindowText {
+    platform::Control* control;
+    const char* germanCaption;
+    const char* englishCaption;
+    const char* germanHint;
+    const char* englishHint;
+};
+void applyWindowTexts(std::span<const WindowText> table, bool english);
+
+/// One speed button of a box window's button row.
+struct ButtonPlace {
+    platform::SpeedButton** button;
+    const char* name;
+    platform::Glyph glyph;
+};
+/// Creates the row of 30 x 30 speed buttons, 34 px apart, from `left`, `top`.
+void placeButtonRow(platform::Form& form, std::span<const ButtonPlace> row, int left, int top);
 
 }  // namespace boxes

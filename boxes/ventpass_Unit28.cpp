@@ -246,11 +246,6 @@ void Tventpass::createChamberControls() {
 }
 
 void Tventpass::createButtons() {
-    struct ButtonPlace {
-        SpeedButton** button;
-        const char* name;
-        Glyph glyph;
-    };
     const ButtonPlace places[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
@@ -258,15 +253,7 @@ void Tventpass::createButtons() {
         {&SpeedButton7, "SpeedButton7", Glyph::Web},   {&SpeedButton8, "SpeedButton8", Glyph::Info},
         {&SpeedButton9, "SpeedButton9", Glyph::Right},
     };
-    int left = 8;
-    int top = 8;
-    for (const ButtonPlace& place : places) {
-        auto* b = make<SpeedButton>(nullptr, place.name);
-        b->setBounds(left, top, 30, 30);
-        b->setGlyph(place.glyph);
-        *place.button = b;
-        left += 34;
-    }
+    placeButtonRow(*this, places, 8, 8);
 }
 
 void Tventpass::drawPictures() {
@@ -283,14 +270,7 @@ void Tventpass::SetCaptionsGerman() { applyCaptions(false); }
 void Tventpass::SetCaptionsEnglish() { applyCaptions(true); }
 
 void Tventpass::applyCaptions(bool english) {
-    struct Texts {
-        Control* control;
-        const char* germanCaption;
-        const char* englishCaption;
-        const char* germanHint;
-        const char* englishHint;
-    };
-    const Texts table[] = {
+    const WindowText table[] = {
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
         {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
@@ -313,10 +293,7 @@ void Tventpass::applyCaptions(bool english) {
         {CheckBox3, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
         {CheckBox4, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
     };
-    for (const Texts& t : table) {
-        if (const char* caption = english ? t.englishCaption : t.germanCaption) t.control->setCaption(caption);
-        if (const char* hint = english ? t.englishHint : t.germanHint) t.control->setHint(hint);
-    }
+    applyWindowTexts(table, english);
 }
 
 // ---- handlers -------------------------------------------------------------------
