@@ -273,12 +273,7 @@ void Tbandkiste::WriteModuleConfig() {
                 // The stored curve would belong to another driver.
                 t.eraseSection("simulation");
             } else if (hasCurve) {
-                t.set("simulation", "savedfrom", kSection);
-                for (int f = 1; f <= 1000; ++f) {
-                    std::string key = "f";
-                    key += std::to_string(f);
-                    t.set("simulation", key, formatFixed(bandpassLevelAt(model, f), 1));
-                }
+                setSimulationCurve(t, kSection, [&](int f) { return bandpassLevelAt(model, f); });
             }
         });
     } catch (const IniFileError& e) {
@@ -288,19 +283,8 @@ void Tbandkiste::WriteModuleConfig() {
 
 void Tbandkiste::ReadModuleConfig() {
     const std::string fileName = OpenDialog1.fileName;
-    const bool english = isEnglish();
+    if (!beginModuleConfigRead(fileName, kSection, kHelpContext)) return;
     const IniFile ini(fileName);
-    if (ini.readString(kSection, "key", "0") != "1") {
-        tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
-        return;
-    }
-    const std::string label = DriverLabelFromConfig(fileName);
-    if (!label.empty() && confirmYes(english ? "load and use new TSPs of " + label + "?"
-                                             : "lade und benutze Daten von " + label + "?",
-                                     kHelpContext)) {
-        const int result = LoadDriverFromConfig(fileName);
-        if (result != 0) showMessage("Problem " + fileName + " (code" + std::to_string(result) + ")");
-    }
 
     UpdateQtRange();
     // Each control's own handler follows its change.

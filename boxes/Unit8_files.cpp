@@ -160,12 +160,7 @@ void Tclosed::WriteModuleConfig() {
                 // The stored curve would belong to another driver.
                 t.eraseSection("simulation");
             } else if (hasCurve) {
-                t.set("simulation", "savedfrom", kSection);
-                for (int f = 1; f <= 1000; ++f) {
-                    std::string key = "f";
-                    key += std::to_string(f);
-                    t.set("simulation", key, formatFixed(ClosedLevelAt(model, f), 1));
-                }
+                setSimulationCurve(t, kSection, [&](int f) { return ClosedLevelAt(model, f); });
             }
         });
     } catch (const IniFileError& e) {
@@ -175,18 +170,8 @@ void Tclosed::WriteModuleConfig() {
 
 void Tclosed::ReadModuleConfig() {
     const std::string fileName = OpenDialog1.fileName;
-    const bool english = isEnglish();
+    if (!beginModuleConfigRead(fileName, kSection, kBoxHelpContext)) return;
     const IniFile ini(fileName);
-    if (ini.readString(kSection, "key", "0") != "1") {
-        tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
-        return;
-    }
-    const std::string label = DriverLabelFromConfig(fileName);
-    if (!label.empty() && confirmYes(english ? "load and use new TSPs of " + label + "?"
-                                             : "lade und benutze Daten von " + label + "?")) {
-        const int result = LoadDriverFromConfig(fileName);
-        if (result != 0) showMessage("Problem " + fileName + " (code" + std::to_string(result) + ")");
-    }
     CheckBox2->setChecked(ini.readBool(kSection, "CheckBox-3dB", false));
     log->setChecked(ini.readBool(kSection, "log", true));
     const int count = ini.readInteger(kSection, "spnr", 1);

@@ -212,9 +212,7 @@ void TReflex::WriteModuleConfig() {
                 // The stored curve would belong to another driver.
                 t.eraseSection("simulation");
             } else if (hasCurve) {
-                t.set("simulation", "savedfrom", kSection);
-                for (int f = 1; f <= 1000; ++f)
-                    t.set("simulation", "f" + std::to_string(f), formatFixed(ReflexLevelAt(model, f), 1));
+                setSimulationCurve(t, kSection, [&](int f) { return ReflexLevelAt(model, f); });
             }
         });
     } catch (const IniFileError& e) {
@@ -224,18 +222,8 @@ void TReflex::WriteModuleConfig() {
 
 void TReflex::ReadModuleConfig() {
     const std::string fileName = OpenDialog1.fileName;
+    if (!beginModuleConfigRead(fileName, kSection, kReflexHelpContext)) return;
     const IniFile ini(fileName);
-    if (ini.readString(kSection, "key", "0") != "1") {
-        tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
-        return;
-    }
-    const std::string label = DriverLabelFromConfig(fileName);
-    if (!label.empty() && confirmYes(isEnglish() ? "load and use new TSPs of " + label + "?"
-                                                 : "lade und benutze Daten von " + label + "?",
-                                     kReflexHelpContext)) {
-        const int result = LoadDriverFromConfig(fileName);
-        if (result != 0) showMessage("Problem " + fileName + " (code" + std::to_string(result) + ")");
-    }
     CheckBox1->setChecked(ini.readBool(kSection, "CheckBox-3dB", false));
     log->setChecked(ini.readBool(kSection, "log", true));
     CheckBox2->setChecked(ini.readBool(kSection, "autoql", true));

@@ -7,6 +7,7 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/links_help.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "platform/form.h"
@@ -164,6 +165,26 @@ bool printBoxPage(const std::string& title, const std::function<void(Canvas&, in
 void setDriverSection(IniText& text, const std::string& savedfrom) { SaveDriverToConfig(text, savedfrom); }
 
 std::string iniFloatText(double value) { return formatFloatGeneral(value, IniFile::floatDecimalMark()); }
+
+bool beginModuleConfigRead(const std::string& fileName, const char* section, int helpContext) {
+    if (IniFile(fileName).readString(section, "key", "0") != "1") {
+        tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
+        return false;
+    }
+    const std::string label = DriverLabelFromConfig(fileName);
+    if (!label.empty() && confirmYes(isEnglish() ? "load and use new TSPs of " + label + "?"
+                                                 : "lade und benutze Daten von " + label + "?",
+                                     helpContext)) {
+        const int result = LoadDriverFromConfig(fileName);
+        if (result != 0) showMessage("Problem " + fileName + " (code" + std::to_string(result) + ")");
+    }
+    return true;
+}
+
+void setSimulationCurve(IniText& text, const char* savedfrom, const std::function<double(int)>& levelAt) {
+    text.set("simulation", "savedfrom", savedfrom);
+    for (int f = 1; f <= 1000; ++f) text.set("simulation", "f" + std::to_string(f), formatFixed(levelAt(f), 1));
+}
 
 void applyWindowTexts(std::span<const WindowText> table, bool english) {
     for (const WindowText& t : table) {

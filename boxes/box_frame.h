@@ -91,6 +91,14 @@ void setDriverSection(platform::IniText& text, const std::string& savedfrom);
 /// The float text IniFile::writeFloat writes (the settings locale's decimal mark).
 std::string iniFloatText(double value);
 
+/// The start of every box window's configuration reader: the window's
+/// section must carry `key` = "1" (else "no data found for this module"),
+/// then the driver question when the file holds another driver. False when
+/// the file has no section of the window.
+bool beginModuleConfigRead(const std::string& fileName, const char* section, int helpContext);
+/// The box curve [simulation]: `savedfrom` and the level at 1..1000 Hz with one decimal.
+void setSimulationCurve(platform::IniText& text, const char* savedfrom, const std::function<double(int)>& levelAt);
+
 /// One control's caption and hint in both languages; nullptr leaves a text as it is.
 struct WindowText {
     platform::Control* control;

@@ -289,14 +289,12 @@ void Tventpass::WriteVentpassConfig() {
                 // The stored curve would belong to another driver.
                 t.eraseSection("simulation");
             } else if (ventpassFileHasCurve(model)) {
-                t.set("simulation", "savedfrom", kSection);
+                // Where the model has no level the previous point stands again.
                 double previous = 0;
-                for (int f = 1; f <= 1000; ++f) {
+                setSimulationCurve(t, kSection, [&](int f) {
                     if (const auto level = VentpassLevelAt(model, f)) previous = *level;
-                    std::string key = "f";
-                    key += std::to_string(f);
-                    t.set("simulation", key, formatFixed(previous, 1));
-                }
+                    return previous;
+                });
             }
         });
     } catch (const IniFileError& e) {
@@ -306,19 +304,8 @@ void Tventpass::WriteVentpassConfig() {
 
 void Tventpass::ReadVentpassConfig() {
     const std::string fileName = OpenDialog1.fileName;
-    const bool english = isEnglish();
+    if (!beginModuleConfigRead(fileName, kSection, kVentpassHelpContext)) return;
     const IniFile ini(fileName);
-    if (ini.readString(kSection, "key", "0") != "1") {
-        tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
-        return;
-    }
-    const std::string label = DriverLabelFromConfig(fileName);
-    if (!label.empty() && confirmYes(english ? "load and use new TSPs of " + label + "?"
-                                             : "lade und benutze Daten von " + label + "?",
-                                     kVentpassHelpContext)) {
-        const int result = LoadDriverFromConfig(fileName);
-        if (result != 0) showMessage("Problem " + fileName + " (code" + std::to_string(result) + ")");
-    }
     readVentpassSection(ini);
     repaint();
 }
