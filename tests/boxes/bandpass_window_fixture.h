@@ -36,34 +36,19 @@ inline TDriverParams bandpassDriver() {
     return d;
 }
 
-class BandpassWindowTest : public ::testing::Test {
+class BandpassWindowTest : public BoxWorldTest {
 protected:
     void SetUp() override {
-        resetSharedRecords();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvalde_bandpass_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "program");
-        AppSettings.SettingsFile = path("korvald.ini");
-        SetProgramFolder((dir_ / "program").string());
-        platform::setServices(&services_);
-        SetMainPanelHooks([this](int p) { shown_.push_back(p); }, [this](int p) { refreshed_.push_back(p); },
-                          [this] { return autoPanel_; });
+        BoxWorldTest::SetUp();
         CurrentDriver = bandpassDriver();
     }
     void TearDown() override {
-        platform::application().clear();
         bandkiste = nullptr;
         swerte = nullptr;
         gueten = nullptr;
         RDurch = nullptr;
         Bruttovolumen = nullptr;
-        SetMainPanelHooks({}, {});
-        platform::setServices(nullptr);
-        SetProgramFolder("");
-        std::filesystem::remove_all(dir_);
-        resetSharedRecords();
+        BoxWorldTest::TearDown();
     }
 
     /// Creates the windows as the program does (the settings file as it stands) and shows the band-pass box.
@@ -92,15 +77,6 @@ protected:
         bandkiste->repaint();
     }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void settings(const std::string& text) const { writeAll(AppSettings.SettingsFile, text); }
-    std::vector<std::string> messages() { return services_.takeMessageTexts(); }
-
-    std::filesystem::path dir_;
-    platform::ScriptedServices services_;
-    std::vector<int> shown_;
-    std::vector<int> refreshed_;
-    bool autoPanel_ = false;
 };
 
 }  // namespace boxtest

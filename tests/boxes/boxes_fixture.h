@@ -59,7 +59,10 @@ inline TDriverParams sampleDriver() {
     return d;
 }
 
-class ClosedWindowTest : public ::testing::Test {
+/// The shared world of a box-window test: fresh shared records, scripted
+/// services, a temporary folder with the settings file and the program
+/// folder, recorded panel calls and a known driver.
+class BoxWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSharedRecords();
@@ -77,14 +80,31 @@ protected:
     }
     void TearDown() override {
         platform::application().clear();
-        closed = nullptr;
-        gueten = nullptr;
-        Bruttovolumen = nullptr;
         SetMainPanelHooks({}, {});
         platform::setServices(nullptr);
         SetProgramFolder("");
         std::filesystem::remove_all(dir_);
         resetSharedRecords();
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void settings(const std::string& text) const { writeAll(AppSettings.SettingsFile, text); }
+    std::vector<std::string> messages() { return services_.takeMessageTexts(); }
+
+    std::filesystem::path dir_;
+    platform::ScriptedServices services_;
+    std::vector<int> shown_;
+    std::vector<int> refreshed_;
+    bool autoPanel_ = false;
+};
+
+class ClosedWindowTest : public BoxWorldTest {
+protected:
+    void TearDown() override {
+        closed = nullptr;
+        gueten = nullptr;
+        Bruttovolumen = nullptr;
+        BoxWorldTest::TearDown();
     }
 
     /// Creates the windows as the program does (the settings file as it stands) and shows the closed box.
@@ -106,15 +126,6 @@ protected:
         services_.runPendingPaints();
     }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void settings(const std::string& text) const { writeAll(AppSettings.SettingsFile, text); }
-    std::vector<std::string> messages() { return services_.takeMessageTexts(); }
-
-    std::filesystem::path dir_;
-    platform::ScriptedServices services_;
-    std::vector<int> shown_;
-    std::vector<int> refreshed_;
-    bool autoPanel_ = false;
 };
 
 /// The texts drawn on a canvas, in drawing order.

@@ -24,32 +24,13 @@
 
 namespace reflextest {
 
-class ReflexWindowTest : public ::testing::Test {
+class ReflexWindowTest : public boxtest::BoxWorldTest {
 protected:
-    void SetUp() override {
-        resetSharedRecords();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvalde_reflex_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "program");
-        AppSettings.SettingsFile = path("korvald.ini");
-        SetProgramFolder((dir_ / "program").string());
-        platform::setServices(&services_);
-        SetMainPanelHooks([this](int p) { shown_.push_back(p); }, [this](int p) { refreshed_.push_back(p); },
-                          [this] { return autoPanel_; });
-        CurrentDriver = boxtest::sampleDriver();
-    }
     void TearDown() override {
-        platform::application().clear();
         Reflex = nullptr;
         RDurch = nullptr;
         Bruttovolumen = nullptr;
-        SetMainPanelHooks({}, {});
-        platform::setServices(nullptr);
-        SetProgramFolder("");
-        std::filesystem::remove_all(dir_);
-        resetSharedRecords();
+        boxtest::BoxWorldTest::TearDown();
     }
 
     /// Creates the windows as the program does (the settings file as it
@@ -77,16 +58,7 @@ protected:
         Reflex->repaint();
     }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void settings(const std::string& text) const { boxtest::writeAll(AppSettings.SettingsFile, text); }
-    std::vector<std::string> messages() { return services_.takeMessageTexts(); }
-
-    std::filesystem::path dir_;
     platform::Form* other_ = nullptr;   ///< stands for the main window
-    platform::ScriptedServices services_;
-    std::vector<int> shown_;
-    std::vector<int> refreshed_;
-    bool autoPanel_ = false;
 };
 
 }  // namespace reflextest
