@@ -206,16 +206,9 @@ void Tbandkiste::createControls() {
     CheckBox5 = make<CheckBox>(nullptr, "CheckBox5");
     CheckBox5->setBounds(330, 260, 80, 17);
     CheckBox5->setCaption("- 10 dB");
-    exportbox = make<ComboBox>(nullptr, "exportbox");
-    exportbox->setBounds(776, 258, 96, 21);
-    exportbox->setItems({"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"});
-    exportbox->setText("export");
+    exportbox = makeExportBox(*this, 776, 258, 96);
 
-    SaveDialog1.title = "export simulation";
-    SaveDialog1.fileName = "cBandpass";
-    SaveDialog1.filterIndex = 1;
-    OpenDialog1.filter = kBoxOpenFilter;
-    OpenDialog1.fileMustExist = true;
+    initBoxDialogs(SaveDialog1, OpenDialog1, "cBandpass");
 }
 
 void Tbandkiste::createButtons() {

@@ -123,19 +123,12 @@ void Tclosed::createControls() {
     log->setChecked(true);
     CheckBox2 = make<CheckBox>(nullptr, "CheckBox2");
     CheckBox2->setBounds(120, 100, 170, 17);
-    exportbox = make<ComboBox>(nullptr, "exportbox");
-    exportbox->setBounds(620, 124, 92, 21);
-    exportbox->setItems({"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"});
-    exportbox->setText("export");
+    exportbox = makeExportBox(*this, 620, 124, 92);
 
     // Volume mode at start: Qtc and the presets wait for Qtc mode.
     applyQtcMode(false);
 
-    SaveDialog1.title = "export simulation";
-    SaveDialog1.fileName = "containedBox";
-    SaveDialog1.filterIndex = 1;
-    OpenDialog1.filter = kBoxOpenFilter;
-    OpenDialog1.fileMustExist = true;
+    initBoxDialogs(SaveDialog1, OpenDialog1, "containedBox");
 }
 
 void Tclosed::createButtons() {

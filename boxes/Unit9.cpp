@@ -127,16 +127,9 @@ void TReflex::createControls() {
     Button1->setBounds(620, 136, 92, 21);
     Button1->setCaption("-");
     Button1->setCancel(true);
-    exportbox = make<ComboBox>(nullptr, "exportbox");
-    exportbox->setBounds(620, 136, 92, 21);
-    exportbox->setItems({"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"});
-    exportbox->setText("export");
+    exportbox = makeExportBox(*this, 620, 136, 92);
 
-    SaveDialog1.title = "export simulation";
-    SaveDialog1.fileName = "Reflex";
-    SaveDialog1.filterIndex = 1;
-    OpenDialog1.filter = kBoxOpenFilter;
-    OpenDialog1.fileMustExist = true;
+    initBoxDialogs(SaveDialog1, OpenDialog1, "Reflex");
 }
 
 void TReflex::createButtons() {

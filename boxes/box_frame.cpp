@@ -193,6 +193,22 @@ void applyWindowTexts(std::span<const WindowText> table, bool english) {
     }
 }
 
+platform::ComboBox* makeExportBox(platform::Form& form, int left, int top, int width) {
+    auto* box = form.make<platform::ComboBox>(nullptr, "exportbox");
+    box->setBounds(left, top, width, 21);
+    box->setItems({"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"});
+    box->setText("export");
+    return box;
+}
+
+void initBoxDialogs(FileDialogRequest& save, FileDialogRequest& open, const char* defaultName) {
+    save.title = "export simulation";
+    save.fileName = defaultName;
+    save.filterIndex = 1;
+    open.filter = kBoxOpenFilter;
+    open.fileMustExist = true;
+}
+
 void placeButtonRow(platform::Form& form, std::span<const ButtonPlace> row, int left, int top) {
     for (const ButtonPlace& place : row) {
         auto* b = form.make<platform::SpeedButton>(nullptr, place.name);

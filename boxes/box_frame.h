@@ -109,6 +109,12 @@ struct WindowText {
 };
 void applyWindowTexts(std::span<const WindowText> table, bool english);
 
+/// The export list of a box window: items "# 1" .. "# 6" under the text "export".
+platform::ComboBox* makeExportBox(platform::Form& form, int left, int top, int width);
+/// The save and open dialogs of a box window as created: the save dialog's
+/// title "export simulation" and default name, the open dialog's filter.
+void initBoxDialogs(platform::FileDialogRequest& save, platform::FileDialogRequest& open, const char* defaultName);
+
 /// One speed button of a box window's button row.
 struct ButtonPlace {
     platform::SpeedButton** button;

@@ -155,22 +155,15 @@ void Tventpass::createControls() {
     CheckBox6 = make<CheckBox>(nullptr, "CheckBox6");
     CheckBox6->setBounds(796, 8, 96, 17);
     CheckBox6->setCaption("- 10 dB");
-    exportbox = make<ComboBox>(nullptr, "exportbox");
-    exportbox->setBounds(796, 30, 96, 21);
-    exportbox->setItems({"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"});
-    exportbox->setText("export");
+    exportbox = makeExportBox(*this, 796, 30, 96);
     Image1 = make<Image>(nullptr, "Image1");
     Image1->setBounds(796, 56, kPictureWidth, kPictureHeight);
     Image2 = make<Image>(nullptr, "Image2");
     Image2->setBounds(796, 56, kPictureWidth, kPictureHeight);
     Image2->setVisible(false);
 
-    SaveDialog1.title = "export simulation";
-    SaveDialog1.fileName = "VentedBandpass";
-    SaveDialog1.filterIndex = 1;
-    OpenDialog1.filter = kBoxOpenFilter;
+    initBoxDialogs(SaveDialog1, OpenDialog1, "VentedBandpass");
     OpenDialog1.defaultExt = "kvlcfg";
-    OpenDialog1.fileMustExist = true;
 }
 
 void Tventpass::createChamberControls() {
