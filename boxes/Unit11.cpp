@@ -20,12 +20,14 @@ namespace {
 /// Help context of the window's questions (print, help, save, driver).
 constexpr int kHelpContext = 6;
 
-/// The place of the closed band-pass box in the help.
-const HelpTopic kBandpassHelp{"Contained_band_pass_box", "Geschlossene_Bandp%C3%A4sse", "carsubsimulation.pdf",
-                              kHelpContext};
-
 /// The window's section of the settings file.
 constexpr const char* kSettingsSection = "geschl.Bandpass";
+
+/// The closed band-pass box's row of the window frame.
+const frame::WindowRow kBandpassRow{
+    kSettingsSection, frame::kBoxFamily, "cbandpass",
+    {"Contained_band_pass_box", "Geschlossene_Bandp%C3%A4sse", "carsubsimulation.pdf", kHelpContext},
+    "cBandpass", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
 
 /// One decimal with the language's mark: a comma unless English.
 std::string oneDecimal(double value) { return LocalizeDecimalMark(formatFixed(value, 1), 0); }
@@ -75,10 +77,10 @@ void drawArrangement(Picture& picture, bool pushPull) {
 
 }  // namespace
 
-Tbandkiste::Tbandkiste() : Form("bandkiste") {
+Tbandkiste::Tbandkiste() : Form("bandkiste"), Frame(*this, kBandpassRow) {
     createControls();
     createButtons();
-    applyLanguage();
+    frame::applyLanguage(*this);
     connectHandlers();
 }
 
@@ -207,8 +209,6 @@ void Tbandkiste::createControls() {
     CheckBox5->setBounds(330, 260, 80, 17);
     CheckBox5->setCaption("- 10 dB");
     exportbox = makeExportBox(*this, 776, 258, 96);
-
-    initBoxDialogs(SaveDialog1, OpenDialog1, "cBandpass");
 }
 
 void Tbandkiste::createButtons() {
@@ -219,76 +219,38 @@ void Tbandkiste::createButtons() {
         {&SpeedButton8, "SpeedButton8", Glyph::Info},  {&SpeedButton9, "SpeedButton9", Glyph::Right},
         {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
-    placeButtonRow(*this, row, 8, 252);
+    buttonRow(row, 8, 252);
 }
 
 // ---- captions -------------------------------------------------------------------
 
-void Tbandkiste::applyLanguage() {
-    if (isEnglish())
-        SetCaptionsEnglish();
-    else
-        SetCaptionsGerman();
-}
-
-void Tbandkiste::SetCaptionsEnglish() {
-    AppSettings.HelpFileName = "ORVOe.HLP";
-    application().helpFile = AppSettings.HelpFileName;
-    struct Row {
-        Control* control;
-        const char* caption;
-        const char* hint;
+std::vector<WindowText> Tbandkiste::captionTable() {
+    return {
+        {GroupBox1, "Berechnung", "calculation", nullptr, nullptr},
+        {GroupBox2, "Simulation", "simulation", nullptr, nullptr},
+        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
+        {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
+        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
+        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
+        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
+        {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
+        {SpeedButton9, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
+        {RadioButton1, "Rohrdurchmesser dr", "tube diameter dr", nullptr, nullptr},
+        {RadioButton2, "Tunnel", "tunnel", nullptr, nullptr},
+        {ScrollBar4, nullptr, nullptr, "Anzahl der Rohre / Tunnel", "numbers of tubes / tunnels"},
+        {Label21, nullptr, nullptr, "Paaranzahl bei Push-Pull", "speaker pairs if push-pull"},
     };
-    const Row rows[] = {
-        {GroupBox1, "calculation", nullptr},
-        {GroupBox2, "simulation", nullptr},
-        {SpeedButton1, nullptr, "close window"},
-        {SpeedButton2, nullptr, "update simulation"},
-        {SpeedButton3, nullptr, "print"},
-        {SpeedButton4, nullptr, "help"},
-        {SpeedButton5, nullptr, "save configuration to file"},
-        {SpeedButton6, nullptr, "load configuration from file"},
-        {SpeedButton8, nullptr, "advanced tube calculation"},
-        {SpeedButton9, nullptr, "calculate total volume"},
-        {RadioButton1, "tube diameter dr", nullptr},
-        {RadioButton2, "tunnel", nullptr},
-        {ScrollBar4, nullptr, "numbers of tubes / tunnels"},
-        {Label21, nullptr, "speaker pairs if push-pull"},
-    };
-    for (const Row& r : rows) {
-        if (r.caption) r.control->setCaption(r.caption);
-        if (r.hint) r.control->setHint(r.hint);
-    }
 }
 
 void Tbandkiste::SetCaptionsGerman() {
-    AppSettings.HelpFileName = "ORVO.HLP";
-    application().helpFile = AppSettings.HelpFileName;
-    struct Row {
-        Control* control;
-        const char* caption;
-        const char* hint;
-    };
-    const Row rows[] = {
-        {GroupBox1, "Berechnung", nullptr},
-        {GroupBox2, "Simulation", nullptr},
-        {SpeedButton1, nullptr, "Fenster schließen"},
-        {SpeedButton2, nullptr, "Simulation aktualisieren"},
-        {SpeedButton3, nullptr, "Fenster drucken"},
-        {SpeedButton4, nullptr, "Hilfe"},
-        {SpeedButton5, nullptr, "Konfiguration in Datei speichern"},
-        {SpeedButton6, nullptr, "Konfiguration aus Datei laden"},
-        {SpeedButton8, nullptr, "Erweitere Rohberechnung"},
-        {SpeedButton9, nullptr, "berechne Gesamtvolumen"},
-        {RadioButton1, "Rohrdurchmesser dr", nullptr},
-        {RadioButton2, "Tunnel", nullptr},
-        {ScrollBar4, nullptr, "Anzahl der Rohre / Tunnel"},
-        {Label21, nullptr, "Paaranzahl bei Push-Pull"},
-    };
-    for (const Row& r : rows) {
-        if (r.caption) r.control->setCaption(r.caption);
-        if (r.hint) r.control->setHint(r.hint);
-    }
+    frame::applyHelpFileName();
+    frame::applyWindowTexts(captionTable(), false);
+}
+
+void Tbandkiste::SetCaptionsEnglish() {
+    frame::applyHelpFileName();
+    frame::applyWindowTexts(captionTable(), true);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -342,21 +304,20 @@ void Tbandkiste::connectHandlers() {
 void Tbandkiste::FormCreate(Control&) { Design = BandpassState{}; }
 
 void Tbandkiste::FormShow(Control&) {
-    SectionRestored = false;
+    Frame.beginShowing();
     UpdateQtRange();
 }
 
 void Tbandkiste::FormActivate(Control&) {
     UpdateQtRange();
 
-    BoxActivationOptions options;
     double diameter = 0, width = 0, height = 0;
     int shape = 0, qt = 0, count = 1, tubes = 1, ql = 10;
     bool pushPull = false, tunnel = false, autoQl = true, autoTune = true;
     std::string length, reflexVolume, sealedVolume;
     {
         const IniFile ini = SettingsStore();
-        options = readBoxActivationOptions(ini);
+        Frame.readActivationOptions(ini);
         const char* s = kSettingsSection;
         diameter = ini.readFloat(s, "Durchmesser", 0);
         width = ini.readFloat(s, "Tunnelbreite", 0);
@@ -374,13 +335,7 @@ void Tbandkiste::FormActivate(Control&) {
         reflexVolume = ini.readString(s, "Vr", "");
         sealedVolume = ini.readString(s, "Vg", "");
     }
-    AutoBoxSimFlag = options.autoBoxSim;
-    SaveBoxFlag = options.saveBox;
-    SaveDialog1.initialDir = options.initialDir;
-    OpenDialog1.initialDir = options.initialDir;
-    SaveDialog1.filter = boxSaveFilter(CsvSettings.CSV_fileext, isEnglish());
-
-    if (SaveBoxFlag && !SectionRestored) {
+    if (Frame.takeSectionRestore()) {
         // Each control's own handler follows its change.
         const auto sizeText = [](double value, const char* fallback) {
             return value > 0 && value < 100 ? iniFloatText(value) : std::string(fallback);
@@ -404,39 +359,27 @@ void Tbandkiste::FormActivate(Control&) {
         // replaced it; a loss factor set by hand comes back now.
         if (!autoQl) ScrollBar3->setPosition(ql);
     }
-    SectionRestored = true;
     setCaption(baseCaption());
     design();
 }
 
 void Tbandkiste::FormPaint(Control&) {
-    painting_ = true;
+    const frame::WindowFrame::PaintScope scope(Frame);
     UpdateDriverCount();
-    readBoxPaintOptions();
-    const Color windowColor = boxWindowColor(AppSettings.color);
-    if (windowColor != color()) {
-        setColor(windowColor);
-        invalidate();
-    }
-    showDriverLinkButton(*SpeedButton7);
-    applyLanguage();
+    Frame.paintBasics(SpeedButton7);
+    frame::applyLanguage(*this);
     ShowBandpassResults();
-    if (AutoBoxSimFlag) {
-        DrawBandpassResponse();
-        chartDrawnByPaint_ = true;
-    }
-    painting_ = false;
+    Frame.drawChartInPaint([this] { DrawBandpassResponse(); });
 }
 
 void Tbandkiste::FormResize(Control&) { repaintWithChart(); }
 
 void Tbandkiste::FormClose(Control&, CloseAction&) {
-    if (!SaveBoxFlag) return;
+    if (!Frame.gateOpen()) return;
     const double diameter = numberOr(Edit1->text(), 8);
     const double width = numberOr(Edit2->text(), 10);
     const double height = numberOr(Edit3->text(), 5);
-    try {
-        SettingsStore().update([&](IniText& t) {
+    Frame.writeSettingsSection([&](IniText& t) {
             const auto flag = [](bool on) { return on ? "1" : "0"; };
             const char* s = kSettingsSection;
             t.set(s, "Durchmesser", iniFloatText(diameter));
@@ -454,10 +397,7 @@ void Tbandkiste::FormClose(Control&, CloseAction&) {
             t.set(s, "Lr", Edit4->text());
             t.set(s, "Vr", Edit6->text());
             t.set(s, "Vg", Edit5->text());
-        });
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+    });
 }
 
 void Tbandkiste::GroupBox1MouseMove(Control&, ShiftState, int, int) { setCaption(baseCaption()); }
@@ -583,20 +523,18 @@ void Tbandkiste::Button2Click(Control&) { close(); }
 void Tbandkiste::SpeedButton2Click(Control&) { repaintWithChart(true); }
 
 void Tbandkiste::SpeedButton3Click(Control&) {
-    if (confirmYes(isEnglish() ? "print window?" : "Fenster drucken?", kHelpContext)) print();
+    Frame.runPrint({});
 }
 
-void Tbandkiste::SpeedButton4Click(Control&) { openHelpPage(kBandpassHelp); }
+void Tbandkiste::SpeedButton4Click(Control&) { Frame.help(); }
 
 void Tbandkiste::SpeedButton5Click(Control&) {
-    BoxSaveTargets targets{"cbandpass", [this] { WriteModuleConfig(); },
-                           [this](const std::string& fileName) { WriteSimulationFile(fileName); }};
-    targets.helpContext = kHelpContext;
-    runBoxSaveDialog(SaveDialog1, targets);
+    Frame.runSaveDialog([this] { WriteModuleConfig(); },
+                        [this](const std::string& fileName) { WriteSimulationFile(fileName); });
 }
 
 void Tbandkiste::SpeedButton6Click(Control&) {
-    runBoxOpenDialog(OpenDialog1, [this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
+    Frame.runOpenDialog([this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
 }
 
 void Tbandkiste::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
@@ -759,11 +697,8 @@ void Tbandkiste::UpdateDriverCount() {
 
 void Tbandkiste::repaintWithChart(bool always) {
     // A change made by the paint itself (the loss factor) is drawn by the
-    // paint that is running; a repaint inside it would erase its drawing.
-    if (painting_) return;
-    chartDrawnByPaint_ = false;
-    repaint();
-    if ((always || AutoBoxSimFlag) && !chartDrawnByPaint_) DrawBandpassResponse();
+    // paint that is running.
+    Frame.repaintWithChart([this] { DrawBandpassResponse(); }, always);
 }
 
 BandpassModel Tbandkiste::bandpassModel() const { return bandpassModelOf(Design, CurrentDriver); }

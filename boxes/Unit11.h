@@ -10,8 +10,10 @@
 // and its files and export (Unit11_files.cpp).
 
 #include <string>
+#include <vector>
 
 #include "boxes/box_chart.h"
+#include "boxes/box_frame.h"
 #include "boxes/cbandpass_design.h"
 #include "boxes/cbandpass_response.h"
 #include "platform/form.h"
@@ -79,17 +81,13 @@ public:
     platform::SpeedButton* SpeedButton8;   ///< ports into the port tool
     platform::SpeedButton* SpeedButton9;   ///< volumes and ports into the volume-correction window
     platform::Button* Button2;             ///< "-": default and cancel button, Enter and Esc close
-    // The file dialogs, kept between uses.
-    platform::FileDialogRequest SaveDialog1;
-    platform::FileDialogRequest OpenDialog1;
+    /// The window's frame: options, dialogs, chart redraw, files, print, help.
+    frame::WindowFrame Frame;
+    platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
+    platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
     /// The design values (one window, never destroyed).
     boxes::BandpassState Design;
-    bool AutoBoxSimFlag = true;
-    bool SaveBoxFlag = false;
-    /// The saved settings section was applied since the window was shown:
-    /// later activations keep what the user changed.
-    bool SectionRestored = false;
 
     // Handlers.
     void FormCreate(platform::Control& sender);
@@ -175,20 +173,17 @@ public:
 private:
     void createControls();
     void createButtons();
-    void applyLanguage();
     void connectHandlers();
+    std::vector<boxes::WindowText> captionTable();
 
     /// `DesignBandpassFromShape` with Auto lr, Vr, Vg, else `DesignBandpassFromVolumes`.
     void design();
-    /// Repaints, then draws the chart when `AutoBoxSimFlag` is set (always with `always`).
+    /// Repaints, then draws the chart when AutoBoxSim is on (always with `always`).
     /// Asked for while the window paints, it does nothing: the paint draws last.
     void repaintWithChart(bool always = false);
     void applySizeColors(const boxes::SizeEditColors& colors);
     /// Tube mode: the diameter edit in use; tunnel mode: the two tunnel edits.
     void applyPortMode(bool tunnel);
-
-    bool painting_ = false;            ///< FormPaint is running
-    bool chartDrawnByPaint_ = false;   ///< the last paint drew the chart of the current design
 };
 
 extern Tbandkiste* bandkiste;

@@ -232,26 +232,14 @@ void Tbandkiste::ReadSimulationFile() {
 // ---- configuration file ------------------------------------------------------------
 
 void Tbandkiste::WriteModuleConfig() {
-    const std::string fileName = SaveDialog1.fileName;
-    const bool english = isEnglish();
-    WarnIfProtectedFolder(fileName);
-    const std::string label = DriverLabelFromConfig(fileName);
-    const bool writeDriver =
-        label.empty() || confirmYes(english ? "replace saved TSPs of " + label + "?"
-                                            : "überschreibe vorhandene LS-Daten von " + label + "?",
-                                    kHelpContext);
     const TDriverParams& d = CurrentDriver;
     const BandpassModel model = bandpassModel();
     const bool hasCurve = bandpassFileHasCurve(model, Design.DesignTuning);
     const double qtcReal = SealedChamberQtc(d.Qts, Design.DriverCount, d.Vas, Design.PushPullFactor,
                                             Design.SealedVolume);
-    try {
-        // One read, edit and atomic write: a failure leaves the file as it was.
-        IniFile(fileName).update([&](IniText& t) {
-            if (writeDriver) setDriverSection(t, kSection);
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            t.set(kSection, "key", "1");
+    Frame.writeConfiguration(
+        SaveDialog1.fileName,
+        [&](IniText& t) {
             t.set(kSection, "pushpull", flag(CheckBox1->checked()));
             t.set(kSection, "autoql", flag(CheckBox2->checked()));
             t.set(kSection, "autocalc", flag(CheckBox3->checked()));
@@ -269,21 +257,13 @@ void Tbandkiste::WriteModuleConfig() {
             t.set(kSection, "volumer", Edit6->text());
             t.set(kSection, "qtcreal", formatFixed(qtcReal, 3));
             t.set(kSection, "plusdb", formatFixed(Design.BandpassEfficiency, 2));
-            if (!writeDriver) {
-                // The stored curve would belong to another driver.
-                t.eraseSection("simulation");
-            } else if (hasCurve) {
-                setSimulationCurve(t, kSection, [&](int f) { return bandpassLevelAt(model, f); });
-            }
-        });
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+        },
+        hasCurve ? std::function<double(int)>([&](int f) { return bandpassLevelAt(model, f); }) : nullptr);
 }
 
 void Tbandkiste::ReadModuleConfig() {
     const std::string fileName = OpenDialog1.fileName;
-    if (!beginModuleConfigRead(fileName, kSection, kHelpContext)) return;
+    if (!Frame.beginConfigRead(fileName)) return;
     const IniFile ini(fileName);
 
     UpdateQtRange();

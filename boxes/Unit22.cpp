@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boxes/box_frame.h"
+#include "frame/window_texts.h"
 #include "boxes/cbandpass_charts.h"
 #include "boxes/cbandpass_picture.h"
 #include "core/arithmetic.h"
@@ -18,6 +19,10 @@ using namespace platform;
 Tswerte* swerte = nullptr;
 
 namespace {
+
+/// A picture window: no settings section, no files, no print or help button.
+const frame::WindowRow kRow{"", frame::kBoxFamily, "", {"", "", "", 6}, "", frame::SaveKinds::ConfigOnly,
+                            frame::PrintKind::None};
 
 constexpr int kPictureWidth = 387;
 constexpr int kPictureHeight = 442;
@@ -154,7 +159,7 @@ void drawShapeValuesPicture(Picture& picture) {
     drawCutoffFactors(c, shapes);
 }
 
-Tswerte::Tswerte() : Form("swerte") {
+Tswerte::Tswerte() : Form("swerte"), Frame(*this, kRow) {
     createControls();
     connectHandlers();
 }
@@ -172,10 +177,10 @@ void Tswerte::createControls() {
 void Tswerte::connectHandlers() { OnShow = handler(this, &Tswerte::FormShow); }
 
 void Tswerte::FormShow(Control&) {
-    const IniFile ini = SettingsStore();
-    AppSettings.Language = ini.readString("Info", "Sprache", "deutsch");
-    AppSettings.UseOnlineHelp = toBool32(ini.readBool("Options", "UseOnlineHelp", true));
-    boxes::applyHelpFileName();
-    setCaption(isEnglish() ? "S values and qualities in contained band pass boxes"
-                           : "S-Werte und Güten bei geschlossenen Bandpässen");
+    Frame.readLanguageAndHelp(SettingsStore());
+    frame::applyLanguage(*this);
 }
+
+void Tswerte::SetCaptionsGerman() { setCaption("S-Werte und Güten bei geschlossenen Bandpässen"); }
+
+void Tswerte::SetCaptionsEnglish() { setCaption("S values and qualities in contained band pass boxes"); }

@@ -3,6 +3,7 @@
 // their responses, ripples and ranges of the total quality Qt, and the
 // cut-off factors of the design charts over Qt.
 
+#include "frame/window_frame.h"
 #include "platform/form.h"
 
 class Tswerte : public platform::Form {
@@ -11,7 +12,12 @@ public:
 
     platform::Image* Image1;   ///< the picture, 387 x 442
 
+    /// The picture window's frame: language and help file.
+    frame::WindowFrame Frame;
+
     void FormShow(platform::Control& sender);
+    void SetCaptionsGerman();
+    void SetCaptionsEnglish();
 
 private:
     void createControls();

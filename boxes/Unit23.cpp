@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boxes/box_frame.h"
+#include "frame/window_texts.h"
 #include "boxes/closed_box.h"
 #include "core/arithmetic.h"
 #include "core/settings.h"
@@ -15,6 +16,10 @@ using namespace platform;
 Tgueten* gueten = nullptr;
 
 namespace {
+
+/// A picture window: no settings section, no files, no print or help button.
+const frame::WindowRow kRow{"", frame::kBoxFamily, "", {"", "", "", boxes::kBoxHelpContext}, "", frame::SaveKinds::ConfigOnly,
+                            frame::PrintKind::None};
 
 constexpr int kPictureWidth = 348;
 constexpr int kPictureHeight = 300;
@@ -119,7 +124,7 @@ void drawQualityPicture(Picture& picture) {
     c.textOut(8, kBottom + 22, "f in Vielfachen von fc, fc = Resonanzfrequenz");
 }
 
-Tgueten::Tgueten() : Form("gueten") {
+Tgueten::Tgueten() : Form("gueten"), Frame(*this, kRow) {
     createControls();
     connectHandlers();
 }
@@ -137,9 +142,10 @@ void Tgueten::createControls() {
 void Tgueten::connectHandlers() { OnShow = handler(this, &Tgueten::FormShow); }
 
 void Tgueten::FormShow(Control&) {
-    const IniFile ini = SettingsStore();
-    AppSettings.Language = ini.readString("Info", "Sprache", "deutsch");
-    AppSettings.UseOnlineHelp = toBool32(ini.readBool("Options", "UseOnlineHelp", true));
-    boxes::applyHelpFileName();
-    setCaption(isEnglish() ? "Frequency response due to different qualities" : "Frequenzverlauf bei verschiedenen Güten");
+    Frame.readLanguageAndHelp(SettingsStore());
+    frame::applyLanguage(*this);
 }
+
+void Tgueten::SetCaptionsGerman() { setCaption("Frequenzverlauf bei verschiedenen Güten"); }
+
+void Tgueten::SetCaptionsEnglish() { setCaption("Frequency response due to different qualities"); }

@@ -2,6 +2,7 @@
 // The picture window of the closed box: the normalised responses of closed
 // boxes of different Qtc around their resonance frequency.
 
+#include "frame/window_frame.h"
 #include "platform/form.h"
 
 class Tgueten : public platform::Form {
@@ -10,7 +11,12 @@ public:
 
     platform::Image* Image1;   ///< the picture, 348 x 300
 
+    /// The picture window's frame: language and help file.
+    frame::WindowFrame Frame;
+
     void FormShow(platform::Control& sender);
+    void SetCaptionsGerman();
+    void SetCaptionsEnglish();
 
 private:
     void createControls();

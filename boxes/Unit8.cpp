@@ -18,19 +18,21 @@ Tclosed* closed = nullptr;
 
 namespace {
 
-/// The place of the closed box in the help.
-const HelpTopic kClosedHelp{"Contained_loudspeaker_box", "Geschlossene_Lautsprecher", "carsubsimulation.pdf",
-                            kBoxHelpContext};
+/// The closed box's row of the window frame.
+const frame::WindowRow kClosedRow{
+    "Geschlossen", frame::kBoxFamily, "closed",
+    {"Contained_loudspeaker_box", "Geschlossene_Lautsprecher", "carsubsimulation.pdf", kBoxHelpContext},
+    "containedBox"};
 
 /// One decimal with the language's mark: a comma unless English.
 std::string oneDecimal(double value) { return LocalizeDecimalMark(formatFixed(value, 1), 0); }
 
 }  // namespace
 
-Tclosed::Tclosed() : Form("closed") {
+Tclosed::Tclosed() : Form("closed"), Frame(*this, kClosedRow) {
     createControls();
     createButtons();
-    applyLanguage();
+    frame::applyLanguage(*this);
     connectHandlers();
 }
 
@@ -38,22 +40,8 @@ Tclosed::Tclosed() : Form("closed") {
 
 void Tclosed::createControls() {
     setClientSize(720, 600);
-    auto label = [this](Control* parent, const char* name, int left, int top, const char* caption = "") {
-        auto* l = make<Label>(parent, name);
-        l->setBounds(left, top, 0, 13);
-        l->setCaption(caption);
-        return l;
-    };
-    auto edit = [this](Control* parent, const char* name, int left, int top, int width, const char* text) {
-        auto* e = make<Edit>(parent, name);
-        e->setBounds(left, top, width, 21);
-        e->setText(text);
-        return e;
-    };
-
     // First row: mode, Qtc, volume, series resistance, driver count.
-    CheckBox1 = make<CheckBox>(nullptr, "CheckBox1");
-    CheckBox1->setBounds(8, 10, 112, 17);
+    CheckBox1 = checkBox(nullptr, "CheckBox1", 8, 10, 112);
     Edit1 = edit(nullptr, "Edit1", 122, 8, 56, "0,707");
     Label1 = label(nullptr, "Label1", 182, 10, " ? ");
     Label1->setFontStyle(true, false, false);
@@ -67,11 +55,7 @@ void Tclosed::createControls() {
     Label20 = label(nullptr, "Label20", 360, 11);
     Edit3 = edit(nullptr, "Edit3", 474, 8, 48, "0");
     Label2 = label(nullptr, "Label2", 526, 11);
-    ComboBox1 = make<ComboBox>(nullptr, "ComboBox1");
-    ComboBox1->setBounds(664, 8, 48, 21);
-    ComboBox1->setStyle(ComboStyle::DropDownList);
-    ComboBox1->setItems({"1", "2", "3", "4", "5", "6", "7", "8"});
-    ComboBox1->setItemIndex(0);
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 664, 8, 48, {"1", "2", "3", "4", "5", "6", "7", "8"}, 0);
 
     // Second row: the alignment presets, Qtc-min and the excursion maximum.
     Label* presets[4];
@@ -101,9 +85,7 @@ void Tclosed::createControls() {
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(300, 56, 412, 62);
     GroupBox1->setCaption("GHP");
-    CheckBox4 = make<CheckBox>(GroupBox1, "CheckBox4");
-    CheckBox4->setBounds(8, 18, 64, 17);
-    CheckBox4->setCaption("use HP");
+    CheckBox4 = checkBox(GroupBox1, "CheckBox4", 8, 18, 64, "use HP");
     CheckBox4->setEnabled(false);
     Label8 = label(GroupBox1, "Label8", 78, 20, "Z (Ohm)");
     Edit4 = edit(GroupBox1, "Edit4", 130, 16, 44, "8");
@@ -118,17 +100,12 @@ void Tclosed::createControls() {
     Label10 = label(GroupBox1, "Label10", 326, 20, "fc");
 
     // Third row: chart options and the export.
-    log = make<CheckBox>(nullptr, "log");
-    log->setBounds(8, 100, 110, 17);
-    log->setChecked(true);
-    CheckBox2 = make<CheckBox>(nullptr, "CheckBox2");
-    CheckBox2->setBounds(120, 100, 170, 17);
+    log = checkBox(nullptr, "log", 8, 100, 110, "", true);
+    CheckBox2 = checkBox(nullptr, "CheckBox2", 120, 100, 170);
     exportbox = makeExportBox(*this, 620, 124, 92);
 
     // Volume mode at start: Qtc and the presets wait for Qtc mode.
     applyQtcMode(false);
-
-    initBoxDialogs(SaveDialog1, OpenDialog1, "containedBox");
 }
 
 void Tclosed::createButtons() {
@@ -139,13 +116,13 @@ void Tclosed::createButtons() {
         {&SpeedButton8, "SpeedButton8", Glyph::Open},  {&SpeedButton7, "SpeedButton7", Glyph::Right},
         {&SpeedButton9, "SpeedButton9", Glyph::Web},
     };
-    placeButtonRow(*this, row, 8, 124);
+    buttonRow(row, 8, 124);
 }
 
 // ---- captions -------------------------------------------------------------------
 
-void Tclosed::applyLanguage() {
-    const WindowText table[] = {
+std::vector<WindowText> Tclosed::captionTable() {
+    return {
         {log, "logarithmisch", "logarithmic", "Simulation logarithmisch anstatt linear (empfohlen)",
          "simulation is logarithmic instead of linear (better)"},
         {CheckBox1, "Einbaugüte Qtc", "quality Qtc", "Direkte Eingabe der Güte",
@@ -166,9 +143,11 @@ void Tclosed::applyLanguage() {
         {SpeedButton8, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton7, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
     };
-    const bool english = isEnglish();
-    applyWindowTexts(table, english);
 }
+
+void Tclosed::SetCaptionsGerman() { frame::applyWindowTexts(captionTable(), false); }
+
+void Tclosed::SetCaptionsEnglish() { frame::applyWindowTexts(captionTable(), true); }
 
 // ---- handlers -------------------------------------------------------------------
 
@@ -218,34 +197,27 @@ void Tclosed::connectHandlers() {
 void Tclosed::FormCreate(Control&) { SeriesResistance = 0; }
 
 void Tclosed::FormShow(Control&) {
-    SectionRestored = false;
+    Frame.beginShowing();
     calculate();
 }
 
 void Tclosed::FormActivate(Control&) {
-    BoxActivationOptions options;
+    const char* section = Frame.row().settingsSection;
     int savedCount = 0;
     double savedVolume = 0;
     double savedResistance = 0;
     {
         const IniFile ini = SettingsStore();
-        options = readBoxActivationOptions(ini);
-        savedCount = ini.readInteger("Geschlossen", "Anzahl", 0);
-        savedVolume = ini.readFloat("Geschlossen", "Volumen", 0);
-        savedResistance = ini.readFloat("Geschlossen", "Serienwiderstand", 0);
+        Frame.readActivationOptions(ini);
+        savedCount = ini.readInteger(section, "Anzahl", 0);
+        savedVolume = ini.readFloat(section, "Volumen", 0);
+        savedResistance = ini.readFloat(section, "Serienwiderstand", 0);
     }
-    AutoBoxSimFlag = options.autoBoxSim;
-    SaveBoxFlag = options.saveBox;
-    SaveDialog1.initialDir = options.initialDir;
-    OpenDialog1.initialDir = options.initialDir;
-    SaveDialog1.filter = boxSaveFilter(CsvSettings.CSV_fileext, isEnglish());
-
-    if (SaveBoxFlag && !SectionRestored && savedVolume > kZeroTolerance && savedResistance >= 0) {
+    if (Frame.takeSectionRestore() && savedVolume > kZeroTolerance && savedResistance >= 0) {
         ComboBox1->setItemIndex(savedCount >= 1 && savedCount <= 8 ? savedCount - 1 : 0);
         Edit2->setText(LocalizeDecimalMark(iniFloatText(savedVolume), 0));
         Edit3->setText(LocalizeDecimalMark(iniFloatText(savedResistance), 0));
     }
-    SectionRestored = true;
     setCaption(driverTitle() + (isEnglish() ? " in contained box" : " im geschlossenen Gehäuse"));
 
     const TDriverParams& d = CurrentDriver;
@@ -260,19 +232,10 @@ void Tclosed::FormActivate(Control&) {
 void Tclosed::FormPaint(Control&) {
     // The settings first, so that the chart is drawn with the margins and
     // the language of this paint.
-    readBoxPaintOptions();
-    const Color windowColor = boxWindowColor(AppSettings.color);
-    if (windowColor != color()) {
-        setColor(windowColor);
-        invalidate();
-    }
-    showDriverLinkButton(*SpeedButton9);
-    applyHelpFileName();
-    applyLanguage();
-    if (AutoBoxSimFlag) {
-        DrawClosedResponse();
-        chartDrawnByPaint_ = true;
-    }
+    const frame::WindowFrame::PaintScope scope(Frame);
+    Frame.paintBasics(SpeedButton9);
+    frame::applyLanguage(*this);
+    Frame.drawChartInPaint([this] { DrawClosedResponse(); });
 }
 
 void Tclosed::FormResize(Control&) { repaint(); }
@@ -285,16 +248,13 @@ void Tclosed::FormClose(Control&, CloseAction&) {
     const double volume = ParseNumber(volumeText);
     const int count = ComboBox1->itemIndex() + 1;
     const double rs = IsNumberText(Edit3->text()) ? ParseNumber(Edit3->text()) : 0;
-    if (!SaveBoxFlag || !volumeIsNumber || volume <= kZeroTolerance || rs < 0) return;
-    try {
-        SettingsStore().update([&](IniText& t) {
-            t.set("Geschlossen", "Anzahl", std::to_string(count));
-            t.set("Geschlossen", "Volumen", iniFloatText(volume));
-            t.set("Geschlossen", "Serienwiderstand", iniFloatText(rs));
-        });
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+    if (!volumeIsNumber || volume <= kZeroTolerance || rs < 0) return;
+    const char* section = Frame.row().settingsSection;
+    Frame.writeSettingsSection([&](IniText& t) {
+        t.set(section, "Anzahl", std::to_string(count));
+        t.set(section, "Volumen", iniFloatText(volume));
+        t.set(section, "Serienwiderstand", iniFloatText(rs));
+    });
 }
 
 void Tclosed::Edit1Change(Control&) {
@@ -330,7 +290,7 @@ void Tclosed::CheckBox1Click(Control&) {
 void Tclosed::logClick(Control&) { repaintWithChart(); }
 
 void Tclosed::linClick(Control&) {
-    if (AutoBoxSimFlag)
+    if (Frame.autoDraw())
         DrawClosedResponse();
     else
         repaint();
@@ -382,7 +342,7 @@ void Tclosed::Button1Click(Control&) { close(); }
 
 void Tclosed::SpeedButton2Click(Control&) { repaintWithChart(true); }
 
-void Tclosed::SpeedButton3Click(Control&) { openHelpPage(kClosedHelp); }
+void Tclosed::SpeedButton3Click(Control&) { Frame.help(); }
 
 void Tclosed::SpeedButton5Click(Control&) {
     SetClosedStartValues();
@@ -390,14 +350,14 @@ void Tclosed::SpeedButton5Click(Control&) {
 }
 
 void Tclosed::SpeedButton6Click(Control&) {
-    runBoxSaveDialog(SaveDialog1, {"closed", [this] { WriteModuleConfig(); },
-                                   [this](const std::string& fileName) { WriteSimulationFile(fileName); }});
+    Frame.runSaveDialog([this] { WriteModuleConfig(); },
+                        [this](const std::string& fileName) { WriteSimulationFile(fileName); });
 }
 
 void Tclosed::SpeedButton7Click(Control&) { HandOverToVolumeCorrection(); }
 
 void Tclosed::SpeedButton8Click(Control&) {
-    runBoxOpenDialog(OpenDialog1, [this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
+    Frame.runOpenDialog([this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
 }
 
 void Tclosed::SpeedButton9Click(Control&) { openDriverLink(CurrentDriver); }
@@ -424,11 +384,7 @@ void Tclosed::calculate() {
 }
 
 void Tclosed::repaintWithChart(bool always) {
-    // The paint draws the chart itself while AutoBoxSim is on; drawn twice,
-    // its lines and texts would only look heavier.
-    chartDrawnByPaint_ = false;
-    repaint();
-    if ((always || AutoBoxSimFlag) && !chartDrawnByPaint_) DrawClosedResponse();
+    Frame.repaintWithChart([this] { DrawClosedResponse(); }, always);
 }
 
 void Tclosed::readSeriesResistance() {

@@ -7,7 +7,10 @@
 // unit is split into the window (Unit8.cpp), its chart and printout
 // (Unit8_chart.cpp) and its files and export (Unit8_files.cpp).
 
+#include <vector>
+
 #include "boxes/box_chart.h"
+#include "boxes/box_frame.h"
 #include "boxes/closed_box.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -60,9 +63,10 @@ public:
     platform::SpeedButton* SpeedButton8;   ///< open configuration or simulation file
     platform::SpeedButton* SpeedButton9;   ///< the driver's data-sheet or manufacturer link
     platform::Button* Button1;             ///< cancel button under the group box: Esc closes
-    // The file dialogs, kept between uses.
-    platform::FileDialogRequest SaveDialog1;
-    platform::FileDialogRequest OpenDialog1;
+    /// The window's frame: options, dialogs, chart redraw, files, print, help.
+    frame::WindowFrame Frame;
+    platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
+    platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
     // The design (one window, never destroyed).
     double Qtc = 0;
@@ -79,11 +83,6 @@ public:
     double LastQts = 0;              ///< the driver of the last calculation
     double LastFs = 0;
     double LastVas = 0;
-    bool AutoBoxSimFlag = true;
-    bool SaveBoxFlag = false;
-    /// The saved settings section was applied since the window was shown:
-    /// later activations keep what the user changed.
-    bool SectionRestored = false;
     // Chart markers of the last curve walk.
     double MarkerLevel = -3;
     double MarkerFrequency = 0;
@@ -133,6 +132,9 @@ public:
     void SpeedButton9Click(platform::Control& sender);
     void exportboxChange(platform::Control& sender);
 
+    void SetCaptionsGerman();
+    void SetCaptionsEnglish();
+
     // The calculations of the two modes, the start values and the high pass.
     void CalcClosedFromQtc();
     void CalcClosedFromVolume();
@@ -157,12 +159,12 @@ public:
 private:
     void createControls();
     void createButtons();
-    void applyLanguage();
     void connectHandlers();
+    std::vector<boxes::WindowText> captionTable();
 
     /// `CalcClosedFromQtc` in Qtc mode, else `CalcClosedFromVolume`.
     void calculate();
-    /// Repaints, then draws the chart when `AutoBoxSimFlag` is set (always with `always`).
+    /// Repaints, then draws the chart when AutoBoxSim is on (always with `always`).
     void repaintWithChart(bool always = false);
     /// Rs from Edit3 (-1 for no number) and Qts' with it.
     void readSeriesResistance();
@@ -177,8 +179,6 @@ private:
     /// Draws the curve, the -3 dB and the maximum marker into `frame`, the markers' sizes times `markerScale`.
     void drawCurveAndMarkers(platform::Canvas& canvas, const boxes::ChartFrame& frame, bool withCapacitor,
                              double markerScale = 1);
-
-    bool chartDrawnByPaint_ = false;   ///< the last paint drew the chart of the current design
 };
 
 extern Tclosed* closed;

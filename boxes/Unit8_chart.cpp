@@ -108,11 +108,7 @@ void Tclosed::FormMouseMove(Control&, ShiftState shift, int x, int y) {
 }
 
 void Tclosed::SpeedButton4Click(Control&) {
-    switch (askPrintSimulation()) {
-    case PrintChoice::Window: print(); break;
-    case PrintChoice::Simulation: printSimulation(); break;
-    case PrintChoice::Nothing: break;
-    }
+    Frame.runPrint([this] { printSimulation(); });
 }
 
 void Tclosed::printSimulation() {
@@ -121,7 +117,7 @@ void Tclosed::printSimulation() {
         tell("no values for simulation", "Keine richtigen Werte zum Simulieren vorhanden");
         return;
     }
-    printBoxPage(caption(), [this](Canvas& canvas, int width, int height, int dpi) {
+    Frame.printPage(caption(), [this](Canvas& canvas, int width, int height, int dpi) {
         drawPrintPage(canvas, width, height, dpi);
     });
 }

@@ -20,7 +20,7 @@ using namespace boxes;
 namespace {
 
 /// The closed box's section of the configuration file.
-constexpr const char* kSection = "closed";
+const char* const kSection = "closed";
 
 bool isClosedMountingLine(const std::string& line) {
     return line.find("contained box") != std::string::npos || line.find(" geschlossenes Geh") != std::string::npos;
@@ -130,23 +130,13 @@ void Tclosed::ReadSimulationFile() {
 // ---- configuration file ------------------------------------------------------------
 
 void Tclosed::WriteModuleConfig() {
-    const std::string fileName = SaveDialog1.fileName;
-    const bool english = isEnglish();
-    WarnIfProtectedFolder(fileName);
-    const std::string label = DriverLabelFromConfig(fileName);
-    const bool writeDriver =
-        label.empty() || confirmYes(english ? "replace saved TSPs of " + label + "?"
-                                            : "überschreibe vorhandene LS-Daten von " + label + "?");
     const TDriverParams& d = CurrentDriver;
     const bool hasCurve = closedDesignHasCurve(EffectiveQts, SeriesResistance, d.Vas, d.fs, BoxVolume);
     const ClosedModel model = closedModel();
-    try {
-        // One read, edit and atomic write: a failure leaves the file as it was.
-        IniFile(fileName).update([&](IniText& t) {
-            if (writeDriver) setDriverSection(t, kSection);
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            t.set(kSection, "key", "1");
+    const auto curve = [&](int f) { return ClosedLevelAt(model, f); };
+    Frame.writeConfiguration(
+        SaveDialog1.fileName,
+        [&](IniText& t) {
             t.set(kSection, "Qtc", Edit1->text());
             t.set(kSection, "volume", Edit2->text());
             t.set(kSection, "Rseries", Edit3->text());
@@ -156,21 +146,13 @@ void Tclosed::WriteModuleConfig() {
             t.set(kSection, "log", log->checked() ? "1" : "0");
             t.set(kSection, "fc", formatFixed(ResonanceFrequency, 1));
             t.set(kSection, "fgl", formatFixed(CutoffFrequency, 1));
-            if (!writeDriver) {
-                // The stored curve would belong to another driver.
-                t.eraseSection("simulation");
-            } else if (hasCurve) {
-                setSimulationCurve(t, kSection, [&](int f) { return ClosedLevelAt(model, f); });
-            }
-        });
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+        },
+        hasCurve ? std::function<double(int)>(curve) : nullptr);
 }
 
 void Tclosed::ReadModuleConfig() {
     const std::string fileName = OpenDialog1.fileName;
-    if (!beginModuleConfigRead(fileName, kSection, kBoxHelpContext)) return;
+    if (!Frame.beginConfigRead(fileName)) return;
     const IniFile ini(fileName);
     CheckBox2->setChecked(ini.readBool(kSection, "CheckBox-3dB", false));
     log->setChecked(ini.readBool(kSection, "log", true));

@@ -17,22 +17,13 @@ TReflex* Reflex = nullptr;
 namespace {
 
 /// The place of the bass-reflex box in the help.
-const HelpTopic kReflexHelp{"Reflex_system", "Bassreflex-Systeme", "carsubsimulation.pdf", kReflexHelpContext};
-
 /// The settings section of the window.
 constexpr const char* kSettingsSection = "Bassreflex";
 
-/// Marks a running paint for the handlers it sets off.
-class PaintScope {
-public:
-    explicit PaintScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~PaintScope() { flag_ = false; }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-
-private:
-    bool& flag_;
-};
+/// The bass-reflex box's row of the window frame.
+const frame::WindowRow kReflexRow{
+    kSettingsSection, frame::kBoxFamily, "reflex",
+    {"Reflex_system", "Bassreflex-Systeme", "carsubsimulation.pdf", kReflexHelpContext}, "Reflex"};
 
 /// The value of an edit's text, `fallback` when it is no number.
 double editValue(const Edit& edit, double fallback) {
@@ -41,7 +32,7 @@ double editValue(const Edit& edit, double fallback) {
 
 }  // namespace
 
-TReflex::TReflex() : Form("Reflex") {
+TReflex::TReflex() : Form("Reflex"), Frame(*this, kReflexRow) {
     createControls();
     createButtons();
     SetCaptionsGerman();
@@ -129,7 +120,6 @@ void TReflex::createControls() {
     Button1->setCancel(true);
     exportbox = makeExportBox(*this, 620, 136, 92);
 
-    initBoxDialogs(SaveDialog1, OpenDialog1, "Reflex");
 }
 
 void TReflex::createButtons() {
@@ -140,20 +130,26 @@ void TReflex::createButtons() {
         {&SpeedButton8, "SpeedButton8", Glyph::Up},    {&SpeedButton9, "SpeedButton9", Glyph::Right},
         {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
-    placeButtonRow(*this, row, 8, 132);
+    buttonRow(row, 8, 132);
 }
 
 // ---- captions -------------------------------------------------------------------
 
-void TReflex::SetCaptionsGerman() { applyCaptions(false); }
+void TReflex::SetCaptionsGerman() {
+    frame::applyHelpFileName();
+    frame::applyWindowTexts(captionTable(), false);
+    // Before a choice (and after every paint) the list shows its title, no entry.
+    abstimm->setText("Abstimmung");
+}
 
-void TReflex::SetCaptionsEnglish() { applyCaptions(true); }
+void TReflex::SetCaptionsEnglish() {
+    frame::applyHelpFileName();
+    frame::applyWindowTexts(captionTable(), true);
+    abstimm->setText("setup");
+}
 
-void TReflex::applyCaptions(bool english) {
-    AppSettings.HelpFileName = english ? "ORVOe.HLP" : "ORVO.HLP";
-    application().helpFile = AppSettings.HelpFileName;
-
-    const WindowText table[] = {
+std::vector<WindowText> TReflex::captionTable() {
+    return {
         {Label1, "Rohrdurchmesser", "tube diameter", nullptr, nullptr},
         {Label2, "Ohm, Volumen", "ohm, volume", nullptr, nullptr},
         {Label6, "cm, Rohrlänge", "cm,tube length", nullptr, nullptr},
@@ -180,9 +176,6 @@ void TReflex::applyCaptions(bool english) {
         {SpeedButton9, nullptr, nullptr, "Modul für Gesamtvolumenberechnung öffnen",
          "open module for calculating total volume"},
     };
-    applyWindowTexts(table, english);
-    // Before a choice (and after every paint) the list shows its title, no entry.
-    abstimm->setText(english ? "setup" : "Abstimmung");
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -228,18 +221,17 @@ void TReflex::FormCreate(Control&) {
 }
 
 void TReflex::FormShow(Control&) {
-    SectionRestored = false;
+    Frame.beginShowing();
     UpdateReflexFromDiameter();
 }
 
 void TReflex::FormActivate(Control&) {
-    BoxActivationOptions options;
     double diameter = 0, length = 0, volume = 0, resistance = 0;
     int ports = 0, drivers = 0, ql = 10;
     bool autoQl = true;
     {
         const IniFile ini = SettingsStore();
-        options = readBoxActivationOptions(ini);
+        Frame.readActivationOptions(ini);
         diameter = ini.readFloat(kSettingsSection, "Durchmesser", 0);
         length = ini.readFloat(kSettingsSection, "Laenge", 0);
         ports = ini.readInteger(kSettingsSection, "Anzahl", 0);
@@ -249,13 +241,7 @@ void TReflex::FormActivate(Control&) {
         ql = ini.readInteger(kSettingsSection, "Ql", 10);
         autoQl = ini.readBool(kSettingsSection, "AutoQl", true);
     }
-    AutoBoxSimFlag = options.autoBoxSim;
-    SaveBoxFlag = options.saveBox;
-    SaveDialog1.initialDir = options.initialDir;
-    OpenDialog1.initialDir = options.initialDir;
-    SaveDialog1.filter = boxSaveFilter(CsvSettings.CSV_fileext, isEnglish());
-
-    if (SaveBoxFlag && !SectionRestored) {
+    if (Frame.takeSectionRestore()) {
         // Every change runs its handler; the two lists run none, so their
         // counts are taken here.
         const auto count = [](int n) { return n >= 1 && n <= 8 ? n : 1; };
@@ -272,41 +258,27 @@ void TReflex::FormActivate(Control&) {
         CheckBox2->setChecked(autoQl);
         ScrollBar1->setPosition(ql >= 1 && ql <= 100 ? ql : 10);
     }
-    SectionRestored = true;
     if (Autotip->checked()) CalcReflexTip();
     setCaption(driverTitle() + (isEnglish() ? " in reflex vented box" : " im Bassreflex-Gehäuse"));
 }
 
 void TReflex::FormPaint(Control&) {
-    const PaintScope scope(painting_);
-    readBoxPaintOptions();
-    showDriverLinkButton(*SpeedButton7);
-    if (isEnglish())
-        SetCaptionsEnglish();
-    else
-        SetCaptionsGerman();
+    const frame::WindowFrame::PaintScope scope(Frame);
+    Frame.paintBasics(SpeedButton7);
+    frame::applyLanguage(*this);
     ShowReflexResults();
-    const Color windowColor = boxWindowColor(AppSettings.color);
-    if (windowColor != color()) {
-        setColor(windowColor);
-        invalidate();
-    }
-    if (AutoBoxSimFlag) {
-        DrawReflexResponse();
-        chartDrawnByPaint_ = true;
-    }
+    Frame.drawChartInPaint([this] { DrawReflexResponse(); });
 }
 
 void TReflex::FormResize(Control&) { repaint(); }
 
 void TReflex::FormClose(Control&, CloseAction&) {
-    if (!SaveBoxFlag) return;
+    if (!Frame.gateOpen()) return;
     const double diameter = editValue(*Edit1, 5);
     const double length = editValue(*Edit3, 5);
     const double volume = editValue(*Edit2, 100);
     const double resistance = editValue(*Edit4, 0);
-    try {
-        SettingsStore().update([&](IniText& t) {
+    Frame.writeSettingsSection([&](IniText& t) {
             t.set(kSettingsSection, "Durchmesser", iniFloatText(diameter));
             t.set(kSettingsSection, "Laenge", iniFloatText(length));
             t.set(kSettingsSection, "Anzahl", std::to_string(Box1->itemIndex() + 1));
@@ -315,10 +287,7 @@ void TReflex::FormClose(Control&, CloseAction&) {
             t.set(kSettingsSection, "Serienwiderstand", iniFloatText(resistance));
             t.set(kSettingsSection, "Ql", std::to_string(ScrollBar1->position()));
             t.set(kSettingsSection, "AutoQl", CheckBox2->checked() ? "1" : "0");
-        });
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+    });
 }
 
 void TReflex::Edit1Change(Control&) {
@@ -386,7 +355,7 @@ void TReflex::abstimmChange(Control&) {
 void TReflex::logClick(Control&) { repaintWithChart(); }
 
 void TReflex::linClick(Control&) {
-    if (AutoBoxSimFlag)
+    if (Frame.autoDraw())
         DrawReflexResponse();
     else
         repaint();
@@ -406,16 +375,15 @@ void TReflex::SpeedButton1Click(Control&) { close(); }
 
 void TReflex::SpeedButton2Click(Control&) { repaintWithChart(true); }
 
-void TReflex::SpeedButton4Click(Control&) { openHelpPage(kReflexHelp); }
+void TReflex::SpeedButton4Click(Control&) { Frame.help(); }
 
 void TReflex::SpeedButton5Click(Control&) {
-    runBoxSaveDialog(SaveDialog1, {"reflex", [this] { WriteModuleConfig(); },
-                                   [this](const std::string& fileName) { WriteSimulationFile(fileName); },
-                                   kReflexHelpContext});
+    Frame.runSaveDialog([this] { WriteModuleConfig(); },
+                        [this](const std::string& fileName) { WriteSimulationFile(fileName); });
 }
 
 void TReflex::SpeedButton6Click(Control&) {
-    runBoxOpenDialog(OpenDialog1, [this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
+    Frame.runOpenDialog([this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
 }
 
 void TReflex::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
@@ -478,7 +446,7 @@ void TReflex::UpdateReflexFromDiameter() {
     Design = u.design;
     Edit1->setColor(u.diameterColor);
     ShowReflexResults();
-    if (AutoBoxSimFlag) DrawReflexResponse();
+    if (Frame.autoDraw()) DrawReflexResponse();
 }
 
 void TReflex::UpdateReflexFromVolume() {
@@ -489,7 +457,7 @@ void TReflex::UpdateReflexFromVolume() {
     if (u.computed && CheckBox2->checked()) ShowReflexResults();
     Label5->setCaption(u.labels.tuning);
     if (u.labels.cutoff) Label4->setCaption(*u.labels.cutoff);
-    if (AutoBoxSimFlag) DrawReflexResponse();
+    if (Frame.autoDraw()) DrawReflexResponse();
 }
 
 void TReflex::UpdateReflexFromLength() {
@@ -498,7 +466,7 @@ void TReflex::UpdateReflexFromLength() {
     Edit3->setColor(u.lengthColor);
     Label5->setCaption(u.labels.tuning);
     if (u.labels.cutoff) Label4->setCaption(*u.labels.cutoff);
-    if (AutoBoxSimFlag) DrawReflexResponse();
+    if (Frame.autoDraw()) DrawReflexResponse();
 }
 
 void TReflex::ShowReflexResults() {
@@ -515,10 +483,7 @@ void TReflex::ShowReflexResults() {
 
 void TReflex::repaintWithChart(bool always) {
     // A paint that sets off a handler draws the chart itself when it ends.
-    if (painting_) return;
-    chartDrawnByPaint_ = false;
-    repaint();
-    if ((always || AutoBoxSimFlag) && !chartDrawnByPaint_) DrawReflexResponse();
+    Frame.repaintWithChart([this] { DrawReflexResponse(); }, always);
 }
 
 std::string TReflex::driverTitle() const { return CurrentDriver.manufactor + " " + CurrentDriver.name; }

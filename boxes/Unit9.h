@@ -11,8 +11,10 @@
 // export (Unit9_files.cpp).
 
 #include <string>
+#include <vector>
 
 #include "boxes/box_chart.h"
+#include "boxes/box_frame.h"
 #include "boxes/reflex_box.h"
 #include "boxes/reflex_response.h"
 #include "platform/form.h"
@@ -63,19 +65,15 @@ public:
     platform::SpeedButton* SpeedButton8;   ///< hand the ports to the port tool
     platform::SpeedButton* SpeedButton9;   ///< hand the box to the volume-correction window
     platform::Button* Button1;             ///< "-", cancel button under the export box: Esc closes
-    // The file dialogs, kept between uses.
-    platform::FileDialogRequest SaveDialog1;
-    platform::FileDialogRequest OpenDialog1;
+    /// The window's frame: options, dialogs, chart redraw, files, print, help.
+    frame::WindowFrame Frame;
+    platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
+    platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
     /// The design values (PortDiameter, PortCount, DriverCount, PortLength,
     /// BoxVolume, SeriesResistance, EffectiveQts, LevelLoss, PortArea,
     /// TuningFrequency, CutoffFrequency, Ql).
     ReflexDesign Design;
-    bool AutoBoxSimFlag = true;
-    bool SaveBoxFlag = false;
-    /// The saved settings section was applied since the window was shown:
-    /// later activations keep what the user changed.
-    bool SectionRestored = false;
     // Chart markers of the last curve walk on the window.
     double MarkerLevel = -3;
     double MarkerFrequency = 0;
@@ -148,19 +146,16 @@ private:
     void createControls();
     void createButtons();
     void connectHandlers();
-    void applyCaptions(bool english);
+    std::vector<boxes::WindowText> captionTable();
 
     /// Repaints (unless a paint is running, which draws the chart itself),
-    /// then draws the chart when `AutoBoxSimFlag` is set or `always`, unless
+    /// then draws the chart when AutoBoxSim is on or `always`, unless
     /// the paint has just drawn it.
     void repaintWithChart(bool always = false);
     /// "manufactor name" of the current driver.
     std::string driverTitle() const;
     void printSimulation();
     void drawPrintPage(platform::Canvas& canvas, int width, int height);
-
-    bool painting_ = false;            ///< FormPaint is running
-    bool chartDrawnByPaint_ = false;   ///< the last paint drew the chart of the current design
 };
 
 extern TReflex* Reflex;

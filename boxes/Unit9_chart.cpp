@@ -132,11 +132,7 @@ void TReflex::FormMouseMove(Control&, ShiftState shift, int x, int y) {
 // ---- printout ---------------------------------------------------------------------
 
 void TReflex::SpeedButton3Click(Control&) {
-    switch (askPrintSimulation(kReflexHelpContext)) {
-    case PrintChoice::Window: print(); break;
-    case PrintChoice::Simulation: printSimulation(); break;
-    case PrintChoice::Nothing: break;
-    }
+    Frame.runPrint([this] { printSimulation(); });
 }
 
 void TReflex::printSimulation() {
@@ -144,7 +140,7 @@ void TReflex::printSimulation() {
         showMessage("Keine Werte zum Simulieren vorhanden / No values for simulation");
         return;
     }
-    printBoxPage(caption(), [this](Canvas& canvas, int width, int height, int) {
+    Frame.printPage(caption(), [this](Canvas& canvas, int width, int height, int) {
         drawPrintPage(canvas, width, height);
     });
 }

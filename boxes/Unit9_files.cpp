@@ -180,23 +180,12 @@ void TReflex::ReadSimulationFile() {
 // ---- configuration file ------------------------------------------------------------
 
 void TReflex::WriteModuleConfig() {
-    const std::string fileName = SaveDialog1.fileName;
-    WarnIfProtectedFolder(fileName);
-    const std::string label = DriverLabelFromConfig(fileName);
-    const bool writeDriver =
-        label.empty() || confirmYes(isEnglish() ? "replace saved TSPs of " + label + "?"
-                                                : "überschreibe vorhandene LS-Daten von " + label + "?",
-                                    kReflexHelpContext);
     const bool hasCurve = reflexDesignHasCurve(Design, CurrentDriver);
     const ReflexModel model = ReflexModelOf(Design, CurrentDriver);
     const auto flag = [](const CheckBox* box) { return box->checked() ? "1" : "0"; };
-    try {
-        // One read, edit and atomic write: a failure leaves the file as it was.
-        IniFile(fileName).update([&](IniText& t) {
-            if (writeDriver) setDriverSection(t, kSection);
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            t.set(kSection, "key", "1");
+    Frame.writeConfiguration(
+        SaveDialog1.fileName,
+        [&](IniText& t) {
             t.set(kSection, "CheckBox-3dB", flag(CheckBox1));
             t.set(kSection, "log", flag(log));
             t.set(kSection, "autotip", flag(Autotip));
@@ -208,21 +197,13 @@ void TReflex::WriteModuleConfig() {
             t.set(kSection, "tubelength", Edit3->text());
             t.set(kSection, "volume", Edit2->text());
             t.set(kSection, "Rseries", Edit4->text());
-            if (!writeDriver) {
-                // The stored curve would belong to another driver.
-                t.eraseSection("simulation");
-            } else if (hasCurve) {
-                setSimulationCurve(t, kSection, [&](int f) { return ReflexLevelAt(model, f); });
-            }
-        });
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+        },
+        hasCurve ? std::function<double(int)>([&](int f) { return ReflexLevelAt(model, f); }) : nullptr);
 }
 
 void TReflex::ReadModuleConfig() {
     const std::string fileName = OpenDialog1.fileName;
-    if (!beginModuleConfigRead(fileName, kSection, kReflexHelpContext)) return;
+    if (!Frame.beginConfigRead(fileName)) return;
     const IniFile ini(fileName);
     CheckBox1->setChecked(ini.readBool(kSection, "CheckBox-3dB", false));
     log->setChecked(ini.readBool(kSection, "log", true));

@@ -29,64 +29,6 @@ void horizontalLine(Canvas& canvas, const ChartFrame& frame, int y) {
 
 }  // namespace
 
-ChartMargins chartMarginsFromSettings() {
-    return {AppSettings.spaceside, AppSettings.spacebottom, AppSettings.spacetext, AppSettings.spacetextside};
-}
-
-ChartFrame windowChartFrame(int clientWidth, int clientHeight, int buttonsBottom, const ChartMargins& margins,
-                            FrequencyScale scale) {
-    ChartFrame f;
-    f.top = std::max(100, buttonsBottom + 5);
-    f.bottom = clientHeight - margins.bottom;
-    f.left = margins.side;
-    f.right = clientWidth - margins.side;
-    f.levelLabelX = margins.textSide;
-    f.topLabelY = f.top - 5;
-    f.frequencyLabelY = clientHeight - margins.text;
-    f.scale = scale;
-    return f;
-}
-
-ChartFrame pageChartFrame(int pageWidth, int pageHeight) {
-    ChartFrame f;
-    f.left = 15;
-    f.right = pageWidth - 15;
-    f.top = 100;
-    f.bottom = pageHeight - 45;
-    f.levelLabelX = 1;
-    f.topLabelY = 95;
-    f.frequencyLabelY = pageHeight - 40;
-    f.scale = FrequencyScale::Logarithmic;
-    return f;
-}
-
-int chartX(const ChartFrame& frame, double f) {
-    const double w = frame.width();
-    if (frame.scale == FrequencyScale::Linear) return frame.left + roundInt(w * f / 200);
-    return roundInt(frame.left - kDecadeShare * w + kDecadeShare * w * std::log10(f));
-}
-
-int chartY(const ChartFrame& frame, double level) {
-    const double h = frame.height();
-    return frame.top + roundInt(h / 4) - roundInt(h * level / 40);
-}
-
-double chartFrequencyAt(const ChartFrame& frame, int x) {
-    const double share = double(x - frame.left) / frame.width();
-    if (frame.scale == FrequencyScale::Linear) return share * 200;
-    return std::pow(10.0, 1 + share / kDecadeShare);
-}
-
-double chartLevelAt(const ChartFrame& frame, int y) {
-    const double h = frame.height();
-    return (y - frame.top - h / 4) * (-40 / h);
-}
-
-bool pointerOverChart(const ChartFrame& frame, int clientWidth, int clientHeight, const ChartMargins& margins, int x,
-                      int y) {
-    return frame.top - 5 < y && y < clientHeight - 5 && margins.side <= x && x < clientWidth - margins.side;
-}
-
 std::vector<int> chartGridFrequencies(FrequencyScale scale) {
     std::vector<int> f;
     if (scale == FrequencyScale::Linear) {

@@ -18,9 +18,12 @@ Tventpass* ventpass = nullptr;
 
 namespace {
 
-/// The place of the vented band-pass box in the help.
-const HelpTopic kVentpassHelp{"Vented_Band_pass", "Ventilierter_Bandp%C3%A4sse", "carsubsimulation.pdf",
-                              kVentpassHelpContext};
+/// The vented band-pass box's row of the window frame: its settings
+/// section and its configuration section are both [vbandpass].
+const frame::WindowRow kVentpassRow{
+    "vbandpass", frame::kBoxFamily, "vbandpass",
+    {"Vented_Band_pass", "Ventilierter_Bandp%C3%A4sse", "carsubsimulation.pdf", kVentpassHelpContext},
+    "VentedBandpass", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
 
 /// One decimal with the language's mark: a comma unless English.
 std::string oneDecimal(double value) { return LocalizeDecimalMark(formatFixed(value, 1), 0); }
@@ -98,7 +101,7 @@ void drawVentpassPicture(Picture& picture, bool pushPull) {
 
 }  // namespace
 
-Tventpass::Tventpass() : Form("ventpass") {
+Tventpass::Tventpass() : Form("ventpass"), Frame(*this, kVentpassRow) {
     createControls();
     createChamberControls();
     createButtons();
@@ -162,7 +165,6 @@ void Tventpass::createControls() {
     Image2->setBounds(796, 56, kPictureWidth, kPictureHeight);
     Image2->setVisible(false);
 
-    initBoxDialogs(SaveDialog1, OpenDialog1, "VentedBandpass");
     OpenDialog1.defaultExt = "kvlcfg";
 }
 
@@ -246,7 +248,7 @@ void Tventpass::createButtons() {
         {&SpeedButton7, "SpeedButton7", Glyph::Web},   {&SpeedButton8, "SpeedButton8", Glyph::Info},
         {&SpeedButton9, "SpeedButton9", Glyph::Right},
     };
-    placeButtonRow(*this, places, 8, 8);
+    buttonRow(places, 8, 8);
 }
 
 void Tventpass::drawPictures() {
@@ -258,12 +260,22 @@ void Tventpass::drawPictures() {
 
 // ---- captions -------------------------------------------------------------------
 
-void Tventpass::SetCaptionsGerman() { applyCaptions(false); }
+void Tventpass::SetCaptionsGerman() {
+    frame::applyWindowTexts(captionTable(), false);
+    ScrollBar1->setHint("Anzahl der Lautsprecher");
+    ScrollBar2->setHint("Anzahl Rohre in Kammer 1");
+    ScrollBar4->setHint("Anzahl Rohre in Kammer 2");
+}
 
-void Tventpass::SetCaptionsEnglish() { applyCaptions(true); }
+void Tventpass::SetCaptionsEnglish() {
+    frame::applyWindowTexts(captionTable(), true);
+    ScrollBar1->setHint("number of speakers");
+    ScrollBar2->setHint("number of tubes in chamber 1");
+    ScrollBar4->setHint("number of tubes in chamber 2");
+}
 
-void Tventpass::applyCaptions(bool english) {
-    const WindowText table[] = {
+std::vector<WindowText> Tventpass::captionTable() {
+    return {
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
         {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
@@ -286,7 +298,6 @@ void Tventpass::applyCaptions(bool english) {
         {CheckBox3, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
         {CheckBox4, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
     };
-    applyWindowTexts(table, english);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -343,61 +354,30 @@ void Tventpass::FormCreate(Control&) {
     Design.TubeCount2 = 1;
 }
 
-void Tventpass::FormShow(Control&) { SectionRestored = false; }
+void Tventpass::FormShow(Control&) { Frame.beginShowing(); }
 
 void Tventpass::FormActivate(Control&) {
-    BoxActivationOptions options;
-    {
-        const IniFile ini = SettingsStore();
-        options = readBoxActivationOptions(ini);
-    }
-    AutoBoxSimFlag = options.autoBoxSim;
-    SaveBoxFlag = options.saveBox;
-    if (SaveBoxFlag && !SectionRestored) readVentpassSection(SettingsStore());
-    SectionRestored = true;
-    SaveDialog1.initialDir = options.initialDir;
-    OpenDialog1.initialDir = options.initialDir;
-    SaveDialog1.filter = boxSaveFilter(CsvSettings.CSV_fileext, isEnglish());
+    Frame.readActivationOptions(SettingsStore());
+    if (Frame.takeSectionRestore()) readVentpassSection(SettingsStore());
     setCaption(title());
     UpdateVentpassQl();
     CalcVentpassChambers();
 }
 
 void Tventpass::FormPaint(Control&) {
-    readBoxPaintOptions();
-    const Color windowColor = boxWindowColor(AppSettings.color);
-    if (windowColor != color()) {
-        setColor(windowColor);
-        invalidate();
-    }
+    const frame::WindowFrame::PaintScope scope(Frame);
+    Frame.paintBasics(SpeedButton7);
     UpdateVentpassDriverLabel();
     UpdateVentpassTubeLabel();
-    showDriverLinkButton(*SpeedButton7);
-    const bool english = isEnglish();
-    if (english)
-        SetCaptionsEnglish();
-    else
-        SetCaptionsGerman();
-    applyHelpFileName();
-    ScrollBar1->setHint(english ? "number of speakers" : "Anzahl der Lautsprecher");
-    ScrollBar2->setHint(english ? "number of tubes in chamber 1" : "Anzahl Rohre in Kammer 1");
-    ScrollBar4->setHint(english ? "number of tubes in chamber 2" : "Anzahl Rohre in Kammer 2");
-    // Unlike the other box windows the chart comes last, with this paint's margins.
-    if (AutoBoxSimFlag) {
-        DrawVentpassResponse();
-        chartDrawnByPaint_ = true;
-    }
+    frame::applyLanguage(*this);
+    // The chart comes last, with this paint's margins.
+    Frame.drawChartInPaint([this] { DrawVentpassResponse(); });
 }
 
 void Tventpass::FormResize(Control&) { repaintWithChart(); }
 
 void Tventpass::FormClose(Control&, CloseAction&) {
-    if (!SaveBoxFlag) return;
-    try {
-        SettingsStore().update([&](IniText& t) { writeVentpassSection(t); });
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+    Frame.writeSettingsSection([&](IniText& t) { writeVentpassSection(t); });
 }
 
 void Tventpass::Edit1Change(Control&) { CalcVentpassChambers(); }
@@ -479,20 +459,18 @@ void Tventpass::SpeedButton1Click(Control&) { close(); }
 void Tventpass::SpeedButton2Click(Control&) { repaintWithChart(true); }
 
 void Tventpass::SpeedButton3Click(Control&) {
-    if (confirmYes(isEnglish() ? "print window?" : "Fenster drucken?", kVentpassHelpContext)) print();
+    Frame.runPrint({});
 }
 
-void Tventpass::SpeedButton4Click(Control&) { openHelpPage(kVentpassHelp); }
+void Tventpass::SpeedButton4Click(Control&) { Frame.help(); }
 
 void Tventpass::SpeedButton5Click(Control&) {
-    BoxSaveTargets targets{"vbandpass", [this] { WriteVentpassConfig(); },
-                           [this](const std::string& fileName) { WriteVentpassSimulationFile(fileName); }};
-    targets.helpContext = kVentpassHelpContext;
-    runBoxSaveDialog(SaveDialog1, targets);
+    Frame.runSaveDialog([this] { WriteVentpassConfig(); },
+                        [this](const std::string& fileName) { WriteVentpassSimulationFile(fileName); });
 }
 
 void Tventpass::SpeedButton6Click(Control&) {
-    runBoxOpenDialog(OpenDialog1, [this] { ReadVentpassConfig(); }, [this] { ReadVentpassSimulationFile(); });
+    Frame.runOpenDialog([this] { ReadVentpassConfig(); }, [this] { ReadVentpassSimulationFile(); });
 }
 
 void Tventpass::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
@@ -618,11 +596,7 @@ void Tventpass::SuggestVentpassDesign() {
 // ---- helpers ----------------------------------------------------------------------
 
 void Tventpass::repaintWithChart(bool always) {
-    // The paint draws the chart itself while AutoBoxSim is on; drawn twice,
-    // its lines and texts would only look heavier.
-    chartDrawnByPaint_ = false;
-    repaint();
-    if ((always || AutoBoxSimFlag) && !chartDrawnByPaint_) DrawVentpassResponse();
+    Frame.repaintWithChart([this] { DrawVentpassResponse(); }, always);
 }
 
 VentpassModel Tventpass::ventpassModel() const { return ventpassModelOf(Design, CurrentDriver, CheckBox1->checked()); }

@@ -12,8 +12,10 @@
 // (ventpass_Unit28_files.cpp).
 
 #include <string>
+#include <vector>
 
 #include "boxes/box_chart.h"
+#include "boxes/box_frame.h"
 #include "boxes/vbandpass_design.h"
 #include "boxes/vbandpass_response.h"
 #include "platform/form.h"
@@ -80,19 +82,15 @@ public:
     platform::SpeedButton* SpeedButton8;   ///< "advanced tube calculation": shows the port tool
     platform::SpeedButton* SpeedButton9;   ///< hand both chambers to the volume-correction window
     platform::Button* Button1;             ///< "-", the cancel button: Esc closes
-    // The file dialogs, kept between uses.
-    platform::FileDialogRequest SaveDialog1;
-    platform::FileDialogRequest OpenDialog1;
+    /// The window's frame: options, dialogs, chart redraw, files, print, help.
+    frame::WindowFrame Frame;
+    platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
+    platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
     /// The design values (DriverCount, TubeCount1/2, Volume1/2,
     /// TubeDiameter1/2, TubeArea1/2, TubeLength1/2, Tuning1/2, Ql,
     /// EffectiveVas).
     boxes::VentpassState Design;
-    bool AutoBoxSimFlag = true;
-    bool SaveBoxFlag = false;
-    /// The saved settings section was applied since the window was shown:
-    /// later activations keep what the user changed.
-    bool SectionRestored = false;
 
     // Handlers.
     void FormCreate(platform::Control& sender);
@@ -178,9 +176,9 @@ private:
     void createButtons();
     void drawPictures();
     void connectHandlers();
-    void applyCaptions(bool english);
+    std::vector<boxes::WindowText> captionTable();
 
-    /// Repaints, then draws the chart when `AutoBoxSimFlag` is set or
+    /// Repaints, then draws the chart when AutoBoxSim is on or
     /// `always`, unless the paint has just drawn it.
     void repaintWithChart(bool always = false);
     /// `EffectiveVas` afresh from the current inputs, and the model with it.
@@ -193,8 +191,6 @@ private:
     void readVentpassSection(const platform::IniFile& ini);
     /// Writes the keys of section `vbandpass` (without `key`) from the controls.
     void writeVentpassSection(platform::IniText& text) const;
-
-    bool chartDrawnByPaint_ = false;   ///< the last paint drew the chart of the current design
 };
 
 extern Tventpass* ventpass;

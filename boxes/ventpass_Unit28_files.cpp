@@ -267,44 +267,22 @@ void Tventpass::readVentpassSection(const IniFile& ini) {
 }
 
 void Tventpass::WriteVentpassConfig() {
-    const std::string fileName = SaveDialog1.fileName;
-    const bool english = isEnglish();
-    WarnIfProtectedFolder(fileName);
-    const std::string label = DriverLabelFromConfig(fileName);
-    const bool writeDriver =
-        label.empty() || confirmYes(english ? "replace saved TSPs of " + label + "?"
-                                            : "überschreibe vorhandene LS-Daten von " + label + "?",
-                                    kVentpassHelpContext);
     // Vas' from the current inputs, not from the last chart or recipe.
     const VentpassModel model = refreshEffectiveVas();
-    try {
-        // One read, edit and atomic write: a failure leaves the file as it was.
-        IniFile(fileName).update([&](IniText& t) {
-            if (writeDriver) setDriverSection(t, kSection);
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            t.set(kSection, "key", "1");
-            writeVentpassSection(t);
-            if (!writeDriver) {
-                // The stored curve would belong to another driver.
-                t.eraseSection("simulation");
-            } else if (ventpassFileHasCurve(model)) {
-                // Where the model has no level the previous point stands again.
-                double previous = 0;
-                setSimulationCurve(t, kSection, [&](int f) {
-                    if (const auto level = VentpassLevelAt(model, f)) previous = *level;
-                    return previous;
-                });
-            }
-        });
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+    // Where the model has no level the previous point stands again.
+    double previous = 0;
+    const auto curve = [&](int f) {
+        if (const auto level = VentpassLevelAt(model, f)) previous = *level;
+        return previous;
+    };
+    Frame.writeConfiguration(
+        SaveDialog1.fileName, [&](IniText& t) { writeVentpassSection(t); },
+        ventpassFileHasCurve(model) ? std::function<double(int)>(curve) : nullptr);
 }
 
 void Tventpass::ReadVentpassConfig() {
     const std::string fileName = OpenDialog1.fileName;
-    if (!beginModuleConfigRead(fileName, kSection, kVentpassHelpContext)) return;
+    if (!Frame.beginConfigRead(fileName)) return;
     const IniFile ini(fileName);
     readVentpassSection(ini);
     repaint();

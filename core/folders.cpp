@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "platform/services.h"
 
@@ -95,8 +96,8 @@ bool isProtectedFolder(const std::string& path) {
 
 void WarnIfProtectedFolder(const std::string& path) {
     const platform::IniFile ini = SettingsStore();
-    const bool suppressed = ini.readBool("Options", "SuppressFolderWarning", false);
-    AppSettings.Language = ini.readString("Info", "Sprache", "deutsch");
+    const bool suppressed = keys::SuppressFolderWarning.read(ini);
+    readLanguage(ini);
     if (suppressed || !isProtectedFolder(path)) return;
     platform::showMessage(isEnglish() ? "Folder seems to be a OS protected folder, saving could lead to problems"
                                       : "Möglicher geschützter BS-Ordner, speichern kann zu Problemen führen");

@@ -4,6 +4,7 @@
 
 #include "core/folders.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "platform/services.h"
 
 namespace {
@@ -74,7 +75,7 @@ std::string anchor(const std::string& a) { return a.empty() || a.front() == '#' 
 
 /// The help server's address without a trailing '/', "https://" added when it names no scheme.
 std::string helpServer() {
-    std::string host = SettingsStore().readString("Options", "OnlineHelpHost", AppSettings.OnlineHelpHost);
+    std::string host = SettingsStore().readString(keys::OnlineHelpHost.section, keys::OnlineHelpHost.name, AppSettings.OnlineHelpHost);
     AppSettings.OnlineHelpHost = host;
     while (!host.empty() && host.back() == '/') host.pop_back();
     if (!host.empty() && !startsWithIgnoringCase(host, "http://") && !startsWithIgnoringCase(host, "https://")) {

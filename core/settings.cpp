@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/file_names.h"
+#include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "platform/services.h"
 
@@ -10,39 +11,48 @@ platform::IniFile SettingsStore() { return platform::IniFile(AppSettings.Setting
 
 bool isEnglish() { return AppSettings.Language == "english"; }
 
-std::string readLanguage() {
-    AppSettings.Language = SettingsStore().readString("Info", "Sprache", "deutsch");
+std::string readLanguage() { return readLanguage(SettingsStore()); }
+
+std::string readLanguage(const platform::IniFile& ini) {
+    AppSettings.Language = keys::Language.read(ini);
     return AppSettings.Language;
 }
 
-void ReadAppSettings() {
-    const platform::IniFile ini = SettingsStore();
-    AppSettings.Language = ini.readString("Info", "Sprache", "deutsch");
-    AppSettings.color = ini.readInteger("Options", "color", 0);
-    AppSettings.UseOnlineHelp = toBool32(ini.readBool("Options", "UseOnlineHelp", true));
-    AppSettings.spaceside = ini.readInteger("Options", "spaceside", 20);
-    AppSettings.spacebottom = ini.readInteger("Options", "spacebottom", 25);
-    AppSettings.spacetext = ini.readInteger("Options", "spacetext", 20);
-    AppSettings.spacetextside = ini.readInteger("Options", "spacetextside", 3);
-    AppSettings.holzdichte = ini.readInteger("Options", "holzdichte", 680);
-    AppSettings.AskBeforeOWmess = toBool32(ini.readBool("Options", "AskBeforeOWmess", true));
-    AppSettings.AskBeforeOWbsim = toBool32(ini.readBool("Options", "AskBeforeOWbsim", true));
-    AppSettings.AskBeforeOWfsim = toBool32(ini.readBool("Options", "AskBeforeOWfsim", true));
-    AppSettings.AskBeforeOWRCf = toBool32(ini.readBool("Options", "AskBeforeOWRCf", true));
-    AppSettings.OnlineHelpHost = ini.readString("Options", "OnlineHelpHost", "");
+void ReadAppSettings(const platform::IniFile& ini) {
+    using namespace keys;
+    AppSettings.Language = Language.read(ini);
+    AppSettings.color = WindowColorKey.read(ini);
+    AppSettings.UseOnlineHelp = toBool32(UseOnlineHelp.read(ini));
+    AppSettings.spaceside = SpaceSide.read(ini);
+    AppSettings.spacebottom = SpaceBottom.read(ini);
+    AppSettings.spacetext = SpaceText.read(ini);
+    AppSettings.spacetextside = SpaceTextSide.read(ini);
+    AppSettings.holzdichte = WoodDensity.read(ini);
+    AppSettings.AskBeforeOWmess = toBool32(AskBeforeOWmess.read(ini));
+    AppSettings.AskBeforeOWbsim = toBool32(AskBeforeOWbsim.read(ini));
+    AppSettings.AskBeforeOWfsim = toBool32(AskBeforeOWfsim.read(ini));
+    AppSettings.AskBeforeOWRCf = toBool32(AskBeforeOWRCf.read(ini));
+    AppSettings.OnlineHelpHost = OnlineHelpHost.read(ini);
 }
 
-void ReadCsvSettings() {
-    const platform::IniFile ini = SettingsStore();
-    CsvSettings.CSV_separation = ini.readInteger("Options", "CSV_separation", 9);
-    CsvSettings.CSV_sep_char = ini.readString("Options", "CSV_sep_char", ":");
-    CsvSettings.CSV_OCR = toBool32(ini.readBool("Options", "CSV_OCR", false));
-    CsvSettings.CSV_char = ini.readString("Options", "CSV_char", "\"");
-    CsvSettings.CSV_char2 = ini.readString("Options", "CSV_char2", "");
-    CsvSettings.CSV_fileext = CleanNameOrDefault(ini.readString("Options", "CSV_fileext", "txt"), "txt");
-    const int mode = ini.readInteger("Filterexport", "nrseparation", 2);
-    CsvSettings.nrseparation = (mode >= 0 && mode <= 2) ? mode : 2;
+void ReadAppSettings() { ReadAppSettings(SettingsStore()); }
+
+std::string ReadCsvFileExt(const platform::IniFile& ini) {
+    return CleanNameOrDefault(keys::CsvFileExt.read(ini), keys::CsvFileExt.defaultValue);
 }
+
+void ReadCsvSettings(const platform::IniFile& ini) {
+    using namespace keys;
+    CsvSettings.CSV_separation = CsvSeparation.read(ini);
+    CsvSettings.CSV_sep_char = CsvSepChar.read(ini);
+    CsvSettings.CSV_OCR = toBool32(CsvQuoteTexts.read(ini));
+    CsvSettings.CSV_char = CsvQuoteOpen.read(ini);
+    CsvSettings.CSV_char2 = CsvQuoteClose.read(ini);
+    CsvSettings.CSV_fileext = ReadCsvFileExt(ini);
+    CsvSettings.nrseparation = NumberSeparation.readInRange(ini);
+}
+
+void ReadCsvSettings() { ReadCsvSettings(SettingsStore()); }
 
 std::string saveDateText() {
     const platform::DateTime t = platform::services().now();

@@ -14,17 +14,21 @@ platform::IniFile SettingsStore();
 bool isEnglish();
 /// Re-reads [Info] `Sprache` (default "deutsch") into `AppSettings.Language` and returns it.
 std::string readLanguage();
-/// Refreshes `AppSettings` from the settings file: [Info] `Sprache`; [Options]
-/// `color` (0), `UseOnlineHelp` (true), `spaceside` (20), `spacebottom` (25),
-/// `spacetext` (20), `spacetextside` (3), `holzdichte` (680),
-/// `AskBeforeOWmess`, `AskBeforeOWbsim`, `AskBeforeOWfsim`, `AskBeforeOWRCf`
-/// (each true) and `OnlineHelpHost` (empty).
+std::string readLanguage(const platform::IniFile& ini);
+/// Refreshes `AppSettings` from the settings file (or from `ini`): [Info]
+/// `Sprache`; [Options] `color`, `UseOnlineHelp`, the four chart margins,
+/// `holzdichte`, the four `AskBeforeOW` questions and `OnlineHelpHost`,
+/// each with its default of core/settings_keys.h.
 void ReadAppSettings();
-/// Refreshes `CsvSettings`: [Options] `CSV_separation` (9), `CSV_sep_char`
-/// (":"), `CSV_OCR` (false), `CSV_char` (a double quote), `CSV_char2` (empty),
-/// `CSV_fileext` ("txt", cleaned by `CleanNameOrDefault`); [Filterexport]
-/// `nrseparation` (2; a value outside 0..2 counts as 2).
+void ReadAppSettings(const platform::IniFile& ini);
+/// Refreshes `CsvSettings`: [Options] `CSV_separation`, `CSV_sep_char`,
+/// `CSV_OCR`, `CSV_char`, `CSV_char2`, `CSV_fileext` (cleaned by
+/// `CleanNameOrDefault`); [Filterexport] `nrseparation` (a value outside
+/// 0..2 counts as the default 2).
 void ReadCsvSettings();
+void ReadCsvSettings(const platform::IniFile& ini);
+/// [Options] `CSV_fileext` cleaned by `CleanNameOrDefault` (default "txt").
+std::string ReadCsvFileExt(const platform::IniFile& ini);
 
 /// Today's local date as "yyyy.mm.dd" (the `savedate` of the files).
 std::string saveDateText();

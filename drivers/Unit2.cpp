@@ -11,8 +11,10 @@
 #include "core/main_panel.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/window_color.h"
 #include "drivers/driver_file.h"
+#include "frame/window_texts.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 
@@ -84,8 +86,10 @@ constexpr std::array<DerivedRow, 10> kDerivedRows{{
     {{"elektr. Kapazität Cmes", "electr. capacity Cmes"}, "µF", 1},
 }};
 
-// The window's place in the help.
-const HelpTopic kHelp{"Thiele-Small_parameters", "Thiele-Small-Parameter", "", 0};
+/// The driver window's row of the window frame: no settings section, its
+/// own driver files instead of configuration files, no print button.
+const frame::WindowRow kDriverRow{"", frame::kBoxFamily, "", {"Thiele-Small_parameters", "Thiele-Small-Parameter", "", 0},
+                                  "chassis.kvl", frame::SaveKinds::ConfigOnly, frame::PrintKind::None};
 
 constexpr const char* kDriverFilter = "*.kvl|*.kvl";
 
@@ -103,11 +107,11 @@ std::string shownNumber(const std::string& pointText) { return LocalizeDecimalMa
 
 const char* text(const CaptionPair& c, bool english) { return english ? c.english : c.german; }
 
-std::string initialFolder() { return SettingsStore().readString("Options", "defaultinitdir", ""); }
+std::string initialFolder() { return keys::DefaultInitDir.read(SettingsStore()); }
 
 }  // namespace
 
-TChassisform::TChassisform() : Form("Chassisform") {
+TChassisform::TChassisform() : Form("Chassisform"), Frame(*this, kDriverRow) {
     createControls();
     SetCaptionsGerman();
     connectHandlers();
@@ -249,87 +253,38 @@ void TChassisform::connectHandlers() {
 
 // ---------------------------------------------------------------- captions
 
-namespace {
-
-struct WindowCaptions {
-    const char* window;
-    const char* qesQms;
-    const char* xparameter;
-    const char* ownVolumeHint;
-    const char* ownVolumeLabelHint;
-    const char* group;
-    const char* accept;
-    const char* save;
-    const char* load;
-    const char* help;
-    const char* close;
-    const char* acceptHint;
-    const char* closeHint;
-};
-
-constexpr WindowCaptions kGerman{
-    "Chassisdaten (Thiele-Small-Parameter)",
-    "Qts aus Qes und Qms",
-    "Zusatzparameter",
-    "2 relevante Nachkommastellen",
-    "Doppelklick: Eigenvolumen berechnen",
-    "abgeleitete Werte",
-    "&Übernehmen",
-    "&Speichern ...",
-    "&Laden ...",
-    "&Hilfe",
-    "S&chließen",
-    "Werte übernehmen",
-    "Fenster schließen ohne Werte zu übernehmen",
-};
-
-constexpr WindowCaptions kEnglish{
-    "driver data (Thiele-Small parameters)",
-    "Qts from Qes and Qms",
-    "extra parameter",
-    "2 relevant decimals",
-    "double click: calculate the displacement",
-    "derived values",
-    "&Accept",
-    "&Save ...",
-    "&Load ...",
-    "&Help",
-    "&Close",
-    "accept and use values",
-    "close window without accepting values",
-};
-
-}  // namespace
+std::vector<frame::WindowText> TChassisform::captionTable() {
+    std::vector<frame::WindowText> table = {
+        {this, "Chassisdaten (Thiele-Small-Parameter)", "driver data (Thiele-Small parameters)", nullptr, nullptr},
+        {CheckBox1, "Qts aus Qes und Qms", "Qts from Qes and Qms", nullptr, nullptr},
+        {CheckBox2, "Zusatzparameter", "extra parameter", nullptr, nullptr},
+        {Edit8, nullptr, nullptr, "2 relevante Nachkommastellen", "2 relevant decimals"},
+        {Label14, nullptr, nullptr, "Doppelklick: Eigenvolumen berechnen", "double click: calculate the displacement"},
+        {GroupBox1, "abgeleitete Werte", "derived values", nullptr, nullptr},
+        {Button1, "&Übernehmen", "&Accept", "Werte übernehmen", "accept and use values"},
+        {Button2, "&Speichern ...", "&Save ...", nullptr, nullptr},
+        {Button3, "&Laden ...", "&Load ...", nullptr, nullptr},
+        {Button4, "&Hilfe", "&Help", nullptr, nullptr},
+        {Button5, "S&chließen", "&Close", "Fenster schließen ohne Werte zu übernehmen",
+         "close window without accepting values"},
+    };
+    for (std::size_t i = 0; i < fieldLabel_.size(); ++i)
+        if (fieldLabel_[i])
+            table.push_back({fieldLabel_[i], kFieldCaptions[i].german, kFieldCaptions[i].english, nullptr, nullptr});
+    for (std::size_t i = 0; i < kDerivedRows.size(); ++i)
+        table.push_back({DerivedLabel[i], kDerivedRows[i].caption.german, kDerivedRows[i].caption.english, nullptr,
+                         nullptr});
+    return table;
+}
 
 void TChassisform::SetCaptionsGerman() {
     AppSettings.HelpFileName = "ORVO.HLP";
-    applyCaptions(false);
+    frame::applyWindowTexts(captionTable(), false);
 }
 
 void TChassisform::SetCaptionsEnglish() {
     AppSettings.HelpFileName = "ORVOe.HLP";
-    applyCaptions(true);
-}
-
-void TChassisform::applyCaptions(bool english) {
-    const WindowCaptions& c = english ? kEnglish : kGerman;
-    setCaption(c.window);
-    for (std::size_t i = 0; i < fieldLabel_.size(); ++i)
-        if (fieldLabel_[i]) fieldLabel_[i]->setCaption(text(kFieldCaptions[i], english));
-    for (std::size_t i = 0; i < kDerivedRows.size(); ++i)
-        DerivedLabel[i]->setCaption(text(kDerivedRows[i].caption, english));
-    CheckBox1->setCaption(c.qesQms);
-    CheckBox2->setCaption(c.xparameter);
-    Edit8->setHint(c.ownVolumeHint);
-    Label14->setHint(c.ownVolumeLabelHint);
-    GroupBox1->setCaption(c.group);
-    Button1->setCaption(c.accept);
-    Button1->setHint(c.acceptHint);
-    Button2->setCaption(c.save);
-    Button3->setCaption(c.load);
-    Button4->setCaption(c.help);
-    Button5->setCaption(c.close);
-    Button5->setHint(c.closeHint);
+    frame::applyWindowTexts(captionTable(), true);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -337,10 +292,7 @@ void TChassisform::applyCaptions(bool english) {
 void TChassisform::applyOptions() {
     ReadAppSettings();
     setColor(WindowColor(AppSettings.color));
-    if (isEnglish())
-        SetCaptionsEnglish();
-    else
-        SetCaptionsGerman();
+    frame::applyLanguage(*this);
     // The derived values carry the language's decimal mark.
     showDerivedValues();
 }
@@ -429,7 +381,7 @@ void TChassisform::Button3Click(Control&) {
     acceptDriver();
 }
 
-void TChassisform::Button4Click(Control&) { openHelpPage(kHelp); }
+void TChassisform::Button4Click(Control&) { Frame.help(); }
 
 void TChassisform::Button5Click(Control&) { close(); }
 

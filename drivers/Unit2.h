@@ -5,8 +5,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "drivers/driver_values.h"
+#include "frame/window_frame.h"
+#include "frame/window_texts.h"
 #include "platform/form.h"
 
 class TChassisform : public platform::Form {
@@ -71,6 +74,9 @@ public:
     platform::Button* Button4;  ///< help
     platform::Button* Button5;  ///< close without accepting
 
+    /// The window's frame: help and the window row.
+    frame::WindowFrame Frame;
+
     // Handlers.
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
@@ -102,7 +108,7 @@ private:
     void connectHandlers();
     /// Language and window colour from the settings file, then the captions.
     void applyOptions();
-    void applyCaptions(bool english);
+    std::vector<frame::WindowText> captionTable();
     DriverEntry readEntry() const;
     /// Puts an entry into the edits (numbers with the language's mark).
     void showEntry(const DriverEntry& entry);

@@ -179,10 +179,63 @@ void Application::terminate() {
     if (OnTerminate) OnTerminate();
 }
 
+Label* Form::label(Control* parent, std::string name, int left, int top, const std::string& caption) {
+    auto* l = make<Label>(parent, std::move(name));
+    l->setBounds(left, top, 0, 13);
+    l->setCaption(caption);
+    return l;
+}
+
+Edit* Form::edit(Control* parent, std::string name, int left, int top, int width, const std::string& text) {
+    auto* e = make<Edit>(parent, std::move(name));
+    e->setBounds(left, top, width, 21);
+    e->setText(text);
+    return e;
+}
+
+CheckBox* Form::checkBox(Control* parent, std::string name, int left, int top, int width, const std::string& caption,
+                         bool checked) {
+    auto* b = make<CheckBox>(parent, std::move(name));
+    b->setBounds(left, top, width, 17);
+    b->setCaption(caption);
+    b->setChecked(checked);
+    return b;
+}
+
+ComboBox* Form::comboBox(Control* parent, std::string name, int left, int top, int width,
+                         const std::vector<std::string>& items, int index, ComboStyle style) {
+    auto* box = make<ComboBox>(parent, std::move(name));
+    box->setBounds(left, top, width, 21);
+    box->setStyle(style);
+    box->setItems(items);
+    if (index >= 0) box->setItemIndex(index);
+    return box;
+}
+
+ScrollBar* Form::scrollBar(Control* parent, std::string name, int left, int top, int width, int position, int min,
+                           int max) {
+    auto* bar = make<ScrollBar>(parent, std::move(name));
+    bar->setBounds(left, top, width, 17);
+    bar->setParams(position, min, max);
+    return bar;
+}
+
+void Form::buttonRow(std::span<const ButtonPlace> row, int left, int top) {
+    for (const ButtonPlace& place : row) {
+        auto* b = make<SpeedButton>(nullptr, place.name);
+        b->setBounds(left, top, 30, 30);
+        b->setGlyph(place.glyph);
+        *place.button = b;
+        left += 34;
+    }
+}
+
 void Application::clear() {
     active_ = nullptr;
     activationOrder_.clear();
     while (!forms_.empty()) forms_.pop_back();
+    for (const auto& reset : variables_) reset();
+    variables_.clear();
     terminated_ = false;
     OnTerminate = nullptr;
 }

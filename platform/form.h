@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,31 @@ public:
         adopt(std::move(owned));
         return raw;
     }
+    // Control builders, so that a control is one line of a window's
+    // `createControls`; parent nullptr means the form.
+    /// A label of the text's own width, 13 px high.
+    Label* label(Control* parent, std::string name, int left, int top, const std::string& caption = "");
+    /// An edit 21 px high holding `text`.
+    Edit* edit(Control* parent, std::string name, int left, int top, int width, const std::string& text);
+    /// A check box 17 px high.
+    CheckBox* checkBox(Control* parent, std::string name, int left, int top, int width, const std::string& caption = "",
+                       bool checked = false);
+    /// A drop-down list 21 px high with `items`, item `index` chosen (-1 none).
+    ComboBox* comboBox(Control* parent, std::string name, int left, int top, int width,
+                       const std::vector<std::string>& items, int index = -1,
+                       ComboStyle style = ComboStyle::DropDownList);
+    /// A horizontal scroll bar 17 px high.
+    ScrollBar* scrollBar(Control* parent, std::string name, int left, int top, int width, int position, int min,
+                         int max);
+    /// One speed button of a row.
+    struct ButtonPlace {
+        SpeedButton** button;
+        const char* name;
+        Glyph glyph;
+    };
+    /// A row of 30 x 30 speed buttons on the form, 34 px apart, from `left`, `top`.
+    void buttonRow(std::span<const ButtonPlace> row, int left, int top);
+
     /// The control of that name (not case-sensitive), or nullptr.
     Control* findControl(const std::string& name) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return owned_; }
@@ -120,6 +146,20 @@ public:
         raw->created();
         return raw;
     }
+    /// The same, and `variable` (the form's global variable) is set to the
+    /// form and back to nullptr when the application frees its forms.
+    template <class T>
+    T* addForm(std::unique_ptr<T> form, T*& variable) {
+        T* raw = form.get();
+        variable = raw;
+        T** where = &variable;
+        variables_.push_back([where, raw] {
+            if (*where == raw) *where = nullptr;
+        });
+        forms_.push_back(std::move(form));
+        raw->created();
+        return raw;
+    }
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
     Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
     Form* findForm(const std::string& name) const;
@@ -137,11 +177,13 @@ public:
     /// Called when the program asks to end (the binding quits its loop).
     std::function<void()> OnTerminate;
 
-    /// Frees every form (end of the program, or between tests).
+    /// Frees every form (end of the program, or between tests) and sets the
+    /// registered form variables to nullptr.
     void clear();
 
 private:
     std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<std::function<void()>> variables_;   ///< resets of the registered form variables
     std::vector<Form*> activationOrder_;
     Form* active_ = nullptr;
     bool terminated_ = false;

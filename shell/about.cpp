@@ -1,6 +1,7 @@
 #include "shell/about.h"
 
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/version.h"
 #include "core/window_color.h"
 #include "shell/startup.h"
@@ -56,7 +57,7 @@ void Tabout::FormShow(Control&) {
         SetCaptionsEnglish();
     else
         SetCaptionsGerman();
-    setColor(WindowColor(SettingsStore().readInteger("Options", "color", 0)));
+    setColor(WindowColor(keys::WindowColorKey.read(SettingsStore())));
 }
 
 void Tabout::Button1Click(Control&) { hide(); }

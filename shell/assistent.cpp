@@ -2,6 +2,7 @@
 
 #include "core/main_panel.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/window_color.h"
 
 using namespace platform;
@@ -100,7 +101,7 @@ Tassistent::Tassistent() : Form("assistent") {
 
 void Tassistent::FormShow(Control&) {
     readLanguage();
-    setColor(WindowColor(SettingsStore().readInteger("Options", "color", 0)));
+    setColor(WindowColor(keys::WindowColorKey.read(SettingsStore())));
     showStep();
     Timer1->setTimerEnabled(true);
 }

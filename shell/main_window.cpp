@@ -4,6 +4,7 @@
 
 #include "core/main_panel.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "core/window_color.h"
 #include "shell/startup.h"
@@ -249,7 +250,7 @@ void TForm1::FormActivate(Control&) { applyOptions(); }
 void TForm1::FormPaint(Control&) { applyOptions(); }
 
 void TForm1::FormCloseQuery(Control&, bool& canClose) {
-    if (SettingsStore().readBool("Options", "NoCheckEnd", false)) return;
+    if (keys::NoCheckEnd.read(SettingsStore())) return;
     canClose = messageDlg(isEnglish() ? "end program?" : "Programm beenden ?", MsgKind::Confirmation,
                           MsgButtons::YesNo) == MsgResult::Yes;
 }

@@ -5,6 +5,7 @@
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "core/window_color.h"
 #include "platform/ini_file.h"
@@ -20,46 +21,57 @@ namespace {
 
 using E = Toptions::Entry;
 
-// The pages: 0 general, 1 charts and windows, 2 export, 3 colours, 4 files and folders.
-const E kEntries[] = {
-    {"Options", "AutoBoxSim", E::Bool, "1", 0, 0, "Boxsimulation bei jeder Eingabe zeichnen", "draw box simulations at every input", 0},
-    {"Options", "AutoFilterSim", E::Bool, "1", 0, 0, "Filtersimulation bei jeder Eingabe zeichnen", "draw filter simulations at every input", 0},
-    {"Options", "AutohousingSim", E::Bool, "1", 0, 0, "Gehäusezeichnung bei jeder Eingabe", "draw enclosures at every input", 0},
-    {"Options", "SaveBox", E::Bool, "0", 0, 0, "Einstellungen der Boxfenster speichern", "save the settings of the box windows", 0},
-    {"Options", "SaveFilter", E::Bool, "0", 0, 0, "Einstellungen der Filterfenster speichern", "save the settings of the filter windows", 0},
-    {"Options", "SaveHousings", E::Bool, "0", 0, 0, "Einstellungen der Gehäusefenster speichern", "save the settings of the enclosure windows", 0},
-    {"Options", "AskBeforeOWmess", E::Bool, "1", 0, 0, "vor Überschreiben von Messungen fragen", "ask before measurements are overwritten", 0},
-    {"Options", "AskBeforeOWbsim", E::Bool, "1", 0, 0, "vor Überschreiben von Boxsimulationen fragen", "ask before box simulations are overwritten", 0},
-    {"Options", "AskBeforeOWfsim", E::Bool, "1", 0, 0, "vor Überschreiben von Filtersimulationen fragen", "ask before filter simulations are overwritten", 0},
-    {"Options", "AskBeforeOWRCf", E::Bool, "1", 0, 0, "vor Ändern der Filterkette fragen", "ask before the filter chain is changed", 0},
-    {"Options", "NoCheckEnd", E::Bool, "0", 0, 0, "beim Beenden nicht nachfragen", "do not ask when the program ends", 0},
-    {"Options", "AboutAtStart", E::Bool, "0", 0, 0, "Info-Fenster beim Start zeigen", "show the about window at start", 0},
-    {"Options", "SuppressFolderWarning", E::Bool, "0", 0, 0, "keine Warnung bei Systemordnern", "no warning for system folders", 0},
-    {"Options", "UseOnlineHelp", E::Bool, "1", 0, 0, "Online-Hilfe benutzen", "use the online help", 0},
-    {"Options", "OnlineHelpHost", E::Text, "", 0, 0, "Adresse der Online-Hilfe", "address of the online help", 4},
-    {"Options", "defaultinitdir", E::Text, "", 0, 0, "Startordner der Dateidialoge", "initial folder of the file dialogs", 4},
-    {"Options", "color", E::Int, "0", 0, 2, "Fensterfarbe (0 Standard, 1 weiß, 2 Desktop)", "window colour (0 standard, 1 white, 2 desktop)", 1},
-    {"Options", "spaceside", E::Int, "20", 0, 300, "Diagrammrand seitlich (Pixel)", "chart margin at the sides (pixels)", 1},
-    {"Options", "spacebottom", E::Int, "25", 0, 300, "Diagrammrand unten (Pixel)", "chart margin at the bottom (pixels)", 1},
-    {"Options", "spacetext", E::Int, "20", 0, 300, "Abstand der Frequenztexte (Pixel)", "distance of the frequency texts (pixels)", 1},
-    {"Options", "spacetextside", E::Int, "3", 0, 300, "Abstand der Werttexte (Pixel)", "distance of the value texts (pixels)", 1},
-    {"Options", "holzdichte", E::Int, "680", 100, 3000, "Holzdichte (kg/m³)", "wood density (kg/m³)", 1},
-    {"unitcalc", "maxfraction", E::Int, "12", 2, 144, "größter Nenner der Zollbrüche", "largest denominator of inch fractions", 1},
-    {"Options", "CSV_separation", E::Int, "9", 0, 256, "Trennzeichen (Code, 256 = eigenes)", "separator (code, 256 = own character)", 2},
-    {"Options", "CSV_sep_char", E::Text, ":", 0, 0, "eigenes Trennzeichen", "own separator", 2},
-    {"Options", "CSV_OCR", E::Bool, "0", 0, 0, "Texte in Anführungszeichen", "quote the texts", 2},
-    {"Options", "CSV_char", E::Text, "\"", 0, 0, "Anführungszeichen vorn", "opening quote", 2},
-    {"Options", "CSV_char2", E::Text, "", 0, 0, "Anführungszeichen hinten", "closing quote", 2},
-    {"Options", "CSV_fileext", E::Text, "txt", 0, 0, "Endung der Exportdateien", "extension of export files", 2},
-    {"Filterexport", "nrseparation", E::Int, "2", 0, 2, "Dezimalzeichen (0 Sprache, 1 Komma, 2 Punkt)", "decimal mark (0 language, 1 comma, 2 point)", 2},
-    {"Filterexport", "phase", E::Bool, "1", 0, 0, "Phase exportieren", "export the phase", 2},
-    {"Filterexport", "svpd", E::Int, "8", 0, 8, "Auflösung (0 grob .. 8 jeder Punkt)", "resolution (0 coarse .. 8 every point)", 2},
-    {"Filterexport", "sfu", E::Int, "2", 0, 5, "untere Frequenz (0: 2 Hz .. 5: 100 Hz)", "lower frequency (0: 2 Hz .. 5: 100 Hz)", 2},
-    {"Filterexport", "sfo", E::Int, "1", 0, 4, "obere Frequenz (0: 10 kHz .. 4: 100 kHz)", "upper frequency (0: 10 kHz .. 4: 100 kHz)", 2},
-};
+E row(const keys::BoolKey& k, const char* german, const char* english, int page) {
+    return {k.section, k.name, E::Bool, k.defaultValue ? "1" : "0", 0, 0, german, english, page};
+}
+E row(const keys::IntKey& k, const char* german, const char* english, int page) {
+    return {k.section, k.name, E::Int, nullptr, k.minValue, k.maxValue, german, english, page, k.defaultValue};
+}
+E row(const keys::TextKey& k, const char* german, const char* english, int page) {
+    return {k.section, k.name, E::Text, k.defaultValue, 0, 0, german, english, page};
+}
 
-const int kDefaultColors[6][3] = {{0, 0, 0}, {0, 0, 255}, {255, 0, 0}, {128, 128, 128}, {0, 255, 0}, {0, 128, 0}};
-const char* const kColorKeys[3] = {"Red", "Green", "Blue"};
+// The pages: 0 general, 1 charts and windows, 2 export, 3 colours, 4 files and folders.
+std::vector<E> entryRows() {
+    using namespace keys;
+    return {
+        row(AutoBoxSim, "Boxsimulation bei jeder Eingabe zeichnen", "draw box simulations at every input", 0),
+        row(AutoFilterSim, "Filtersimulation bei jeder Eingabe zeichnen", "draw filter simulations at every input", 0),
+        row(AutohousingSim, "Gehäusezeichnung bei jeder Eingabe", "draw enclosures at every input", 0),
+        row(SaveBox, "Einstellungen der Boxfenster speichern", "save the settings of the box windows", 0),
+        row(SaveFilter, "Einstellungen der Filterfenster speichern", "save the settings of the filter windows", 0),
+        row(SaveHousings, "Einstellungen der Gehäusefenster speichern", "save the settings of the enclosure windows", 0),
+        row(AskBeforeOWmess, "vor Überschreiben von Messungen fragen", "ask before measurements are overwritten", 0),
+        row(AskBeforeOWbsim, "vor Überschreiben von Boxsimulationen fragen", "ask before box simulations are overwritten", 0),
+        row(AskBeforeOWfsim, "vor Überschreiben von Filtersimulationen fragen", "ask before filter simulations are overwritten", 0),
+        row(AskBeforeOWRCf, "vor Ändern der Filterkette fragen", "ask before the filter chain is changed", 0),
+        row(NoCheckEnd, "beim Beenden nicht nachfragen", "do not ask when the program ends", 0),
+        row(AboutAtStart, "Info-Fenster beim Start zeigen", "show the about window at start", 0),
+        row(SuppressFolderWarning, "keine Warnung bei Systemordnern", "no warning for system folders", 0),
+        row(UseOnlineHelp, "Online-Hilfe benutzen", "use the online help", 0),
+        row(OnlineHelpHost, "Adresse der Online-Hilfe", "address of the online help", 4),
+        row(DefaultInitDir, "Startordner der Dateidialoge", "initial folder of the file dialogs", 4),
+        row(WindowColorKey, "Fensterfarbe (0 Standard, 1 weiß, 2 Desktop)", "window colour (0 standard, 1 white, 2 desktop)", 1),
+        row(SpaceSide, "Diagrammrand seitlich (Pixel)", "chart margin at the sides (pixels)", 1),
+        row(SpaceBottom, "Diagrammrand unten (Pixel)", "chart margin at the bottom (pixels)", 1),
+        row(SpaceText, "Abstand der Frequenztexte (Pixel)", "distance of the frequency texts (pixels)", 1),
+        row(SpaceTextSide, "Abstand der Werttexte (Pixel)", "distance of the value texts (pixels)", 1),
+        row(WoodDensity, "Holzdichte (kg/m³)", "wood density (kg/m³)", 1),
+        row(MaxFraction, "größter Nenner der Zollbrüche", "largest denominator of inch fractions", 1),
+        row(CsvSeparation, "Trennzeichen (Code, 256 = eigenes)", "separator (code, 256 = own character)", 2),
+        row(CsvSepChar, "eigenes Trennzeichen", "own separator", 2),
+        row(CsvQuoteTexts, "Texte in Anführungszeichen", "quote the texts", 2),
+        row(CsvQuoteOpen, "Anführungszeichen vorn", "opening quote", 2),
+        row(CsvQuoteClose, "Anführungszeichen hinten", "closing quote", 2),
+        row(CsvFileExt, "Endung der Exportdateien", "extension of export files", 2),
+        row(NumberSeparation, "Dezimalzeichen (0 Sprache, 1 Komma, 2 Punkt)", "decimal mark (0 language, 1 comma, 2 point)", 2),
+        row(ExportPhase, "Phase exportieren", "export the phase", 2),
+        row(ExportResolution, "Auflösung (0 grob .. 8 jeder Punkt)", "resolution (0 coarse .. 8 every point)", 2),
+        row(ExportLowerFrequency, "untere Frequenz (0: 2 Hz .. 5: 100 Hz)", "lower frequency (0: 2 Hz .. 5: 100 Hz)", 2),
+        row(ExportUpperFrequency, "obere Frequenz (0: 10 kHz .. 4: 100 kHz)", "upper frequency (0: 10 kHz .. 4: 100 kHz)", 2),
+    };
+}
+
 const char* const kDirModes[4] = {"win", "app", "tmp", "folder"};
 
 std::string intText(int v) { return std::to_string(v); }
@@ -72,7 +84,7 @@ bool validInt(const std::string& text, int lo, int hi) {
 
 }  // namespace
 
-Toptions::Toptions() : Form("options"), entries_(std::begin(kEntries), std::end(kEntries)) {
+Toptions::Toptions() : Form("options"), entries_(entryRows()) {
     createControls();
     SetCaptionsGerman();
     connectHandlers();
@@ -116,7 +128,7 @@ void Toptions::createControls() {
         label->setBounds(12, y + 3, 120, 18);
         ColorLabels.push_back(label);
         for (int c = 0; c < 3; ++c) {
-            auto* edit = make<Edit>(colours, std::string("Edit") + kColorKeys[c] + std::to_string(k + 1));
+            auto* edit = make<Edit>(colours, std::string("Edit") + keys::CompareColor(k + 1, c).name);
             edit->setBounds(140 + c * 60, y, 50, 22);
             ColorEdits.push_back(edit);
         }
@@ -202,7 +214,7 @@ void Toptions::FormShow(Control&) {
         SetCaptionsEnglish();
     else
         SetCaptionsGerman();
-    setColor(WindowColor(SettingsStore().readInteger("Options", "color", 0)));
+    setColor(WindowColor(keys::WindowColorKey.read(SettingsStore())));
     loadValues();
 }
 
@@ -210,15 +222,15 @@ void Toptions::loadValues() {
     const IniFile ini = SettingsStore();
     for (Entry& e : entries_) {
         if (e.kind == Entry::Bool)
-            static_cast<CheckBox*>(e.input)->setChecked(ini.readBool(e.section, e.key, std::string(e.defaultValue) == "1"));
+            static_cast<CheckBox*>(e.input)->setChecked(ini.readBool(e.section, e.key, e.defaultText() == "1"));
         else
-            static_cast<Edit*>(e.input)->setText(ini.readString(e.section, e.key, e.defaultValue));
+            static_cast<Edit*>(e.input)->setText(ini.readString(e.section, e.key, e.defaultText()));
     }
-    ComboBoxSprache->setItemIndex(ini.readString("Info", "Sprache", "deutsch") == "english" ? 1 : 0);
+    ComboBoxSprache->setItemIndex(keys::Language.read(ini) == "english" ? 1 : 0);
     for (int k = 0; k < 6; ++k)
         for (int c = 0; c < 3; ++c) {
-            const int v = ini.readInteger("CompareColor", kColorKeys[c] + std::to_string(k + 1), kDefaultColors[k][c]);
-            ColorEdits[std::size_t(k * 3 + c)]->setText(intText(ClampInt(v, 0, 255)));
+            const keys::IntKey key = keys::CompareColor(k + 1, c);
+            ColorEdits[std::size_t(k * 3 + c)]->setText(intText(ClampInt(key.read(ini), key.minValue, key.maxValue)));
         }
     const SettingsLocation location = LocateSettingsFile();
     int mode = 3;
@@ -309,9 +321,8 @@ bool Toptions::saveValues() {
     }
     for (int k = 0; k < 6; ++k)
         for (int c = 0; c < 3; ++c)
-            ini.writeInteger("CompareColor", kColorKeys[c] + std::to_string(k + 1),
-                             int(ParseNumber(ColorEdits[std::size_t(k * 3 + c)]->text())));
-    ini.writeString("Info", "Sprache", ComboBoxSprache->itemIndex() == 1 ? "english" : "deutsch");
+            keys::CompareColor(k + 1, c).write(ini, int(ParseNumber(ColorEdits[std::size_t(k * 3 + c)]->text())));
+    keys::Language.write(ini, ComboBoxSprache->itemIndex() == 1 ? "english" : "deutsch");
     ReadAppSettings();
     ReadCsvSettings();
     return true;
@@ -332,10 +343,11 @@ void Toptions::ButtonCancelClick(Control&) { hide(); }
 void Toptions::ButtonDefaultsClick(Control&) {
     for (Entry& e : entries_) {
         if (e.kind == Entry::Bool)
-            static_cast<CheckBox*>(e.input)->setChecked(std::string(e.defaultValue) == "1");
+            static_cast<CheckBox*>(e.input)->setChecked(e.defaultText() == "1");
         else
-            static_cast<Edit*>(e.input)->setText(e.defaultValue);
+            static_cast<Edit*>(e.input)->setText(e.defaultText());
     }
     for (int k = 0; k < 6; ++k)
-        for (int c = 0; c < 3; ++c) ColorEdits[std::size_t(k * 3 + c)]->setText(intText(kDefaultColors[k][c]));
+        for (int c = 0; c < 3; ++c)
+            ColorEdits[std::size_t(k * 3 + c)]->setText(intText(keys::CompareColor(k + 1, c).defaultValue));
 }

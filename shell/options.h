@@ -2,6 +2,7 @@
 // The options window: every shared key of the settings file that the
 // windows read, and where the settings file lives.
 
+#include <string>
 #include <vector>
 
 #include "platform/form.h"
@@ -10,18 +11,21 @@ class Toptions : public platform::Form {
 public:
     Toptions();
 
-    /// One editable key.
+    /// One editable key of core/settings_keys.h.
     struct Entry {
         const char* section;
         const char* key;
         enum Kind { Bool, Int, Text } kind;
-        const char* defaultValue;
-        int minValue, maxValue;   ///< Int only
+        const char* defaultValue;   ///< Bool ("1" or "0") and Text
+        int minValue, maxValue;     ///< Int only
         const char* german;
         const char* english;
         int page;
+        int defaultNumber = 0;      ///< Int only
         platform::Control* input = nullptr;   ///< CheckBox or Edit
         platform::Label* label = nullptr;
+
+        std::string defaultText() const { return kind == Int ? std::to_string(defaultNumber) : defaultValue; }
     };
 
     platform::PageControl* PageControl1;

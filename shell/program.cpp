@@ -33,24 +33,24 @@ void CreateForms(const StartOptions& startOptions) {
                       [](int panel) { if (Form1) Form1->RefreshMainPanel(panel); },
                       [] { return Form1 && Form1->AutoPanel->checked(); });
 
-    Form1 = app.addForm(std::make_unique<TForm1>());
+    app.addForm(std::make_unique<TForm1>(), Form1);
     // The main window is the one window that shows itself when created.
     Form1->show();
 
     // The module windows, created once and hidden, in a fixed order.
-    Chassisform = app.addForm(std::make_unique<TChassisform>());
-    closed = app.addForm(std::make_unique<Tclosed>());
-    gueten = app.addForm(std::make_unique<Tgueten>());
-    Reflex = app.addForm(std::make_unique<TReflex>());
-    bandkiste = app.addForm(std::make_unique<Tbandkiste>());
-    swerte = app.addForm(std::make_unique<Tswerte>());
-    ventpass = app.addForm(std::make_unique<Tventpass>());
-    RDurch = app.addForm(std::make_unique<TRDurch>());
-    Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
+    app.addForm(std::make_unique<TChassisform>(), Chassisform);
+    app.addForm(std::make_unique<Tclosed>(), closed);
+    app.addForm(std::make_unique<Tgueten>(), gueten);
+    app.addForm(std::make_unique<TReflex>(), Reflex);
+    app.addForm(std::make_unique<Tbandkiste>(), bandkiste);
+    app.addForm(std::make_unique<Tswerte>(), swerte);
+    app.addForm(std::make_unique<Tventpass>(), ventpass);
+    app.addForm(std::make_unique<TRDurch>(), RDurch);
+    app.addForm(std::make_unique<TBruttovolumen>(), Bruttovolumen);
     // The shell's own windows; the about window may show itself now.
-    ::options = app.addForm(std::make_unique<Toptions>());
-    about = app.addForm(std::make_unique<Tabout>());
-    assistent = app.addForm(std::make_unique<Tassistent>());
+    app.addForm(std::make_unique<Toptions>(), ::options);
+    app.addForm(std::make_unique<Tabout>(), about);
+    app.addForm(std::make_unique<Tassistent>(), assistent);
     Form1->modulesCreated();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/config_file.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "core/version.h"
 #include "platform/services.h"
@@ -44,4 +45,4 @@ bool RecordProgramStart() {
     return olderVersionSeen;
 }
 
-bool AboutWanted() { return olderVersionSeen || SettingsStore().readBool("Options", "AboutAtStart", false); }
+bool AboutWanted() { return olderVersionSeen || keys::AboutAtStart.read(SettingsStore()); }

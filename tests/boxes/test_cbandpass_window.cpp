@@ -527,7 +527,8 @@ TEST_F(BandpassWindow, PrintHelpAndTheDriverLink) {
     w.SpeedButton4->userClick();
     EXPECT_EQ(services_.openedUrls().back(),
               "https://help.example.org/kvlhlp/derorovadodav.udiz#Geschlossene_Bandp%C3%A4sse");
-    english();
+    settings("[Options]\r\nOnlineHelpHost=help.example.org\r\n[Info]\r\nSprache=english\r\n");
+    w.repaint();
     w.SpeedButton4->userClick();
     EXPECT_EQ(services_.openedUrls().back(), "https://help.example.org/kvlhlp/korvaldehelp.html#Contained_band_pass_box");
     EXPECT_EQ(AppSettings.HelpFileName, "ORVOe.HLP");

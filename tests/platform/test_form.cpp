@@ -115,3 +115,17 @@ TEST_F(FormTest, ControlsAreFoundByNameWithoutRegardToCase) {
 }
 
 }  // namespace
+
+namespace {
+
+platform::Form* registeredForm = nullptr;
+
+TEST(ApplicationTest, ARegisteredFormVariableIsClearedWhenTheFormsAreFreed) {
+    platform::application().addForm(std::make_unique<platform::Form>("Form1"), registeredForm);
+    ASSERT_NE(registeredForm, nullptr);
+    EXPECT_EQ(platform::application().mainForm(), registeredForm);
+    platform::application().clear();
+    EXPECT_EQ(registeredForm, nullptr) << "no dangling pointer to a freed form";
+}
+
+}  // namespace

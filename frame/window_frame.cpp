@@ -1,0 +1,263 @@
+#include "frame/window_frame.h"
+
+#include <filesystem>
+
+#include "core/config_file.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/version.h"
+#include "core/window_color.h"
+
+namespace frame {
+
+using namespace platform;
+
+void applyHelpFileName() {
+    AppSettings.HelpFileName = isEnglish() ? "ORVOe.HLP" : "ORVO.HLP";
+    application().helpFile = AppSettings.HelpFileName;
+}
+
+void showDriverLinkButton(SpeedButton& button) {
+    const std::string link = driverLink(CurrentDriver);
+    button.setEnabled(!link.empty());
+    button.setHint(link);
+}
+
+bool confirmYes(const std::string& text, int helpContext) {
+    return messageDlg(text, MsgKind::Confirmation, MsgButtons::YesNo, helpContext) == MsgResult::Yes;
+}
+
+void tell(const std::string& english, const std::string& german) { showMessage(isEnglish() ? english : german); }
+
+void reportWriteError(const std::exception& error) {
+    const std::string text = isEnglish() ? std::string("File not saved, the old file is kept.\n") + error.what()
+                                         : std::string("Datei nicht gespeichert, die alte Datei bleibt.\n") + error.what();
+    messageDlg(text, MsgKind::Error, MsgButtons::Ok);
+}
+
+std::string iniFloatText(double value) { return formatFloatGeneral(value, IniFile::floatDecimalMark()); }
+
+std::string saveFilter(SaveKinds kinds, const std::string& ext, bool english) {
+    const std::string config = english ? "config (*.kvlcfg)|*.kvlcfg" : "Config (*.kvlcfg)|*.kvlcfg";
+    if (kinds == SaveKinds::ConfigOnly) return config;
+    if (english) return config + "|text (*.txt)|*.txt|export (*." + ext + ")|*." + ext;
+    return config + "|Text (*.txt)|*.txt|Export (*." + ext + ")|*." + ext;
+}
+
+const char* const kOpenFilter =
+    "Korvalde files (kvlcfg, txt)|*.kvlcfg;*.KVLCFG;*.txt;*.TXT|Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG|"
+    "Korvalde text (*.txt)|*.txt;*.TXT";
+
+WindowFrame::WindowFrame(Form& form, const WindowRow& row) : form_(form), row_(row) {
+    saveDialog.title = "export simulation";
+    saveDialog.fileName = row.saveName;
+    saveDialog.filterIndex = 1;
+    openDialog.filter = kOpenFilter;
+    openDialog.fileMustExist = true;
+}
+
+// ---- options ------------------------------------------------------------------
+
+void WindowFrame::readActivationOptions(const IniFile& ini) {
+    readLanguage(ini);
+    const FamilyKeys& keys = row_.family;
+    autoDraw_ = keys.autoDraw->read(ini);
+    gateOpen_ = keys.gate->read(ini);
+    const std::string initialDir = keys::DefaultInitDir.read(ini);
+    saveDialog.initialDir = initialDir;
+    openDialog.initialDir = initialDir;
+    CsvSettings.CSV_fileext = ReadCsvFileExt(ini);
+    if (keys.askOverwrite) AppSettings.*keys.askField = toBool32(keys.askOverwrite->read(ini));
+    saveDialog.filter = saveFilter(row_.saveKinds, CsvSettings.CSV_fileext, isEnglish());
+}
+
+void WindowFrame::paintBasics(SpeedButton* driverLink) {
+    {
+        const IniFile ini = SettingsStore();
+        ReadAppSettings(ini);
+        ReadCsvSettings(ini);
+    }
+    applyWindowColor();
+    if (driverLink) showDriverLinkButton(*driverLink);
+    applyHelpFileName();
+}
+
+void WindowFrame::readLanguageAndHelp(const IniFile& ini) {
+    readLanguage(ini);
+    AppSettings.UseOnlineHelp = toBool32(keys::UseOnlineHelp.read(ini));
+    applyHelpFileName();
+}
+
+void WindowFrame::applyWindowColor() {
+    const Color windowColor = WindowColor(AppSettings.color);
+    if (windowColor != form_.color()) {
+        form_.setColor(windowColor);
+        form_.invalidate();
+    }
+}
+
+// ---- painting and the chart -------------------------------------------------------
+
+void WindowFrame::drawChartInPaint(const std::function<void()>& draw) {
+    if (!autoDraw_) return;
+    draw();
+    chartDrawnByPaint_ = true;
+}
+
+void WindowFrame::repaintWithChart(const std::function<void()>& draw, bool always) {
+    if (painting_) return;
+    chartDrawnByPaint_ = false;
+    form_.repaint();
+    if ((always || autoDraw_) && !chartDrawnByPaint_) draw();
+}
+
+// ---- the settings section ------------------------------------------------------------
+
+bool WindowFrame::takeSectionRestore() {
+    const bool restore = gateOpen_ && !sectionApplied_;
+    sectionApplied_ = true;
+    return restore;
+}
+
+void WindowFrame::writeSettingsSection(const std::function<void(IniText&)>& write) {
+    if (!gateOpen_) return;
+    try {
+        SettingsStore().update(write);
+    } catch (const IniFileError& e) {
+        reportWriteError(e);
+    }
+}
+
+// ---- files -------------------------------------------------------------------------
+
+void WindowFrame::runSaveDialog(const std::function<void()>& writeConfig,
+                                const std::function<void(const std::string&)>& writeSimulation) {
+    const bool english = isEnglish();
+    saveDialog.title = english ? "save Korvalde Configuration file" : "Korvalde-Datei speichern";
+    const FileDialogResult chosen = services().saveFileDialog(saveDialog);
+    if (!chosen.accepted) return;
+    saveDialog.filterIndex = chosen.filterIndex;
+    saveDialog.fileName = chosen.fileName;
+
+    if (saveDialog.filterIndex == 1 || row_.saveKinds == SaveKinds::ConfigOnly) {
+        saveDialog.fileName = EnsureExtension(saveDialog.fileName, "kvlcfg");
+        const std::string& name = saveDialog.fileName;
+        if (!IsValidFileName(name)) {
+            tell("file name not correct, file not saved", "Kein korrekter Dateiname, Datei nicht gespeichert");
+            return;
+        }
+        if (ConfigHasSection(name, row_.configSection) &&
+            !confirm(english ? "replace data in existing file " + name + " ?"
+                             : "vorhandene Daten in Datei " + name + " ersetzen?")) {
+            return;
+        }
+        writeConfig();
+        return;
+    }
+    if (saveDialog.filterIndex != 2 && saveDialog.filterIndex != 3) return;
+    saveDialog.fileName =
+        EnsureExtension(saveDialog.fileName, saveDialog.filterIndex == 2 ? "txt" : CsvSettings.CSV_fileext);
+    const std::string& name = saveDialog.fileName;
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec) &&
+        !confirm(english ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?")) {
+        return;
+    }
+    writeSimulation(name);
+}
+
+void WindowFrame::runOpenDialog(const std::function<void()>& readConfig, const std::function<void()>& readSimulation) {
+    openDialog.title = isEnglish() ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
+    const FileDialogResult chosen = services().openFileDialog(openDialog);
+    if (!chosen.accepted) return;
+    openDialog.filterIndex = chosen.filterIndex;
+    openDialog.fileName = chosen.fileName;
+    if (FileExtensionLower(openDialog.fileName) == "kvlcfg")
+        readConfig();
+    else
+        readSimulation();
+}
+
+void WindowFrame::writeConfiguration(const std::string& fileName, const std::function<void(IniText&)>& body,
+                                     const std::function<double(int)>& curve) {
+    WarnIfProtectedFolder(fileName);
+    const std::string label = DriverLabelFromConfig(fileName);
+    const bool writeDriver =
+        label.empty() || confirm(isEnglish() ? "replace saved TSPs of " + label + "?"
+                                             : "überschreibe vorhandene LS-Daten von " + label + "?");
+    const char* section = row_.configSection;
+    try {
+        // One read, edit and atomic write: a failure leaves the file as it was.
+        IniFile(fileName).update([&](IniText& t) {
+            if (writeDriver) SaveDriverToConfig(t, section);
+            t.set("Info", "version", kConfigVersionText);
+            t.set("Info", "language", AppSettings.Language);
+            t.set(section, "key", "1");
+            body(t);
+            if (!writeDriver) {
+                // The stored curve would belong to another driver.
+                t.eraseSection("simulation");
+            } else if (curve) {
+                setSimulationCurve(t, section, curve);
+            }
+        });
+    } catch (const IniFileError& e) {
+        reportWriteError(e);
+    }
+}
+
+bool WindowFrame::beginConfigRead(const std::string& fileName) {
+    if (IniFile(fileName).readString(row_.configSection, "key", "0") != "1") {
+        tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
+        return false;
+    }
+    const std::string label = DriverLabelFromConfig(fileName);
+    if (!label.empty() && confirm(isEnglish() ? "load and use new TSPs of " + label + "?"
+                                              : "lade und benutze Daten von " + label + "?")) {
+        const int result = LoadDriverFromConfig(fileName);
+        if (result != 0) showMessage("Problem " + fileName + " (code" + std::to_string(result) + ")");
+    }
+    return true;
+}
+
+void WindowFrame::setSimulationCurve(IniText& text, const char* savedfrom, const std::function<double(int)>& levelAt) {
+    text.set("simulation", "savedfrom", savedfrom);
+    for (int f = 1; f <= 1000; ++f) text.set("simulation", "f" + std::to_string(f), formatFixed(levelAt(f), 1));
+}
+
+// ---- print --------------------------------------------------------------------------
+
+void WindowFrame::runPrint(const std::function<void()>& printSimulation) {
+    const bool english = isEnglish();
+    if (row_.print == PrintKind::WindowOnly) {
+        if (confirm(english ? "print window?" : "Fenster drucken?")) form_.print();
+        return;
+    }
+    if (row_.print != PrintKind::SimulationOrWindow) return;
+    const std::string text = english ? "print simulation? (no prints window)" : "Simulation drucken? (nein druckt Fenster)";
+    switch (messageDlg(text, MsgKind::Confirmation, MsgButtons::YesNoCancel, helpContext())) {
+    case MsgResult::Yes: printSimulation(); break;
+    case MsgResult::No: form_.print(); break;
+    default: break;
+    }
+}
+
+bool WindowFrame::printPage(const std::string& title, const std::function<void(Canvas&, int, int, int)>& draw) {
+    if (!services().printDialog()) return false;
+    const PageInfo page = services().printerPage();
+    const int drawnHeight = page.height > page.width ? page.height / 2 : page.height;
+    Canvas canvas;
+    canvas.clear(colors::White, page.width, page.height);
+    draw(canvas, page.width, drawnHeight, page.dpi);
+    PrintDocument document;
+    document.title = title;
+    document.pageWidth = page.width;
+    document.pageHeight = page.height;
+    document.dpi = page.dpi;
+    document.pages.push_back(canvas.snapshot());
+    return services().printDocument(document);
+}
+
+}  // namespace frame
