@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "golden.h"
 #include "core/text_file.h"
 #include "platform/ini_file.h"
 #include "reflex_fixture.h"
@@ -24,11 +25,7 @@ using reflextest::ReflexWindowTest;
 /// Compares a written file with its golden file byte for byte. With
 /// KORVALDE_UPDATE_GOLDEN set the golden file is written instead.
 void expectGolden(const std::string& written, const std::string& golden) {
-    if (std::getenv("KORVALDE_UPDATE_GOLDEN")) {
-        std::filesystem::copy_file(written, dataFile(golden), std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    EXPECT_TRUE(readAll(written) == readAll(dataFile(golden))) << written << " differs from " << golden;
+    testfiles::expectGolden(written, dataFile(golden));
 }
 
 class ReflexFiles : public ReflexWindowTest {

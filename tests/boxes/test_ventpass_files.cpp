@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "golden.h"
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "platform/ini_file.h"
@@ -26,11 +27,7 @@ using ventpasstest::VentpassTest;
 /// Compares a written file with its golden file byte for byte. With
 /// KORVALDE_UPDATE_GOLDEN set the golden file is written instead.
 void expectGolden(const std::string& written, const std::string& golden) {
-    if (std::getenv("KORVALDE_UPDATE_GOLDEN")) {
-        std::filesystem::copy_file(written, dataFile(golden), std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    EXPECT_TRUE(readAll(written) == readAll(dataFile(golden))) << written << " differs from " << golden;
+    testfiles::expectGolden(written, dataFile(golden));
 }
 
 /// What a file carries of a design, as the window holds it.

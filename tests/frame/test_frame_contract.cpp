@@ -1,0 +1,236 @@
+// What every window on the window frame keeps, written once and run
+// against each of them: help (with the PDF question in German), the
+// driver-link button, the save and open flows with their questions, the
+// settings section behind its gate, the language switch and the window
+// colour. A new window adds one row.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "boxes/Unit11.h"
+#include "boxes/Unit22.h"
+#include "boxes/Unit23.h"
+#include "boxes/Unit8.h"
+#include "boxes/Unit9.h"
+#include "boxes/ventpass_Unit28.h"
+#include "construction/Unit10.h"
+#include "construction/Unit32_Volumen.h"
+#include "drivers/Unit2.h"
+#include "platform/ini_file.h"
+#include "window_harness.h"
+
+namespace {
+
+using namespace platform;
+
+/// One window on the frame and the names of its standard controls ("" none).
+struct FrameWindow {
+    const char* name;
+    std::function<Form&(wintest::WindowHarness&)> open;   ///< creates it with its peers, as the program does
+    const char* helpButton;
+    const char* closeButton;
+    const char* saveButton;
+    const char* openButton;
+    const char* driverLinkButton;
+    const char* germanHelpUrl;     ///< after a No to the PDF question, when one is asked
+    const char* englishHelpUrl;
+    bool offersPdf;
+    const char* settingsSection;   ///< written on close behind [Options] SaveBox
+    const char* configSection;
+    const char* closeHintEnglish;  ///< a fixed text that follows the language
+};
+
+void PrintTo(const FrameWindow& window, std::ostream* out) { *out << window.name; }
+
+class Contract : public wintest::WindowHarness, public ::testing::WithParamInterface<FrameWindow> {
+public:
+    /// Creates the module windows as the program does and shows the one under test.
+    Form& open() {
+        Form& w = GetParam().open(*this);
+        w.show();
+        services_.runPendingPaints();
+        return w;
+    }
+    Control& control(Form& w, const char* name) {
+        Control* c = w.findControl(name);
+        EXPECT_NE(c, nullptr) << name;
+        return *c;
+    }
+    void peers() {
+        create(gueten);
+        create(swerte);
+        create(RDurch);
+        create(Bruttovolumen);
+    }
+};
+
+const char* const kHost = "[Options]\r\nOnlineHelpHost=help.example.org\r\n";
+
+TEST_P(Contract, HelpOpensTheWindowsPageInEitherLanguage) {
+    const FrameWindow& row = GetParam();
+    settings(kHost);
+    Form& w = open();
+    if (row.offersPdf) services_.queueAnswer(MsgResult::No);
+    control(w, row.helpButton).userClick();
+    ASSERT_FALSE(services_.openedUrls().empty());
+    EXPECT_EQ(services_.openedUrls().back(), row.germanHelpUrl);
+    const auto asked = messages();
+    EXPECT_EQ(asked.size(), row.offersPdf ? 1u : 0u);
+    if (row.offersPdf) EXPECT_EQ(asked.front(), "Online-PDF-Beschreibung anstatt Hilfe öffnen?");
+
+    settings(std::string(kHost) + "[Info]\r\nSprache=english\r\n");
+    w.repaint();
+    control(w, row.helpButton).userClick();
+    EXPECT_EQ(services_.openedUrls().back(), row.englishHelpUrl);
+    EXPECT_TRUE(messages().empty()) << "English never gets the PDF question";
+    EXPECT_EQ(AppSettings.HelpFileName, "ORVOe.HLP");
+}
+
+TEST_P(Contract, TheDriverLinkButtonFollowsTheDriver) {
+    const FrameWindow& row = GetParam();
+    if (!*row.driverLinkButton) GTEST_SKIP() << "no driver-link button";
+    Form& w = open();
+    Control& link = control(w, row.driverLinkButton);
+    EXPECT_FALSE(link.enabled());
+    CurrentDriver.datalink = "https://acme.example/w8.pdf";
+    w.repaint();
+    EXPECT_TRUE(link.enabled());
+    EXPECT_EQ(link.hint(), "https://acme.example/w8.pdf");
+    link.userClick();
+    EXPECT_EQ(services_.openedUrls().back(), "https://acme.example/w8.pdf");
+}
+
+TEST_P(Contract, SavingAsksBeforeReplacingAndRefusesBadNames) {
+    const FrameWindow& row = GetParam();
+    if (!*row.saveButton) GTEST_SKIP() << "no configuration files";
+    Form& w = open();
+    Control& save = control(w, row.saveButton);
+    services_.queueFileCancel();
+    save.userClick();
+    EXPECT_TRUE(messages().empty());
+
+    services_.queueFile(path("bad?name"), 1);
+    save.userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Kein korrekter Dateiname, Datei nicht gespeichert"});
+
+    const std::string file = path("design");
+    services_.queueFile(file, 1);
+    save.userClick();
+    ASSERT_TRUE(std::filesystem::exists(file + ".kvlcfg"));
+    EXPECT_EQ(IniFile(file + ".kvlcfg").readString(row.configSection, "key", ""), "1");
+    messages();
+
+    services_.queueFile(file, 1);
+    services_.queueAnswer(MsgResult::No);   // keep the data in the file
+    save.userClick();
+    const auto asked = messages();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "vorhandene Daten in Datei " + file + ".kvlcfg ersetzen?");
+}
+
+TEST_P(Contract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
+    const FrameWindow& row = GetParam();
+    if (!*row.openButton) GTEST_SKIP() << "no configuration files";
+    Form& w = open();
+    const std::string file = path("other.kvlcfg");
+    testfiles::writeAll(file, "[Info]\r\nversion=Korvalde Version 3.5.3.0\r\n[" + std::string(row.configSection) +
+                                  "]\r\nkey=2\r\n");
+    services_.queueFile(file, 1);
+    control(w, row.openButton).userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten für dieses Modul gefunden"});
+}
+
+TEST_P(Contract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
+    const FrameWindow& row = GetParam();
+    if (!*row.settingsSection) GTEST_SKIP() << "no settings section";
+    settings("[Options]\r\nSaveBox=0\r\n");
+    Form& w = open();
+    w.close();
+    EXPECT_FALSE(IniFile(AppSettings.SettingsFile).sectionExists(row.settingsSection));
+
+    settings("[Options]\r\nSaveBox=1\r\n");
+    w.show();
+    services_.runPendingPaints();
+    w.close();
+    EXPECT_TRUE(IniFile(AppSettings.SettingsFile).sectionExists(row.settingsSection));
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_P(Contract, FixedTextsFollowTheLanguage) {
+    const FrameWindow& row = GetParam();
+    settings("[Info]\r\nSprache=English\r\n");   // not exactly "english": German
+    Form& w = open();
+    Control& close = control(w, row.closeButton);
+    const std::string german = close.hint() + close.caption();
+    settings("[Info]\r\nSprache=english\r\n");
+    w.repaint();
+    EXPECT_EQ(close.hint().empty() ? close.caption() : close.hint(), row.closeHintEnglish);
+    EXPECT_NE(close.hint() + close.caption(), german);
+}
+
+TEST_P(Contract, TheWindowColourFollowsTheSetting) {
+    struct Case {
+        const char* setting;
+        Color expected;
+    };
+    const Case cases[] = {{"1", colors::White}, {"2", colors::Desktop}, {"0", colors::BtnFace}, {"7", colors::BtnFace}};
+    Form& w = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        settings(std::string("[Options]\r\ncolor=") + c.setting + "\r\n");
+        w.repaint();
+        services_.runPendingPaints();
+        EXPECT_EQ(w.color(), c.expected);
+    }
+}
+
+template <class T>
+std::function<Form&(wintest::WindowHarness&)> opener(T*& variable) {
+    return [&variable](wintest::WindowHarness& h) -> Form& {
+        auto& harness = static_cast<Contract&>(h);
+        T& w = harness.create(variable);
+        harness.peers();
+        return w;
+    };
+}
+
+const char* const kGermanPage = "https://help.example.org/kvlhlp/derorovadodav.udiz#";
+const char* const kEnglishPage = "https://help.example.org/kvlhlp/korvaldehelp.html#";
+
+std::string url(const char* page, const char* anchor) { return std::string(page) + anchor; }
+
+// The URLs are kept as strings of the table so that the row reads as the contract.
+const std::string kClosedDe = url(kGermanPage, "Geschlossene_Lautsprecher");
+const std::string kClosedEn = url(kEnglishPage, "Contained_loudspeaker_box");
+const std::string kReflexDe = url(kGermanPage, "Bassreflex-Systeme");
+const std::string kReflexEn = url(kEnglishPage, "Reflex_system");
+const std::string kBandDe = url(kGermanPage, "Geschlossene_Bandp%C3%A4sse");
+const std::string kBandEn = url(kEnglishPage, "Contained_band_pass_box");
+const std::string kVentDe = url(kGermanPage, "Ventilierter_Bandp%C3%A4sse");
+const std::string kVentEn = url(kEnglishPage, "Vented_Band_pass");
+const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
+const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameWindows, Contract,
+    ::testing::Values(
+        FrameWindow{"closed", opener(closed), "SpeedButton3", "SpeedButton1", "SpeedButton6", "SpeedButton8",
+                    "SpeedButton9", kClosedDe.c_str(), kClosedEn.c_str(), true, "Geschlossen", "closed",
+                    "close window"},
+        FrameWindow{"Reflex", opener(Reflex), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "SpeedButton7", kReflexDe.c_str(), kReflexEn.c_str(), true, "Bassreflex", "reflex",
+                    "close window"},
+        FrameWindow{"bandkiste", opener(bandkiste), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "SpeedButton7", kBandDe.c_str(), kBandEn.c_str(), true, "geschl.Bandpass", "cbandpass",
+                    "close window"},
+        FrameWindow{"ventpass", opener(ventpass), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "SpeedButton7", kVentDe.c_str(), kVentEn.c_str(), true, "vbandpass", "vbandpass",
+                    "close window"},
+        FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
+                    kDriverEn.c_str(), false, "", "", "close window without accepting values"}),
+    [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
+
+}  // namespace
