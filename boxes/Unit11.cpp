@@ -225,22 +225,19 @@ void Tbandkiste::createButtons() {
 // ---- captions -------------------------------------------------------------------
 
 std::vector<WindowText> Tbandkiste::captionTable() {
-    return {
+    std::vector<WindowText> table =
+        frame::standardButtonTexts({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
+    table.insert(table.end(), {
         {GroupBox1, "Berechnung", "calculation", nullptr, nullptr},
         {GroupBox2, "Simulation", "simulation", nullptr, nullptr},
-        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
-        {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
-        {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
-        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
-        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
         {SpeedButton9, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
         {RadioButton1, "Rohrdurchmesser dr", "tube diameter dr", nullptr, nullptr},
         {RadioButton2, "Tunnel", "tunnel", nullptr, nullptr},
         {ScrollBar4, nullptr, nullptr, "Anzahl der Rohre / Tunnel", "numbers of tubes / tunnels"},
         {Label21, nullptr, nullptr, "Paaranzahl bei Push-Pull", "speaker pairs if push-pull"},
-    };
+    });
+    return table;
 }
 
 void Tbandkiste::SetCaptionsGerman() {

@@ -122,7 +122,9 @@ void Tclosed::createButtons() {
 // ---- captions -------------------------------------------------------------------
 
 std::vector<WindowText> Tclosed::captionTable() {
-    return {
+    std::vector<WindowText> table =
+        frame::standardButtonTexts({SpeedButton1, SpeedButton2, nullptr, SpeedButton3, SpeedButton6, SpeedButton8});
+    table.insert(table.end(), {
         {log, "logarithmisch", "logarithmic", "Simulation logarithmisch anstatt linear (empfohlen)",
          "simulation is logarithmic instead of linear (better)"},
         {CheckBox1, "Einbaugüte Qtc", "quality Qtc", "Direkte Eingabe der Güte",
@@ -134,15 +136,11 @@ std::vector<WindowText> Tclosed::captionTable() {
         {Label6, "Volumen", "volume", nullptr, nullptr},
         {CheckBox2, "-3dB-Messpunkt anpassen", "variable -3dB point", "Marker bei Pegelreduzierung verschieben",
          "mark shift at level reduction"},
-        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
-        {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
         {SpeedButton4, nullptr, nullptr, "Drucken", "print"},
-        {SpeedButton3, nullptr, nullptr, "Hilfe", "help"},
         {SpeedButton5, nullptr, nullptr, "Tipp", "advice"},
-        {SpeedButton6, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
-        {SpeedButton8, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton7, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
-    };
+    });
+    return table;
 }
 
 void Tclosed::SetCaptionsGerman() { frame::applyWindowTexts(captionTable(), false); }

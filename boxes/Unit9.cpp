@@ -149,7 +149,9 @@ void TReflex::SetCaptionsEnglish() {
 }
 
 std::vector<WindowText> TReflex::captionTable() {
-    return {
+    std::vector<WindowText> table =
+        frame::standardButtonTexts({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
+    table.insert(table.end(), {
         {Label1, "Rohrdurchmesser", "tube diameter", nullptr, nullptr},
         {Label2, "Ohm, Volumen", "ohm, volume", nullptr, nullptr},
         {Label6, "cm, Rohrlänge", "cm,tube length", nullptr, nullptr},
@@ -166,16 +168,11 @@ std::vector<WindowText> TReflex::captionTable() {
         {ScrollBar1, nullptr, nullptr, "Verlustfaktor Ql", "loss factor Ql"},
         {Autotip, nullptr, nullptr, "Werte Vr, lr abhängig vom Treiber und Rohrdurchmesser ändern",
          "change values Vr, lr dep. on driver and tube diameter"},
-        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
-        {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
-        {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
-        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
-        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
         {SpeedButton9, nullptr, nullptr, "Modul für Gesamtvolumenberechnung öffnen",
          "open module for calculating total volume"},
-    };
+    });
+    return table;
 }
 
 // ---- handlers -------------------------------------------------------------------

@@ -275,13 +275,9 @@ void Tventpass::SetCaptionsEnglish() {
 }
 
 std::vector<WindowText> Tventpass::captionTable() {
-    return {
-        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
-        {SpeedButton2, nullptr, nullptr, "Simulation aktualisieren", "update simulation"},
-        {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
-        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
-        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
+    std::vector<WindowText> table =
+        frame::standardButtonTexts({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
+    table.insert(table.end(), {
         {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
         {SpeedButton9, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
         {Label5, "Abstimmfrequenz (Hz)", "tuning frequency (Hz)", nullptr, nullptr},
@@ -297,7 +293,8 @@ std::vector<WindowText> Tventpass::captionTable() {
         {Label13, "Rohrlänge (cm)", "tube length (cm)", nullptr, nullptr},
         {CheckBox3, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
         {CheckBox4, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
-    };
+    });
+    return table;
 }
 
 // ---- handlers -------------------------------------------------------------------

@@ -105,8 +105,6 @@ Color stateColor(FieldState s) {
 /// A number text of a field as the window shows it: the language's mark.
 std::string shownNumber(const std::string& pointText) { return LocalizeDecimalMark(pointText, 0); }
 
-const char* text(const CaptionPair& c, bool english) { return english ? c.english : c.german; }
-
 std::string initialFolder() { return keys::DefaultInitDir.read(SettingsStore()); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // window apply its table with `applyWindowTexts`.
 
 #include <span>
+#include <vector>
 
 #include "core/settings.h"
 #include "platform/controls.h"
@@ -19,6 +20,21 @@ struct WindowText {
     const char* englishHint;
 };
 void applyWindowTexts(std::span<const WindowText> table, bool english);
+
+/// The standard buttons of a window's row; nullptr for one it does not have.
+struct StandardButtons {
+    platform::Control* close;
+    platform::Control* update;
+    platform::Control* print;
+    platform::Control* help;
+    platform::Control* save;
+    platform::Control* load;
+};
+/// The hints every window gives its standard buttons: "Fenster schließen",
+/// "Simulation aktualisieren" (a drawing window: "Zeichnungsausgabe
+/// aktualisieren"), "Fenster drucken", "Hilfe", "Konfiguration in Datei
+/// speichern", "Konfiguration aus Datei laden", and their English forms.
+std::vector<WindowText> standardButtonTexts(const StandardButtons& buttons, bool drawing = false);
 
 /// `SetCaptionsEnglish` when the language is English, else `SetCaptionsGerman`.
 template <class Window>

@@ -79,7 +79,9 @@ TEST_P(Contract, HelpOpensTheWindowsPageInEitherLanguage) {
     EXPECT_EQ(services_.openedUrls().back(), row.germanHelpUrl);
     const auto asked = messages();
     EXPECT_EQ(asked.size(), row.offersPdf ? 1u : 0u);
-    if (row.offersPdf) EXPECT_EQ(asked.front(), "Online-PDF-Beschreibung anstatt Hilfe öffnen?");
+    if (row.offersPdf) {
+        EXPECT_EQ(asked.front(), "Online-PDF-Beschreibung anstatt Hilfe öffnen?");
+    }
 
     settings(std::string(kHost) + "[Info]\r\nSprache=english\r\n");
     w.repaint();
