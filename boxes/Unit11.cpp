@@ -241,12 +241,12 @@ std::vector<WindowText> Tbandkiste::captionTable() {
 }
 
 void Tbandkiste::SetCaptionsGerman() {
-    frame::applyHelpFileName();
+    frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
 }
 
 void Tbandkiste::SetCaptionsEnglish() {
-    frame::applyHelpFileName();
+    frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
 }
 

@@ -143,9 +143,15 @@ std::vector<WindowText> Tclosed::captionTable() {
     return table;
 }
 
-void Tclosed::SetCaptionsGerman() { frame::applyWindowTexts(captionTable(), false); }
+void Tclosed::SetCaptionsGerman() {
+    frame::applyHelpFileName(false);
+    frame::applyWindowTexts(captionTable(), false);
+}
 
-void Tclosed::SetCaptionsEnglish() { frame::applyWindowTexts(captionTable(), true); }
+void Tclosed::SetCaptionsEnglish() {
+    frame::applyHelpFileName(true);
+    frame::applyWindowTexts(captionTable(), true);
+}
 
 // ---- handlers -------------------------------------------------------------------
 

@@ -136,14 +136,14 @@ void TReflex::createButtons() {
 // ---- captions -------------------------------------------------------------------
 
 void TReflex::SetCaptionsGerman() {
-    frame::applyHelpFileName();
+    frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
     // Before a choice (and after every paint) the list shows its title, no entry.
     abstimm->setText("Abstimmung");
 }
 
 void TReflex::SetCaptionsEnglish() {
-    frame::applyHelpFileName();
+    frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
     abstimm->setText("setup");
 }

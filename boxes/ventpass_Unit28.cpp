@@ -261,17 +261,13 @@ void Tventpass::drawPictures() {
 // ---- captions -------------------------------------------------------------------
 
 void Tventpass::SetCaptionsGerman() {
+    frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
-    ScrollBar1->setHint("Anzahl der Lautsprecher");
-    ScrollBar2->setHint("Anzahl Rohre in Kammer 1");
-    ScrollBar4->setHint("Anzahl Rohre in Kammer 2");
 }
 
 void Tventpass::SetCaptionsEnglish() {
+    frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
-    ScrollBar1->setHint("number of speakers");
-    ScrollBar2->setHint("number of tubes in chamber 1");
-    ScrollBar4->setHint("number of tubes in chamber 2");
 }
 
 std::vector<WindowText> Tventpass::captionTable() {
@@ -293,6 +289,9 @@ std::vector<WindowText> Tventpass::captionTable() {
         {Label13, "Rohrlänge (cm)", "tube length (cm)", nullptr, nullptr},
         {CheckBox3, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
         {CheckBox4, "Rohrquerschnitt (qcm)", "tube cross-section (sqcm)", nullptr, nullptr},
+        {ScrollBar1, nullptr, nullptr, "Anzahl der Lautsprecher", "number of speakers"},
+        {ScrollBar2, nullptr, nullptr, "Anzahl Rohre in Kammer 1", "number of tubes in chamber 1"},
+        {ScrollBar4, nullptr, nullptr, "Anzahl Rohre in Kammer 2", "number of tubes in chamber 2"},
     });
     return table;
 }

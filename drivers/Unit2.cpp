@@ -276,12 +276,12 @@ std::vector<frame::WindowText> TChassisform::captionTable() {
 }
 
 void TChassisform::SetCaptionsGerman() {
-    AppSettings.HelpFileName = "ORVO.HLP";
+    frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
 }
 
 void TChassisform::SetCaptionsEnglish() {
-    AppSettings.HelpFileName = "ORVOe.HLP";
+    frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
 }
 

@@ -14,8 +14,10 @@ namespace frame {
 
 using namespace platform;
 
-void applyHelpFileName() {
-    AppSettings.HelpFileName = isEnglish() ? "ORVOe.HLP" : "ORVO.HLP";
+void applyHelpFileName() { applyHelpFileName(isEnglish()); }
+
+void applyHelpFileName(bool english) {
+    AppSettings.HelpFileName = english ? "ORVOe.HLP" : "ORVO.HLP";
     application().helpFile = AppSettings.HelpFileName;
 }
 
@@ -81,7 +83,6 @@ void WindowFrame::paintBasics(SpeedButton* driverLink) {
     }
     applyWindowColor();
     if (driverLink) showDriverLinkButton(*driverLink);
-    applyHelpFileName();
 }
 
 void WindowFrame::readLanguageAndHelp(const IniFile& ini) {

@@ -63,8 +63,10 @@ struct WindowRow {
     PrintKind print = PrintKind::SimulationOrWindow;
 };
 
-/// "ORVOe.HLP" (English) or "ORVO.HLP" as the help file of the settings and of the application.
+/// "ORVOe.HLP" (English) or "ORVO.HLP" as the help file of the settings and
+/// of the application, for the current language or the one given.
 void applyHelpFileName();
+void applyHelpFileName(bool english);
 /// The driver button: enabled with the link as hint when `CurrentDriver`
 /// has a data-sheet or manufacturer link, else disabled with an empty hint.
 void showDriverLinkButton(platform::SpeedButton& button);
@@ -106,8 +108,8 @@ public:
     void readActivationOptions(const platform::IniFile& ini);
     /// The paint basics: the shared settings (`ReadAppSettings`,
     /// `ReadCsvSettings`) from one read of the file, the window colour
-    /// (another repaint is asked for when it changed), the help file name and,
-    /// when given, the driver-link button.
+    /// (another repaint is asked for when it changed) and, when given, the
+    /// driver-link button. The help file follows the captions.
     void paintBasics(platform::SpeedButton* driverLink = nullptr);
     /// [Info] `Sprache` and [Options] `UseOnlineHelp` from `ini`, then the help file name.
     void readLanguageAndHelp(const platform::IniFile& ini);
