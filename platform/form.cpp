@@ -185,6 +185,7 @@ void Application::clear() {
     while (!forms_.empty()) forms_.pop_back();
     terminated_ = false;
     OnTerminate = nullptr;
+    handlerExceptions_.clear();
 }
 
 void userAction(const std::function<void()>& action) {
@@ -206,6 +207,7 @@ void userAction(const std::function<void()>& action) {
     } catch (...) {
         error = "unknown error";
     }
+    application().recordHandlerException(error);
     MessageRequest request;
     request.text = error;
     request.caption = application().title;
