@@ -30,7 +30,7 @@ TEST(ShellEndToEnd, SwitchesToEnglishOpensAndClosesWindowsAndQuits) {
         "close Form1\n");
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.lines, (std::vector<std::string>{"Messungen", "1", "0", "Measurements", "About", "0",
-                                                     "end program?", "1", "ended"}));
+                                                     "end program? [confirmation: yes no]", "1", "ended"}));
     const auto second = session.run("start\nget Form1.LabelPanel1 caption\nini Info Sprache\nquit\n");
     EXPECT_EQ(second.lines, (std::vector<std::string>{"Measurements", "english"}));
 }
