@@ -36,7 +36,7 @@ std::vector<std::string> scriptNames() {
 }
 
 /// The lines split at every `#! restart` line.
-std::vector<std::vector<std::string>> parts(const std::vector<std::string>& lines) {
+std::vector<std::vector<std::string>> splitRuns(const std::vector<std::string>& lines) {
     std::vector<std::vector<std::string>> out(1);
     for (const std::string& line : lines) {
         if (line == kRestart)
@@ -60,10 +60,10 @@ TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
     const fs::path expectedFile = folder / (GetParam() + ".expected");
     ASSERT_TRUE(fs::exists(expectedFile)) << "no " << expectedFile;
     const drivetest::DriveSession session;
-    const auto runs = parts(testfiles::splitLines(
+    const auto runs = splitRuns(testfiles::splitLines(
         replaceAll(testfiles::readAll(folder / (GetParam() + ".drive")), "$SESSION", session.root())));
     const std::vector<std::string> expected = testfiles::splitLines(testfiles::readAll(expectedFile));
-    const auto expectedParts = parts(expected);
+    const auto expectedRuns = splitRuns(expected);
 
     std::vector<std::string> output;
     std::string report;
@@ -74,7 +74,7 @@ TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
         if (i > 0) output.push_back(kRestart);
         output.insert(output.end(), run.lines.begin(), run.lines.end());
 
-        const auto& mine = i < expectedParts.size() ? expectedParts[i] : std::vector<std::string>{};
+        const auto& mine = i < expectedRuns.size() ? expectedRuns[i] : std::vector<std::string>{};
         const bool errors = std::any_of(mine.begin(), mine.end(), [](const std::string& l) { return l.rfind("error:", 0) == 0; });
         const std::string which = "run " + std::to_string(i + 1);
         if (run.exitCode != (errors ? 1 : 0))
