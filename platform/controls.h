@@ -15,8 +15,9 @@
 //
 // User actions enter through the user...() methods (called by the Qt binding
 // and the headless driver). An exception thrown by a handler during a user
-// action is caught there and shown as an error message, as the platform's
-// message loop does; inside the program's own cascades it propagates.
+// action is caught there, recorded in the application's handler exceptions
+// and shown as an error message, as the platform's message loop does;
+// inside the program's own cascades it propagates.
 
 #include <functional>
 #include <memory>

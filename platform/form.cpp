@@ -238,6 +238,7 @@ void Application::clear() {
     variables_.clear();
     terminated_ = false;
     OnTerminate = nullptr;
+    handlerExceptions_.clear();
 }
 
 void userAction(const std::function<void()>& action) {
@@ -259,6 +260,7 @@ void userAction(const std::function<void()>& action) {
     } catch (...) {
         error = "unknown error";
     }
+    application().recordHandlerException(error);
     MessageRequest request;
     request.text = error;
     request.caption = application().title;

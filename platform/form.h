@@ -177,8 +177,13 @@ public:
     /// Called when the program asks to end (the binding quits its loop).
     std::function<void()> OnTerminate;
 
-    /// Frees every form (end of the program, or between tests) and sets the
-    /// registered form variables to nullptr.
+    /// What escaped a handler of a user action, in order; each was also
+    /// shown as an error message. Tests and the headless driver read it.
+    const std::vector<std::string>& handlerExceptions() const { return handlerExceptions_; }
+    void recordHandlerException(std::string what) { handlerExceptions_.push_back(std::move(what)); }
+
+    /// Frees every form, sets the registered form variables to nullptr and
+    /// forgets the handler exceptions (end of the program, or between tests).
     void clear();
 
 private:
@@ -187,12 +192,14 @@ private:
     std::vector<Form*> activationOrder_;
     Form* active_ = nullptr;
     bool terminated_ = false;
+    std::vector<std::string> handlerExceptions_;
 };
 
 Application& application();
 
-/// Runs a user action: an exception escaping the outermost action is shown
-/// as an error message instead of ending the program.
+/// Runs a user action: an exception escaping the outermost action is
+/// recorded in the application's handler exceptions and shown as an error
+/// message instead of ending the program.
 void userAction(const std::function<void()>& action);
 
 }  // namespace platform

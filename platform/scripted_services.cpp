@@ -7,10 +7,15 @@
 
 namespace platform {
 
+std::vector<ScriptedServices::ShownMessage> ScriptedServices::takeMessages() {
+    std::vector<ShownMessage> out(messages_.begin() + std::ptrdiff_t(messagesTaken_), messages_.end());
+    messagesTaken_ = messages_.size();
+    return out;
+}
+
 std::vector<std::string> ScriptedServices::takeMessageTexts() {
     std::vector<std::string> out;
-    for (std::size_t i = messagesTaken_; i < messages_.size(); ++i) out.push_back(messages_[i].request.text);
-    messagesTaken_ = messages_.size();
+    for (const ShownMessage& m : takeMessages()) out.push_back(m.request.text);
     return out;
 }
 

@@ -39,7 +39,9 @@ public:
 
     // What happened.
     const std::vector<ShownMessage>& messages() const { return messages_; }
-    /// Texts of the messages shown since the last call, then forgets them.
+    /// The messages shown since the last take (of either kind), then forgets them.
+    std::vector<ShownMessage> takeMessages();
+    /// Texts of the messages shown since the last take, then forgets them.
     std::vector<std::string> takeMessageTexts();
     const std::vector<FileDialogRequest>& fileDialogs() const { return fileDialogs_; }
     const std::vector<std::string>& openedUrls() const { return urls_; }

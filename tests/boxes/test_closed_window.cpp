@@ -9,7 +9,10 @@
 #include <cmath>
 
 #include "boxes_fixture.h"
+#include "canvas_golden.h"
+#include "core/config_file.h"
 #include "core/number_text.h"
+#include "platform/canvas_dump.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -369,6 +372,12 @@ TEST_F(ClosedWindow, TheChartIsDrawnOnPaintOnlyWhileAutoBoxSimIsOn) {
     w.repaint();
     w.CheckBox2->userClick();   // the -3 dB box draws in any case
     EXPECT_TRUE(chartDrawn(w.canvas()));
+}
+
+TEST_F(ClosedWindow, TheChartOfTheBuiltInDriverIsDrawnAsItsGoldenShows) {
+    CurrentDriver = DefaultDriver();
+    Tclosed& w = open();
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), boxtest::dataFile("closed_chart.canvas"), 1));
 }
 
 TEST_F(ClosedWindow, TheMarkersFollowTheDesign) {

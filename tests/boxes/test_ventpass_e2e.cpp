@@ -42,12 +42,11 @@ TEST(VentpassSession, DesignExportSaveAndHandOver) {
                                  "get RDurch.VorgabeL text\n"
                                  "png ventpass " + session.path("ventpass.png") + "\n"
                                  "quit\n");
-    ASSERT_EQ(run.exitCode, 0);
     // The program starts with its built-in driver; the recipe "cBP2" takes
     // chamber 1 from it.
     const TDriverParams d = DefaultDriver();
     const double v1 = d.Qts < 0.6 ? 0.8 * d.Vas / ((0.8 / d.Qts) * (0.8 / d.Qts) - 1) : 100;
-    ASSERT_EQ(run.lines.size(), 8u);
+    ASSERT_EQ(run.lines.size(), 8u) << drivetest::printed(run, {}).message();
     const std::string length1 = run.lines[5];
     const std::vector<std::string> expected = {
         "37,2",
@@ -59,7 +58,7 @@ TEST(VentpassSession, DesignExportSaveAndHandOver) {
         "1",
         length1,   // the port tool's given length is chamber 1's
     };
-    EXPECT_EQ(run.lines, expected);
+    EXPECT_TRUE(drivetest::printed(run, expected));
 
     const platform::IniFile config(session.path("vp.kvlcfg"));
     EXPECT_EQ(config.readString("vbandpass", "key", ""), "1");

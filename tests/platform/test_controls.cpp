@@ -145,13 +145,19 @@ TEST_F(ControlsTest, SpeedButtonsOfOneGroupStayDownOneAtATime) {
     EXPECT_TRUE(b->down());
 }
 
-TEST_F(ControlsTest, AnExceptionInAUsersActionIsShownAsAnError) {
+TEST_F(ControlsTest, AnExceptionInAUsersActionIsShownAsAnErrorAndRecordedOnce) {
     auto* button = form.make<Button>(nullptr, "Button1");
-    button->OnClick = [](Control&) { throw std::runtime_error("disk full"); };
+    auto* edit = form.make<Edit>(nullptr, "Edit1");
+    edit->OnChange = [](Control&) { throw std::runtime_error("disk full"); };
+    // The click's own cascade reaches the edit: one action, one exception.
+    button->OnClick = [&](Control&) { edit->userSetText("1"); };
     button->userClick();
     ASSERT_EQ(fake.messages().size(), 1u);
     EXPECT_EQ(fake.messages()[0].request.text, "disk full");
     EXPECT_EQ(fake.messages()[0].request.kind, MsgKind::Error);
+    EXPECT_EQ(application().handlerExceptions(), std::vector<std::string>{"disk full"});
+    application().clear();
+    EXPECT_TRUE(application().handlerExceptions().empty());
 }
 
 TEST_F(ControlsTest, ObserverHearsModelChangesButNoHandlerRunsForThem) {
