@@ -22,7 +22,7 @@ std::string UserConfigFolder();
 /// True when `path` lies in a system folder (/usr, /bin, /sbin, /lib*, /etc,
 /// /boot, /opt, /dev, /proc, /sys, /run), in the program's folder, or
 /// directly in the root folder: the places of the Windows folder, the
-/// program-files folder and "c:\" on the original platform.
+/// program-files folder and "c:\" on Windows.
 bool isProtectedFolder(const std::string& path);
 /// Reads [Options] `SuppressFolderWarning` (default false) and [Info]
 /// `Sprache` (default "deutsch", into `AppSettings.Language`); unless

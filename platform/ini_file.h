@@ -59,8 +59,8 @@ public:
     /// "key=value" lines of one section in file order (first occurrences).
     std::vector<std::string> readSectionValues(const std::string& section) const;
 
-    /// Decimal mark used by writeFloat (the operating system's mark on the
-    /// original platform); '.' unless set.
+    /// Decimal mark used by writeFloat (the operating system's mark on
+    /// Windows); '.' unless set.
     static void setFloatDecimalMark(char mark);
     static char floatDecimalMark();
 

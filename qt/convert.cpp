@@ -19,7 +19,7 @@ QPen toQPen(const platform::Pen& p) {
     const int width = std::max(1, p.width);
     QPen pen(toQColor(p.color), width);
     if (width > 1) {
-        // Wide pens are always solid on the original platform, with round ends.
+        // Wide pens are always solid on Windows, with round ends.
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         return pen;
@@ -93,7 +93,7 @@ QStringList toQtNameFilters(const std::string& filter) {
         QStringList patterns;
         for (const QString& p : raw.split(u';', Qt::SkipEmptyParts)) patterns << p.trimmed();
         if (patterns.isEmpty()) patterns << QStringLiteral("*");
-        // "*.*" means every file on the original platform; Qt wants "*" for names without a dot.
+        // "*.*" means every file on Windows; Qt wants "*" for names without a dot.
         for (QString& p : patterns)
             if (p == QLatin1String("*.*")) p = QStringLiteral("*");
         const QString joined = patterns.join(u' ');

@@ -124,7 +124,7 @@ TEST_F(ClosedFiles, AnotherDriverInTheTextFileIsOfferedAndTheBoxRowsApplyAnyway)
 }
 
 TEST_F(ClosedFiles, FilesWithoutTheClosedBoxPartsAreNotRead) {
-    // The golden file of the original layout, cut and changed into the cases.
+    // The golden file of the Windows version's layout, cut and changed into the cases.
     const std::vector<std::string> lines = *readTextFileLines(dataFile("closed_text_de.txt").string());
     auto fileOf = [&](const std::string& name, std::vector<std::string> content) {
         writeTextFile(path(name), content);
@@ -205,10 +205,10 @@ TEST_F(ClosedFiles, AnInvalidDesignLeavesTheCurveOfAnotherModule) {
     EXPECT_EQ(ini.readString("closed", "volume", ""), "0");
 }
 
-TEST_F(ClosedFiles, AConfigurationOfTheOriginalProgramIsRead) {
+TEST_F(ClosedFiles, AConfigurationOfTheWindowsVersionIsRead) {
     // German commas, the older curve of 400 points, another driver in [TSP].
     const std::string file = path("OLD.KVLCFG");
-    writeAll(file, readAll(dataFile("closed_original.kvlcfg")));
+    writeAll(file, readAll(dataFile("closed_windows.kvlcfg")));
     Tclosed& w = open();
     services_.queueAnswer(MsgResult::Yes);
     load(w, file);

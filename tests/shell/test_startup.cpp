@@ -31,7 +31,7 @@ TEST_F(ShellTest, FirstStartWithNoFileAnywhereUsesTheBuiltInDriverOnTheLoudspeak
     EXPECT_TRUE(fake.unansweredDialogs().empty());
 }
 
-TEST_F(ShellTest, ASettingsFileOfTheOriginalProgramIsReadWithItsDriverAndLanguage) {
+TEST_F(ShellTest, ASettingsFileOfTheWindowsVersionIsReadWithItsDriverAndLanguage) {
     // German keys, Windows-1252 umlauts, CR LF, comma decimal marks.
     shelltest::writeAll(defaultSettings(),
                         "[Info]\r\nSprache=english\r\nVersionsnummer=3.5.3.0\r\nVersion=Korvalde Freeware \r\n"
