@@ -90,25 +90,6 @@ void Tbandkiste::createControls() {
     setClientSize(880, 700);
     setCaption("Geschlossenes Bandpassgehäuse");
     setHelpContext(kHelpContext);
-    auto label = [this](Control* parent, const char* name, int left, int top, const char* caption = "") {
-        auto* l = make<Label>(parent, name);
-        l->setBounds(left, top, 0, 13);
-        l->setCaption(caption);
-        return l;
-    };
-    auto edit = [this](Control* parent, const char* name, int left, int top, int width, const char* text) {
-        auto* e = make<Edit>(parent, name);
-        e->setBounds(left, top, width, 21);
-        e->setText(text);
-        return e;
-    };
-    auto scrollBar = [this](Control* parent, const char* name, int left, int top, int width, int position, int min,
-                            int max) {
-        auto* bar = make<ScrollBar>(parent, name);
-        bar->setBounds(left, top, width, 17);
-        bar->setParams(position, min, max);
-        return bar;
-    };
     auto link = [](Label* l) {
         l->setCursor(Cursor::Hand);
         l->setFontColor(colors::Navy);
@@ -134,9 +115,7 @@ void Tbandkiste::createControls() {
     ScrollBar2->setHint("Güte des Bandpasses");
     Label21 = label(GroupBox1, "Label21", 10, 98);
     ScrollBar5 = scrollBar(GroupBox1, "ScrollBar5", 10, 114, 280, 1, 1, 8);
-    CheckBox1 = make<CheckBox>(GroupBox1, "CheckBox1");
-    CheckBox1->setBounds(10, 138, 200, 17);
-    CheckBox1->setCaption("Push-Pull (Isobarik)");
+    CheckBox1 = checkBox(GroupBox1, "CheckBox1", 10, 138, 200, "Push-Pull (Isobarik)");
     CheckBox1->setHint("2 Chassis zum Verringern des Volumens");
     Label15 = label(GroupBox1, "Label15", 10, 162);
     link(Label15);
@@ -164,15 +143,9 @@ void Tbandkiste::createControls() {
     ScrollBar4 = scrollBar(GroupBox2, "ScrollBar4", 44, 72, 170, 1, 1, 8);
     Label10 = label(GroupBox2, "Label10", 10, 96);
     link(Label10);
-    CheckBox3 = make<CheckBox>(GroupBox2, "CheckBox3");
-    CheckBox3->setBounds(10, 120, 200, 17);
-    CheckBox3->setCaption("Auto: lr,Vr,Vg");
-    CheckBox3->setChecked(true);
-    CheckBox2 = make<CheckBox>(GroupBox2, "CheckBox2");
-    CheckBox2->setBounds(10, 144, 200, 17);
-    CheckBox2->setCaption("&Auto Ql");
+    CheckBox3 = checkBox(GroupBox2, "CheckBox3", 10, 120, 200, "Auto: lr,Vr,Vg", true);
+    CheckBox2 = checkBox(GroupBox2, "CheckBox2", 10, 144, 200, "&Auto Ql", true);
     CheckBox2->setHint("Abschätzung des Verlustfaktors anhand des Volumens");
-    CheckBox2->setChecked(true);
     Label16 = label(GroupBox2, "Label16", 10, 168, "Verlustfaktor Ql = ");
     ScrollBar3 = scrollBar(GroupBox2, "ScrollBar3", 10, 184, 204, 10, 1, 100);
     ScrollBar3->setLargeChange(10);
@@ -205,9 +178,7 @@ void Tbandkiste::createControls() {
     Image2->setPicture(pushPull);
     Image2->setVisible(false);
 
-    CheckBox5 = make<CheckBox>(nullptr, "CheckBox5");
-    CheckBox5->setBounds(330, 260, 80, 17);
-    CheckBox5->setCaption("- 10 dB");
+    CheckBox5 = checkBox(nullptr, "CheckBox5", 330, 260, 80, "- 10 dB");
     exportbox = makeExportBox(*this, 776, 258, 96);
 }
 

@@ -44,74 +44,48 @@ TReflex::TReflex() : Form("Reflex"), Frame(*this, kReflexRow) {
 void TReflex::createControls() {
     setClientSize(720, 600);
     setCaption("Bassreflex-Gehäuse");
-    auto label = [this](const char* name, int left, int top, const char* caption = "") {
-        auto* l = make<Label>(nullptr, name);
-        l->setBounds(left, top, 0, 13);
-        l->setCaption(caption);
-        return l;
-    };
-    auto edit = [this](const char* name, int left, int top, int width, const char* text) {
-        auto* e = make<Edit>(nullptr, name);
-        e->setBounds(left, top, width, 21);
-        e->setText(text);
-        return e;
-    };
     auto countList = [this](const char* name, int left, int top) {
-        auto* c = make<ComboBox>(nullptr, name);
-        c->setBounds(left, top, 48, 21);
-        c->setStyle(ComboStyle::DropDownList);
-        c->setItems({"1", "2", "3", "4", "5", "6", "7", "8"});
-        c->setItemIndex(0);
-        return c;
-    };
-    auto checkBox = [this](const char* name, int left, int top, int width, const char* caption, bool checked) {
-        auto* b = make<CheckBox>(nullptr, name);
-        b->setBounds(left, top, width, 17);
-        b->setCaption(caption);
-        b->setChecked(checked);
-        return b;
+        return comboBox(nullptr, name, left, top, 48, {"1", "2", "3", "4", "5", "6", "7", "8"}, 0);
     };
 
     // First row: the ports, the series resistance and the volume, each
     // label carrying the unit of the field before it.
-    Label1 = label("Label1", 8, 11);
+    Label1 = label(nullptr, "Label1", 8, 11);
     Label1->setCursor(Cursor::Hand);
-    Edit1 = edit("Edit1", 100, 8, 48, "10");
-    Label6 = label("Label6", 154, 11);
-    Edit3 = edit("Edit3", 236, 8, 48, "15");
-    Label22 = label("Label22", 290, 11);
-    Edit4 = edit("Edit4", 410, 8, 48, "0");
-    Label2 = label("Label2", 464, 11);
-    Edit2 = edit("Edit2", 540, 8, 64, "10");
-    Label8 = label("Label8", 608, 11, "l ");
+    Edit1 = edit(nullptr, "Edit1", 100, 8, 48, "10");
+    Label6 = label(nullptr, "Label6", 154, 11);
+    Edit3 = edit(nullptr, "Edit3", 236, 8, 48, "15");
+    Label22 = label(nullptr, "Label22", 290, 11);
+    Edit4 = edit(nullptr, "Edit4", 410, 8, 48, "0");
+    Label2 = label(nullptr, "Label2", 464, 11);
+    Edit2 = edit(nullptr, "Edit2", 540, 8, 64, "10");
+    Label8 = label(nullptr, "Label8", 608, 11, "l ");
 
     // Second row: the counts and the design rules.
-    label_9 = label("label_9", 8, 39);
+    label_9 = label(nullptr, "label_9", 8, 39);
     label_9->setHint("Anzahl der Rohre (pro Kammer)");
     Box1 = countList("Box1", 100, 36);
-    Label11 = label("Label11", 154, 39);
+    Label11 = label(nullptr, "Label11", 154, 39);
     ComboBox1 = countList("ComboBox1", 252, 36);
     abstimm = make<ComboBox>(nullptr, "abstimm");
     abstimm->setBounds(316, 36, 132, 21);
     abstimm->setItems(std::vector<std::string>(std::begin(kReflexAlignmentItems), std::end(kReflexAlignmentItems)));
-    Autotip = checkBox("Autotip", 464, 38, 120, "Auto: lr,Vr", true);
+    Autotip = checkBox(nullptr, "Autotip", 464, 38, 120, "Auto: lr,Vr", true);
 
     // Third row: the loss factor and the chart options.
-    ScrollBar1 = make<ScrollBar>(nullptr, "ScrollBar1");
-    ScrollBar1->setBounds(8, 66, 150, 17);
-    ScrollBar1->setParams(10, 1, 100);
+    ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 8, 66, 150, 10, 1, 100);
     ScrollBar1->setLargeChange(10);
-    Label3 = label("Label3", 166, 68, "Verlustfaktor Ql ");
-    CheckBox2 = checkBox("CheckBox2", 270, 66, 80, "&Auto Ql", true);
-    log = checkBox("log", 360, 66, 110, "", true);
-    CheckBox1 = checkBox("CheckBox1", 480, 66, 180, "", false);
-    CheckBox3 = checkBox("CheckBox3", 480, 92, 200, "", false);
+    Label3 = label(nullptr, "Label3", 166, 68, "Verlustfaktor Ql ");
+    CheckBox2 = checkBox(nullptr, "CheckBox2", 270, 66, 80, "&Auto Ql", true);
+    log = checkBox(nullptr, "log", 360, 66, 110, "", true);
+    CheckBox1 = checkBox(nullptr, "CheckBox1", 480, 66, 180, "", false);
+    CheckBox3 = checkBox(nullptr, "CheckBox3", 480, 92, 200, "", false);
     CheckBox3->setVisible(false);
 
     // Results.
-    Label5 = label("Label5", 8, 92, "fr ");
-    Label7 = label("Label7", 270, 92, "Rohrfläche (cm²) ");
-    Label4 = label("Label4", 8, 110, "fg ");
+    Label5 = label(nullptr, "Label5", 8, 92, "fr ");
+    Label7 = label(nullptr, "Label7", 270, 92, "Rohrfläche (cm²) ");
+    Label4 = label(nullptr, "Label4", 8, 110, "fg ");
 
     // The export, with the cancel button lying under it.
     Button1 = make<Button>(nullptr, "Button1");
