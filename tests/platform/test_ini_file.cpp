@@ -10,7 +10,6 @@
 #include <string>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -33,7 +32,6 @@ protected:
         IniFile::setFloatDecimalMark('.');
     }
     void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir_);
         IniFile::setFloatDecimalMark('.');
     }
@@ -219,18 +217,27 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheOldFileAndThrows) {
     EXPECT_EQ(entries(), 1u) << "the temporary file is removed";
 }
 
-TEST_F(IniFileTest, AWriteIntoAReadOnlyFolderThrowsAndKeepsTheFile) {
+// Paths no one can write to, root included (folder permissions do not stop root).
+TEST_F(IniFileTest, AWriteToAPathThatCannotHoldTheFileThrowsAndKeepsWhatIsThere) {
     const std::string old = "[A]\r\nk=old\r\n";
-    const fs::path p = file("keep.ini", old);
-    fs::permissions(dir_, fs::perms(0555), fs::perm_options::replace);
-    if (std::ofstream(dir_ / "probe")) {
-        fs::remove(dir_ / "probe");
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    const fs::path file = this->file("keep.ini", old);
+    const fs::path folder = dir_ / "folder.ini";
+    fs::create_directories(folder / "inside");
+    struct Case {
+        const char* what;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"its folder is a file", file / "x.ini"},
+        {"it is a folder", folder},
+    };
+    for (const Case& c : cases) {
+        IniFile ini(c.target.string());
+        EXPECT_THROW(ini.writeString("A", "k", "new"), IniFileError) << c.what;
     }
-    IniFile ini(p.string());
-    EXPECT_THROW(ini.writeString("A", "k", "new"), IniFileError);
-    EXPECT_EQ(readAll(p), old);
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(readAll(file), old);
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_EQ(entries(), 2u) << "no temporary file left behind";
 }
 
 TEST_F(IniFileTest, AWriteThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink) {
