@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include "test_files.h"
+#include "test_folder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <string>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::IniFile;
@@ -24,15 +24,10 @@ using testfiles::writeAll;
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvalde_ini_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testsupport::testFolder();
         IniFile::setFloatDecimalMark('.');
     }
     void TearDown() override {
-        fs::remove_all(dir_);
         IniFile::setFloatDecimalMark('.');
     }
     fs::path file(const std::string& name, const std::string& bytes) {
