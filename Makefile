@@ -1,6 +1,7 @@
 # make run   set up, build and start the program
 # make test  set up, build everything (with sanitizers, warnings as errors,
-#            and once without Qt) and run every test
+#            and once without Qt) and run every test; the benchmarks are
+#            built, not run
 # make bench build and run the benchmarks
 
 JOBS ?= $(shell nproc)
@@ -33,7 +34,7 @@ run: build
 	./build/qt/korvalde
 
 test: setup
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKORVALDE_SANITIZE=ON -DKORVALDE_WERROR=ON -DKORVALDE_BENCH=OFF
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKORVALDE_SANITIZE=ON -DKORVALDE_WERROR=ON -DKORVALDE_BENCH=ON
 	cmake --build build-test -j $(JOBS)
 	$(call run-tests,build-test,$(SANITIZED))
 	$(MAKE) test-noqt
