@@ -1,11 +1,27 @@
 # make run   set up, build and start the program
 # make test  set up, build everything (with sanitizers, warnings as errors,
-#            and once without Qt) and run every test
+#            and once without Qt) and run every test; the benchmarks are
+#            built, not run
 # make bench build and run the benchmarks
 
 JOBS ?= $(shell nproc)
 
 .PHONY: setup build run test test-noqt bench clean
+
+# The sanitized tests: offscreen, leaks reported (but the suppressed ones of
+# the libraries), the first error ends the program.
+SANITIZED = QT_QPA_PLATFORM=offscreen \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# $(call run-tests,build folder[,environment]): runs its tests with TMPDIR at
+# an empty folder inside it, and fails when they leave anything there.
+define run-tests
+	rm -rf $(1)/tmp && mkdir $(1)/tmp
+	TMPDIR=$(CURDIR)/$(1)/tmp $(2) ctest --test-dir $(1) --output-on-failure -j $(JOBS)
+	@if [ -n "$$(ls -A $(1)/tmp)" ]; then echo "the tests left this in $(1)/tmp:"; ls -A $(1)/tmp; exit 1; fi
+endef
 
 setup:
 	@bash tools/setup.sh
@@ -18,20 +34,16 @@ run: build
 	./build/qt/korvalde
 
 test: setup
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKORVALDE_SANITIZE=ON -DKORVALDE_WERROR=ON -DKORVALDE_BENCH=OFF
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKORVALDE_SANITIZE=ON -DKORVALDE_WERROR=ON -DKORVALDE_BENCH=ON
 	cmake --build build-test -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir build-test --output-on-failure -j $(JOBS)
+	$(call run-tests,build-test,$(SANITIZED))
 	$(MAKE) test-noqt
 
 # Everything but the Qt binding and the program, built and tested without Qt.
 test-noqt:
 	cmake -S . -B build-noqt -DCMAKE_BUILD_TYPE=Debug -DKORVALDE_WITH_QT=OFF -DKORVALDE_WERROR=ON -DKORVALDE_BENCH=OFF
 	cmake --build build-noqt -j $(JOBS)
-	ctest --test-dir build-noqt --output-on-failure -j $(JOBS)
+	$(call run-tests,build-noqt)
 
 bench: build
 	for b in build/bench/*_benchmarks; do $$b; done

@@ -14,5 +14,7 @@ struct Measured {
 };
 
 extern Measured startupProgram, startupBareQt, chartReplay;
+/// Seconds per hidden box-sized form (bench_hidden_forms.cpp).
+extern Measured hiddenForm;
 
 }  // namespace benchgoals

@@ -11,7 +11,7 @@
 #include "qt/program_style.h"
 
 namespace benchgoals {
-Measured startupProgram, startupBareQt, chartReplay;
+Measured startupProgram, startupBareQt, chartReplay, hiddenForm;
 }
 
 int main(int argc, char** argv) {
@@ -31,6 +31,15 @@ int main(int argc, char** argv) {
         const double ratio = startupProgram.mean() / startupBareQt.mean();
         std::printf("start-up to the painted main window: %.2f ms, bare Qt window: %.2f ms, ratio %.2f (goal <= 2): %s\n",
                     startupProgram.mean() * 1e3, startupBareQt.mean() * 1e3, ratio, ratio <= 2.0 ? "met" : "MISSED");
+    }
+    if (benchgoals::hiddenForm.runs) {
+        const double ms = benchgoals::hiddenForm.mean() * 1e3;
+        std::printf("a hidden 720 x 600 form with 60 controls: %.3f ms\n", ms);
+        if (startupProgram.runs && startupBareQt.runs) {
+            const double withMore = startupProgram.mean() * 1e3 + 100 * ms;
+            std::printf("start-up with 100 more such windows: about %.2f ms, ratio %.2f\n", withMore,
+                        withMore / (startupBareQt.mean() * 1e3));
+        }
     }
     if (benchgoals::chartReplay.runs) {
         const double ms = benchgoals::chartReplay.mean() * 1e3;

@@ -21,12 +21,13 @@ function(korvalde_library name)
 endfunction()
 
 # korvalde_test(name SOURCES ... [DEPS ...] [LABELS ...]): a GoogleTest program
-# registered with CTest; every test case carries the given labels.
+# registered with CTest; every test case carries the given labels and runs in
+# a temporary folder of its own (tests/support/test_folder.h).
 function(korvalde_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KORVALDE_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvalde_test_files GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvalde_test_main)
   target_compile_definitions(${name} PRIVATE KORVALDE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABELS}" DISCOVERY_TIMEOUT 60)
 endfunction()

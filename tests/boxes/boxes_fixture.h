@@ -5,14 +5,13 @@
 // volume-correction windows.
 
 #include <gtest/gtest.h>
+#include "test_folder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "boxes/Unit23.h"
 #include "boxes/Unit8.h"
@@ -66,10 +65,7 @@ class BoxWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSharedRecords();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvalde_boxes_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
+        dir_ = testsupport::testFolder();
         std::filesystem::create_directories(dir_ / "program");
         AppSettings.SettingsFile = path("korvald.ini");
         SetProgramFolder((dir_ / "program").string());
@@ -83,7 +79,6 @@ protected:
         SetMainPanelHooks({}, {});
         platform::setServices(nullptr);
         SetProgramFolder("");
-        std::filesystem::remove_all(dir_);
         resetSharedRecords();
     }
 

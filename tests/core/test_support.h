@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include "test_files.h"
+#include "test_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,8 +12,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include "core/folders.h"
 #include "core/main_panel.h"
@@ -28,11 +27,7 @@ class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSharedRecords();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvalde_core_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = testsupport::testFolder();
         AppSettings.SettingsFile = (dir_ / "korvald.ini").string();
         SetProgramFolder((dir_ / "program").string());
         platform::setServices(&services_);
@@ -43,7 +38,6 @@ protected:
         SetMainPanelHooks({}, {});
         platform::setServices(nullptr);
         SetProgramFolder("");
-        std::filesystem::remove_all(dir_);
         resetSharedRecords();
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 #include "test_files.h"
+#include "test_folder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/shared_records.h"
 #include "drivers/driver_file.h"
@@ -27,14 +26,10 @@ class DriverFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSharedRecords();
-        dir_ = fs::temp_directory_path() / ("korvalde_drivers_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testsupport::testFolder();
         AppSettings.SettingsFile = (dir_ / "korvald.ini").string();
     }
     void TearDown() override {
-        fs::remove_all(dir_);
         resetSharedRecords();
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }

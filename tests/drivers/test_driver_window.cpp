@@ -1,12 +1,11 @@
 // The driver window, driven as a user drives it.
 
 #include <gtest/gtest.h>
+#include "test_folder.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "core/config_file.h"
 #include "core/main_panel.h"
@@ -29,10 +28,7 @@ class ChassisformTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSharedRecords();
-        dir_ = fs::temp_directory_path() / ("korvalde_chassisform_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testsupport::testFolder();
         AppSettings.SettingsFile = path("korvald.ini");
         setServices(&fake_);
         SetMainPanelHooks([this](int p) { shown_.push_back(p); }, [this](int p) { refreshed_.push_back(p); },
@@ -47,7 +43,6 @@ protected:
         Chassisform = nullptr;
         SetMainPanelHooks({}, {});
         setServices(nullptr);
-        fs::remove_all(dir_);
         resetSharedRecords();
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include "test_files.h"
+#include "test_folder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -10,8 +11,6 @@
 #include <string>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::IniFile;
@@ -25,16 +24,10 @@ using testfiles::writeAll;
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvalde_ini_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testsupport::testFolder();
         IniFile::setFloatDecimalMark('.');
     }
     void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
         IniFile::setFloatDecimalMark('.');
     }
     fs::path file(const std::string& name, const std::string& bytes) {
@@ -219,18 +212,27 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheOldFileAndThrows) {
     EXPECT_EQ(entries(), 1u) << "the temporary file is removed";
 }
 
-TEST_F(IniFileTest, AWriteIntoAReadOnlyFolderThrowsAndKeepsTheFile) {
+// Paths no one can write to, root included (folder permissions do not stop root).
+TEST_F(IniFileTest, AWriteToAPathThatCannotHoldTheFileThrowsAndKeepsWhatIsThere) {
     const std::string old = "[A]\r\nk=old\r\n";
-    const fs::path p = file("keep.ini", old);
-    fs::permissions(dir_, fs::perms(0555), fs::perm_options::replace);
-    if (std::ofstream(dir_ / "probe")) {
-        fs::remove(dir_ / "probe");
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    const fs::path file = this->file("keep.ini", old);
+    const fs::path folder = dir_ / "folder.ini";
+    fs::create_directories(folder / "inside");
+    struct Case {
+        const char* what;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"its folder is a file", file / "x.ini"},
+        {"it is a folder", folder},
+    };
+    for (const Case& c : cases) {
+        IniFile ini(c.target.string());
+        EXPECT_THROW(ini.writeString("A", "k", "new"), IniFileError) << c.what;
     }
-    IniFile ini(p.string());
-    EXPECT_THROW(ini.writeString("A", "k", "new"), IniFileError);
-    EXPECT_EQ(readAll(p), old);
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(readAll(file), old);
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_EQ(entries(), 2u) << "no temporary file left behind";
 }
 
 TEST_F(IniFileTest, AWriteThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink) {

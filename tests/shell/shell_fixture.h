@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 #include "test_files.h"
+#include "test_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/folders.h"
 #include "core/main_panel.h"
@@ -31,10 +30,7 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSharedRecords();
-        root_ = std::filesystem::temp_directory_path() /
-                ("korvalde_shell_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        root_ = testsupport::testFolder();
         std::filesystem::create_directories(root_ / "program");
         std::filesystem::create_directories(root_ / "config");
         oldXdg_ = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
@@ -50,7 +46,6 @@ protected:
             ::unsetenv("XDG_CONFIG_HOME");
         else
             ::setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
-        std::filesystem::remove_all(root_);
         resetSharedRecords();
     }
     void start() {

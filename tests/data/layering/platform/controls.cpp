@@ -1,0 +1,3 @@
+// A platform file that includes the shell.
+#include "platform/controls.h"
+#include "shell/program.h"
