@@ -42,24 +42,16 @@ protected:
         BoxWorldTest::SetUp();
         CurrentDriver = bandpassDriver();
     }
-    void TearDown() override {
-        bandkiste = nullptr;
-        swerte = nullptr;
-        gueten = nullptr;
-        RDurch = nullptr;
-        Bruttovolumen = nullptr;
-        BoxWorldTest::TearDown();
-    }
 
     /// Creates the windows as the program does (the settings file as it stands) and shows the band-pass box.
     Tbandkiste& open() {
         auto& app = platform::application();
         app.addForm(std::make_unique<platform::Form>("Form1"));
-        bandkiste = app.addForm(std::make_unique<Tbandkiste>());
-        swerte = app.addForm(std::make_unique<Tswerte>());
-        gueten = app.addForm(std::make_unique<Tgueten>());
-        RDurch = app.addForm(std::make_unique<TRDurch>());
-        Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
+        create(bandkiste);
+        create(swerte);
+        create(gueten);
+        create(RDurch);
+        create(Bruttovolumen);
         bandkiste->show();
         services_.runPendingPaints();
         return *bandkiste;

@@ -26,21 +26,15 @@ namespace reflextest {
 
 class ReflexWindowTest : public boxtest::BoxWorldTest {
 protected:
-    void TearDown() override {
-        Reflex = nullptr;
-        RDurch = nullptr;
-        Bruttovolumen = nullptr;
-        boxtest::BoxWorldTest::TearDown();
-    }
 
     /// Creates the windows as the program does (the settings file as it
     /// stands) and shows the bass-reflex window.
     TReflex& open() {
         auto& app = platform::application();
         other_ = app.addForm(std::make_unique<platform::Form>("Form1"));
-        Reflex = app.addForm(std::make_unique<TReflex>());
-        RDurch = app.addForm(std::make_unique<TRDurch>());
-        Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
+        create(Reflex);
+        create(RDurch);
+        create(Bruttovolumen);
         Reflex->show();
         services_.runPendingPaints();
         return *Reflex;

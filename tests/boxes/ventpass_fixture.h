@@ -37,22 +37,15 @@ protected:
         boxtest::BoxWorldTest::SetUp();
         CurrentDriver = sampleDriver();
     }
-    void TearDown() override {
-        ventpass = nullptr;
-        RDurch = nullptr;
-        Bruttovolumen = nullptr;
-        other_ = nullptr;
-        boxtest::BoxWorldTest::TearDown();
-    }
 
     /// Creates the windows as the program does (the settings file as it stands) and shows the window.
     Tventpass& open() {
         auto& app = platform::application();
         app.addForm(std::make_unique<platform::Form>("Form1"));
         other_ = app.addForm(std::make_unique<platform::Form>("other"));
-        ventpass = app.addForm(std::make_unique<Tventpass>());
-        RDurch = app.addForm(std::make_unique<TRDurch>());
-        Bruttovolumen = app.addForm(std::make_unique<TBruttovolumen>());
+        create(ventpass);
+        create(RDurch);
+        create(Bruttovolumen);
         ventpass->show();
         services_.runPendingPaints();
         return *ventpass;

@@ -34,8 +34,7 @@ set(allowed_qt platform)
 set(unrestricted tests bench fuzz)
 # Single files with more edges than their folder.
 set(allowed_file_qt/main.cpp shell)           # the program
-set(allowed_file_qt/drive_main.cpp shell)     # the headless driver's main
-set(allowed_file_qt/driver.cpp shell core)    # the driver interpreter, until it moves to drive/
+set(allowed_file_qt/drive_main.cpp drive)     # the headless driver's main plugs Qt into its interpreter
 
 set(layers platform core frame ${modules} shell drive qt)
 set(ours ${layers} ${unrestricted})

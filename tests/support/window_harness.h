@@ -1,6 +1,6 @@
 #pragma once
-// The world of a window test: fresh shared records, scripted services, a
-// temporary folder holding the settings file and the program folder,
+// The world of a window test: fresh shared records, scripted services, the
+// test's temporary folder holding the settings file and the program folder,
 // recorded main-panel calls and a known driver. Windows are created as the
 // program creates them (`create`), their form variables registered, so
 // that freeing the forms at the end of a test leaves no dangling variable.
@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/folders.h"
 #include "core/main_panel.h"
 #include "core/shared_records.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"
 #include "test_files.h"
+#include "test_folder.h"
 
 namespace wintest {
 
@@ -47,10 +46,7 @@ class WindowHarness : public ::testing::Test {
 public:
     void SetUp() override {
         resetSharedRecords();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvalde_window_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
+        dir_ = testsupport::testFolder();
         std::filesystem::create_directories(dir_ / "program");
         AppSettings.SettingsFile = path("korvald.ini");
         SetProgramFolder((dir_ / "program").string());
@@ -64,8 +60,6 @@ public:
         SetMainPanelHooks({}, {});
         platform::setServices(nullptr);
         SetProgramFolder("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
         resetSharedRecords();
     }
 
