@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when they are missing.
+# Installs the Debian packages the build needs, when they are missing: as
+# root directly, otherwise through sudo. Without either it names the
+# packages and changes nothing.
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config
+  make cmake g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
@@ -21,12 +23,18 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
-else
+elif command -v sudo >/dev/null 2>&1; then
   sudo=(sudo)
+else
+  echo "These Debian packages are missing and this user can install none of them (not root, no sudo):" >&2
+  echo "  ${missing[*]}" >&2
+  echo "Install them as root, for example: apt-get install ${missing[*]}" >&2
+  exit 1
 fi
+
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
