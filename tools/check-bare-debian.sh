@@ -30,7 +30,11 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 echo "== copy the working tree without git and build folders"
 mkdir -p "$root/src/korvalde"
-(cd "$here" && tar --exclude=.git --exclude='./build*' -cf - .) | tar -xf - -C "$root/src/korvalde"
+excludes=(--exclude=./.git)
+for d in "$here"/build "$here"/build-*; do
+  [ -d "$d" ] && excludes+=("--exclude=./$(basename "$d")")
+done
+(cd "$here" && tar "${excludes[@]}" -cf - .) | tar -xf - -C "$root/src/korvalde"
 
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
 
