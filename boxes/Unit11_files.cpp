@@ -103,11 +103,7 @@ void Tbandkiste::WriteSimulationFile(const std::string& fileName) {
     const BandpassModel model = bandpassModel();
     if (bandpassFileHasCurve(model, Design.DesignTuning))
         file.addResponseTable([&](double f) { return bandpassLevelAt(model, f); });
-    try {
-        writeTextFile(fileName, file.lines());
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+    frame::writeTextFileReported(fileName, file.lines());
 }
 
 namespace {

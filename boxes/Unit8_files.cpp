@@ -79,11 +79,7 @@ void Tclosed::WriteSimulationFile(const std::string& fileName) {
         const ClosedModel model = closedModel();
         file.addResponseTable([&](double f) { return ClosedLevelAt(model, f); });
     }
-    try {
-        writeTextFile(fileName, file.lines());
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+    frame::writeTextFileReported(fileName, file.lines());
 }
 
 void Tclosed::ReadSimulationFile() {

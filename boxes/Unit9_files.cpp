@@ -132,11 +132,7 @@ void TReflex::WriteSimulationFile(const std::string& fileName) {
         const ReflexModel model = ReflexModelOf(v, d);
         file.addResponseTable([&](double f) { return ReflexLevelAt(model, f); });
     }
-    try {
-        writeTextFile(fileName, file.lines());
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+    frame::writeTextFileReported(fileName, file.lines());
 }
 
 void TReflex::ReadSimulationFile() {

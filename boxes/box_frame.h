@@ -10,7 +10,6 @@ namespace boxes {
 
 using frame::confirmYes;
 using frame::iniFloatText;
-using frame::reportWriteError;
 using frame::tell;
 using frame::WindowText;
 

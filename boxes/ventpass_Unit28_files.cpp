@@ -135,11 +135,7 @@ void Tventpass::WriteVentpassSimulationFile(const std::string& fileName) {
     if (ventpassFileHasCurve(model)) {
         file.addResponseTable([&](double f) { return ventpassLevelOr(model, f, kFileNoLevel); });
     }
-    try {
-        writeTextFile(fileName, file.lines());
-    } catch (const IniFileError& e) {
-        reportWriteError(e);
-    }
+    frame::writeTextFileReported(fileName, file.lines());
 }
 
 void Tventpass::ReadVentpassSimulationFile() {

@@ -255,6 +255,12 @@ void writeDriverToSettings() {
         putFloat("vol", d.vol);
         putFloat("Le", d.Le);
         putFloat("RMS-power", d.RMSpower);
+        // The sensitivity too: start-up reads it, and a stale one would come
+        // back with the next driver.
+        if (d.SPL > 1e-11)
+            putFloat("SPL", d.SPL);
+        else
+            t.deleteKey("Chassis", "SPL");
         put("useQesQms", d.useQesQms != 0 ? "1" : "0");
         put("useXparameter", d.useXparameter != 0 ? "1" : "0");
         put("Xparameter", d.Xparameter);

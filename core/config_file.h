@@ -92,7 +92,8 @@ std::uint8_t AdoptDriverFromSimulationFile(std::uint8_t mode, const std::vector<
 /// into the settings file's [Chassis]. A failing write is reported; the
 /// driver stays adopted.
 void adoptDriver(TDriverParams d);
-/// Writes `CurrentDriver` into the settings file's [Chassis]. Throws platform::IniFileError.
+/// Writes `CurrentDriver` into the settings file's [Chassis], its sensitivity `SPL`
+/// included. Throws platform::IniFileError.
 void writeDriverToSettings();
 
 /// A driver section ([TSP] of configuration files, [Chassis] of the settings

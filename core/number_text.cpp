@@ -36,30 +36,9 @@ std::vector<std::size_t> codePointStarts(const std::string& text) {
     return starts;
 }
 
-}  // namespace
-
-bool IsNumberText(const std::string& text) {
-    if (text.empty()) return false;
-    int digits = 0;
-    int marks = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            ++digits;
-        } else if (c == '-') {
-            if (i != 0) return false;
-        } else if (isMark(c)) {
-            if (++marks > 1) return false;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0 || isMark(text.back())) return false;
-    if (text.size() > 2 && text[0] == '0' && !isMark(text[1])) return false;
-    return true;
-}
-
-double ParseNumber(const std::string& text) {
+/// `ParseNumber`; `overflow` tells whether the value lies beyond the double range.
+double parseNumber(const std::string& text, bool& overflow) {
+    overflow = false;
     if (text.empty()) return 0;
     const bool negative = text[0] == '-';
     const std::size_t begin = negative ? 1 : 0;
@@ -88,12 +67,45 @@ double ParseNumber(const std::string& text) {
     const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
+        overflow = nonZeroInteger;
         value = nonZeroInteger ? std::numeric_limits<double>::max() : 0.0;
     } else if (ec != std::errc()) {
         value = 0;
     }
     if (value == 0) return 0;
     return negative ? -value : value;
+}
+
+}  // namespace
+
+bool IsNumberText(const std::string& text) {
+    if (text.empty()) return false;
+    int digits = 0;
+    int marks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            ++digits;
+        } else if (c == '-') {
+            if (i != 0) return false;
+        } else if (isMark(c)) {
+            if (++marks > 1) return false;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || isMark(text.back())) return false;
+    if (text.size() > 2 && text[0] == '0' && !isMark(text[1])) return false;
+    // A value beyond the double range is no number the program can compute
+    // with (it would come back as INF or NAN in labels and files).
+    bool overflow = false;
+    parseNumber(text, overflow);
+    return !overflow;
+}
+
+double ParseNumber(const std::string& text) {
+    bool overflow = false;
+    return parseNumber(text, overflow);
 }
 
 bool IsIntegerText(const std::string& text) {

@@ -8,7 +8,8 @@
 /// True when `text` is a decimal number: an optional '-' as first character,
 /// at least one digit, at most one ',' or '.', the mark not last, nothing
 /// else; a text longer than 2 that starts with '0' needs the mark second
-/// ("05" and "0,5" pass, "005" fails). The empty text fails.
+/// ("05" and "0,5" pass, "005" fails). The empty text fails, and so does a
+/// text whose value lies beyond the double range (309 digits and more).
 bool IsNumberText(const std::string& text);
 /// The value of a number text: a leading '-' negates, the last ',' or '.'
 /// is the decimal mark, every other character counts as the digit 0; the

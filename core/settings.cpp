@@ -23,10 +23,11 @@ void ReadAppSettings(const platform::IniFile& ini) {
     AppSettings.Language = Language.read(ini);
     AppSettings.color = WindowColorKey.read(ini);
     AppSettings.UseOnlineHelp = toBool32(UseOnlineHelp.read(ini));
-    AppSettings.spaceside = SpaceSide.read(ini);
-    AppSettings.spacebottom = SpaceBottom.read(ini);
-    AppSettings.spacetext = SpaceText.read(ini);
-    AppSettings.spacetextside = SpaceTextSide.read(ini);
+    // The margins go into chart geometry: held to the options' range.
+    AppSettings.spaceside = SpaceSide.readClamped(ini);
+    AppSettings.spacebottom = SpaceBottom.readClamped(ini);
+    AppSettings.spacetext = SpaceText.readClamped(ini);
+    AppSettings.spacetextside = SpaceTextSide.readClamped(ini);
     AppSettings.holzdichte = WoodDensity.read(ini);
     AppSettings.AskBeforeOWmess = toBool32(AskBeforeOWmess.read(ini));
     AppSettings.AskBeforeOWbsim = toBool32(AskBeforeOWbsim.read(ini));

@@ -16,7 +16,8 @@ bool isEnglish();
 std::string readLanguage();
 std::string readLanguage(const platform::IniFile& ini);
 /// Refreshes `AppSettings` from the settings file (or from `ini`): [Info]
-/// `Sprache`; [Options] `color`, `UseOnlineHelp`, the four chart margins,
+/// `Sprache`; [Options] `color`, `UseOnlineHelp`, the four chart margins
+/// (held to their range 0..300),
 /// `holzdichte`, the four `AskBeforeOW` questions and `OnlineHelpHost`,
 /// each with its default of core/settings_keys.h.
 void ReadAppSettings();

@@ -33,6 +33,11 @@ struct IntKey {
         const int v = read(ini);
         return v >= minValue && v <= maxValue ? v : defaultValue;
     }
+    /// The stored number held to the range.
+    int readClamped(const platform::IniFile& ini) const {
+        const int v = read(ini);
+        return v < minValue ? minValue : v > maxValue ? maxValue : v;
+    }
     bool inRange(int v) const { return v >= minValue && v <= maxValue; }
     void write(platform::IniFile& ini, int value) const { ini.writeInteger(section, name, value); }
 };

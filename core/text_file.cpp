@@ -42,6 +42,7 @@ SimulationTextStyle simulationTextStyle(bool exportVariant) {
 std::optional<std::vector<std::string>> readTextFileLines(const std::string& path, std::size_t maxLines) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (platform::unreadableFile(path) != platform::UnreadableFile::None) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

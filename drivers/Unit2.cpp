@@ -369,6 +369,7 @@ void TChassisform::Button3Click(Control&) {
     request.fileMustExist = true;
     const FileDialogResult chosen = services().openFileDialog(request);
     if (!chosen.accepted) return;
+    if (frame::refuseUnreadableFile(chosen.fileName)) return;
 
     const DriverFileContent content = readDriverFile(chosen.fileName);
     if (content.status != DriverFileStatus::Read) {

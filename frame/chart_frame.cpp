@@ -10,7 +10,12 @@ namespace frame {
 
 namespace {
 
-int roundInt(double x) { return int(roundHalfEven(x)); }
+/// Rounded to a pixel, held far inside the int range (a level or frequency
+/// off every scale must not overflow the geometry); NaN gives 0.
+int roundInt(double x) {
+    if (!(x == x)) return 0;
+    return int(roundHalfEven(std::clamp(x, -1e9, 1e9)));
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "core/folders.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/text_file.h"
 #include "core/version.h"
 #include "core/window_color.h"
 
@@ -33,10 +34,39 @@ bool confirmYes(const std::string& text, int helpContext) {
 
 void tell(const std::string& english, const std::string& german) { showMessage(isEnglish() ? english : german); }
 
-void reportWriteError(const std::exception& error) {
-    const std::string text = isEnglish() ? std::string("File not saved, the old file is kept.\n") + error.what()
-                                         : std::string("Datei nicht gespeichert, die alte Datei bleibt.\n") + error.what();
-    messageDlg(text, MsgKind::Error, MsgButtons::Ok);
+void reportWriteError(const std::exception& error, const std::string& fileName) {
+    std::error_code ec;
+    const bool oldFileKept = std::filesystem::exists(fileName, ec);
+    const bool english = isEnglish();
+    std::string text;
+    if (oldFileKept)
+        text = english ? "File not saved, the old file is kept.\n" : "Datei nicht gespeichert, die alte Datei bleibt.\n";
+    else
+        text = english ? "File not saved.\n" : "Datei nicht gespeichert.\n";
+    messageDlg(text + error.what(), MsgKind::Error, MsgButtons::Ok);
+}
+
+bool writeTextFileReported(const std::string& fileName, const std::vector<std::string>& lines) {
+    try {
+        writeTextFile(fileName, lines);
+        return true;
+    } catch (const IniFileError& e) {
+        reportWriteError(e, fileName);
+        return false;
+    }
+}
+
+bool refuseUnreadableFile(const std::string& fileName) {
+    const UnreadableFile why = unreadableFile(fileName);
+    if (why == UnreadableFile::None) return false;
+    const bool tooLarge = why == UnreadableFile::TooLarge;
+    if (isEnglish())
+        showMessage("The file " + fileName + " is not read: " +
+                    (tooLarge ? "it is larger than 64 MB." : "it is not a regular file."));
+    else
+        showMessage("Die Datei " + fileName + " wird nicht gelesen: " +
+                    (tooLarge ? "sie ist größer als 64 MB." : "sie ist keine gewöhnliche Datei."));
+    return true;
 }
 
 std::string iniFloatText(double value) { return formatFloatGeneral(value, IniFile::floatDecimalMark()); }
@@ -127,7 +157,7 @@ void WindowFrame::writeSettingsSection(const std::function<void(IniText&)>& writ
     try {
         SettingsStore().update(write);
     } catch (const IniFileError& e) {
-        reportWriteError(e);
+        reportWriteError(e, AppSettings.SettingsFile);
     }
 }
 
@@ -175,6 +205,7 @@ void WindowFrame::runOpenDialog(const std::function<void()>& readConfig, const s
     if (!chosen.accepted) return;
     openDialog.filterIndex = chosen.filterIndex;
     openDialog.fileName = chosen.fileName;
+    if (refuseUnreadableFile(openDialog.fileName)) return;
     if (FileExtensionLower(openDialog.fileName) == "kvlcfg")
         readConfig();
     else
@@ -205,7 +236,7 @@ void WindowFrame::writeConfiguration(const std::string& fileName, const std::fun
             }
         });
     } catch (const IniFileError& e) {
-        reportWriteError(e);
+        reportWriteError(e, fileName);
     }
 }
 

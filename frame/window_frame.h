@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/links_help.h"
 #include "core/settings_keys.h"
@@ -74,8 +75,15 @@ void showDriverLinkButton(platform::SpeedButton& button);
 bool confirmYes(const std::string& text, int helpContext);
 /// A message in the current language.
 void tell(const std::string& english, const std::string& german);
-/// Shows why a file could not be written; the old file is still there.
-void reportWriteError(const std::exception& error);
+/// Shows why `fileName` could not be written, and that its old contents
+/// are kept when there was an old file (a failed write never touches it).
+void reportWriteError(const std::exception& error, const std::string& fileName);
+/// Writes `lines` as a text file (CR LF, Windows-1252, one atomic write);
+/// false, with the reason shown, when that fails.
+bool writeTextFileReported(const std::string& fileName, const std::vector<std::string>& lines);
+/// A file chosen for reading that is not read (core/ini_file.h's
+/// `unreadableFile`): shows why, naming the file, and returns true.
+bool refuseUnreadableFile(const std::string& fileName);
 /// The float text IniFile::writeFloat writes (the settings locale's decimal mark).
 std::string iniFloatText(double value);
 

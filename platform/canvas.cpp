@@ -1,5 +1,8 @@
 #include "platform/canvas.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/services.h"
 
 namespace platform {
@@ -42,17 +45,31 @@ void Canvas::arc(int left, int top, int right, int bottom, int x3, int y3, int x
     add(draw::Arc{{left, top, right, bottom}, {x3, y3}, {x4, y4}, pen});
 }
 
+namespace {
+
+/// a + b, held to the int range.
+int saturatedAdd(int a, int b) {
+    const long long sum = (long long)a + b;
+    return int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// An extent of the screen's 96 dpi at `resolution` dpi, held to the int range.
+int scaled(int extent, int resolution) {
+    const long long v = (long long)extent * resolution / 96;
+    return int(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void Canvas::textOut(int x, int y, const std::string& text) {
     add(draw::Text{{x, y}, text, font, brush});
-    penPos_ = {x + textWidth(text), y};
+    penPos_ = {saturatedAdd(x, textWidth(text)), y};
 }
 
-int Canvas::textWidth(const std::string& text) const {
-    return services().textExtent(font, text).width * resolution_ / 96;
-}
+int Canvas::textWidth(const std::string& text) const { return scaled(services().textExtent(font, text).width, resolution_); }
 
 int Canvas::textHeight(const std::string& text) const {
-    return services().textExtent(font, text).height * resolution_ / 96;
+    return scaled(services().textExtent(font, text).height, resolution_);
 }
 
 void Canvas::setPixel(int x, int y, Color c) { add(draw::Pixel{{x, y}, c}); }

@@ -165,17 +165,36 @@ bool parseFloat(std::string_view text, double& out) {
 // ---- files --------------------------------------------------------------
 
 /// The file's bytes; nothing when it does not exist. `error` gets errno of
-/// any other failure (a folder, no permission), 0 on success.
+/// any other failure (a folder, a FIFO or device: EINVAL; a file beyond
+/// kMaxReadableFileSize: EFBIG; no permission), 0 on success. A FIFO is
+/// opened without waiting for a writer, so that it cannot block.
 std::optional<std::string> readBytes(const std::string& path, int& error) {
     error = 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR) error = errno;
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode))
+        error = EINVAL;
+    else if (std::uintmax_t(st.st_size) > kMaxReadableFileSize)
+        error = EFBIG;
+    if (error != 0) {
+        ::close(fd);
         return std::nullopt;
     }
     std::string bytes;
     char buf[65536];
     for (;;) {
+        if (bytes.size() > kMaxReadableFileSize) {
+            // It grew while it was read.
+            error = EFBIG;
+            ::close(fd);
+            return std::nullopt;
+        }
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -189,6 +208,18 @@ std::optional<std::string> readBytes(const std::string& path, int& error) {
     ::close(fd);
     return bytes;
 }
+
+}  // namespace
+
+UnreadableFile unreadableFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return UnreadableFile::None;
+    if (!S_ISREG(st.st_mode)) return UnreadableFile::NotRegular;
+    if (std::uintmax_t(st.st_size) > kMaxReadableFileSize) return UnreadableFile::TooLarge;
+    return UnreadableFile::None;
+}
+
+namespace {
 
 IniText loadForReading(const std::string& path) {
     int error = 0;

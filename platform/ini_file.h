@@ -7,6 +7,7 @@
 // replaces the file atomically and throws IniFileError when it fails, so
 // that a failure is reported and never leaves half a file.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -97,6 +98,14 @@ public:
 private:
     std::vector<std::string> lines_;   ///< UTF-8, without line ends
 };
+
+/// Files larger than this are never read (bytes).
+inline constexpr std::uintmax_t kMaxReadableFileSize = 64u << 20;
+/// Why the file at `path` is not read: not a regular file (a folder, a FIFO,
+/// a device), or larger than `kMaxReadableFileSize`. A file that does not
+/// exist, or one that can be read, gives None.
+enum class UnreadableFile { None, NotRegular, TooLarge };
+UnreadableFile unreadableFile(const std::string& path);
 
 /// Replaces the file at `path` by `bytes` as every IniFile write does: a
 /// temporary file beside it, flushed to disk, renamed over it. Throws

@@ -270,14 +270,14 @@ TEST_F(ClosedFiles, NoToAReplaceQuestionLeavesTheFileUntouched) {
     EXPECT_FALSE(std::filesystem::exists(path("a?b.kvlcfg")));
 }
 
-TEST_F(ClosedFiles, AFailedWriteIsReported) {
+TEST_F(ClosedFiles, AFailedWriteOfANewFileIsReported) {
     Tclosed& w = openDesign();
     for (int filter : {1, 2}) {
+        // A new file: there is no old one to keep.
         save(w, path("no-such-folder/box"), filter);
-        const auto shown = messages();
+        auto shown = messages();
         ASSERT_EQ(shown.size(), 1u) << filter;
-        EXPECT_EQ(shown[0].rfind("Datei nicht gespeichert, die alte Datei bleibt.\nCannot write the file ", 0), 0u)
-            << shown[0];
+        EXPECT_EQ(shown[0].rfind("Datei nicht gespeichert.\nCannot write the file ", 0), 0u) << shown[0];
         EXPECT_EQ(services_.messages().back().request.kind, MsgKind::Error);
     }
 }

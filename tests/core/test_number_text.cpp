@@ -30,6 +30,11 @@ TEST_F(NumberText, IsNumberTextAcceptsEitherMarkAndRejectsEverythingElse) {
         {" 5", false},   {"5 ", false},   {"12a", false},   {"-,", false},    {"½", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsNumberText(c.text), c.expected) << '"' << c.text << '"';
+    // A value beyond the double range is no number: it would end as INF or NAN.
+    EXPECT_TRUE(IsNumberText(std::string(308, '9')));
+    EXPECT_FALSE(IsNumberText(std::string(309, '9')));
+    EXPECT_FALSE(IsNumberText("-1" + std::string(400, '0') + ",5"));
+    EXPECT_TRUE(IsNumberText("0," + std::string(400, '0') + "1")) << "a tiny value is zero, not an overflow";
 }
 
 TEST_F(NumberText, ParseNumberTakesTheLastMarkAndCountsOtherCharactersAsZero) {

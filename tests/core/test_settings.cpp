@@ -65,6 +65,15 @@ TEST_F(Settings, ValuesOfTheFileWithBooleansAsMinusOne) {
     EXPECT_FALSE(isEnglish()) << "only the exact text selects English";
 }
 
+TEST_F(Settings, ChartMarginsAreHeldToTheirRange) {
+    settings("[Options]\r\nspaceside=2147483647\r\nspacebottom=-2147483648\r\nspacetext=301\r\nspacetextside=300\r\n");
+    ReadAppSettings();
+    EXPECT_EQ(AppSettings.spaceside, 300);
+    EXPECT_EQ(AppSettings.spacebottom, 0);
+    EXPECT_EQ(AppSettings.spacetext, 300);
+    EXPECT_EQ(AppSettings.spacetextside, 300);
+}
+
 TEST_F(Settings, SaveDateComesFromTheClock) {
     EXPECT_EQ(saveDateText(), "2026.12.26");
     services_.setNow({2027, 3, 4, 23, 59, 0});

@@ -146,6 +146,8 @@ TEST_F(ChassisformTest, AcceptMakesTheTypedDriverCurrentStoresItAndAnnouncesPane
         EXPECT_EQ(settingsValue("Chassis", "name"), CurrentDriver.name);
         EXPECT_EQ(settingsValue("Chassis", "Vas"), "62.5");
         EXPECT_EQ(settingsValue("Chassis", "Qts"), "0.41");
+        // The sensitivity is stored too: start-up reads it with the driver.
+        EXPECT_NEAR(std::stod(settingsValue("Chassis", "SPL")), CurrentDriver.SPL, 1e-9);
         EXPECT_EQ(settingsValue("Info", "Versionsnummer"), "3.5.3.0");
         EXPECT_EQ(settingsValue("Info", "Units"), "Standard International");
         EXPECT_EQ(shown_, autoPanel ? std::vector<int>{2} : std::vector<int>{});

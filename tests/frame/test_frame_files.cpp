@@ -1,0 +1,71 @@
+// The frame's file guards: a failed write names what happened to the old
+// file, and a chosen file that is a FIFO, a device, a folder or too large is
+// refused quickly with a message naming it.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "frame/window_frame.h"
+#include "platform/ini_file.h"
+#include "window_harness.h"
+
+namespace {
+
+using namespace platform;
+
+class FrameFiles : public wintest::WindowHarness {};
+
+TEST_F(FrameFiles, AFailedWriteSaysTheOldFileIsKeptOnlyWhenThereIsOne) {
+    const std::string old = path("old.txt");
+    testfiles::writeAll(old, "old\r\n");
+    frame::reportWriteError(IniFileError("Cannot write the file"), old);
+    frame::reportWriteError(IniFileError("Cannot write the file"), path("new.txt"));
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Datei nicht gespeichert, die alte Datei bleibt.\nCannot write the file",
+                                                    "Datei nicht gespeichert.\nCannot write the file"}));
+    AppSettings.Language = "english";
+    frame::reportWriteError(IniFileError("reason"), path("new.txt"));
+    EXPECT_EQ(messages(), std::vector<std::string>{"File not saved.\nreason"});
+}
+
+TEST_F(FrameFiles, FilesThatAreNoRegularFilesAreRefusedWithoutWaiting) {
+    const std::string fifo = path("pipe.kvlcfg");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string file;
+        bool refused;
+    };
+    testfiles::writeAll(path("plain.kvlcfg"), "[closed]\r\nkey=1\r\n");
+    const Case cases[] = {{fifo, true}, {"/dev/zero", true}, {dir_.string(), true}, {path("plain.kvlcfg"), false},
+                          {path("missing.kvlcfg"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(frame::refuseUnreadableFile(c.file), c.refused);
+        const auto shown = messages();
+        EXPECT_EQ(shown.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_NE(shown.front().find(c.file), std::string::npos) << "the message names the file";
+        }
+    }
+    // The readers never block on a FIFO nor read a device without end.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(IniFile(fifo).readString("closed", "key", "none"), "none");
+    EXPECT_EQ(IniFile("/dev/zero").readString("closed", "key", "none"), "none");
+    EXPECT_THROW(IniFile(fifo).writeString("closed", "key", "1"), IniFileError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST_F(FrameFiles, AFileBeyondTheLimitIsRefused) {
+    const std::string big = path("big.kvlcfg");
+    testfiles::writeAll(big, "[closed]\r\nkey=1\r\n");
+    std::filesystem::resize_file(big, kMaxReadableFileSize + 1);   // sparse: no disk used
+    EXPECT_EQ(unreadableFile(big), UnreadableFile::TooLarge);
+    EXPECT_TRUE(frame::refuseUnreadableFile(big));
+    EXPECT_NE(messages().front().find("64 MB"), std::string::npos);
+    EXPECT_EQ(IniFile(big).readString("closed", "key", "none"), "none");
+}
+
+}  // namespace
