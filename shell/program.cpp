@@ -8,6 +8,7 @@
 #include "boxes/ventpass_Unit28.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
+#include "crossover/Unit15.h"
 #include "core/folders.h"
 #include "core/main_panel.h"
 #include "core/settings.h"
@@ -47,6 +48,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tventpass>(), ventpass);
     app.addForm(std::make_unique<TRDurch>(), RDurch);
     app.addForm(std::make_unique<TBruttovolumen>(), Bruttovolumen);
+    app.addForm(std::make_unique<TTP>(), TP);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -18,6 +18,7 @@
 #include "boxes/ventpass_Unit28.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
+#include "crossover/Unit15.h"
 #include "drivers/Unit2.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
@@ -41,6 +42,7 @@ struct FrameWindow {
     const char* settingsSection;   ///< written on close behind [Options] SaveBox
     const char* configSection;
     const char* closeHintEnglish;  ///< a fixed text that follows the language
+    const char* gateKey = "SaveBox";   ///< the [Options] key that keeps the settings section
 };
 
 void PrintTo(const FrameWindow& window, std::ostream* out) { *out << window.name; }
@@ -148,12 +150,12 @@ TEST_P(Contract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
 TEST_P(Contract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
     const FrameWindow& row = GetParam();
     if (!*row.settingsSection) GTEST_SKIP() << "no settings section";
-    settings("[Options]\r\nSaveBox=0\r\n");
+    settings(std::string("[Options]\r\n") + row.gateKey + "=0\r\n");
     Form& w = open();
     w.close();
     EXPECT_FALSE(IniFile(AppSettings.SettingsFile).sectionExists(row.settingsSection));
 
-    settings("[Options]\r\nSaveBox=1\r\n");
+    settings(std::string("[Options]\r\n") + row.gateKey + "=1\r\n");
     w.show();
     services_.runPendingPaints();
     w.close();
@@ -213,6 +215,8 @@ const std::string kBandDe = url(kGermanPage, "Geschlossene_Bandp%C3%A4sse");
 const std::string kBandEn = url(kEnglishPage, "Contained_band_pass_box");
 const std::string kVentDe = url(kGermanPage, "Ventilierter_Bandp%C3%A4sse");
 const std::string kVentEn = url(kEnglishPage, "Vented_Band_pass");
+const std::string kLowPassDe = url(kGermanPage, "Tiefpass-Filter");
+const std::string kLowPassEn = url(kEnglishPage, "Passive_low_pass_filter");
 const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
 const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
 
@@ -231,6 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
         FrameWindow{"ventpass", opener(ventpass), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
                     "SpeedButton7", kVentDe.c_str(), kVentEn.c_str(), true, "vbandpass", "vbandpass",
                     "close window"},
+        FrameWindow{"TP", opener(TP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                    kLowPassDe.c_str(), kLowPassEn.c_str(), true, "Tiefpass", "lowpass", "close window",
+                    "SaveFilter"},
         FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
                     kDriverEn.c_str(), false, "", "", "close window without accepting values"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });

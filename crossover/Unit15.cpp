@@ -1,0 +1,557 @@
+#include "crossover/Unit15.h"
+
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+#include "crossover/lowpass_response.h"
+#include "crossover/part_steppers.h"
+#include "crossover/section_chart.h"
+#include "crossover/section_schematic.h"
+
+using namespace platform;
+using namespace crossover;
+
+TTP* TP = nullptr;
+
+namespace {
+
+/// The low-pass window's row of the window frame.
+const frame::WindowRow kLowPassRow{
+    "Tiefpass", frame::kFilterFamily, "lowpass",
+    {"Passive_low_pass_filter", "Tiefpass-Filter", "filtersimulation.pdf", 13},
+    "LP", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
+
+/// The open dialog's filter of the crossover windows.
+const char* const kSectionOpenFilter = "Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG";
+
+/// A number with `decimals` decimals and the language's mark.
+std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
+
+}  // namespace
+
+TTP::TTP() : Form("TP"), Frame(*this, kLowPassRow) {
+    createControls();
+    createButtons();
+    frame::applyLanguage(*this);
+    connectHandlers();
+}
+
+// ---- controls and geometry ----------------------------------------------------
+
+void TTP::createControls() {
+    setClientSize(884, 640);
+    setCaption("Tiefpass");
+    setHelpContext(13);
+    // First row: impedance, cut frequency, characteristic and slope.
+    Label1 = label(nullptr, "Label1", 8, 11);
+    Edit1 = edit(nullptr, "Edit1", 100, 8, 50, "8");
+    Button2 = make<Button>(nullptr, "Button2");
+    Button2->setBounds(152, 8, 20, 21);
+    Button2->setCaption("<");
+    Label2 = label(nullptr, "Label2", 184, 11);
+    Edit2 = edit(nullptr, "Edit2", 290, 8, 56, "2000");
+    UpDown5 = make<UpDown>(nullptr, "UpDown5");
+    UpDown5->setBounds(346, 8, 17, 21);
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 372, 8, 188, {}, -1, ComboStyle::DropDown);
+    ComboBox1->setDropDownCount(20);
+    ComboBox1->setText("Filter-Charakt.");
+    Label5 = label(nullptr, "Label5", 570, 11, "?");
+
+    // Second row: the four parts with their steppers.
+    struct PartPlace {
+        Label** label;
+        const char* labelName;
+        const char* caption;
+        Edit** edit;
+        const char* editName;
+        UpDown** upDown;
+        const char* upDownName;
+    };
+    const PartPlace parts[4] = {
+        {&Label3, "Label3", "L1 (mH)", &Edit3, "Edit3", &UpDown1, "UpDown1"},
+        {&Label4, "Label4", "C1 (uF)", &Edit4, "Edit4", &UpDown2, "UpDown2"},
+        {&Label6, "Label6", "L2 (mH)", &Edit5, "Edit5", &UpDown3, "UpDown3"},
+        {&Label7, "Label7", "C2 (uF)", &Edit6, "Edit6", &UpDown4, "UpDown4"},
+    };
+    for (int k = 0; k < 4; ++k) {
+        const int x = 8 + k * 138;
+        *parts[k].label = label(nullptr, parts[k].labelName, x, 43, parts[k].caption);
+        *parts[k].edit = edit(nullptr, parts[k].editName, x + 52, 40, 64, "0");
+        UpDown* u = make<UpDown>(nullptr, parts[k].upDownName);
+        u->setBounds(x + 116, 40, 17, 21);
+        *parts[k].upDown = u;
+    }
+    for (UpDown* u : {UpDown1, UpDown2, UpDown3, UpDown4, UpDown5}) {
+        u->setMin(-32767);
+        u->setMax(32767);
+        u->setWrap(true);
+    }
+
+    // Third row: coil resistances, Le and the estimate.
+    Label8 = label(nullptr, "Label8", 8, 75, "RL1 (Ohm)");
+    Edit7 = edit(nullptr, "Edit7", 78, 72, 48, "0");
+    Label9 = label(nullptr, "Label9", 146, 75, "RL2 (Ohm)");
+    Edit8 = edit(nullptr, "Edit8", 216, 72, 48, "0");
+    Label10 = label(nullptr, "Label10", 284, 75, "Le (uH)");
+    Edit9 = edit(nullptr, "Edit9", 336, 72, 56, "0");
+    Button5 = make<Button>(nullptr, "Button5");
+    Button5->setBounds(394, 72, 20, 21);
+    Button5->setCaption("<");
+    Label16 = label(nullptr, "Label16", 426, 75, "-");
+
+    // The import list beside the buttons (row in createButtons), the options below.
+    ComboBox3 = comboBox(nullptr, "ComboBox3", 262, 104, 160, {}, -1, ComboStyle::DropDown);
+    ComboBox3->setDropDownCount(13);
+    ComboBox2 = comboBox(nullptr, "ComboBox2", 430, 104, 100, {}, -1);
+    ComboBox2->setVisible(false);
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(20, 140, 75, 25);
+    Button1->setCaption("Button1");
+    Button1->setCancel(true);
+    GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
+    GroupBox1->setBounds(8, 134, 552, 41);
+    GroupBox1->setCaption("Simulation");
+    CheckBox1 = checkBox(GroupBox1, "CheckBox1", 8, 17, 52, "EQ");
+    CheckBox2 = checkBox(GroupBox1, "CheckBox2", 62, 17, 64, "R1/R2");
+    CheckBox3 = checkBox(GroupBox1, "CheckBox3", 128, 17, 92, "Imp.Korr.");
+    CheckBox4 = checkBox(GroupBox1, "CheckBox4", 222, 17, 110, "LS-Imp.gang");
+    CheckBox5 = checkBox(GroupBox1, "CheckBox5", 334, 17, 120, "LS Freq.gang");
+    CheckBox6 = checkBox(GroupBox1, "CheckBox6", 470, 17, 40, "°", true);
+
+    // The schematic and the picture over it.
+    PaintBox1 = make<PaintBox>(nullptr, "PaintBox1");
+    PaintBox1->setBounds(570, 32, 300, 100);
+    PaintBox1->setCursor(Cursor::Hand);
+    Image1 = make<Image>(nullptr, "Image1");
+    Image1->setBounds(566, 30, 311, 133);
+    Image1->setCursor(Cursor::Hand);
+    Image1->picture().setSize(311, 133);
+    drawLowPassPicture(Image1->picture().canvas(), 311, 133);
+    Image1->pictureChanged();
+    Image1->setVisible(false);
+}
+
+void TTP::createButtons() {
+    const ButtonPlace row[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
+        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
+        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
+        {&SpeedButton7, "SpeedButton7", Glyph::Right},
+    };
+    buttonRow(row, 8, 100);
+}
+
+// ---- captions -------------------------------------------------------------------
+
+std::vector<frame::WindowText> TTP::captionTable() {
+    return {
+        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton2, nullptr, nullptr, "Daten und Simulation aktualisieren", "update data and graphics"},
+        {SpeedButton3, nullptr, nullptr, "Drucken", "print"},
+        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
+        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern oder exportieren",
+         "save configuration or export to file"},
+        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
+        {SpeedButton7, nullptr, nullptr, "Ergebnis für andere Module (RAM) exportieren",
+         "export result for other modules (RAM)"},
+        {Label1, "Impedanz Z", "impedance Z", nullptr, nullptr},
+        {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
+        {CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
+        {CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
+        {CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
+        {CheckBox6, nullptr, nullptr, "zeige Phasenverlauf in Simulation", "show phase response in simulation"},
+        {Label16, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
+         "attempt to calculate resonance frequency and quality from simulation result"},
+        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
+        {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
+        {UpDown5, nullptr, nullptr, "Frequenz auf/ab", "Frequenz auf/ab"},
+    };
+}
+
+void TTP::applyListTexts(bool english) {
+    std::vector<std::string> characteristics;
+    for (const LowPassCharacteristic& c : LowPassCharacteristics())
+        characteristics.push_back(english ? c.english : c.german);
+    if (ComboBox1->items() != characteristics) {
+        const int index = ComboBox1->itemIndex();
+        ComboBox1->setItems(characteristics);
+        ComboBox1->setItemIndex(index);
+    }
+    if (ComboBox1->itemIndex() < 0) ComboBox1->setText(english ? "filter characteristics" : "Filter-Charakteristik");
+    const std::vector<std::string> imports = importListItems(english);
+    if (ComboBox3->items() != imports) {
+        const int index = ComboBox3->itemIndex();
+        ComboBox3->setItems(imports);
+        ComboBox3->setItemIndex(index);
+    }
+    if (ComboBox3->itemIndex() < 0) ComboBox3->setText(english ? "import" : "Import");
+}
+
+void TTP::SetCaptionsGerman() {
+    frame::applyHelpFileName(false);
+    frame::applyWindowTexts(captionTable(), false);
+    applyListTexts(false);
+}
+
+void TTP::SetCaptionsEnglish() {
+    frame::applyHelpFileName(true);
+    frame::applyWindowTexts(captionTable(), true);
+    applyListTexts(true);
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void TTP::connectHandlers() {
+    OnCreate = handler(this, &TTP::FormCreate);
+    OnShow = handler(this, &TTP::FormShow);
+    OnActivate = handler(this, &TTP::FormActivate);
+    OnPaint = handler(this, &TTP::FormPaint);
+    OnResize = handler(this, &TTP::FormResize);
+    OnClose = handler(this, &TTP::FormClose);
+    OnMouseMove = handler(this, &TTP::FormMouseMove);
+    Edit1->OnChange = handler(this, &TTP::Edit1Change);
+    Edit2->OnChange = handler(this, &TTP::Edit2Change);
+    Edit3->OnChange = handler(this, &TTP::Edit3Change);
+    Edit4->OnChange = handler(this, &TTP::Edit4Change);
+    Edit5->OnChange = handler(this, &TTP::Edit5Change);
+    Edit6->OnChange = handler(this, &TTP::Edit6Change);
+    Edit7->OnChange = handler(this, &TTP::Edit7Change);
+    Edit8->OnChange = handler(this, &TTP::Edit8Change);
+    Edit9->OnChange = handler(this, &TTP::Edit9Change);
+    ComboBox1->OnChange = handler(this, &TTP::ComboBox1Change);
+    ComboBox3->OnChange = handler(this, &TTP::ComboBox3Change);
+    UpDown1->OnChangingEx = handler(this, &TTP::UpDown1ChangingEx);
+    UpDown2->OnChangingEx = handler(this, &TTP::UpDown2ChangingEx);
+    UpDown3->OnChangingEx = handler(this, &TTP::UpDown3ChangingEx);
+    UpDown4->OnChangingEx = handler(this, &TTP::UpDown4ChangingEx);
+    UpDown5->OnChangingEx = handler(this, &TTP::UpDown5ChangingEx);
+    Button2->OnClick = handler(this, &TTP::Button2Click);
+    Button5->OnClick = handler(this, &TTP::Button5Click);
+    CheckBox1->OnClick = handler(this, &TTP::CheckBox1Click);
+    CheckBox2->OnClick = handler(this, &TTP::CheckBox2Click);
+    CheckBox3->OnClick = handler(this, &TTP::CheckBox3Click);
+    CheckBox4->OnClick = handler(this, &TTP::CheckBox4Click);
+    CheckBox5->OnClick = handler(this, &TTP::CheckBox5Click);
+    CheckBox6->OnClick = handler(this, &TTP::CheckBox6Click);
+    GroupBox1->OnClick = handler(this, &TTP::GroupBox1Click);
+    PaintBox1->OnClick = handler(this, &TTP::PaintBox1Click);
+    Image1->OnClick = handler(this, &TTP::Image1Click);
+    SpeedButton1->OnClick = handler(this, &TTP::SpeedButton1Click);
+    Button1->OnClick = handler(this, &TTP::Button1Click);
+    SpeedButton2->OnClick = handler(this, &TTP::SpeedButton2Click);
+    SpeedButton3->OnClick = handler(this, &TTP::SpeedButton3Click);
+    SpeedButton4->OnClick = handler(this, &TTP::SpeedButton4Click);
+    SpeedButton5->OnClick = handler(this, &TTP::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &TTP::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &TTP::SpeedButton7Click);
+}
+
+void TTP::FormCreate(Control&) {
+    LowPassOrder = 0;
+    FirstActivation = true;
+    Design.Le = 1e-11;
+}
+
+void TTP::FormShow(Control&) {
+    Frame.beginShowing();
+    {
+        const IniFile ini = SettingsStore();
+        Frame.readActivationOptions(ini);
+        ReadCsvSettings(ini);
+    }
+    OpenDialog1.filter = kSectionOpenFilter;
+    OpenDialog1.defaultExt = "kvlcfg";
+    frame::applyLanguage(*this);
+    CalcLowPassComponents();
+    ShowLowPassSlope();
+}
+
+void TTP::FormActivate(Control&) {
+    if (!FirstActivation) return;
+    {
+        const IniFile ini = SettingsStore();
+        Frame.readActivationOptions(ini);
+    }
+    if (Frame.gateOpen()) readSettingsSection();
+    setCaption(isEnglish() ? "low pass" : "Tiefpass ");
+    FirstActivation = false;
+}
+
+void TTP::FormPaint(Control&) {
+    const frame::WindowFrame::PaintScope scope(Frame);
+    Frame.paintBasics();
+    frame::applyLanguage(*this);
+    UpdateLowPassOptions();
+    setDriverHints();
+    Frame.drawChartInPaint([this] { DrawLowPassChart(); });
+}
+
+void TTP::FormResize(Control&) { Frame.repaintWithChart([this] { DrawLowPassChart(); }); }
+
+void TTP::FormClose(Control&, CloseAction&) { writeSettingsSection(); }
+
+void TTP::FormMouseMove(Control&, ShiftState shift, int x, int y) {
+    const bool english = isEnglish();
+    SectionReadout r{"low pass", "Tiefpass", ladderOrderText(LowPassOrder, english), LowPassOrder >= 1,
+                     CheckBox6->checked(), shift.left};
+    setCaption(sectionReadoutCaption(r, chartFrame(), clientWidth(), clientHeight(), x, y, Response, english));
+}
+
+double TTP::editValue(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : -1; }
+
+void TTP::Edit1Change(Control&) {
+    CalcLowPassComponents();
+    ShowLowPassSlope();
+    partChanged();
+}
+
+void TTP::Edit2Change(Control&) { CalcLowPassComponents(); }
+
+void TTP::Edit3Change(Control&) {
+    Design.parts.L1 = editValue(*Edit3);
+    ShowLowPassSlope();
+    partChanged();
+}
+void TTP::Edit4Change(Control&) {
+    Design.parts.C1 = editValue(*Edit4);
+    ShowLowPassSlope();
+    partChanged();
+}
+void TTP::Edit5Change(Control&) {
+    Design.parts.L2 = editValue(*Edit5);
+    ShowLowPassSlope();
+    partChanged();
+}
+void TTP::Edit6Change(Control&) {
+    Design.parts.C2 = editValue(*Edit6);
+    ShowLowPassSlope();
+    partChanged();
+}
+void TTP::Edit7Change(Control&) {
+    Design.RL1 = editValue(*Edit7);
+    ShowLowPassSlope();
+    partChanged();
+}
+void TTP::Edit8Change(Control&) {
+    Design.RL2 = editValue(*Edit8);
+    ShowLowPassSlope();
+    partChanged();
+}
+void TTP::Edit9Change(Control&) {
+    Design.Le = editValue(*Edit9);
+    Edit9->setColor(leColour(Design.Le));
+    ShowLowPassSlope();
+    partChanged();
+}
+
+void TTP::ComboBox1Change(Control&) { CalcLowPassComponents(); }
+
+void TTP::partChanged() {
+    if (Frame.autoDraw() && ComponentsReady) simulateAndDraw();
+}
+
+void TTP::simulateAndDraw(bool always) {
+    SimulateLowPass();
+    Frame.repaintWithChart([this] { DrawLowPassChart(); }, always);
+}
+
+void TTP::stepPart(Edit& edit, double (*rule)(double, UpDownDirection), UpDownDirection direction,
+                   bool fixedThreeDecimals) {
+    const double value = rule(stepperValue(edit.text()), direction);
+    if (!fixedThreeDecimals) {
+        edit.setText(FormatSignificant(value, 3));
+        return;
+    }
+    // Fixed-point with the system's decimal mark.
+    std::string text = formatFixed(value, 3);
+    for (char& c : text)
+        if (c == '.') c = IniFile::floatDecimalMark();
+    edit.setText(text);
+}
+
+void TTP::UpDown1ChangingEx(Control&, bool&, int, UpDownDirection d) { stepPart(*Edit3, stepCoil, d, false); }
+void TTP::UpDown2ChangingEx(Control&, bool&, int, UpDownDirection d) { stepPart(*Edit4, stepCapacitor, d, false); }
+void TTP::UpDown3ChangingEx(Control&, bool&, int, UpDownDirection d) { stepPart(*Edit5, stepCoil, d, false); }
+void TTP::UpDown4ChangingEx(Control&, bool&, int, UpDownDirection d) { stepPart(*Edit6, stepCapacitor, d, true); }
+void TTP::UpDown5ChangingEx(Control&, bool&, int, UpDownDirection d) {
+    Edit2->setText(formatFixed(stepCutFrequency(stepperValue(Edit2->text()), d), 0));
+}
+
+void TTP::Button2Click(Control&) {
+    const double z = NominalImpedance(CurrentDriver.Re);
+    Edit1->setText(localized(z, z <= 0.1 ? 1 : 0));
+}
+
+void TTP::Button5Click(Control&) {
+    Edit1->setText(localized(CurrentDriver.Re, 2));
+    Edit9->setText(localized(CurrentDriver.Le, 0));
+}
+
+void TTP::setDriverHints() {
+    const double z = NominalImpedance(CurrentDriver.Re);
+    Button2->setHint("TSP: " + localized(z, z <= 0.1 ? 1 : 0) + " Ohm");
+    Button5->setHint("TSP: " + localized(CurrentDriver.Re, 2) + " Ohm / " + localized(CurrentDriver.Le, 0) + " uH");
+}
+
+void TTP::CheckBox1Click(Control&) { partChanged(); }
+void TTP::CheckBox2Click(Control&) { partChanged(); }
+void TTP::CheckBox3Click(Control&) { partChanged(); }
+void TTP::CheckBox4Click(Control&) { partChanged(); }
+void TTP::CheckBox5Click(Control&) { partChanged(); }
+void TTP::CheckBox6Click(Control&) { Frame.repaintWithChart([this] { DrawLowPassChart(); }, true); }
+void TTP::GroupBox1Click(Control&) { UpdateLowPassOptions(); }
+
+void TTP::PaintBox1Click(Control&) { Image1->setVisible(!Image1->visible()); }
+void TTP::Image1Click(Control&) {
+    Image1->setVisible(!Image1->visible());
+    if (!Image1->visible()) DrawLowPassSchematic();
+}
+
+void TTP::SpeedButton1Click(Control&) { close(); }
+void TTP::Button1Click(Control&) { close(); }
+
+void TTP::SpeedButton2Click(Control&) {
+    UpdateLowPassOptions();
+    simulateAndDraw(true);
+}
+
+void TTP::SpeedButton3Click(Control&) { Frame.runPrint({}); }
+void TTP::SpeedButton4Click(Control&) { Frame.help(); }
+
+void TTP::ComboBox3Change(Control&) {
+    const int item = ComboBox3->itemIndex();
+    if (item >= 0 && item <= 2) ImportSpeakerImpedance(item + 1);
+    else if (item >= 3 && item <= 5) ImportSpeakerResponse(item - 2);
+    else if (item >= 6 && item <= 11) ImportBoxSimulation(item - 5);
+}
+
+// ---- the section's routines ---------------------------------------------------------
+
+void TTP::CalcLowPassComponents() {
+    ComponentsReady = false;
+    const double z = editValue(*Edit1);
+    const double f = editValue(*Edit2);
+    Design.Z = z;
+    Design.f = f;
+    Edit1->setColor(impedanceColour(z));
+    Edit2->setColor(cutFrequencyColour(f));
+    LowPassParts parts = Design.parts;
+    if (z <= 1e-11 || f < 10 || f > 20000 || Design.Le < 0) {
+        parts = {};
+    } else {
+        if (FirstActivation) ComboBox1->setItemIndex(kLowPassDefaultRow);
+        const int row = ComboBox1->itemIndex();
+        if (row >= 0) parts = lowPassPartsFor(row, z, f);
+    }
+    Edit6->setText(FormatSignificant(parts.C2, 3));
+    Edit5->setText(FormatSignificant(parts.L2, 3));
+    Edit4->setText(FormatSignificant(parts.C1, 3));
+    Edit3->setText(FormatSignificant(parts.L1, 3));
+    if (Frame.autoDraw()) simulateAndDraw();
+    ComponentsReady = true;
+}
+
+void TTP::ShowLowPassSlope() {
+    LowPassOrder = recognizeLowPassOrder(Design);
+    Label5->setCaption(lowPassSlopeText(Design, LowPassOrder, isEnglish()));
+    const auto colours = lowPassPartColours(Design, LowPassOrder);
+    Edit* edits[6] = {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+    for (int k = 0; k < 6; ++k) edits[k]->setColor(colours[std::size_t(k)]);
+}
+
+SectionOptions TTP::checkedOptions() const {
+    SectionOptions o;
+    o.eq = CheckBox1->checked();
+    o.pad = CheckBox2->checked();
+    o.impCorr = CheckBox3->checked();
+    o.speakerImpedance = CheckBox4->checked();
+    o.speakerResponse = CheckBox5->checked();
+    return o;
+}
+
+void TTP::SimulateLowPass() {
+    Estimate = crossover::SimulateLowPass(Design, LowPassOrder, checkedOptions(), Curves, Response);
+    Label16->setCaption(resonanceEstimateText(Estimate));
+}
+
+void TTP::UpdateLowPassOptions() {
+    const SectionOptions sources = optionSources(CrossoverBranch::LowPass, Curves);
+    CheckBox* boxes[5] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+    const bool present[5] = {sources.eq, sources.pad, sources.impCorr, sources.speakerImpedance,
+                             sources.speakerResponse};
+    for (int k = 0; k < 5; ++k) {
+        if (!present[k]) boxes[k]->setChecked(false);
+        boxes[k]->setEnabled(present[k]);
+    }
+}
+
+void TTP::afterImport(bool imported, bool response) {
+    CheckBox* box = response ? CheckBox5 : CheckBox4;
+    if (!imported) box->setChecked(false);
+    box->setEnabled(imported);
+    repaint();
+}
+
+void TTP::ImportSpeakerImpedance(int k) {
+    afterImport(importListItem(CrossoverBranch::LowPass, k - 1, Curves), false);
+}
+
+void TTP::ImportSpeakerResponse(int k) {
+    afterImport(importListItem(CrossoverBranch::LowPass, k + 2, Curves), true);
+}
+
+void TTP::ImportBoxSimulation(int n) {
+    const bool imported = importListItem(CrossoverBranch::LowPass, n + 5, Curves);
+    // A box simulation replaces the response: the box is always unticked first.
+    CheckBox5->setChecked(false);
+    afterImport(imported, true);
+}
+
+// ---- the settings section [Tiefpass] ---------------------------------------------------
+
+void TTP::readSettingsSection() {
+    const char* section = Frame.row().settingsSection;
+    const IniFile ini = SettingsStore();
+    const double z = ini.readFloat(section, "Z", 0);
+    const double f = ini.readFloat(section, "fo", 0);
+    const int order = ini.readInteger(section, "Ordnung", 2);
+    const int code = ini.readInteger(section, "Guete", 1);
+    const double stored[4] = {ini.readFloat(section, "L1", 0), ini.readFloat(section, "C1", 0),
+                              ini.readFloat(section, "L2", 0), ini.readFloat(section, "C2", 0)};
+    Edit1->setText(z <= 1e-11 || z > 1000 ? "4" : LocalizeDecimalMark(frame::iniFloatText(z), 0));
+    Edit2->setText(f < 20 || f > 21000 ? "2000" : LocalizeDecimalMark(frame::iniFloatText(f), 0));
+    const int row = lowPassRowForAlignment(order, code);
+    if (row >= 0) ComboBox1->setItemIndex(row);
+    Edit* edits[4] = {Edit3, Edit4, Edit5, Edit6};
+    for (int k = 0; k < 4; ++k) {
+        const double limit = k % 2 == 0 ? 1000 : 10000;
+        if (stored[k] > 1e-11 && stored[k] < limit)
+            edits[k]->setText(LocalizeDecimalMark(frame::iniFloatText(stored[k]), 0));
+    }
+}
+
+void TTP::writeSettingsSection() {
+    auto numberOr = [](const Edit& e, double fallback) {
+        return IsNumberText(e.text()) ? ParseNumber(e.text()) : fallback;
+    };
+    const double z = numberOr(*Edit1, 4);
+    const double f = numberOr(*Edit2, 2000);
+    const LowPassParts p{numberOr(*Edit3, Design.parts.L1), numberOr(*Edit4, Design.parts.C1),
+                         numberOr(*Edit5, Design.parts.L2), numberOr(*Edit6, Design.parts.C2)};
+    const int order = lowPassOrderFromParts(p);
+    const int code = lowPassAlignmentCode(order, ComboBox1->itemIndex());
+    const char* section = Frame.row().settingsSection;
+    Frame.writeSettingsSection([&](IniText& t) {
+        t.set(section, "Z", frame::iniFloatText(z));
+        t.set(section, "fo", frame::iniFloatText(f));
+        t.set(section, "Ordnung", std::to_string(order));
+        t.set(section, "Guete", std::to_string(code));
+        t.set(section, "L1", frame::iniFloatText(p.L1));
+        t.set(section, "C1", frame::iniFloatText(p.C1));
+        t.set(section, "L2", frame::iniFloatText(p.L2));
+        t.set(section, "C2", frame::iniFloatText(p.C2));
+    });
+}

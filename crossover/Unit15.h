@@ -1,0 +1,184 @@
+#pragma once
+// The low-pass section window `TP`: designs a passive low-pass ladder of
+// order 1 to 4 for the speaker's impedance and a cut frequency, simulates
+// it with the option networks and measured speaker data, draws level and
+// phase with its schematic, reads the chart out in the caption, and hands
+// the section to the total crossover and to files. The computations live
+// in lowpass_design.h and lowpass_response.h, the pieces the other
+// sections share in section_*.h; this unit is split into the window
+// (Unit15.cpp) and its chart, publishing and files (Unit15_files.cpp).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "crossover/lowpass_design.h"
+#include "crossover/section_options.h"
+#include "crossover/section_response.h"
+#include "frame/chart_frame.h"
+#include "frame/window_frame.h"
+#include "frame/window_texts.h"
+#include "platform/form.h"
+
+class TTP : public platform::Form {
+public:
+    TTP();
+
+    // Design inputs.
+    platform::Label* Label1;        ///< "Impedanz Z"
+    platform::Edit* Edit1;          ///< Z, ohm
+    platform::Button* Button2;      ///< "<": Z from the driver's nominal impedance
+    platform::Label* Label2;        ///< "Trennfrequenz f"
+    platform::Edit* Edit2;          ///< cut frequency f, Hz
+    platform::UpDown* UpDown5;      ///< f up and down
+    platform::ComboBox* ComboBox1;  ///< the 19 characteristics
+    platform::Label* Label5;        ///< slope and quality of the recognised order
+    // Parts.
+    platform::Label* Label3;        ///< "L1 (mH)"
+    platform::Edit* Edit3;          ///< L1, mH
+    platform::UpDown* UpDown1;
+    platform::Label* Label4;        ///< "C1 (uF)"
+    platform::Edit* Edit4;          ///< C1, µF
+    platform::UpDown* UpDown2;
+    platform::Label* Label6;        ///< "L2 (mH)"
+    platform::Edit* Edit5;          ///< L2, mH
+    platform::UpDown* UpDown3;
+    platform::Label* Label7;        ///< "C2 (uF)"
+    platform::Edit* Edit6;          ///< C2, µF
+    platform::UpDown* UpDown4;
+    platform::Label* Label8;        ///< "RL1 (Ohm)"
+    platform::Edit* Edit7;          ///< DC resistance of L1, ohm
+    platform::Label* Label9;        ///< "RL2 (Ohm)"
+    platform::Edit* Edit8;          ///< DC resistance of L2, ohm
+    platform::Label* Label10;       ///< "Le (uH)"
+    platform::Edit* Edit9;          ///< voice-coil inductance Le, µH
+    platform::Button* Button5;      ///< "<": Z and Le from the driver
+    platform::Label* Label16;       ///< resonance estimate of the plain network
+    // Simulation options.
+    platform::GroupBox* GroupBox1;  ///< "Simulation"
+    platform::CheckBox* CheckBox1;  ///< equalizer in series
+    platform::CheckBox* CheckBox2;  ///< attenuator R1/R2
+    platform::CheckBox* CheckBox3;  ///< impedance correction across the speaker
+    platform::CheckBox* CheckBox4;  ///< measured speaker impedance
+    platform::CheckBox* CheckBox5;  ///< measured speaker response or box simulation
+    platform::CheckBox* CheckBox6;  ///< "°": show the phase
+    platform::ComboBox* ComboBox3;  ///< import of measured curves and box simulations
+    platform::ComboBox* ComboBox2;  ///< hidden export list, never shown
+    // Schematic and picture.
+    platform::PaintBox* PaintBox1;  ///< schematic of the network (300 x 100)
+    platform::Image* Image1;        ///< picture of the circuit, shown instead of the schematic
+    // Buttons.
+    platform::SpeedButton* SpeedButton1;   ///< close
+    platform::SpeedButton* SpeedButton2;   ///< update data and graphics
+    platform::SpeedButton* SpeedButton3;   ///< print the window
+    platform::SpeedButton* SpeedButton4;   ///< help
+    platform::SpeedButton* SpeedButton5;   ///< save configuration or export
+    platform::SpeedButton* SpeedButton6;   ///< load configuration
+    platform::SpeedButton* SpeedButton7;   ///< publish for the other modules
+    platform::Button* Button1;             ///< cancel button under the group box: Esc closes
+    /// The window's frame: options, dialogs, chart redraw, files, print, help.
+    frame::WindowFrame Frame;
+    platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
+    platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
+
+    // The section (one window, never destroyed).
+    crossover::LowPassDesign Design;
+    int LowPassOrder = 0;
+    bool ComponentsReady = true;     ///< false while CalcLowPassComponents runs
+    bool FirstActivation = true;
+    crossover::SectionCurves Curves;         ///< imported speaker impedance and response
+    crossover::SectionResponse Response;     ///< the last simulation
+    crossover::ResonanceEstimate Estimate;
+
+    // Handlers.
+    void FormCreate(platform::Control& sender);
+    void FormShow(platform::Control& sender);
+    void FormActivate(platform::Control& sender);
+    void FormPaint(platform::Control& sender);
+    void FormResize(platform::Control& sender);
+    void FormClose(platform::Control& sender, platform::CloseAction& action);
+    void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    void Edit1Change(platform::Control& sender);
+    void Edit2Change(platform::Control& sender);
+    void Edit3Change(platform::Control& sender);
+    void Edit4Change(platform::Control& sender);
+    void Edit5Change(platform::Control& sender);
+    void Edit6Change(platform::Control& sender);
+    void Edit7Change(platform::Control& sender);
+    void Edit8Change(platform::Control& sender);
+    void Edit9Change(platform::Control& sender);
+    void ComboBox1Change(platform::Control& sender);
+    void ComboBox3Change(platform::Control& sender);
+    void UpDown1ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void UpDown2ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void UpDown3ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void UpDown4ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void UpDown5ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void Button2Click(platform::Control& sender);
+    void Button5Click(platform::Control& sender);
+    void CheckBox1Click(platform::Control& sender);
+    void CheckBox2Click(platform::Control& sender);
+    void CheckBox3Click(platform::Control& sender);
+    void CheckBox4Click(platform::Control& sender);
+    void CheckBox5Click(platform::Control& sender);
+    void CheckBox6Click(platform::Control& sender);
+    void GroupBox1Click(platform::Control& sender);
+    void PaintBox1Click(platform::Control& sender);
+    void Image1Click(platform::Control& sender);
+    void SpeedButton1Click(platform::Control& sender);
+    void Button1Click(platform::Control& sender);
+    void SpeedButton2Click(platform::Control& sender);
+    void SpeedButton3Click(platform::Control& sender);
+    void SpeedButton4Click(platform::Control& sender);
+    void SpeedButton5Click(platform::Control& sender);
+    void SpeedButton6Click(platform::Control& sender);
+    void SpeedButton7Click(platform::Control& sender);
+
+    void SetCaptionsGerman();
+    void SetCaptionsEnglish();
+
+    // The section's routines.
+    void CalcLowPassComponents();
+    void ShowLowPassSlope();
+    void SimulateLowPass();
+    void DrawLowPassChart();
+    void DrawLowPassSchematic();
+    void UpdateLowPassOptions();
+    void ImportSpeakerImpedance(int k);
+    void ImportSpeakerResponse(int k);
+    void ImportBoxSimulation(int n);
+    void PublishLowPass();
+    void WriteLowPassConfig(const std::string& fileName);
+    void ReadLowPassConfig(const std::string& fileName);
+    void WriteLowPassSimulationFile(const std::string& fileName);
+
+    /// The option boxes as ticked.
+    crossover::SectionOptions checkedOptions() const;
+    /// The plot of the window's surface.
+    frame::ChartFrame chartFrame() const;
+    /// The parts record of `CrossoverExchange`: order, L1, C1, L2, C2, Z, Le, RL1, RL2.
+    std::array<double, 12> partsRecord() const;
+
+private:
+    void createControls();
+    void createButtons();
+    void connectHandlers();
+    std::vector<frame::WindowText> captionTable();
+    void applyListTexts(bool english);
+
+    /// After a part change: simulate and draw when AutoFilterSim is on and the parts are ready.
+    void partChanged();
+    /// Simulates, then repaints with the chart (`always`: also with AutoFilterSim off).
+    void simulateAndDraw(bool always = false);
+    /// The value of a part edit: its number, -1 for text that is none.
+    static double editValue(const platform::Edit& edit);
+    /// Steps an edit with a stepper rule and writes the text.
+    void stepPart(platform::Edit& edit, double (*rule)(double, platform::UpDownDirection),
+                  platform::UpDownDirection direction, bool fixedThreeDecimals);
+    void afterImport(bool imported, bool response);
+    void setDriverHints();
+    void readSettingsSection();
+    void writeSettingsSection();
+};
+
+extern TTP* TP;

@@ -1,0 +1,22 @@
+#pragma once
+// The up-down steppers of the crossover sections' part and frequency edits:
+// the next E24 value of a coil or capacitor within the steppers' limits,
+// and the cut frequency by decade-sized steps.
+
+#include "platform/controls.h"
+
+namespace crossover {
+
+/// A coil (mH): down to the next E24 value below when above 0.02, up when
+/// above 1e-4 and at most 100; any other value stays. No direction gives 1.0.
+double stepCoil(double value, platform::UpDownDirection direction);
+/// A capacitor (µF): down when at least 0.15, up when above 1e-4 and at most 1000.
+double stepCapacitor(double value, platform::UpDownDirection direction);
+/// The cut frequency (Hz): by 1, 10, 100 or 1000 in the decades 10..20000;
+/// no direction gives 2000; values outside stay.
+double stepCutFrequency(double value, platform::UpDownDirection direction);
+
+/// The number a stepper reads from its edit: invalid text counts as 0.
+double stepperValue(const std::string& text);
+
+}  // namespace crossover

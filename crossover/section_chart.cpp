@@ -1,0 +1,169 @@
+#include "crossover/section_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "core/frequency_grid.h"
+#include "core/number_text.h"
+
+namespace crossover {
+
+using namespace platform;
+
+namespace {
+int roundInt(double x) { return int(roundHalfEven(x)); }
+}  // namespace
+
+frame::ChartFrame sectionChartFrame(int clientWidth, int clientHeight, int optionsBottom,
+                                    const frame::ChartMargins& margins) {
+    frame::ChartFrame f;
+    f.left = margins.side;
+    f.right = clientWidth - margins.side;
+    f.top = std::max(180, optionsBottom + 5);
+    f.bottom = clientHeight - margins.bottom;
+    f.levelLabelX = margins.textSide;
+    f.topLabelY = f.top - 5;
+    f.frequencyLabelY = clientHeight - margins.text;
+    f.scale = frame::FrequencyScale::Logarithmic;
+    f.axes = kSectionLevelAxes;
+    return f;
+}
+
+int sectionPhaseY(const frame::ChartFrame& plot, double phaseDeg) {
+    const int h = plot.height();
+    return plot.top + roundInt(h / 2.0) - roundInt(h * phaseDeg / 360);
+}
+
+const std::array<int, 32>& sectionGridFrequencies() {
+    static const std::array<int, 32> lines = [] {
+        std::array<int, 32> l{};
+        for (int k = 1; k <= 32; ++k) {
+            int f = 0;
+            if (k <= 10)
+                f = k * 10;
+            else if (k <= 20)
+                f = (k - 10) * 100;
+            else if (k <= 30)
+                f = (k - 20) * 1000;
+            else
+                f = (k - 30) * 10000;
+            l[std::size_t(k - 1)] = f;
+        }
+        return l;
+    }();
+    return lines;
+}
+
+void drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
+                      const frame::ChartMargins& margins, const SectionResponse& response,
+                      const SectionChartOptions& options) {
+    const int t = plot.top;
+    const int b = plot.bottom;
+    const int h = plot.height();
+    const int w = plot.width();
+    const int x0 = plot.left;
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.pen = Pen{};
+    canvas.font.color = colors::Black;
+
+    const char* levelLabels[5] = {"10dB/180°", "0dB/90°", "-10dB/0°", "-20dB/-90°", "-30dB/-180°"};
+    const int levelOffsets[5] = {0, roundInt(h / 4.0), roundInt(h / 2.0), roundInt(3 * h / 4.0), h};
+    for (int k = 0; k < 5; ++k) canvas.textOut(margins.textSide, t - 5 + levelOffsets[k], levelLabels[k]);
+    const int labelY = clientHeight - margins.text;
+    canvas.textOut(x0 - 5, labelY, "10Hz");
+    canvas.textOut(x0 - 5 + roundInt(0.3 * w), labelY, "100");
+    canvas.textOut(x0 - 5 + roundInt(0.605 * w), labelY, "1k");
+    canvas.textOut(x0 - 5 + roundInt(0.9 * w), labelY, "10k");
+
+    // Frame (left, bottom, top) and the grid.
+    canvas.moveTo(x0, t);
+    canvas.lineTo(x0, b);
+    canvas.lineTo(x0 + w, b);
+    canvas.moveTo(x0, t);
+    canvas.lineTo(x0 + w, t);
+    for (int k = 1; k <= 3; ++k) {
+        const int y = t + roundInt(k * h / 4.0);
+        canvas.moveTo(x0, y);
+        canvas.lineTo(x0 + w, y);
+    }
+    for (int f : sectionGridFrequencies()) {
+        const int x = frame::chartX(plot, f);
+        canvas.moveTo(x, t);
+        canvas.lineTo(x, b);
+    }
+
+    // The curves of the last run between 10 Hz and 20 kHz.
+    const int first = std::max(response.start, FrequencyToIndex(10));
+    const int last = std::min(response.end, FrequencyToIndex(20000));
+    bool markerFound = false;
+    Point previousLevel{};
+    Point previousPhase{};
+    bool havePrevious = false;
+    for (int i = first; i <= last; ++i) {
+        const double f = IndexToFrequency(i);
+        const double level = std::max(response.Level[std::size_t(i)], kSectionLevelAxes.bottomLevel);
+        const int x = frame::chartX(plot, f);
+        const Point pl{x, frame::chartY(plot, level)};
+        const Point pp{x, sectionPhaseY(plot, response.Phase[std::size_t(i)])};
+        if (havePrevious && f > 10) {
+            canvas.pen = Pen{colors::Black, 1, PenStyle::Solid};
+            canvas.moveTo(previousLevel.x, previousLevel.y);
+            canvas.lineTo(pl.x, pl.y);
+            if (options.showPhase) {
+                canvas.pen = Pen{colors::Blue, 1, PenStyle::Solid};
+                canvas.moveTo(previousPhase.x, previousPhase.y);
+                canvas.lineTo(pp.x, pp.y);
+            }
+        }
+        if (options.marker && !markerFound && response.Level[std::size_t(i)] <= -3) {
+            markerFound = true;
+            const int mx = havePrevious ? previousLevel.x : x;
+            canvas.font.color = colors::Black;
+            canvas.textOut(mx, t + 5, "-3dB @ " + formatFixed(std::round(f), 0) + " Hz");
+            canvas.pen = Pen{colors::Green, 1, PenStyle::Solid};
+            canvas.moveTo(mx, t + 5);
+            canvas.lineTo(mx, b);
+        }
+        previousLevel = pl;
+        previousPhase = pp;
+        havePrevious = true;
+    }
+    canvas.pen = Pen{};
+}
+
+std::string ladderOrderText(int order, bool english) {
+    static const char* const en[4] = {" 1st order", " 2nd order", " 3rd order", " 4th order"};
+    static const char* const de[4] = {" 1. Ordnung", " 2. Ordnung", " 3. Ordnung", " 4. Ordnung"};
+    if (order < 1 || order > 4) return "";
+    return english ? en[order - 1] : de[order - 1];
+}
+
+std::string sectionReadoutCaption(const SectionReadout& r, const frame::ChartFrame& plot, int clientWidth,
+                                  int clientHeight, int x, int y, const SectionResponse& response, bool english) {
+    const std::string name = english ? r.englishName : r.germanName;
+    const int w = plot.width();
+    const int h = plot.height();
+    const bool inside = x > 0 && x < clientWidth && y > plot.top && y < clientHeight && r.hasOrder;
+    // A window too small for a plot has nothing to read.
+    if (!inside || w <= 0 || h <= 0) return name;
+    const double f = std::pow(10.0, double(x - plot.left) / (0.3 * w) + 1);
+    std::string level = "?";
+    std::string phase = "?";
+    if (r.curveMode) {
+        const int i = FrequencyToIndex(f);
+        if (response.finished() && response.inRange(i)) {
+            level = formatFixed(response.Level[std::size_t(i)], 1);
+            phase = formatFixed(response.Phase[std::size_t(i)], 0);
+        }
+    } else {
+        level = formatFixed((h / 4.0 - (y - plot.top)) * 40 / h, 1);
+        phase = formatFixed((h / 2.0 - (y - plot.top)) * 360 / h, 0);
+    }
+    const std::string phasePart = r.showPhase ? " / " + phase + "°" : "";
+    const std::string mode = english ? (r.curveMode ? ": curve " : ": cursor ") : (r.curveMode ? ": Kurve " : ": Cursor ");
+    auto mark = [english](const std::string& text) { return english ? text : PointToComma(text); };
+    return name + r.orderText + mode + mark(formatFixed(f, 1)) + " Hz / " + mark(level) + " dB " + phasePart;
+}
+
+}  // namespace crossover

@@ -1,0 +1,59 @@
+#pragma once
+// The chart of the crossover sections: level and phase of a section's
+// simulation over 10 Hz .. about 21.5 kHz (0.3 of the width per decade),
+// +10 dB / 180° at the top to -30 dB / -180° at the bottom, with the -3 dB
+// marker; and the caption read-out of the curve or of the cursor.
+
+#include <string>
+
+#include "crossover/section_response.h"
+#include "frame/chart_frame.h"
+#include "platform/canvas.h"
+
+namespace crossover {
+
+/// The level axis: 0 dB a quarter down, 10 dB per quarter of the height.
+inline constexpr frame::ChartAxes kSectionLevelAxes{frame::FrequencyScale::Logarithmic, 0, 200, 10, 0.3, 10, -30};
+/// The phase axis in the same rectangle: 0° at half height, 360° over the height.
+inline constexpr frame::ChartAxes kSectionPhaseAxes{frame::FrequencyScale::Logarithmic, 0, 200, 10, 0.3, 180, -180};
+
+/// The plot of a section window: top = max(180, optionsBottom + 5), left
+/// and right `side` from the edges, bottom `bottom` above the lower edge.
+frame::ChartFrame sectionChartFrame(int clientWidth, int clientHeight, int optionsBottom,
+                                    const frame::ChartMargins& margins);
+/// y of a phase (degrees) in the plot.
+int sectionPhaseY(const frame::ChartFrame& plot, double phaseDeg);
+
+/// What the chart shows of a simulation.
+struct SectionChartOptions {
+    bool showPhase = true;       ///< the blue phase curve
+    bool marker = true;          ///< the -3 dB marker (not with a cascaded response)
+};
+/// Labels, frame, grid, the level (black, floored at -30 dB) and phase
+/// (blue) curves between 10 Hz and 20 kHz of the last run and the marker.
+void drawSectionChart(platform::Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
+                      const frame::ChartMargins& margins, const SectionResponse& response,
+                      const SectionChartOptions& options);
+
+/// The frequencies of the 32 vertical grid lines (10 Hz .. 20 kHz).
+const std::array<int, 32>& sectionGridFrequencies();
+
+/// The caption while the pointer is at (x, y): the section's name and order
+/// text, then in curve mode (left button held) the simulated level and
+/// phase at the pointer's frequency ("?" outside the simulated range), in
+/// cursor mode the level and phase under the pointer; just the name when
+/// the pointer is outside the plot, the order is 0 or the plot has no size.
+struct SectionReadout {
+    const char* englishName;   ///< "low pass"
+    const char* germanName;    ///< "Tiefpass"
+    std::string orderText;     ///< " 2nd order" / " 2. Ordnung"; empty for no order
+    bool hasOrder = false;
+    bool showPhase = true;
+    bool curveMode = false;
+};
+std::string sectionReadoutCaption(const SectionReadout& r, const frame::ChartFrame& plot, int clientWidth,
+                                  int clientHeight, int x, int y, const SectionResponse& response, bool english);
+/// " 1st order" .. " 4th order" / " 1. Ordnung" .. " 4. Ordnung"; empty outside 1..4.
+std::string ladderOrderText(int order, bool english);
+
+}  // namespace crossover

@@ -1,0 +1,140 @@
+#include "crossover/section_files.h"
+
+#include "core/frequency_grid.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/settings_keys.h"
+#include "core/shared_records.h"
+
+namespace crossover {
+
+FilterExportSettings readFilterExportSettings(const platform::IniFile& ini) {
+    FilterExportSettings s;
+    s.phase = keys::ExportPhase.read(ini);
+    s.step = ExportResolutionStep(keys::ExportResolution.read(ini));
+    s.lowerIndex = FrequencyToIndex(ExportLowerFrequency(keys::ExportLowerFrequency.read(ini)));
+    s.upperIndex = FrequencyToIndex(1000.0 * ExportUpperFrequencyKhz(keys::ExportUpperFrequency.read(ini)));
+    ReadCsvSettings(ini);
+    return s;
+}
+
+FilterFileBuilder::FilterFileBuilder(SimulationTextStyle style, FilterExportSettings settings)
+    : style_(std::move(style)), settings_(settings) {}
+
+void FilterFileBuilder::addTitle(const std::string& sectionLine) {
+    lines_.push_back(style_.titleLine());
+    addQuoted(sectionLine);
+}
+
+void FilterFileBuilder::addWholeRow(const std::string& label, double value) {
+    lines_.push_back(style_.row(label, formatFixed(value, 0)));
+}
+
+void FilterFileBuilder::addFixedRow(const std::string& label, double value, int decimals) {
+    lines_.push_back(style_.row(label, numberText(formatFixed(value, decimals))));
+}
+
+void FilterFileBuilder::addPartRow(const std::string& label, double value) {
+    lines_.push_back(style_.row(label, numberText(FormatSignificant(value, 3))));
+}
+
+void FilterFileBuilder::addTextRow(const std::string& label, const std::string& text) {
+    lines_.push_back(style_.row(label, text));
+}
+
+void FilterFileBuilder::addQuoted(const std::string& text) { lines_.push_back(style_.quoted(text)); }
+
+namespace {
+const char* variantName(int variant, const char* const names[3]) {
+    return variant >= 1 && variant <= 3 ? names[variant - 1] : "";
+}
+}  // namespace
+
+void FilterFileBuilder::addOptionRows(int branch, const SectionOptions& checked) {
+    const std::size_t b = std::size_t(branch);
+    const TCrossoverExchange& x = CrossoverExchange;
+    const std::string& s = style_.separator;
+    if (checked.eq) {
+        static const char* const names[3] = {"RC", "RL", "RLC"};
+        const auto& p = x.EqExport[b].Parts;
+        const int variant = int(p[0]);
+        addQuoted("EQ benutzt / EQ used");
+        addTextRow("EQ-Variante / EQ variant:", formatFixed(variant, 0) + s + variantName(variant, names));
+        addPartRow("EQR1 (Ohm)", p[1]);
+        addPartRow("EQL1 (mH)", p[2]);
+        addPartRow("EQL1Ri (Ohm)", p[3]);
+        addPartRow("EQC1 (uF)", p[4]);
+    }
+    if (checked.pad) {
+        addQuoted("Daempfung benutzt / Pad used");
+        addPartRow("PadR1 (Ohm)", x.PadExport[b].R1);
+        addPartRow("PadR2 (Ohm)", x.PadExport[b].R2);
+    }
+    if (checked.impCorr) {
+        static const char* const names[3] = {"RC", "RLC", "RLC+RC"};
+        const auto& p = x.ImpCorrExport[b].Parts;
+        const int variant = int(p[0]);
+        addQuoted("Impedanzkorrektur benutzt / impedance correction used");
+        addTextRow("Impedanzkorrektur-Variante / Impedance correction variant:",
+                   formatFixed(variant, 0) + s + variantName(variant, names));
+        addPartRow("IcR1 (Ohm)", p[1]);
+        // The label the total crossover's import looks for, though L1 is in mH.
+        addPartRow("IcL1 (Ohm)", p[2]);
+        addTextRow("IcL1Ri (Ohm)", "0");
+        addPartRow("IcC1 (uF)", p[4]);
+        addPartRow("IcR2 (Ohm)", p[5]);
+        addPartRow("IcC2 (uF)", p[6]);
+    }
+    if (checked.speakerImpedance) {
+        addQuoted("reale LS-Impedanz benutzt / real speaker imp. response used");
+        addTextRow("LS impedance file:", x.CrossoverImpedanceText[b + 1]);
+    }
+    if (checked.speakerResponse) {
+        addQuoted("realer LS-Frequenzgang benutzt / real speaker freq. response used");
+        addTextRow("LS SPL file:", x.CrossoverResponseText[b + 1]);
+    }
+}
+
+void FilterFileBuilder::addTable(const SectionResponse& response, bool valid) {
+    const std::string& s = style_.separator;
+    int first = valid ? response.start : 0;
+    int last = valid ? response.end : -1;
+    if (!style_.exportVariant) {
+        lines_.emplace_back();
+        lines_.push_back(style_.row("findexmin", formatFixed(valid ? first : 0, 0)));
+        lines_.push_back(style_.row("findexmax", formatFixed(valid ? last : 0, 0)));
+        lines_.emplace_back();
+        lines_.emplace_back();
+    } else {
+        first = std::max(first, settings_.lowerIndex);
+        last = std::min(last, settings_.upperIndex);
+    }
+    std::string header = "f (Hz)" + s + "level (dB)";
+    if (settings_.phase) header += s + "phase (grad/degrees)";
+    addQuoted(header);
+    const int step = style_.exportVariant ? std::max(1, settings_.step) : 1;
+    for (int i = first; i <= last; ++i) {
+        if (i != first && i != last && i % step != 0) continue;
+        const double f = IndexToFrequency(i);
+        std::string line = f < 100 ? numberText(formatFixed(f, 1)) : formatFixed(f, 0);
+        line += s + numberText(formatFixed(response.Level[std::size_t(i)], 1));
+        if (settings_.phase) line += s + numberText(formatFixed(response.Phase[std::size_t(i)], 1));
+        lines_.push_back(line);
+    }
+    lines_.push_back("---");
+}
+
+void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response) {
+    for (int n = kExportFirstNumber; n <= kExportLastNumber; ++n) {
+        const int f = ExportFrequency(n);
+        const int i = FrequencyToIndex(f);
+        // A point outside the last run would carry another design's values.
+        if (!response.inRange(i)) continue;
+        const std::string k = std::to_string(n);
+        text.set(section, "f" + k, std::to_string(f));
+        text.set(section, "V" + k, formatFixed(response.Level[std::size_t(i)], 2));
+        text.set(section, "P" + k, formatFixed(response.Phase[std::size_t(i)], 1));
+    }
+}
+
+}  // namespace crossover

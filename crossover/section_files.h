@@ -1,0 +1,68 @@
+#pragma once
+// The files of the crossover sections: the filter family's body of the
+// simulation text file (title, section line, part rows, the rows of the
+// option networks and measured curves used, the grid range and the table
+// of level and phase), in the text variant (TAB, every point of the last
+// run) or the export variant ([Filterexport] range, step and number mode,
+// the CSV settings); and the curve keys of a configuration section. The
+// total crossover's import finds the rows by their labels, so the labels
+// are kept byte for byte.
+
+#include <string>
+#include <vector>
+
+#include "core/text_file.h"
+#include "crossover/section_options.h"
+#include "crossover/section_response.h"
+#include "platform/ini_file.h"
+
+namespace crossover {
+
+/// [Filterexport] as a writer reads it.
+struct FilterExportSettings {
+    bool phase = true;     ///< `phase`: the phase column
+    int step = 1;          ///< every step-th grid point (`svpd`)
+    int lowerIndex = 0;    ///< grid index of the lowest exported frequency (`sfu`)
+    int upperIndex = 0;    ///< and of the highest (`sfo`)
+};
+/// Reads [Filterexport] and the CSV keys (into `CsvSettings`) from `ini`.
+FilterExportSettings readFilterExportSettings(const platform::IniFile& ini);
+
+/// The lines of one filter-family simulation text file, in order.
+class FilterFileBuilder {
+public:
+    FilterFileBuilder(SimulationTextStyle style, FilterExportSettings settings);
+    const SimulationTextStyle& style() const { return style_; }
+
+    /// Line 1 and the section's quoted line ("passiver Tiefpassfilter / passive low pass filter").
+    void addTitle(const std::string& sectionLine);
+    /// A row with a whole number.
+    void addWholeRow(const std::string& label, double value);
+    /// A row with a number of `decimals` decimals.
+    void addFixedRow(const std::string& label, double value, int decimals);
+    /// A row with a part value: three significant digits.
+    void addPartRow(const std::string& label, double value);
+    /// A row with a text as it is.
+    void addTextRow(const std::string& label, const std::string& text);
+    void addQuoted(const std::string& text);
+    /// The rows of the ticked option networks and measured curves of `branch`.
+    void addOptionRows(int branch, const SectionOptions& checked);
+    /// The grid range (text variant only), the header and the table rows;
+    /// `valid` false writes no range and no rows (an invalid design has no curve).
+    void addTable(const SectionResponse& response, bool valid);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::string numberText(const std::string& pointText) const { return style_.number(pointText); }
+    SimulationTextStyle style_;
+    FilterExportSettings settings_;
+    std::vector<std::string> lines_;
+};
+
+/// The curve keys `f`, `V`, `P` + n (n = 10..290 of `ExportFrequencyGrid`) of
+/// `section`: frequency, level with 2 decimals and phase with 1 decimal
+/// ('.'), for the points inside the last run.
+void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response);
+
+}  // namespace crossover

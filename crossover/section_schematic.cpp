@@ -1,0 +1,128 @@
+#include "crossover/section_schematic.h"
+
+namespace crossover {
+
+using namespace platform;
+
+namespace {
+
+void wire(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.moveTo(x1, y1);
+    c.lineTo(x2, y2);
+}
+
+/// A series coil of three arcs on the signal wire from x to x + 60.
+void seriesCoil(Canvas& c, int x, int y, const char* name) {
+    wire(c, x, y, x + 12, y);
+    for (int k = 0; k < 3; ++k) {
+        const int left = x + 12 + k * 12;
+        c.arc(left, y - 6, left + 12, y + 6, left + 12, y, left, y);
+    }
+    wire(c, x + 48, y, x + kStageWidth, y);
+    c.textOut(x + 22, y + 6, name);
+}
+
+/// A shunt capacitor from the signal wire at x down to the return wire.
+void shuntCapacitor(Canvas& c, int x, int top, int bottom, const char* name) {
+    const int mid = (top + bottom) / 2;
+    wire(c, x, top, x, mid - 3);
+    wire(c, x, mid + 3, x, bottom);
+    c.pen.width = 3;
+    wire(c, x - 9, mid - 3, x + 9, mid - 3);
+    wire(c, x - 9, mid + 3, x + 9, mid + 3);
+    c.pen.width = 1;
+    c.textOut(x + 12, mid - 6, name);
+}
+
+/// A box of a network in series on the signal wire.
+void seriesBox(Canvas& c, int x, int y, const char* name) {
+    wire(c, x, y, x + 12, y);
+    c.rectangle(x + 12, y - 6, x + 48, y + 7);
+    wire(c, x + 48, y, x + kStageWidth, y);
+    c.textOut(x + 16, y + 9, name);
+}
+
+/// A box of a network from the signal wire down to the return wire.
+void shuntBox(Canvas& c, int x, int top, int bottom, const char* name) {
+    const int mid = (top + bottom) / 2;
+    wire(c, x, top, x, mid - 10);
+    c.rectangle(x - 6, mid - 10, x + 7, mid + 10);
+    wire(c, x, mid + 10, x, bottom);
+    c.textOut(x + 10, mid - 6, name);
+}
+
+/// The speaker: a small box with its cone between the wires.
+void speaker(Canvas& c, int x, int top, int bottom) {
+    const int mid = (top + bottom) / 2;
+    wire(c, x, top, x + 10, top);
+    wire(c, x + 10, top, x + 10, mid - 8);
+    c.rectangle(x + 4, mid - 8, x + 17, mid + 9);
+    c.polygon({{x + 17, mid - 8}, {x + 27, mid - 16}, {x + 27, mid + 17}, {x + 17, mid + 9}});
+    wire(c, x + 10, mid + 9, x + 10, bottom);
+    wire(c, x + 10, bottom, x, bottom);
+    c.textOut(x + 30, mid - 6, "LS");
+}
+
+}  // namespace
+
+void drawLowPassSchematic(Canvas& canvas, int order, const SectionOptions& checked) {
+    if (order <= 0) return;
+    Canvas& c = canvas;
+    c.brush.style = BrushStyle::Clear;
+    c.pen = Pen{};
+    c.font.color = colors::Black;
+    const int y = kSignalWireY;
+    const int ground = kReturnWireY;
+    int x = 4;
+    c.textOut(0, y - 12, "o");
+    // First stage: L1 and, from order 2, C1 behind it.
+    seriesCoil(c, x, y, "L1");
+    x += kStageWidth;
+    if (order >= 2) shuntCapacitor(c, x, y, ground, "C1");
+    if (order >= 3) {
+        seriesCoil(c, x, y, "L2");
+        x += kStageWidth;
+        if (order >= 4) shuntCapacitor(c, x, y, ground, "C2");
+    }
+    if (checked.eq) {
+        seriesBox(c, x, y, "EQ");
+        x += kStageWidth;
+    }
+    if (checked.pad) {
+        seriesBox(c, x, y, "R1");
+        x += kStageWidth;
+        shuntBox(c, x, y, ground, "R2");
+    }
+    if (checked.impCorr) {
+        wire(c, x, y, x + 30, y);
+        x += 30;
+        shuntBox(c, x, y, ground, "Z");
+    }
+    wire(c, x, y, x + 10, y);
+    speaker(c, x + 10, y, ground);
+    // The return wire under all stages.
+    wire(c, 4, ground, x + 10, ground);
+    c.textOut(0, ground - 6, "o");
+}
+
+void drawLowPassPicture(Canvas& canvas, int width, int height) {
+    Canvas& c = canvas;
+    c.clear(colors::White, width, height);
+    c.brush.style = BrushStyle::Clear;
+    c.pen = Pen{};
+    c.font.color = colors::Black;
+    const int y = 30;
+    const int ground = 100;
+    c.textOut(6, 4, "Tiefpass / low pass:  In - L1 - C1 - L2 - C2 - LS");
+    wire(c, 6, y, 20, y);
+    seriesCoil(c, 20, y, "L1");
+    shuntCapacitor(c, 80, y, ground, "C1");
+    seriesCoil(c, 80, y, "L2");
+    shuntCapacitor(c, 140, y, ground, "C2");
+    wire(c, 140, y, 200, y);
+    speaker(c, 200, y, ground);
+    wire(c, 6, ground, 200, ground);
+    c.textOut(6, ground + 10, "RL1, RL2: Spulenwiderstand / coil resistance");
+}
+
+}  // namespace crossover

@@ -1,0 +1,23 @@
+#pragma once
+// The schematics of the crossover sections: the ladder's parts stage by
+// stage (60 pixels each) between the signal wire at the top and the return
+// wire, then the equalizer, the attenuator and the impedance correction
+// where they sit in the simulated circuit, and the speaker last; and the
+// picture of the section's circuit shown instead of the schematic.
+
+#include "crossover/section_options.h"
+#include "platform/canvas.h"
+
+namespace crossover {
+
+/// Stage width and the wires' heights of the schematic (pixels).
+inline constexpr int kStageWidth = 60;
+inline constexpr int kSignalWireY = 12;
+inline constexpr int kReturnWireY = 70;
+
+/// The low-pass ladder of `order` (nothing for 0) with the ticked options.
+void drawLowPassSchematic(platform::Canvas& canvas, int order, const SectionOptions& checked);
+/// The picture `Image1` of the low-pass window (311 x 133): the fourth-order ladder with its names.
+void drawLowPassPicture(platform::Canvas& canvas, int width, int height);
+
+}  // namespace crossover
