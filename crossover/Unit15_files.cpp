@@ -76,6 +76,7 @@ void TTP::SpeedButton6Click(Control&) {
     if (!chosen.accepted) return;
     OpenDialog1.fileName = chosen.fileName;
     OpenDialog1.filterIndex = chosen.filterIndex;
+    if (frame::refuseUnreadableFile(chosen.fileName)) return;
     ReadLowPassConfig(chosen.fileName);
 }
 
@@ -113,7 +114,7 @@ void TTP::WriteLowPassConfig(const std::string& fileName) {
             if (curve) writeCurveKeys(t, section, Response);
         });
     } catch (const IniFileError& e) {
-        frame::reportWriteError(e);
+        frame::reportWriteError(e, fileName);
     }
 }
 
@@ -164,9 +165,5 @@ void TTP::WriteLowPassSimulationFile(const std::string& fileName) {
     file.addOptionRows(CrossoverBranch::LowPass, checkedOptions());
     file.addTable(Response, LowPassOrder > 0 && Response.finished());
     WarnIfProtectedFolder(fileName);
-    try {
-        writeTextFile(fileName, file.lines());
-    } catch (const IniFileError& e) {
-        frame::reportWriteError(e);
-    }
+    frame::writeTextFileReported(fileName, file.lines());
 }
