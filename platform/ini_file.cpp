@@ -1,14 +1,19 @@
 #include "platform/ini_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/text_codec.h"
@@ -227,6 +232,96 @@ IniText loadForReading(const std::string& path) {
     return bytes ? IniText(*bytes) : IniText();
 }
 
+/// A file read for lookups: its text and an index of the keys of each
+/// section's first occurrence, with the same results as IniText's lookups.
+class ReadView {
+public:
+    explicit ReadView(IniText text) : text_(std::move(text)) {
+        std::unordered_map<std::string, std::size_t>* current = nullptr;
+        const auto& lines = text_.lines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const ParsedLine p = parseLine(lines[i]);
+            if (p.kind == LineKind::Section) {
+                const auto [it, added] = keys_.try_emplace(lowerName(p.name));
+                current = added ? &it->second : nullptr;
+            } else if (p.kind == LineKind::Key && current) {
+                current->try_emplace(lowerName(p.name), i);
+            }
+        }
+    }
+    const IniText& text() const { return text_; }
+    std::optional<std::string> value(const std::string& section, const std::string& key) const {
+        const auto s = keys_.find(lowerName(section));
+        if (s == keys_.end()) return std::nullopt;
+        const auto k = s->second.find(lowerName(key));
+        if (k == s->second.end()) return std::nullopt;
+        return std::string(withoutQuotes(parseLine(text_.lines()[k->second]).value));
+    }
+    bool hasSection(const std::string& section) const { return keys_.count(lowerName(section)) != 0; }
+
+private:
+    static std::string lowerName(std::string_view name) {
+        std::string out(name);
+        for (char& c : out) c = asciiLower(c);
+        return out;
+    }
+    IniText text_;
+    /// Lower-case section name, then lower-case key, to its line.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> keys_;
+};
+
+/// The last views of the files read, each with what identified the file when
+/// it was read. Windows re-read the settings file at every paint; a large
+/// file is parsed again only when it changed. A file changed within the
+/// timestamp resolution of the moment it was read is read again each time
+/// (the same size and time could hide a second change).
+class ReadCache {
+public:
+    std::shared_ptr<const ReadView> view(const std::string& path) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) return std::make_shared<const ReadView>(IniText());
+        const Identity id{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
+                          st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+        std::lock_guard lock(mutex_);
+        auto it = entries_.find(path);
+        if (it != entries_.end() && it->second.id == id && it->second.trusted) return it->second.view;
+        const long long readAt = nowNs();
+        auto view = std::make_shared<const ReadView>(loadForReading(path));
+        if (entries_.size() >= 16 && it == entries_.end()) entries_.clear();
+        entries_[path] = Entry{id, view, std::max(id.mtimeNs, id.ctimeNs) < readAt - kTimestampSlackNs};
+        return view;
+    }
+private:
+    static constexpr long long kTimestampSlackNs = 50'000'000;   // well above the file systems' timestamp steps
+    struct Identity {
+        dev_t dev;
+        ino_t ino;
+        off_t size;
+        long long mtimeNs;
+        long long ctimeNs;   ///< a change of access rights too
+        bool operator==(const Identity&) const = default;
+    };
+    struct Entry {
+        Identity id;
+        std::shared_ptr<const ReadView> view;
+        bool trusted;
+    };
+    static long long nowNs() {
+        timespec t {};
+        ::clock_gettime(CLOCK_REALTIME, &t);
+        return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+    }
+    std::mutex mutex_;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+ReadCache& readCache() {
+    static ReadCache cache;
+    return cache;
+}
+
+std::shared_ptr<const ReadView> readView(const std::string& path) { return readCache().view(path); }
+
 IniText loadForWriting(const std::string& path) {
     int error = 0;
     const auto bytes = readBytes(path, error);
@@ -432,23 +527,23 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-    return loadForReading(path_).value(section, key).value_or(defaultValue);
+    return readView(path_)->value(section, key).value_or(defaultValue);
 }
 
 int IniFile::readInteger(const std::string& section, const std::string& key, int defaultValue) const {
-    const auto text = loadForReading(path_).value(section, key);
+    const auto text = readView(path_)->value(section, key);
     int v = 0;
     return text && parseInteger(*text, v) ? v : defaultValue;
 }
 
 double IniFile::readFloat(const std::string& section, const std::string& key, double defaultValue) const {
-    const auto text = loadForReading(path_).value(section, key);
+    const auto text = readView(path_)->value(section, key);
     double v = 0;
     return text && parseFloat(*text, v) ? v : defaultValue;
 }
 
 bool IniFile::readBool(const std::string& section, const std::string& key, bool defaultValue) const {
-    const auto text = loadForReading(path_).value(section, key);
+    const auto text = readView(path_)->value(section, key);
     int v = 0;
     return text && parseInteger(*text, v) ? v != 0 : defaultValue;
 }
@@ -472,10 +567,10 @@ void IniFile::writeBool(const std::string& section, const std::string& key, bool
     writeString(section, key, value ? "1" : "0");
 }
 
-bool IniFile::sectionExists(const std::string& section) const { return loadForReading(path_).hasSection(section); }
+bool IniFile::sectionExists(const std::string& section) const { return readView(path_)->hasSection(section); }
 
 bool IniFile::valueExists(const std::string& section, const std::string& key) const {
-    return loadForReading(path_).value(section, key).has_value();
+    return readView(path_)->value(section, key).has_value();
 }
 
 void IniFile::eraseSection(const std::string& section) {
@@ -493,14 +588,14 @@ void IniFile::update(const std::function<void(IniText&)>& edit) {
     });
 }
 
-std::vector<std::string> IniFile::readSections() const { return loadForReading(path_).sections(); }
+std::vector<std::string> IniFile::readSections() const { return readView(path_)->text().sections(); }
 
 std::vector<std::string> IniFile::readSection(const std::string& section) const {
-    return loadForReading(path_).keys(section);
+    return readView(path_)->text().keys(section);
 }
 
 std::vector<std::string> IniFile::readSectionValues(const std::string& section) const {
-    return loadForReading(path_).keyValues(section);
+    return readView(path_)->text().keyValues(section);
 }
 
 void IniFile::setFloatDecimalMark(char mark) { decimalMark() = mark; }

@@ -1,6 +1,8 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include "test_files.h"
 #include "test_folder.h"
 
@@ -87,6 +89,30 @@ TEST_F(IniFileTest, LooksUpCaseInsensitivelyAndTheFirstOccurrenceWins) {
     EXPECT_EQ(ini.readInteger("Options", "color", 0), 7);
     ini.deleteKey("options", "color");
     EXPECT_FALSE(ini.valueExists("Options", "color")) << "every occurrence in the section goes";
+}
+
+TEST_F(IniFileTest, AFileIsReadAgainWhenItChanged) {
+    // A settings file is re-read at every paint; an unchanged one is parsed
+    // once, but any change of its size, time or identity is seen.
+    const auto aged = [](const fs::path& p, int secondsAgo) {
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
+    };
+    const fs::path p = file("s.ini", "[Options]\r\ncolor=1\r\n");
+    aged(p, 60);
+    const IniFile ini(p.string());
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 1);
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 1);
+    writeAll(p, "[Options]\r\ncolor=2\r\n");   // same size, new time
+    aged(p, 30);
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 2);
+    writeAll(p, "[Options]\r\ncolor=3\r\n");   // same size, written just now
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 3);
+    writeAll(p, "[Options]\r\ncolor=4\r\n");   // again within the timestamp resolution
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 4);
+    IniFile(p.string()).writeInteger("Options", "color", 5);
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 5);
+    fs::remove(p);
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 0);
 }
 
 TEST_F(IniFileTest, ReadsLfOnlyLoneCrAndUtf8Files) {
