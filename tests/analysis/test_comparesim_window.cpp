@@ -139,7 +139,14 @@ TEST_F(CompareWindow, TheColourSetIsBoundedAndABlackBackgroundHasWhiteTexts) {
 TEST_F(CompareWindow, NothingIsDrawnWithoutAShownSlot) {
     TResultCompare& w = open();
     EXPECT_EQ(w.Label1->caption(), "-       ");
-    EXPECT_TRUE(w.canvas().list().ops.empty());
+    // No frame, no grid: only the reason.
+    EXPECT_EQ(texts(w.canvas()), std::vector<std::string>{"Keine Simulation gespeichert: eine Box aus ihrem Fenster exportieren "
+                                                          "oder mit der Liste #1 .. #6 neben den Knöpfen eine Datei importieren."});
+    EXPECT_EQ(w.canvas().list().ops.size(), 1u);
+    storeSlot(1, 0, closedBox());
+    w.repaint();
+    EXPECT_EQ(texts(w.canvas()), std::vector<std::string>{"Keine Simulation ausgewählt: oben einen Kanal 1 .. 6 ankreuzen."});
+    EXPECT_EQ(w.Label1->caption(), "-       ");
     EXPECT_FALSE(w.CheckBoxRCFilterAll->enabled());
 }
 
