@@ -30,8 +30,11 @@ std::uint8_t BoxTypeCode(const std::string& section, const std::string& pushpull
     if (section == "open") code = BoxOpenBaffle;
     if (section == "closed") code = BoxClosed;
     if (section == "reflex") code = BoxReflex;
-    if (section == "cbandpass") code = pushpull == "0" ? BoxClosedBandPass : pushpull == "1" ? BoxClosedBandPassPushPull : 0;
-    if (section == "vbandpass") code = pushpull == "0" ? BoxVentedBandPass : pushpull == "1" ? BoxVentedBandPassPushPull : 0;
+    // The band-passes: "0" plain, "1" push-pull, anything else no code.
+    if (section == "cbandpass")
+        code = pushpull == "0" ? BoxClosedBandPass : pushpull == "1" ? BoxClosedBandPassPushPull : 0;
+    if (section == "vbandpass")
+        code = pushpull == "0" ? BoxVentedBandPass : pushpull == "1" ? BoxVentedBandPassPushPull : 0;
     return code;
 }
 

@@ -112,10 +112,15 @@ void TResultCompare::DrawComparison() {
     if (VisibleCount < 1) {
         bool anyUsed = false;
         for (int k = 1; k <= 6; ++k) anyUsed = anyUsed || BoxSimulationSlot.used(k);
-        const char* reason = anyUsed ? (english ? "No simulation selected: tick a channel 1 .. 6 above."
-                                                : "Keine Simulation ausgewählt: oben einen Kanal 1 .. 6 ankreuzen.")
-                                     : (english ? "No simulation stored: export a box from its window, or import a file with the list #1 .. #6 beside the buttons."
-                                                : "Keine Simulation gespeichert: eine Box aus ihrem Fenster exportieren oder mit der Liste #1 .. #6 neben den Knöpfen eine Datei importieren.");
+        const char* reason;
+        if (anyUsed)
+            reason = english ? "No simulation selected: tick a channel 1 .. 6 above."
+                             : "Keine Simulation ausgewählt: oben einen Kanal 1 .. 6 ankreuzen.";
+        else
+            reason = english ? "No simulation stored: export a box from its window, or import a file with the "
+                               "list #1 .. #6 beside the buttons."
+                             : "Keine Simulation gespeichert: eine Box aus ihrem Fenster exportieren oder mit der "
+                               "Liste #1 .. #6 neben den Knöpfen eine Datei importieren.";
         c.textOut(AppSettings.spaceside + 10, top + 20, reason);
         return;
     }

@@ -82,7 +82,8 @@ TEST_F(CompareImport, BoxTypeCodesOfTheSectionNames) {
         {"open", "1", 0},      {"closed", "x", 1},    {"reflex", "0", 2},   {"cbandpass", "0", 3},
         {"cbandpass", "1", 5}, {"vbandpass", "0", 4}, {"vbandpass", "1", 6}, {"vbandpass", "2", 0},
         {"Closed", "0", 0},    {"horn", "0", 0}};
-    for (const auto& c : cases) EXPECT_EQ(analysis::BoxTypeCode(c.section, c.pushpull), c.code) << c.section << c.pushpull;
+    for (const auto& c : cases)
+        EXPECT_EQ(analysis::BoxTypeCode(c.section, c.pushpull), c.code) << c.section << c.pushpull;
 }
 
 TEST_F(CompareImport, TheClosedBoxsConfigurationFile) {

@@ -140,12 +140,15 @@ TEST_F(CompareWindow, NothingIsDrawnWithoutAShownSlot) {
     TResultCompare& w = open();
     EXPECT_EQ(w.Label1->caption(), "-       ");
     // No frame, no grid: only the reason.
-    EXPECT_EQ(texts(w.canvas()), std::vector<std::string>{"Keine Simulation gespeichert: eine Box aus ihrem Fenster exportieren "
-                                                          "oder mit der Liste #1 .. #6 neben den Knöpfen eine Datei importieren."});
+    const std::vector<std::string> noneStored{
+        "Keine Simulation gespeichert: eine Box aus ihrem Fenster exportieren oder mit der Liste #1 .. #6 neben den "
+        "Knöpfen eine Datei importieren."};
+    EXPECT_EQ(texts(w.canvas()), noneStored);
     EXPECT_EQ(w.canvas().list().ops.size(), 1u);
     storeSlot(1, 0, closedBox());
     w.repaint();
-    EXPECT_EQ(texts(w.canvas()), std::vector<std::string>{"Keine Simulation ausgewählt: oben einen Kanal 1 .. 6 ankreuzen."});
+    const std::vector<std::string> noneShown{"Keine Simulation ausgewählt: oben einen Kanal 1 .. 6 ankreuzen."};
+    EXPECT_EQ(texts(w.canvas()), noneShown);
     EXPECT_EQ(w.Label1->caption(), "-       ");
     EXPECT_FALSE(w.CheckBoxRCFilterAll->enabled());
 }
