@@ -13,4 +13,10 @@ IntKey CompareColor(int slot, int channel) {
     return {"CompareColor", kNames[s][c], kDefaults[s][c], 0, 255};
 }
 
+BoolKey ComparePen(int slot) {
+    static const char* const kNames[6] = {"pen1", "pen2", "pen3", "pen4", "pen5", "pen6"};
+    const int s = slot >= 1 && slot <= 6 ? slot - 1 : 0;
+    return {"CompareColor", kNames[s], s == 5};
+}
+
 }  // namespace keys

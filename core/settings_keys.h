@@ -97,5 +97,14 @@ inline constexpr IntKey ExportUpperFrequency{"Filterexport", "sfo", 1, 0, 4};
 /// [CompareColor] `Red1` .. `Blue6`: channel 0..2 (red, green, blue) of
 /// comparison slot 1..6, 0..255.
 IntKey CompareColor(int slot, int channel);
+/// [CompareColor] `background`: the comparison window black with white texts.
+inline constexpr BoolKey CompareBackground{"CompareColor", "background", false};
+/// [CompareColor] `pengrid`: the comparison chart's grid 2 pixels wide.
+inline constexpr BoolKey ComparePenGrid{"CompareColor", "pengrid", false};
+/// [CompareColor] `RGBgrid`: the grey level of the comparison chart's frame, grid and numbers.
+inline constexpr IntKey CompareGridGrey{"CompareColor", "RGBgrid", 0, 0, 255};
+/// [CompareColor] `pen1` .. `pen6`: slot 1..6 drawn 2 pixels wide and named in bold
+/// (default only for slot 6).
+BoolKey ComparePen(int slot);
 
 }  // namespace keys

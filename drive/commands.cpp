@@ -301,12 +301,21 @@ void Driver::addOwnCommands() {
             }
             pressKey(target, key);
         });
-    add("mouse F[.C] X Y [left]", 3, "the mouse moves to X, Y over the form or a control, the left button held when given",
+    add("mouse F[.C] X Y [left|right]", 3,
+        "the mouse moves to X, Y over the form or a control, with the button given held",
         [](const Call& c) {
             Control& target = c.target(0, true);
             ShiftState shift;
             shift.left = c.args().size() > 3 && c.args()[3] == "left";
+            shift.right = c.args().size() > 3 && c.args()[3] == "right";
             target.userMouseMove(shift, c.number(1), c.number(2));
+        });
+    add("wheel F[.C] X Y up|down", 4, "the user turns the mouse wheel one notch up or down at X, Y",
+        [](const Call& c) {
+            Control& target = c.target(0, true);
+            const std::string& way = c.args()[3];
+            if (way != "up" && way != "down") c.usageError();
+            target.userMouseWheel(way == "down", ShiftState{}, c.number(1), c.number(2));
         });
     add("mousedown F[.C] X Y [left|right|middle]", 3, "the user presses a mouse button (left when none given) at X, Y",
         [](const Call& c) {

@@ -133,6 +133,13 @@ void Control::userMouseDown(MouseButton button, ShiftState shift, int x, int y) 
         if (OnMouseDown) OnMouseDown(*this, button, shift, x, y);
     });
 }
+void Control::userMouseWheel(bool down, ShiftState shift, int x, int y) {
+    userAction([&] {
+        const MouseMoveEvent& event = down ? OnMouseWheelDown : OnMouseWheelUp;
+        if (event) event(*this, shift, x, y);
+    });
+}
+
 void Control::userMouseUp(MouseButton button, ShiftState shift, int x, int y) {
     userAction([&] {
         if (OnMouseUp) OnMouseUp(*this, button, shift, x, y);

@@ -132,6 +132,9 @@ public:
     MouseEvent OnMouseDown;
     MouseEvent OnMouseUp;
     KeyPressEvent OnKeyPress;
+    /// The mouse wheel turned one notch towards the user (down) or away from him (up).
+    MouseMoveEvent OnMouseWheelDown;
+    MouseMoveEvent OnMouseWheelUp;
 
     // User actions.
     virtual void userClick();
@@ -142,6 +145,8 @@ public:
     void userMouseDown(MouseButton button, ShiftState shift, int x, int y);
     void userMouseUp(MouseButton button, ShiftState shift, int x, int y);
     void userKeyPress(char& key);
+    /// One notch of the wheel at x, y: down (towards the user) or up.
+    void userMouseWheel(bool down, ShiftState shift, int x, int y);
 
     /// Runs the click handler as a click of the program does.
     void click();

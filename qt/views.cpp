@@ -6,6 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/form.h"
 #include "qt/convert.h"
@@ -207,6 +210,20 @@ bool EventRelay::eventFilter(QObject* watched, QEvent* event) {
             if (click) platform::userAction([&] { c.userClick(); });
         }
         // Told to this control only, not again to the parent it lies on.
+        return true;
+    }
+    case QEvent::Wheel: {
+        if (!(flags_ & Mouse)) break;
+        auto* e = static_cast<QWheelEvent*>(event);
+        const int delta = e->angleDelta().y();
+        if (delta == 0) return true;
+        const QPoint at = e->position().toPoint();
+        const auto shift = shiftState(e->modifiers(), e->buttons());
+        Control& c = control_;
+        // One notch per 120 eighths of a degree, at least one per event.
+        const int notches = std::max(1, std::abs(delta) / 120);
+        for (int i = 0; i < notches; ++i)
+            platform::userAction([&] { c.userMouseWheel(delta < 0, shift, at.x(), at.y()); });
         return true;
     }
     case QEvent::FocusIn:

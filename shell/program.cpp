@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
 #include "boxes/Unit22.h"
 #include "boxes/Unit23.h"
@@ -49,6 +50,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TRDurch>(), RDurch);
     app.addForm(std::make_unique<TBruttovolumen>(), Bruttovolumen);
     app.addForm(std::make_unique<TTP>(), TP);
+    app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

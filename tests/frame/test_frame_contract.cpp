@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 
+#include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
 #include "boxes/Unit22.h"
 #include "boxes/Unit23.h"
@@ -43,6 +44,7 @@ struct FrameWindow {
     const char* configSection;
     const char* closeHintEnglish;  ///< a fixed text that follows the language
     const char* gateKey = "SaveBox";   ///< the [Options] key that keeps the settings section
+    bool ownColours = false;       ///< the window keeps colours of its own instead of [Options] color
 };
 
 void PrintTo(const FrameWindow& window, std::ostream* out) { *out << window.name; }
@@ -181,6 +183,7 @@ TEST_P(Contract, TheWindowColourFollowsTheSetting) {
         Color expected;
     };
     const Case cases[] = {{"1", colors::White}, {"2", colors::Desktop}, {"0", colors::BtnFace}, {"7", colors::BtnFace}};
+    if (GetParam().ownColours) GTEST_SKIP() << "colours of its own";
     Form& w = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -219,6 +222,8 @@ const std::string kLowPassDe = url(kGermanPage, "Tiefpass-Filter");
 const std::string kLowPassEn = url(kEnglishPage, "Passive_low_pass_filter");
 const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
 const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
+const std::string kCompareDe = url(kGermanPage, "Vergleich_der_Simulationen");
+const std::string kCompareEn = url(kEnglishPage, "Comparision_of_the_simulations");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -239,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kLowPassDe.c_str(), kLowPassEn.c_str(), true, "Tiefpass", "lowpass", "close window",
                     "SaveFilter"},
         FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
-                    kDriverEn.c_str(), false, "", "", "close window without accepting values"}),
+                    kDriverEn.c_str(), false, "", "", "close window without accepting values"},
+        FrameWindow{"ResultCompare", opener(ResultCompare), "SpeedButton4", "SpeedButton1", "", "", "",
+                    kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", true}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace

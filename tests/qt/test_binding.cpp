@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "qt/convert.h"
 #include "qt/qt_services.h"
@@ -213,6 +214,30 @@ TEST_F(Binding, MouseEventsReachTheControlUnderThemOnly) {
     EXPECT_EQ(panelClicks, 0);
     sendMouse(widget(*box), QEvent::MouseMove, {7, 9});
     EXPECT_EQ(moved, (Point{7, 9}));
+}
+
+TEST_F(Binding, TheWheelTurnsNotchesOnTheFormsSurface) {
+    Form& form = makeForm("Form1");
+    int down = 0, up = 0;
+    Point at{-1, -1};
+    form.OnMouseWheelDown = [&](Control&, ShiftState, int x, int y) {
+        ++down;
+        at = {x, y};
+    };
+    form.OnMouseWheelUp = [&](Control&, ShiftState, int, int) { ++up; };
+    showForm(form);
+    QWidget* surface = window(form).client();
+    const auto turn = [&](int delta) {
+        QWheelEvent e(QPointF(30, 40), surface->mapToGlobal(QPointF(30, 40)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface, &e);
+    };
+    turn(-240);   // two notches towards the user
+    EXPECT_EQ(down, 2);
+    EXPECT_EQ(at, (Point{30, 40}));
+    turn(120);
+    turn(30);     // part of a notch on a fine wheel still counts once
+    EXPECT_EQ(up, 2);
 }
 
 TEST_F(Binding, EscapeInAnEditClicksTheFormsCancelButton) {
