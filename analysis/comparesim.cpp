@@ -416,7 +416,7 @@ void TResultCompare::ComboBox1Change(Control&) {
         std::error_code ec;
         if (!std::filesystem::exists(chosen.fileName, ec))
             frame::tell("no file, nothing to import", "keine Datei, nichts zu importieren");
-        else
+        else if (!frame::refuseUnreadableFile(chosen.fileName))
             ImportSimulationConfig(ComboBox1->itemIndex() + 1);
     }
     repaint();
