@@ -6,6 +6,7 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "construction/Tquaderbox.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "core/folders.h"
@@ -47,6 +48,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tventpass>(), ventpass);
     app.addForm(std::make_unique<TRDurch>(), RDurch);
     app.addForm(std::make_unique<TBruttovolumen>(), Bruttovolumen);
+    app.addForm(std::make_unique<Tquaderbox>(), quader);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);
