@@ -36,7 +36,7 @@ Tquaderbox::Tquaderbox() : Form("quader"), Frame(*this, construction::moduleWind
 // ---- controls and geometry ----------------------------------------------------
 
 void Tquaderbox::createControls() {
-    setClientSize(760, 680);
+    setClientSize(790, 680);
     // Inputs at the left.
     Label1 = label(nullptr, "Label1", 8, 12);
     Edit1 = edit(nullptr, "Edit1", 200, 8, 64, "60");
@@ -58,33 +58,33 @@ void Tquaderbox::createControls() {
     Label10 = label(nullptr, "Label10", 8, 184, "-");
 
     // Dimensions at the right.
-    Label5 = label(nullptr, "Label5", 420, 8);
-    breite = scrollBar(nullptr, "breite", 420, 24, 220, 400, 100, 1200);
+    Label5 = label(nullptr, "Label5", 450, 8);
+    breite = scrollBar(nullptr, "breite", 450, 24, 220, 400, 100, 1200);
     breite->setLargeChange(10);
-    Label16 = label(nullptr, "Label16", 420, 46);
-    ScrollBarBreiteback = scrollBar(nullptr, "ScrollBarBreiteback", 420, 62, 220, 400, 100, 1200);
+    Label16 = label(nullptr, "Label16", 450, 46);
+    ScrollBarBreiteback = scrollBar(nullptr, "ScrollBarBreiteback", 450, 62, 220, 400, 100, 1200);
     ScrollBarBreiteback->setLargeChange(10);
     ScrollBarBreiteback->setEnabled(false);
-    CheckBox1 = checkBox(nullptr, "CheckBox1", 650, 62, 100, "Quader", true);
-    Label6 = label(nullptr, "Label6", 420, 84);
-    hoehe = scrollBar(nullptr, "hoehe", 420, 100, 220, 500, 100, 2000);
+    CheckBox1 = checkBox(nullptr, "CheckBox1", 680, 62, 100, "Quader", true);
+    Label6 = label(nullptr, "Label6", 450, 84);
+    hoehe = scrollBar(nullptr, "hoehe", 450, 100, 220, 500, 100, 2000);
     hoehe->setLargeChange(10);
     Button5 = make<Button>(nullptr, "Button5");
-    Button5->setBounds(420, 124, 50, 23);
+    Button5->setBounds(450, 124, 50, 23);
     Button5->setCaption("min");
     Button6 = make<Button>(nullptr, "Button6");
-    Button6->setBounds(476, 124, 50, 23);
+    Button6->setBounds(506, 124, 50, 23);
     Button6->setCaption("cube");
-    Label15 = label(nullptr, "Label15", 540, 129, "Gewicht");
+    Label15 = label(nullptr, "Label15", 570, 129, "Gewicht");
     Label15->setShowHint(true);
 
     // The cancel button lies under the calculation group.
     Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(600, 180, 20, 20);
+    Button1->setBounds(630, 180, 20, 20);
     Button1->setCaption("-");
     Button1->setCancel(true);
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
-    GroupBox2->setBounds(420, 152, 330, 84);
+    GroupBox2->setBounds(450, 152, 330, 84);
     RadioButton1 = make<RadioButton>(GroupBox2, "RadioButton1");
     RadioButton1->setBounds(10, 18, 300, 17);
     RadioButton1->setChecked(true);
@@ -112,7 +112,7 @@ void Tquaderbox::createButtons() {
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
         {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
     };
-    buttonRow(row, 420, 246);
+    buttonRow(row, 450, 258);
 }
 
 // ---- captions -------------------------------------------------------------------

@@ -43,7 +43,10 @@ void DrawCuboidBox(Canvas& c, const DrawingInput& in) {
                                 : "no drawing: an input is out of range")
                        : (angle ? "keine Zeichnung: Seitenwände öffnen sich um mehr als 19°"
                                 : "keine Zeichnung: eine Eingabe liegt außerhalb des Bereichs");
-        c.textOut(L, in.topLimit, why);
+        const platform::Brush brush = c.brush;
+        c.brush.style = platform::BrushStyle::Clear;
+        c.textOut(L, in.topLimit + 6, why);
+        c.brush = brush;
         return;
     }
     const Panels& P = in.panels;

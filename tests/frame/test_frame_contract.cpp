@@ -16,6 +16,7 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "construction/Tquaderbox.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "drivers/Unit2.h"
@@ -41,6 +42,9 @@ struct FrameWindow {
     const char* settingsSection;   ///< written on close behind [Options] SaveBox
     const char* configSection;
     const char* closeHintEnglish;  ///< a fixed text that follows the language
+    const char* gateKey = "SaveBox";   ///< the [Options] key that keeps the settings section
+    const char* printButton = "";      ///< "" no print question checked
+    const char* printQuestion = "";    ///< its German question
 };
 
 void PrintTo(const FrameWindow& window, std::ostream* out) { *out << window.name; }
@@ -148,17 +152,28 @@ TEST_P(Contract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
 TEST_P(Contract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
     const FrameWindow& row = GetParam();
     if (!*row.settingsSection) GTEST_SKIP() << "no settings section";
-    settings("[Options]\r\nSaveBox=0\r\n");
+    const std::string gate = std::string("[Options]\r\n") + row.gateKey;
+    settings(gate + "=0\r\n");
     Form& w = open();
     w.close();
     EXPECT_FALSE(IniFile(AppSettings.SettingsFile).sectionExists(row.settingsSection));
 
-    settings("[Options]\r\nSaveBox=1\r\n");
+    settings(gate + "=1\r\n");
     w.show();
     services_.runPendingPaints();
     w.close();
     EXPECT_TRUE(IniFile(AppSettings.SettingsFile).sectionExists(row.settingsSection));
     EXPECT_TRUE(messages().empty());
+}
+
+TEST_P(Contract, PrintingAsksFirst) {
+    const FrameWindow& row = GetParam();
+    if (!*row.printButton) GTEST_SKIP() << "no print question in the row";
+    Form& w = open();
+    services_.queueAnswer(MsgResult::No);
+    control(w, row.printButton).userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{row.printQuestion});
+    EXPECT_TRUE(services_.printedForms().empty());
 }
 
 TEST_P(Contract, FixedTextsFollowTheLanguage) {
@@ -215,6 +230,8 @@ const std::string kVentDe = url(kGermanPage, "Ventilierter_Bandp%C3%A4sse");
 const std::string kVentEn = url(kEnglishPage, "Vented_Band_pass");
 const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
 const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
+const std::string kQuaderDe = url(kGermanPage, "Standbox");
+const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -232,7 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "SpeedButton7", kVentDe.c_str(), kVentEn.c_str(), true, "vbandpass", "vbandpass",
                     "close window"},
         FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
-                    kDriverEn.c_str(), false, "", "", "close window without accepting values"}),
+                    kDriverEn.c_str(), false, "", "", "close window without accepting values"},
+        FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                    kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
+                    "SpeedButton3", "Fenster drucken?"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace
