@@ -29,6 +29,9 @@ bool rodInRange(double v) { return v >= 10 && v <= 100; }
 Tquaderbox::Tquaderbox() : Form("quader"), Frame(*this, construction::moduleWindow("Tquaderbox")) {
     createControls();
     createButtons();
+    setHelpContext(Frame.helpContext());
+    SaveDialog1.fileName = "box";
+    OpenDialog1.fileName = "box.kvlcfg";
     frame::applyLanguage(*this);
     connectHandlers();
 }

@@ -139,6 +139,14 @@ TEST_F(QuaderFiles, SavingAddsTheExtensionUnlessItIsThereInAnyCase) {
     }
     EXPECT_FALSE(std::filesystem::exists(path("BOX.KVLCFG.kvlcfg")));
     EXPECT_TRUE(messages().empty());
+    const FileDialogRequest& first = services_.fileDialogs().front();
+    EXPECT_EQ(first.fileName, "box");
+    EXPECT_EQ(first.title, "Korvalde-Datei speichern");
+    EXPECT_EQ(first.filter, "Korvald config (*.kvlcfg)|*.kvlcfg");
+    EXPECT_EQ(first.defaultExt, "kvlcfg");
+    load(w, path("plain.kvlcfg"));
+    EXPECT_EQ(services_.fileDialogs().back().fileName, "box.kvlcfg");
+    EXPECT_EQ(services_.fileDialogs().back().title, "Korvalde-Konfigurationsdatei öffnen");
 }
 
 TEST_F(QuaderFiles, RefusedNamesWriteNothing) {
