@@ -7,6 +7,7 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "construction/Tquaderbox.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit15.h"
@@ -51,6 +52,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TBruttovolumen>(), Bruttovolumen);
     app.addForm(std::make_unique<TTP>(), TP);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
+    app.addForm(std::make_unique<Tquaderbox>(), quader);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

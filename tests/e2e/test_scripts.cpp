@@ -3,7 +3,8 @@
 // line and shows the driver's standard error.
 //
 // A script holds driver commands (docs/driver.md) and two things more:
-// - `$SESSION` stands for the session's folder (files to save and load);
+// - `$SESSION` stands for the session's folder (files to save and load),
+//   in the script and in its expected output;
 // - a line `#! restart` ends the driver's run, and the next run starts the
 //   program again with the same program and configuration folders.
 // The expected file holds the output of every run, with the same `#! restart`
@@ -72,7 +73,7 @@ TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
         for (const std::string& line : runs[i]) script += line + "\n";
         const drivetest::DriveRun run = session.run(script);
         if (i > 0) output.push_back(kRestart);
-        output.insert(output.end(), run.lines.begin(), run.lines.end());
+        for (const std::string& line : run.lines) output.push_back(replaceAll(line, session.root(), "$SESSION"));
 
         const auto& mine = i < expectedRuns.size() ? expectedRuns[i] : std::vector<std::string>{};
         const bool errors = std::any_of(mine.begin(), mine.end(), [](const std::string& l) { return l.rfind("error:", 0) == 0; });

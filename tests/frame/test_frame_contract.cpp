@@ -17,6 +17,7 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "construction/Tquaderbox.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit15.h"
@@ -44,7 +45,9 @@ struct FrameWindow {
     const char* configSection;
     const char* closeHintEnglish;  ///< a fixed text that follows the language
     const char* gateKey = "SaveBox";   ///< the [Options] key that keeps the settings section
-    bool ownColours = false;       ///< the window keeps colours of its own instead of [Options] color
+    const char* printButton = "";      ///< "" no print question checked
+    const char* printQuestion = "";    ///< its German question
+    bool ownColours = false;           ///< the window keeps colours of its own instead of [Options] color
 };
 
 void PrintTo(const FrameWindow& window, std::ostream* out) { *out << window.name; }
@@ -152,17 +155,28 @@ TEST_P(Contract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
 TEST_P(Contract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
     const FrameWindow& row = GetParam();
     if (!*row.settingsSection) GTEST_SKIP() << "no settings section";
-    settings(std::string("[Options]\r\n") + row.gateKey + "=0\r\n");
+    const std::string gate = std::string("[Options]\r\n") + row.gateKey;
+    settings(gate + "=0\r\n");
     Form& w = open();
     w.close();
     EXPECT_FALSE(IniFile(AppSettings.SettingsFile).sectionExists(row.settingsSection));
 
-    settings(std::string("[Options]\r\n") + row.gateKey + "=1\r\n");
+    settings(gate + "=1\r\n");
     w.show();
     services_.runPendingPaints();
     w.close();
     EXPECT_TRUE(IniFile(AppSettings.SettingsFile).sectionExists(row.settingsSection));
     EXPECT_TRUE(messages().empty());
+}
+
+TEST_P(Contract, PrintingAsksFirst) {
+    const FrameWindow& row = GetParam();
+    if (!*row.printButton) GTEST_SKIP() << "no print question in the row";
+    Form& w = open();
+    services_.queueAnswer(MsgResult::No);
+    control(w, row.printButton).userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{row.printQuestion});
+    EXPECT_TRUE(services_.printedForms().empty());
 }
 
 TEST_P(Contract, FixedTextsFollowTheLanguage) {
@@ -224,6 +238,8 @@ const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
 const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
 const std::string kCompareDe = url(kGermanPage, "Vergleich_der_Simulationen");
 const std::string kCompareEn = url(kEnglishPage, "Comparision_of_the_simulations");
+const std::string kQuaderDe = url(kGermanPage, "Standbox");
+const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -247,6 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kDriverEn.c_str(), false, "", "", "close window without accepting values"},
         FrameWindow{"ResultCompare", opener(ResultCompare), "SpeedButton4", "SpeedButton1", "", "", "",
                     kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", true}),
+        FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                    kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
+                    "SpeedButton3", "Fenster drucken?"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,149 @@
+#pragma once
+// The cuboid window: a standing box of panels of one thickness, from the
+// inner volume (mode 1), the outer volume (mode 2) or the depth (mode 3),
+// rectangular with optional corner rods or with a different rear width;
+// the depth, both volumes, the rods' loss, the slant, the standing waves,
+// the weight, the cut list and the drawing. The numbers are in
+// cuboid_box.h, the drawing in cuboid_drawing.h; this unit is split into
+// the window (Tquaderbox.cpp) and its files (Tquaderbox_files.cpp).
+
+#include "construction/cuboid_box.h"
+#include "construction/module_frame.h"
+#include "platform/form.h"
+
+class Tquaderbox : public platform::Form {
+public:
+    Tquaderbox();
+
+    // Dimensions.
+    platform::Label* Label5;                 ///< "Breite b 400 mm"
+    platform::ScrollBar* breite;             ///< front width W, 100..1200 mm
+    platform::Label* Label16;                ///< "Breite hinten 400 mm"
+    platform::ScrollBar* ScrollBarBreiteback;  ///< rear width Wr, 100..1200 mm (not rectangular only)
+    platform::CheckBox* CheckBox1;           ///< "Quader": rectangular, Wr = W
+    platform::Label* Label6;                 ///< "Höhe h 500 mm"
+    platform::ScrollBar* hoehe;              ///< height H, 100..2000 mm
+    platform::Button* Button5;               ///< "min": the smallest front for the driver
+    platform::Button* Button6;               ///< "cube": width = height = depth
+    // Inputs.
+    platform::Label* Label1;                 ///< "Innenvolumen Vi in l"
+    platform::Edit* Edit1;                   ///< inner volume Vi, l (mode 1)
+    platform::Label* Label2;                 ///< "Plattendicke in mm"
+    platform::Edit* Edit2;                   ///< panel thickness T, mm
+    platform::Label* Label3;                 ///< "Leistenquerschnitt in mm"
+    platform::Edit* Edit3;                   ///< rod size a, mm
+    platform::Edit* Edit4;                   ///< rod size b, mm
+    platform::CheckBox* CheckBox;            ///< "Eckleisten innen verwenden": corner rods
+    platform::Label* Label7;                 ///< "Außenvolumen Va"
+    platform::Edit* Edit5;                   ///< outer volume Vo, l (mode 2)
+    platform::Label* Label9;                 ///< "l,  Verlust durch Eckleisten ..."
+    platform::Label* Label8;                 ///< depth caption, "?" when not computable
+    platform::Edit* Edit6;                   ///< outer depth D, mm (mode 3)
+    platform::GroupBox* GroupBox2;           ///< "Berechnung"
+    platform::RadioButton* RadioButton1;     ///< mode 1: Vi, W, H => D, Vo
+    platform::RadioButton* RadioButton2;     ///< mode 2: Vo, W, H => D, Vi
+    platform::RadioButton* RadioButton3;     ///< mode 3: W, H, D => Vi, Vo
+    // Results.
+    platform::Label* Label17;                ///< slant angle, red and bold below -19°
+    platform::Label* Label18;                ///< slant length
+    platform::Label* Label10;                ///< standing-wave frequencies
+    platform::Label* Label15;                ///< weight; its hint gives the density
+    // Cut list.
+    platform::GroupBox* GroupBox1;           ///< "Zuschnitt"
+    platform::Label* Label11;                ///< glue thickness text
+    platform::ScrollBar* leim;               ///< glue g = position/10 mm, 0..30
+    platform::ComboBox* ComboBox1;           ///< panel arrangement "-", "1" .. "6"
+    platform::Label* Label12;                ///< front / back
+    platform::Label* Label13;                ///< sides
+    platform::Label* Label14;                ///< lid / bottom
+    // Buttons.
+    platform::SpeedButton* SpeedButton1;     ///< close
+    platform::SpeedButton* SpeedButton2;     ///< update graphics
+    platform::SpeedButton* SpeedButton3;     ///< print
+    platform::SpeedButton* SpeedButton4;     ///< help
+    platform::SpeedButton* SpeedButton5;     ///< save configuration
+    platform::SpeedButton* SpeedButton6;     ///< load configuration
+    platform::Button* Button1;               ///< "-", cancel: Escape closes
+    /// The module window frame: options, drawing on request, files, print, help.
+    construction::ModuleFrame Frame;
+    platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
+    platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
+
+    // Working values (lengths mm, volumes l, angles degrees).
+    cuboid::Panels Box;
+    double D = 0;
+    double Vi = 60;
+    double Vo = 0;
+    double Vr = 0;
+    double alpha = 0;
+    double s = 0;
+    double m = 0;
+    bool Computed = false;   ///< the last calculation of the mode succeeded
+
+    // Handlers.
+    void FormCreate(platform::Control& sender);
+    void FormShow(platform::Control& sender);
+    void FormActivate(platform::Control& sender);
+    void FormPaint(platform::Control& sender);
+    void FormResize(platform::Control& sender);
+    void FormClose(platform::Control& sender, platform::CloseAction& action);
+    void breiteChange(platform::Control& sender);
+    void ScrollBarBreitebackChange(platform::Control& sender);
+    void hoeheChange(platform::Control& sender);
+    void leimChange(platform::Control& sender);
+    void Edit1Change(platform::Control& sender);
+    void Edit2Change(platform::Control& sender);
+    void Edit3Change(platform::Control& sender);
+    void Edit4Change(platform::Control& sender);
+    void Edit5Change(platform::Control& sender);
+    void Edit6Change(platform::Control& sender);
+    void CheckBoxClick(platform::Control& sender);
+    void CheckBox1Click(platform::Control& sender);
+    void RadioButton1Click(platform::Control& sender);
+    void RadioButton2Click(platform::Control& sender);
+    void RadioButton3Click(platform::Control& sender);
+    void ComboBox1Change(platform::Control& sender);
+    void Button5Click(platform::Control& sender);
+    void Button6Click(platform::Control& sender);
+    void SpeedButton1Click(platform::Control& sender);
+    void SpeedButton2Click(platform::Control& sender);
+    void SpeedButton3Click(platform::Control& sender);
+    void SpeedButton4Click(platform::Control& sender);
+    void SpeedButton5Click(platform::Control& sender);
+    void SpeedButton6Click(platform::Control& sender);
+    void Button1Click(platform::Control& sender);
+
+    void SetCaptionsGerman();
+    void SetCaptionsEnglish();
+
+    // The three modes and the results.
+    void CalcCuboidFromInnerVolume();
+    void CalcCuboidFromOuterVolume();
+    void CalcCuboidFromDepth();
+    void ShowCuboidResults();
+    void ShowCuboidCutList();
+    void DrawCuboidBox();
+    // Files.
+    void WriteModuleConfig(platform::IniText& text);
+    void ReadModuleConfig(const platform::IniFile& ini);
+    void ReadSettingsSection(const platform::IniFile& ini);
+    void WriteSettingsSection(platform::IniText& text);
+
+private:
+    void createControls();
+    void createButtons();
+    void connectHandlers();
+    std::vector<frame::WindowText> captionTable();
+    /// The bars and the rods' sizes into `Box`.
+    void readDimensions();
+    /// The selected mode.
+    void calculate();
+    /// The cut-variant box: disabled and back to "-" below T = 5.
+    void applyThicknessToCutVariant();
+    /// Selected mode, cut list, repaint and the drawing when it is wanted.
+    void recomputeAll();
+    int selectedMode() const;
+    void applyMode(int mode);
+};
+
+extern Tquaderbox* quader;

@@ -1,0 +1,92 @@
+// The cuboid window's settings section [quad] and its section quad of
+// configuration files.
+
+#include "construction/Tquaderbox.h"
+
+#include <string>
+
+using namespace platform;
+using construction::readClamped;
+
+namespace {
+
+std::string boolText(bool v) { return v ? "1" : "0"; }
+
+}  // namespace
+
+void Tquaderbox::ReadSettingsSection(const IniFile& ini) {
+    const std::string section = Frame.row().settingsSection;
+    breite->setPosition(readClamped(ini, section, "width", 400, 100, 1200));
+    hoehe->setPosition(readClamped(ini, section, "height", 500, 100, 2000));
+    leim->setPosition(readClamped(ini, section, "glue", 15, 0, 30));
+    CheckBox->setChecked(ini.readBool(section, "userods", false));
+    const int calc = ini.readInteger(section, "calc", 1);
+    (calc == 2 ? RadioButton2 : calc == 3 ? RadioButton3 : RadioButton1)->setChecked(true);
+    Edit2->setText(ini.readString(section, "thick", "21"));
+    Edit3->setText(ini.readString(section, "rodx", "35"));
+    Edit4->setText(ini.readString(section, "rody", "50"));
+    if (calc == 2)
+        Edit5->setText(ini.readString(section, "volout", "81,6"));
+    else if (calc == 3)
+        Edit6->setText(ini.readString(section, "depth", "100"));
+    else
+        Edit1->setText(ini.readString(section, "volin", "60"));
+}
+
+void Tquaderbox::WriteSettingsSection(IniText& t) {
+    const std::string section = Frame.row().settingsSection;
+    t.set(section, "width", std::to_string(breite->position()));
+    t.set(section, "height", std::to_string(hoehe->position()));
+    t.set(section, "glue", std::to_string(leim->position()));
+    t.set(section, "userods", boolText(CheckBox->checked()));
+    t.set(section, "calc", std::to_string(selectedMode()));
+    t.set(section, "volin", Edit1->text());
+    t.set(section, "thick", Edit2->text());
+    t.set(section, "rodx", Edit3->text());
+    t.set(section, "rody", Edit4->text());
+    t.set(section, "volout", Edit5->text());
+    t.set(section, "depth", Edit6->text());
+}
+
+void Tquaderbox::WriteModuleConfig(IniText& t) {
+    // `savedate` and `key` are written by the frame first.
+    const std::string section = Frame.row().configSection;
+    t.set(section, "width", std::to_string(breite->position()));
+    t.set(section, "widthback", std::to_string(ScrollBarBreiteback->position()));
+    t.set(section, "height", std::to_string(hoehe->position()));
+    t.set(section, "glue", std::to_string(leim->position()));
+    t.set(section, "userods", boolText(CheckBox->checked()));
+    t.set(section, "quad", boolText(CheckBox1->checked()));
+    t.set(section, "calc", std::to_string(selectedMode()));
+    t.set(section, "volin", Edit1->text());
+    t.set(section, "thick", Edit2->text());
+    t.set(section, "rodx", Edit3->text());
+    t.set(section, "rody", Edit4->text());
+    t.set(section, "volout", Edit5->text());
+    t.set(section, "depth", Edit6->text());
+}
+
+void Tquaderbox::ReadModuleConfig(const IniFile& ini) {
+    const std::string section = Frame.row().configSection;
+    breite->setPosition(readClamped(ini, section, "width", 400, 100, 1200));
+    CheckBox1->setChecked(ini.readBool(section, "quad", true));
+    int back = ini.readInteger(section, "widthback", 0);
+    if (back < 1) back = breite->position();
+    if (back < 100 || back > 1200) back = 400;
+    if (!CheckBox1->checked()) ScrollBarBreiteback->setPosition(back);
+    // The rest as in the settings section.
+    hoehe->setPosition(readClamped(ini, section, "height", 500, 100, 2000));
+    leim->setPosition(readClamped(ini, section, "glue", 15, 0, 30));
+    CheckBox->setChecked(ini.readBool(section, "userods", false));
+    const int calc = ini.readInteger(section, "calc", 1);
+    (calc == 2 ? RadioButton2 : calc == 3 ? RadioButton3 : RadioButton1)->setChecked(true);
+    Edit2->setText(ini.readString(section, "thick", "21"));
+    Edit3->setText(ini.readString(section, "rodx", "35"));
+    Edit4->setText(ini.readString(section, "rody", "50"));
+    if (calc == 2)
+        Edit5->setText(ini.readString(section, "volout", "81,6"));
+    else if (calc == 3)
+        Edit6->setText(ini.readString(section, "depth", "100"));
+    else
+        Edit1->setText(ini.readString(section, "volin", "60"));
+}
