@@ -149,7 +149,7 @@ void ModuleFrame::closeWindow(const std::function<void(IniText&)>& write) {
     try {
         SettingsStore().update(write);
     } catch (const IniFileError& e) {
-        frame::reportWriteError(e);
+        frame::reportWriteError(e, AppSettings.SettingsFile);
     }
 }
 
@@ -193,7 +193,7 @@ void ModuleFrame::writeConfig(const std::string& fileName, const std::function<v
             body(t);
         });
     } catch (const IniFileError& e) {
-        frame::reportWriteError(e);
+        frame::reportWriteError(e, name);
     }
 }
 
@@ -203,6 +203,7 @@ void ModuleFrame::runOpenDialog(const std::function<void(const IniFile&)>& read)
     if (!chosen.accepted) return;
     openDialog.filterIndex = chosen.filterIndex;
     openDialog.fileName = chosen.fileName;
+    if (frame::refuseUnreadableFile(chosen.fileName)) return;
     readConfig(chosen.fileName, read);
 }
 

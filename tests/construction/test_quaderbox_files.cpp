@@ -189,7 +189,7 @@ TEST_F(QuaderFiles, AFailedWriteIsReportedInTheLanguage) {
     save(w, path("missing/box"));
     const auto shown = messages();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown.front().rfind("Datei nicht gespeichert, die alte Datei bleibt.", 0), 0u) << shown.front();
+    EXPECT_EQ(shown.front().rfind("Datei nicht gespeichert.\nCannot write the file ", 0), 0u) << shown.front();
     EXPECT_FALSE(std::filesystem::exists(path("missing/box.kvlcfg")));
 }
 

@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
                     kDriverEn.c_str(), false, "", "", "close window without accepting values"},
         FrameWindow{"ResultCompare", opener(ResultCompare), "SpeedButton4", "SpeedButton1", "", "", "",
-                    kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", true}),
+                    kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", "", "", true},
         FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                     kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
                     "SpeedButton3", "Fenster drucken?"}),
