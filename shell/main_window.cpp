@@ -157,6 +157,8 @@ void TForm1::createPanels() {
             auto* b = make<SpeedButton>(findControl(parent), o.name);
             if (parent == "PanelFilter")
                 b->setBounds(620 + (filterIndex++) * 90, 82, 84, 26);
+            else if (parent == "PanelMess")
+                b->setBounds(12, 262, 180, 28);   // under the six slot rows
             else
                 b->setBounds(624, 52 + (chainIndex++) * 34, 150, 28);
         }

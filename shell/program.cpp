@@ -12,6 +12,7 @@
 #include "core/main_panel.h"
 #include "core/settings.h"
 #include "drivers/Unit2.h"
+#include "measurement/Unit17.h"
 #include "platform/form.h"
 #include "shell/about.h"
 #include "shell/assistent.h"
@@ -47,6 +48,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tventpass>(), ventpass);
     app.addForm(std::make_unique<TRDurch>(), RDurch);
     app.addForm(std::make_unique<TBruttovolumen>(), Bruttovolumen);
+    app.addForm(std::make_unique<TMessenform>(), Messenform);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);
