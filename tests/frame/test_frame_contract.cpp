@@ -19,6 +19,7 @@
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "drivers/Unit2.h"
+#include "measurement/Unit17.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
 
@@ -215,6 +216,8 @@ const std::string kVentDe = url(kGermanPage, "Ventilierter_Bandp%C3%A4sse");
 const std::string kVentEn = url(kEnglishPage, "Vented_Band_pass");
 const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
 const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
+const std::string kMeasurementDe = url(kGermanPage, "Messdatenimport");
+const std::string kMeasurementEn = url(kEnglishPage, "Import_of_measurement_data");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -232,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "SpeedButton7", kVentDe.c_str(), kVentEn.c_str(), true, "vbandpass", "vbandpass",
                     "close window"},
         FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
-                    kDriverEn.c_str(), false, "", "", "close window without accepting values"}),
+                    kDriverEn.c_str(), false, "", "", "close window without accepting values"},
+        FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
+                    kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace
