@@ -59,14 +59,14 @@ void TMessenform::createControls() {
     Label1 = label(nullptr, "Label1", 196, 16, "Status");
     Label1->setVisible(false);
     ListBox1 = make<ListBox>(nullptr, "ListBox1");
-    ListBox1->setBounds(8, 44, 420, 120);
+    ListBox1->setBounds(8, 44, 380, 120);
 
     // Name, offset, correction and limits of the curve shown.
-    Edit2 = edit(nullptr, "Edit2", 8, 172, 120, "Name");
-    Label3 = label(nullptr, "Label3", 136, 176, "Offset:");
-    Edit1 = edit(nullptr, "Edit1", 180, 172, 52, "0");
-    Label4 = label(nullptr, "Label4", 240, 176, "Korrektur:");
-    Edit3 = edit(nullptr, "Edit3", 308, 172, 44, "0");
+    Edit2 = edit(nullptr, "Edit2", 8, 172, 112, "Name");
+    Label3 = label(nullptr, "Label3", 126, 176, "Offset:");
+    Edit1 = edit(nullptr, "Edit1", 168, 172, 52, "0");
+    Label4 = label(nullptr, "Label4", 228, 176, "Korrektur:");
+    Edit3 = edit(nullptr, "Edit3", 300, 172, 44, "0");
     Edit4 = edit(nullptr, "Edit4", 8, 196, 60, "fmin");
     Edit5 = edit(nullptr, "Edit5", 72, 196, 60, "fmax");
     Button4 = make<Button>(nullptr, "Button4");
@@ -77,50 +77,50 @@ void TMessenform::createControls() {
 
     // What is shown.
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
-    GroupBox1->setBounds(436, 40, 250, 172);
+    GroupBox1->setBounds(396, 40, 256, 172);
     GroupBox1->setCaption("Anzeige Messung");
-    RadioButton1 = radio(GroupBox1, "RadioButton1", 8, 18, 136, "importierter Verlauf");
+    RadioButton1 = radio(GroupBox1, "RadioButton1", 8, 18, 152, "importierter Verlauf");
     RadioButton1->setFontStyle(true, false, false);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", 8, 40, 136, "Frequenzgang 1");
-    RadioButton3 = radio(GroupBox1, "RadioButton3", 8, 60, 136, "Frequenzgang 2");
-    RadioButton4 = radio(GroupBox1, "RadioButton4", 8, 80, 136, "Frequenzgang 3");
-    RadioButton5 = radio(GroupBox1, "RadioButton5", 8, 104, 136, "Impedanzgang 1");
-    RadioButton6 = radio(GroupBox1, "RadioButton6", 8, 124, 136, "Impedanzgang 2");
-    RadioButton7 = radio(GroupBox1, "RadioButton7", 8, 144, 136, "Impedanzgang 3");
+    RadioButton2 = radio(GroupBox1, "RadioButton2", 8, 40, 152, "Frequenzgang 1");
+    RadioButton3 = radio(GroupBox1, "RadioButton3", 8, 60, 152, "Frequenzgang 2");
+    RadioButton4 = radio(GroupBox1, "RadioButton4", 8, 80, 152, "Frequenzgang 3");
+    RadioButton5 = radio(GroupBox1, "RadioButton5", 8, 104, 152, "Impedanzgang 1");
+    RadioButton6 = radio(GroupBox1, "RadioButton6", 8, 124, 152, "Impedanzgang 2");
+    RadioButton7 = radio(GroupBox1, "RadioButton7", 8, 144, 152, "Impedanzgang 3");
     RadioButton1->setChecked(true);
     for (RadioButton* b : {RadioButton2, RadioButton4, RadioButton5, RadioButton6, RadioButton7}) b->setEnabled(false);
-    CheckBox3 = checkBox(GroupBox1, "CheckBox3", 150, 18, 94, "full");
-    CheckBoxPhase = checkBox(GroupBox1, "CheckBoxPhase", 150, 40, 94, "Phase");
-    CheckBox2 = checkBox(GroupBox1, "CheckBox2", 150, 60, 94, "0dB-Ref.");
+    CheckBox3 = checkBox(GroupBox1, "CheckBox3", 164, 18, 86, "full");
+    CheckBoxPhase = checkBox(GroupBox1, "CheckBoxPhase", 164, 40, 86, "Phase");
+    CheckBox2 = checkBox(GroupBox1, "CheckBox2", 164, 60, 86, "0dB-Ref.");
 
     // Export and smoothing on the right.
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 694, 40, 218, {}, -1, ComboStyle::DropDown);
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 660, 40, 252, {}, -1, ComboStyle::DropDown);
     ComboBox1->setText("exportiere Messung");
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
-    GroupBox3->setBounds(694, 68, 106, 100);
+    GroupBox3->setBounds(660, 68, 124, 100);
     GroupBox3->setCaption("Mittelung Pegel");
-    avgButton1 = radio(GroupBox3, "avgButton1", 8, 20, 70, "ohne");
-    avgButton2 = radio(GroupBox3, "avgButton2", 8, 44, 70, "1/6 Oktave");
+    avgButton1 = radio(GroupBox3, "avgButton1", 8, 20, 92, "ohne");
+    avgButton2 = radio(GroupBox3, "avgButton2", 8, 44, 92, "1/6 Oktave");
     avgButton1->setChecked(true);
-    ScrollBar1 = scrollBar(GroupBox3, "ScrollBar1", 84, 16, 16, 6, 1, 14);
+    ScrollBar1 = scrollBar(GroupBox3, "ScrollBar1", 102, 16, 16, 6, 1, 14);
     ScrollBar1->setOrientation(Orientation::Vertical);
     ScrollBar1->setHeight(76);
     GroupBox4 = make<GroupBox>(nullptr, "GroupBox4");
-    GroupBox4->setBounds(806, 68, 106, 100);
+    GroupBox4->setBounds(788, 68, 124, 100);
     GroupBox4->setCaption("Mittelung Phase");
-    avgZButton1 = radio(GroupBox4, "avgZButton1", 8, 20, 70, "ohne");
-    avgZButton2 = radio(GroupBox4, "avgZButton2", 8, 44, 70, "1/6 Oktave");
+    avgZButton1 = radio(GroupBox4, "avgZButton1", 8, 20, 92, "ohne");
+    avgZButton2 = radio(GroupBox4, "avgZButton2", 8, 44, 92, "1/6 Oktave");
     avgZButton1->setChecked(true);
-    ScrollBar2 = scrollBar(GroupBox4, "ScrollBar2", 84, 16, 16, 6, 1, 14);
+    ScrollBar2 = scrollBar(GroupBox4, "ScrollBar2", 102, 16, 16, 6, 1, 14);
     ScrollBar2->setOrientation(Orientation::Vertical);
     ScrollBar2->setHeight(76);
-    CheckBox1 = checkBox(nullptr, "CheckBox1", 694, 174, 110, "antialiasing", true);
-    ScrollBar3 = scrollBar(nullptr, "ScrollBar3", 694, 194, 90, 1, 1, 10);
-    Label2 = label(nullptr, "Label2", 790, 196, "Messwerte");
+    CheckBox1 = checkBox(nullptr, "CheckBox1", 660, 174, 110, "antialiasing", true);
+    ScrollBar3 = scrollBar(nullptr, "ScrollBar3", 660, 194, 90, 1, 1, 10);
+    Label2 = label(nullptr, "Label2", 756, 196, "Messwerte");
 
     // The cancel button lies under the list: Esc closes.
     Button2 = make<Button>(nullptr, "Button2");
-    Button2->setBounds(404, 14, 24, 24);
+    Button2->setBounds(364, 14, 24, 24);
     Button2->setCaption("-");
     Button2->setCancel(true);
 }

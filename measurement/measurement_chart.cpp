@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
@@ -158,12 +159,20 @@ std::pair<int, int> drawMeasurementChart(Canvas& canvas, const MeasurementChart&
     }
     const int yMid = pixel((bottom - top) / 2.0) + top;
 
-    // The frequency grid.
+    // The frequency grid. A label that would run into the one before it is
+    // left out (10k to 20k of the full view on a narrow window).
+    int labelEnd = std::numeric_limits<int>::min();
     for (int f : view.gridFrequencies) {
         const int x = chart.x(f);
         canvas.moveTo(x, top);
         canvas.lineTo(x, bottom);
-        if (frequencyLabelShown(f, chart.fMax)) canvas.textOut(x - 8, chart.clientHeight - margins.text, frequencyLabelText(f));
+        if (!frequencyLabelShown(f, chart.fMax)) continue;
+        const std::string text = frequencyLabelText(f);
+        const int at = x - 8;
+        const std::size_t lead = text.find_first_not_of(' ');
+        if (at + canvas.textWidth(text.substr(0, lead)) <= labelEnd) continue;
+        canvas.textOut(at, chart.clientHeight - margins.text, text);
+        labelEnd = at + canvas.textWidth(text) + 1;
     }
 
     const int first = std::max(view.lowIndex, curve.first);

@@ -127,4 +127,30 @@ TEST(MeasurementChart, DrawsGapsAboveClampsBelowAndTheMarksAndPhaseInColour) {
     EXPECT_EQ(linesOf(outside, colors::Green).size(), 4u);
 }
 
+TEST(MeasurementChart, FrequencyLabelsNeverRunIntoEachOther) {
+    const frame::ChartMargins margins{20, 25, 20, 3};
+    for (bool full : {false, true}) {
+        const MeasurementView& view = measurementView(full);
+        const MeasurementChart c = measurementChartGeometry(920, 600, 222, margins, view, ValueRange{100, 100});
+        Canvas canvas;
+        canvas.clear(colors::White, 920, 600);
+        drawMeasurementChart(canvas, c, view, margins, ChartCurve{});
+        std::vector<std::string> labels;
+        int end = -1000;
+        for (const DrawOp& op : canvas.list().ops) {
+            const auto* text = std::get_if<draw::Text>(&op);
+            if (!text || text->at.y != 580) continue;
+            const int start = text->at.x + canvas.textWidth(text->text.substr(0, text->text.find_first_not_of(' ')));
+            EXPECT_GT(start, end) << text->text;
+            end = text->at.x + canvas.textWidth(text->text);
+            labels.push_back(text->text);
+        }
+        // 1k and 10k are always there; the normal view keeps all of its labels.
+        EXPECT_NE(std::find(labels.begin(), labels.end(), "10k"), labels.end());
+        if (!full) {
+            EXPECT_EQ(labels.size(), 19u);
+        }
+    }
+}
+
 }  // namespace
