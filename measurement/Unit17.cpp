@@ -161,7 +161,8 @@ std::vector<frame::WindowText> TMessenform::captionTable() {
          "show relative freq. response based on 0dB"},
         {CheckBox3, "Vollbereich", "Full range", "anwählen, um Bereich 1 Hz - 100 kHz anstatt 10 Hz - 20 kHz zu zeigen",
          "select to show 1 Hz to 100 kHz instead of 10 Hz to 20 kHz"},
-        {Edit3, nullptr, nullptr, "dB-Korrekturwert (nur für Mikrofonmessungen)", "add dB value for correction (SPL only)"},
+        {Edit3, nullptr, nullptr, "dB-Korrekturwert (nur für Mikrofonmessungen)",
+         "add dB value for correction (SPL only)"},
         {avgButton1, "ohne", "without", nullptr, nullptr},
         {avgZButton1, "ohne", "without", nullptr, nullptr},
         {Label4, "Korrektur", "adjustment", nullptr, nullptr},
@@ -245,8 +246,9 @@ void TMessenform::FormShow(Control&) {
     ComboBox1->setItems(items);
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText(english ? "export measurement" : "exportiere Messung");
-    Label2->setHint(english ? "because max. 100,000 lines could be imported, possibility to skip some lines"
-                            : "da max. 100.000 Werte importiert werden können, Möglichkeit einige Zeilen zu überspringen");
+    Label2->setHint(english
+                        ? "because max. 100,000 lines could be imported, possibility to skip some lines"
+                        : "da max. 100.000 Werte importiert werden können, Möglichkeit einige Zeilen zu überspringen");
     UpdateMeasurementWindow();
 }
 
@@ -352,7 +354,8 @@ void TMessenform::UpdateMeasurementWindow() {
         b->setEnabled(MeasurementSlots[std::size_t(slotOfDisplayChoice(e))].Used != 0);
     }
 
-    Control* averaging[] = {GroupBox3, GroupBox4, avgButton1, avgButton2, avgZButton1, avgZButton2, ScrollBar1, ScrollBar2};
+    Control* averaging[] = {GroupBox3,   GroupBox4,   avgButton1, avgButton2,
+                            avgZButton1, avgZButton2, ScrollBar1, ScrollBar2};
     if (imported && Working.valid) {
         for (Control* c : averaging) c->setEnabled(true);
         Edit4->setText(limitText(IndexToFrequency(Working.first)));
@@ -430,7 +433,8 @@ void TMessenform::ComboBox1Change(Control&) {
     else if (Working.kind != KindImpedance)
         exportToComparisonSlot(index - 5);
     else
-        frame::tell("impedancy measurement found, will not be exported", "Impedanzmessung erkannt, wird nicht exportiert");
+        frame::tell("impedancy measurement found, will not be exported",
+                    "Impedanzmessung erkannt, wird nicht exportiert");
     UpdateMeasurementWindow();
     ExportInProgress = false;
     // Back to the box's text, so that the same target can be chosen again.

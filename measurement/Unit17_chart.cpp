@@ -27,10 +27,12 @@ void TMessenform::drawChart(bool full) {
 
     // The curve shown: the imported one while valid, a slot while used.
     int choice = 0;
-    const RadioButton* slotButtons[] = {RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7};
+    const RadioButton* slotButtons[] = {RadioButton2, RadioButton3, RadioButton4,
+                                        RadioButton5, RadioButton6, RadioButton7};
     if (Working.valid && RadioButton1->checked()) choice = 1;
     for (int e = 2; e <= 7; ++e)
-        if (slotButtons[e - 2]->checked() && MeasurementSlots[std::size_t(slotOfDisplayChoice(e))].Used != 0) choice = e;
+        if (slotButtons[e - 2]->checked() && MeasurementSlots[std::size_t(slotOfDisplayChoice(e))].Used != 0)
+            choice = e;
     if (choice == 0) return;
 
     const MeasurementView& view = measurementView(full);

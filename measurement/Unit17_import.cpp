@@ -65,8 +65,9 @@ void TMessenform::PrepareImport(const std::string& fileName) {
                       std::to_string(lines));
     if (lines > 1000006) ListBox1->addItem(english ? "too much lines in file" : "zu viele Zeilen in Datei");
     if (lines <= 500 && !CheckBox1->checked() &&
-        frame::confirmYes(english ? "Less than 500 lines in this file, activate interpolation for smoother curve?"
-                                  : "Weniger als 500 Zeilen in dieser Datei, Interpolation für glattere Kurve benutzen?",
+        frame::confirmYes(english
+                              ? "Less than 500 lines in this file, activate interpolation for smoother curve?"
+                              : "Weniger als 500 Zeilen in dieser Datei, Interpolation für glattere Kurve benutzen?",
                           0))
         CheckBox1->setChecked(true);
     const std::int64_t divider = lines / 100000 + 1;
@@ -157,7 +158,8 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
     ListBox1->addItem("Anzahl: " + Label2->caption());
     ListBox1->addItem("Wertezeilen: " + std::to_string(p.lineCount));
     if (p.truncated)
-        ListBox1->addItem(english ? "only the first 100000 values were read" : "nur die ersten 100000 Werte eingelesen");
+        ListBox1->addItem(english ? "only the first 100000 values were read"
+                                  : "nur die ersten 100000 Werte eingelesen");
     ListBox1->addItem("Frequency: " + formatFixed(p.lowestFrequency, 1) + "..." + formatFixed(p.highestFrequency, 0) +
                       " Hz (" + std::to_string(p.frequencyCount) + " " + word + ")");
     ListBox1->addItem("Level: " + formatFixed(p.minLevel, 1) + "..." + formatFixed(p.maxLevel, 1) +

@@ -139,7 +139,9 @@ bool readLimitedLine(std::istream& in, std::string& line) {
     return true;
 }
 
-std::string asUtf8(const std::string& bytes) { return platform::looksLikeUtf8(bytes) ? bytes : platform::cp1252ToUtf8(bytes); }
+std::string asUtf8(const std::string& bytes) {
+    return platform::looksLikeUtf8(bytes) ? bytes : platform::cp1252ToUtf8(bytes);
+}
 
 /// Header window, column title and kind texts of the formats with a header.
 struct HeaderRule {

@@ -12,7 +12,8 @@ namespace {
 using namespace measurement;
 
 TEST(MeasurementSmoothing, ScrollPositionsGiveOctaveFractionsAndSampleCounts) {
-    const int positions[][2] = {{1, 1}, {2, 2}, {6, 6}, {10, 10}, {11, 12}, {12, 24}, {13, 48}, {14, 96}, {0, 1}, {15, 1}};
+    const int positions[][2] = {{1, 1},   {2, 2},   {6, 6},   {10, 10}, {11, 12},
+                                {12, 24}, {13, 48}, {14, 96}, {0, 1},   {15, 1}};
     for (const auto& p : positions) EXPECT_EQ(OctaveFraction(p[0]), p[1]) << p[0];
     const int counts[][2] = {{1, 900}, {6, 150}, {7, 129}, {8, 112}, {12, 75}, {24, 38}, {48, 19}, {96, 9}};
     for (const auto& c : counts) EXPECT_EQ(smoothingSampleCount(c[0]), c[1]) << c[0];

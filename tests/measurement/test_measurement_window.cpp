@@ -73,28 +73,54 @@ TEST_F(MeasurementWindow, ImportsARewResponseAndListsWhatItFound) {
 }
 
 TEST_F(MeasurementWindow, AsksBeforeTheReadingPassInEitherLanguage) {
-    TMessenform& w = open("[Info]\r\nSprache=english\r\n");
-    w.CheckBox1->setChecked(false);
-    services_.queueAnswer(MsgResult::Yes);
-    import(w, "rew_spl.txt", 1);
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              "Less than 500 lines in this file, activate interpolation for smoother curve?"});
-    EXPECT_TRUE(w.CheckBox1->checked());
-    EXPECT_EQ(items(w)[1], "size of file: 4991 B / 5.0 kB / 0.00 MB");
-    EXPECT_EQ(items(w)[15], "Type Frequency response ");
-
-    // A file of more lines than can be read offers the divider.
+    struct Case {
+        const char* settings;
+        const char* interpolation;
+        const char* divider;
+        const char* sizeLine;
+        const char* dividerText;
+    };
+    const Case cases[] = {
+        {"[Info]\r\nSprache=english\r\n",
+         "Less than 500 lines in this file, activate interpolation for smoother curve?",
+         "250000 lines in file, max. 100,000 could be read, set to divider to 3 value?",
+         "size of file: 4991 B / 5.0 kB / 0.00 MB", "read each 3rd value"},
+        {"", "Weniger als 500 Zeilen in dieser Datei, Interpolation für glattere Kurve benutzen?",
+         "250000 Zeilen vorhanden, max. 100-Tausend einlesbar, Einstellung auf jeden 3. Wert setzen?",
+         "Dateigröße: 4991 B / 5,0 kB / 0,00 MB", "jeden 3. Messwert einlesen"},
+    };
     std::string big;
     for (int i = 0; i < 250000; ++i) big += "1000\t80\t0\n";
     testfiles::writeAll(path("big.frd"), big);
-    services_.queueAnswer(MsgResult::Yes);
+    TMessenform& w = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interpolation);
+        settings(c.settings);
+        w.repaint();
+        w.ScrollBar3->setPosition(1);
+        w.CheckBox1->setChecked(false);
+        services_.queueAnswer(MsgResult::Yes);
+        import(w, "rew_spl.txt", 1);
+        EXPECT_EQ(messages(), std::vector<std::string>{c.interpolation});
+        EXPECT_TRUE(w.CheckBox1->checked());
+        EXPECT_EQ(items(w)[1], c.sizeLine);
+
+        // A file of more lines than can be read offers the divider.
+        services_.queueAnswer(MsgResult::Yes);
+        services_.queueFile(path("big.frd"), 3);
+        w.SpeedButton5->userClick();
+        EXPECT_EQ(messages(), std::vector<std::string>{c.divider});
+        EXPECT_EQ(w.ScrollBar3->position(), 3);
+        EXPECT_EQ(w.Label2->caption(), c.dividerText);
+        EXPECT_EQ(w.FilePoints.lineCount, 83334);
+    }
+    // Answered No, nothing changes.
+    w.ScrollBar3->setPosition(1);
+    services_.queueAnswer(MsgResult::No);
     services_.queueFile(path("big.frd"), 3);
     w.SpeedButton5->userClick();
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              "250000 lines in file, max. 100,000 could be read, set to divider to 3 value?"});
-    EXPECT_EQ(w.ScrollBar3->position(), 3);
-    EXPECT_EQ(w.Label2->caption(), "read each 3rd value");
-    EXPECT_EQ(w.FilePoints.lineCount, 83334);
+    EXPECT_EQ(w.ScrollBar3->position(), 1);
+    EXPECT_EQ(w.FilePoints.lineCount, 100000);
 }
 
 TEST_F(MeasurementWindow, SaysWhenReadingStopsAtTheLimit) {
