@@ -20,7 +20,11 @@ bool fileExists(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
 }
 
-void tellNoReadableData() { frame::tell("no readable data found", "Keine Daten zum lesen gefunden"); }
+/// The import found nothing to read: the status line says so, and a message.
+void tellNoReadableData(platform::Label& status) {
+    status.setCaption(isEnglish() ? "no readable data found" : "Keine Daten zum lesen gefunden");
+    frame::tell("no readable data found", "Keine Daten zum lesen gefunden");
+}
 
 const char* formatName(FileFormat format) {
     switch (format) {
@@ -118,7 +122,7 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
 
     // 3, 4: the file, its statistics and the questions.
     if (!fileExists(fileName)) {
-        tellNoReadableData();
+        tellNoReadableData(*Label1);
         finish();
         return;
     }
@@ -130,7 +134,7 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
     if (!read || (headed && !read->headerFound) || (!headed && read->lineCount == 0)) {
         if (read) FilePoints = std::move(*read);
         Working.kind = FilePoints.kind;
-        tellNoReadableData();
+        tellNoReadableData(*Label1);
         finish();
         return;
     }
@@ -183,8 +187,7 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
 
     // 12: the mapped range.
     if (mapped == 0) {
-        Label1->setCaption(english ? "no readable data found" : "Keine Daten zum lesen gefunden");
-        tellNoReadableData();
+        tellNoReadableData(*Label1);
     } else {
         Label1->setCaption(":)");
         ListBox1->addItem("in " + std::to_string(mapped) + " " + word + " : " + std::to_string(Working.first) + " [" +

@@ -149,6 +149,7 @@ TEST_F(MeasurementWindow, AFileWithoutReadableDataEndsInvalid) {
     // A REW file without its column title, a file that vanished after the dialog.
     import(w, "woofer.zma", 1);
     EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten zum lesen gefunden"});
+    EXPECT_EQ(w.Label1->caption(), "Keine Daten zum lesen gefunden") << "no status of a reading that ended";
     services_.queueFile(path("gone.txt"), 1);
     w.SpeedButton5->userClick();
     EXPECT_EQ(messages(), std::vector<std::string>{"keine Datei, nichts zu importieren"});
