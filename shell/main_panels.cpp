@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "core/window_color.h"
+#include "measurement/Unit17.h"
 #include "shell/box_advice.h"
 #include "shell/main_window.h"
 #include "platform/services.h"
@@ -210,6 +211,8 @@ void TForm1::deleteMeasurementSlot(int k) {
         return;
     slot.Used = False32;
     RefreshMainPanel(1);
+    // The measurement window's hidden box: its click brings that window in line.
+    if (Messenform) Messenform->CheckBoxUpdate->setChecked(!Messenform->CheckBoxUpdate->checked());
 }
 
 void TForm1::SpeedButtonboxClick(Control& sender) {

@@ -159,6 +159,8 @@ void TForm1::createPanels() {
                 b->setBounds(620 + (filterIndex++) * 90, 82, 84, 26);
             else if (parent == "PanelBoxsim")
                 b->setBounds(48, 260, 150, 28);   // below the six slot rows
+            else if (parent == "PanelMess")
+                b->setBounds(12, 262, 180, 28);   // under the six slot rows
             else
                 b->setBounds(624, 52 + (chainIndex++) * 34, 150, 28);
         }

@@ -15,6 +15,7 @@
 #include "core/main_panel.h"
 #include "core/settings.h"
 #include "drivers/Unit2.h"
+#include "measurement/Unit17.h"
 #include "platform/form.h"
 #include "shell/about.h"
 #include "shell/assistent.h"
@@ -53,6 +54,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TTP>(), TP);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     app.addForm(std::make_unique<Tquaderbox>(), quader);
+    app.addForm(std::make_unique<TMessenform>(), Messenform);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

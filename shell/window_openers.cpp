@@ -18,6 +18,7 @@ const TopMenu kMenus[] = {
 const WindowOpener kOpeners[] = {
     {"Datei1", "Optionen1", "&Optionen", "&Options", "options", nullptr},
     {"Lautsprecher1", "Chassisdaten1", "&Chassisdaten", "&Driver data", "Chassisform", nullptr},
+    {"Lautsprecher1", "Messdatenimport1", "&Messdatenimport", "&measurement import", "Messenform", nullptr},
     {"Gehaeuse1", "geschlossen1", "&geschlossene Box", "&closed box", "closed", nullptr},
     {"Gehaeuse1", "Bassreflex1", "&Bassreflex", "&vented box", "Reflex", nullptr},
     {"Gehaeuse1", "Bandpass1", "geschlossener B&andpass", "closed b&and-pass", "bandkiste", nullptr},
@@ -53,6 +54,7 @@ const WindowOpener kOpeners[] = {
     {nullptr, "Button13", "Equalizer", "equalizer", "EQ", "PanelButtons"},
     {nullptr, "Button14", "Spulen", "coils", "coils", "PanelButtons"},
     {nullptr, "SpeedButtonCompare", "Vergleich", "compare", "ResultCompare", "PanelBoxsim"},
+    {nullptr, "SpeedButtonMessImport", "Messdatenimport", "measurement import", "Messenform", "PanelMess"},
     {nullptr, "SpeedButtonFilter41", "Impedanzkorrektur", "impedance correction", "Imp", "PanelFilter"},
     {nullptr, "SpeedButtonFilter42", "Equalizer", "equalizer", "EQ", "PanelFilter"},
     {nullptr, "SpeedButtonRCFilterPanelRCF", "RC-Filter", "RC filter", "RCForm", "Panel_RCFilter"},

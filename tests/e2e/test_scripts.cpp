@@ -4,7 +4,8 @@
 //
 // A script holds driver commands (docs/driver.md) and two things more:
 // - `$SESSION` stands for the session's folder (files to save and load),
-//   in the script and in its expected output;
+//   in the script and in its expected output; `$DATA` for the tests' data
+//   folder (tests/data, files to read);
 // - a line `#! restart` ends the driver's run, and the next run starts the
 //   program again with the same program and configuration folders.
 // The expected file holds the output of every run, with the same `#! restart`
@@ -62,7 +63,8 @@ TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
     ASSERT_TRUE(fs::exists(expectedFile)) << "no " << expectedFile;
     const drivetest::DriveSession session;
     const auto runs = splitRuns(testfiles::splitLines(
-        replaceAll(testfiles::readAll(folder / (GetParam() + ".drive")), "$SESSION", session.root())));
+        replaceAll(replaceAll(testfiles::readAll(folder / (GetParam() + ".drive")), "$SESSION", session.root()),
+                   "$DATA", (folder.parent_path() / "data").string())));
     const std::vector<std::string> expected = testfiles::splitLines(testfiles::readAll(expectedFile));
     const auto expectedRuns = splitRuns(expected);
 

@@ -22,6 +22,7 @@
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit15.h"
 #include "drivers/Unit2.h"
+#include "measurement/Unit17.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
 
@@ -240,6 +241,8 @@ const std::string kCompareDe = url(kGermanPage, "Vergleich_der_Simulationen");
 const std::string kCompareEn = url(kEnglishPage, "Comparision_of_the_simulations");
 const std::string kQuaderDe = url(kGermanPage, "Standbox");
 const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
+const std::string kMeasurementDe = url(kGermanPage, "Messdatenimport");
+const std::string kMeasurementEn = url(kEnglishPage, "Import_of_measurement_data");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -265,7 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", "", "", true},
         FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                     kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
-                    "SpeedButton3", "Fenster drucken?"}),
+                    "SpeedButton3", "Fenster drucken?"},
+        FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
+                    kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace

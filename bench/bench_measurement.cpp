@@ -1,0 +1,101 @@
+// The measurement import without a window: (1) a REW export of 100000 data
+// lines counted, read and mapped onto the frequency grid (goal: 100 ms);
+// (2) smoothing at 1/1 octave over the whole grid (goal: 50 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "measurement/measurement_file.h"
+#include "measurement/measurement_smoothing.h"
+
+namespace {
+
+using namespace measurement;
+
+struct Measured {
+    double seconds = 0;
+    long runs = 0;
+    void add(double s) {
+        seconds += s;
+        ++runs;
+    }
+    double meanMs() const { return runs ? seconds / double(runs) * 1e3 : 0; }
+};
+Measured imported, smoothed;
+
+/// A REW export of 100000 points from 1 Hz to 100 kHz, written once.
+class RewFile {
+public:
+    RewFile() {
+        path_ = std::filesystem::temp_directory_path() / ("korvalde_bench_rew_" + std::to_string(::getpid()) + ".txt");
+        std::ofstream out(path_, std::ios::binary);
+        out << "* Measurement data\r\n* Freq(Hz) SPL(dB) Phase(degrees)\r\n";
+        char line[64];
+        for (int i = 0; i < kMaxReadingPasses - 2; ++i) {
+            const double f = std::pow(10.0, 5.0 * i / (kMaxReadingPasses - 2));
+            std::snprintf(line, sizeof line, "%.4f %.3f %.3f\r\n", f, 85 + std::sin(i * 1e-3), -45.0);
+            out << line;
+        }
+    }
+    ~RewFile() { std::filesystem::remove(path_); }
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+void BM_ImportRew100000Lines(benchmark::State& state) {
+    const RewFile file;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(countFileLines(file.path()));
+        const auto points = readMeasurementFile(file.path(), FileFormat::Rew, 1);
+        const GridCurve curve = mapToGrid(*points, true);
+        benchmark::DoNotOptimize(curve.level.data());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        imported.add(seconds);
+    }
+}
+BENCHMARK(BM_ImportRew100000Lines)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SmoothWholeGridOneOctave(benchmark::State& state) {
+    GridArray raw{};
+    for (int i = 0; i < kGridPoints; ++i) raw[std::size_t(i)] = 80 + std::sin(i * 0.01);
+    GridArray out{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        smoothCurve(raw, 0, kGridLastIndex, 1, out);
+        benchmark::DoNotOptimize(out.data());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        smoothed.add(seconds);
+    }
+}
+BENCHMARK(BM_SmoothWholeGridOneOctave)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (imported.runs) {
+        std::printf("REW export of 100000 lines counted, read and mapped: %.1f ms (goal < 100 ms): %s\n",
+                    imported.meanMs(), imported.meanMs() < 100 ? "met" : "MISSED");
+    }
+    if (smoothed.runs) {
+        std::printf("smoothing at 1/1 octave over the whole grid: %.1f ms (goal < 50 ms): %s\n", smoothed.meanMs(),
+                    smoothed.meanMs() < 50 ? "met" : "MISSED");
+    }
+    return 0;
+}

@@ -1,0 +1,156 @@
+// The measurement chart: views, value ranges, labels, the pixel mapping and
+// what a draw puts on the canvas.
+
+#include <gtest/gtest.h>
+
+#include "core/frequency_grid.h"
+#include "measurement/measurement_chart.h"
+
+namespace {
+
+using namespace measurement;
+using namespace platform;
+
+TEST(MeasurementChart, ViewsAndValueRangesFollowTheirTables) {
+    const MeasurementView& normal = measurementView(false);
+    const MeasurementView& full = measurementView(true);
+    EXPECT_EQ(normal.lowIndex, 90);
+    EXPECT_EQ(normal.highIndex, 2890);
+    EXPECT_EQ(full.lowIndex, 0);
+    EXPECT_EQ(full.highIndex, 3690);
+    EXPECT_EQ(normal.gridFrequencies.size(), 31u);
+    EXPECT_EQ(full.gridFrequencies.size(), 48u);
+    EXPECT_TRUE(normal.addsCorrection);
+    EXPECT_FALSE(full.addsCorrection);
+
+    struct Case {
+        CurveUnit unit;
+        bool full, relative;
+        int top, range;
+    };
+    const Case cases[] = {
+        {CurveUnit::Response, false, false, 120, 100}, {CurveUnit::Response, false, true, 20, 100},
+        {CurveUnit::Response, true, false, 100, 120},  {CurveUnit::Response, true, true, 30, 120},
+        {CurveUnit::Impedance, false, true, 100, 100}, {CurveUnit::Impedance, true, false, 100, 100},
+    };
+    for (const Case& c : cases) {
+        const auto range = valueRangeFor(c.unit, c.full, c.relative);
+        ASSERT_TRUE(range);
+        EXPECT_EQ(range->top, c.top);
+        EXPECT_EQ(range->range, c.range);
+    }
+    EXPECT_FALSE(valueRangeFor(CurveUnit::Unknown, false, false));
+    const int steps[][2] = {{5, 1}, {10, 2}, {19, 2}, {20, 3}, {30, 3}, {31, 5}, {100, 5}, {120, 5}};
+    for (const auto& s : steps) EXPECT_EQ(valueGridStep(s[0]), s[1]) << s[0];
+}
+
+TEST(MeasurementChart, LabelsReadInThousandsAndOnlyWhereTheLimitAllows) {
+    const std::pair<int, const char*> texts[] = {{1, "  1"}, {10, " 10"}, {100, "100"}, {1000, " 1k"},
+                                                 {12000, "12k"}, {100000, "100k"}, {500, "500"}};
+    for (const auto& [f, text] : texts) EXPECT_EQ(frequencyLabelText(f), text);
+    EXPECT_TRUE(frequencyLabelShown(50, 20000));
+    EXPECT_FALSE(frequencyLabelShown(60, 20000));
+    EXPECT_TRUE(frequencyLabelShown(1000, 20000));
+    EXPECT_TRUE(frequencyLabelShown(4, 99999));
+    EXPECT_FALSE(frequencyLabelShown(5, 99999));
+    EXPECT_FALSE(frequencyLabelShown(50000, 99999));
+    EXPECT_TRUE(frequencyLabelShown(100000, 99999));
+}
+
+TEST(MeasurementChart, MapsFrequenciesAndValuesOntoTheClientArea) {
+    const frame::ChartMargins margins{20, 25, 20, 3};
+    const MeasurementChart c =
+        measurementChartGeometry(920, 600, 222, margins, measurementView(false), ValueRange{120, 100});
+    EXPECT_EQ(c.x(10), 20);
+    EXPECT_EQ(c.x(20010), 900);
+    EXPECT_EQ(c.y(120), 222);
+    EXPECT_EQ(c.y(20), 575);
+    EXPECT_EQ(c.yPhase(180), 222);
+    EXPECT_EQ(c.yPhase(-180), 575);
+    EXPECT_NEAR(c.frequencyAt(c.x(1000)), 1000, 10);
+    EXPECT_NEAR(c.valueAt(c.y(85)), 85, 0.3);
+    EXPECT_TRUE(c.contains(20, 222));
+    EXPECT_TRUE(c.contains(900, 575));
+    EXPECT_FALSE(c.contains(19, 300));
+    EXPECT_FALSE(c.contains(100, 576));
+    // Before the first draw there is no scale to read.
+    EXPECT_EQ(MeasurementChart{}.frequencyAt(100), 0);
+    EXPECT_EQ(MeasurementChart{}.valueAt(100), 0);
+}
+
+/// The lines of one colour on a canvas.
+std::vector<draw::Line> linesOf(const Canvas& canvas, Color colour) {
+    std::vector<draw::Line> lines;
+    for (const DrawOp& op : canvas.list().ops)
+        if (const auto* line = std::get_if<draw::Line>(&op); line && line->pen.color == colour) lines.push_back(*line);
+    return lines;
+}
+
+TEST(MeasurementChart, DrawsGapsAboveClampsBelowAndTheMarksAndPhaseInColour) {
+    const frame::ChartMargins margins{20, 25, 20, 3};
+    const MeasurementView& view = measurementView(false);
+    const MeasurementChart c = measurementChartGeometry(920, 600, 222, margins, view, ValueRange{120, 100});
+    const int first = FrequencyToIndex(100);
+    ChartCurve curve;
+    curve.first = first;
+    curve.last = first + 4;
+    // 80 dB, above the top (a gap), 80, below the bottom (the bottom edge), 80.
+    curve.value = [first](int i) { return i == first + 1 ? 130.0 : i == first + 3 ? 0.0 : 80.0; };
+    curve.phase = [](int) { return 0.0; };
+    curve.marks = ReferenceMarks::Four;
+    curve.reference = 90;
+    Canvas canvas;
+    canvas.clear(colors::White, 920, 600);
+    const auto drawn = drawMeasurementChart(canvas, c, view, margins, curve);
+    EXPECT_EQ(drawn.first, first);
+    EXPECT_EQ(drawn.second, first + 4);
+    const auto green = linesOf(canvas, colors::Green);
+    ASSERT_EQ(green.size(), 4u);
+    EXPECT_EQ(green[0].from, (Point{19, c.y(90)}));
+    EXPECT_EQ(green[2].from, (Point{901, c.y(90)}));
+    const auto black = linesOf(canvas, colors::Black);
+    // 21 value lines, 31 frequency lines, then the curve in three pieces.
+    ASSERT_EQ(black.size(), 21u + 31u + 3u);
+    EXPECT_EQ(black[52].to.y, c.y(80));
+    EXPECT_LT(black[53].from.y, 222) << "the line back into the chart starts above it";
+    EXPECT_EQ(black[54].from, (Point{c.x(IndexToFrequency(first + 3)), 575}));
+    EXPECT_EQ(linesOf(canvas, colors::Blue).size(), 3u + 5u);
+
+    // A curve wholly outside the view: grid and marks, no curve line.
+    curve.first = 3000;
+    curve.last = 3100;
+    curve.phase = nullptr;
+    Canvas outside;
+    outside.clear(colors::White, 920, 600);
+    drawMeasurementChart(outside, c, view, margins, curve);
+    EXPECT_EQ(linesOf(outside, colors::Black).size(), 52u);
+    EXPECT_EQ(linesOf(outside, colors::Green).size(), 4u);
+}
+
+TEST(MeasurementChart, FrequencyLabelsNeverRunIntoEachOther) {
+    const frame::ChartMargins margins{20, 25, 20, 3};
+    for (bool full : {false, true}) {
+        const MeasurementView& view = measurementView(full);
+        const MeasurementChart c = measurementChartGeometry(920, 600, 222, margins, view, ValueRange{100, 100});
+        Canvas canvas;
+        canvas.clear(colors::White, 920, 600);
+        drawMeasurementChart(canvas, c, view, margins, ChartCurve{});
+        std::vector<std::string> labels;
+        int end = -1000;
+        for (const DrawOp& op : canvas.list().ops) {
+            const auto* text = std::get_if<draw::Text>(&op);
+            if (!text || text->at.y != 580) continue;
+            const int start = text->at.x + canvas.textWidth(text->text.substr(0, text->text.find_first_not_of(' ')));
+            EXPECT_GT(start, end) << text->text;
+            end = text->at.x + canvas.textWidth(text->text);
+            labels.push_back(text->text);
+        }
+        // 1k and 10k are always there; the normal view keeps all of its labels.
+        EXPECT_NE(std::find(labels.begin(), labels.end(), "10k"), labels.end());
+        if (!full) {
+            EXPECT_EQ(labels.size(), 19u);
+        }
+    }
+}
+
+}  // namespace

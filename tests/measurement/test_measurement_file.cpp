@@ -1,0 +1,227 @@
+// The column splitters, the reading pass of the four formats and the
+// mapping of the points onto the frequency grid.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/frequency_grid.h"
+#include "measurement/measurement_file.h"
+
+namespace {
+
+using namespace measurement;
+
+const std::string kData = KORVALDE_TEST_DATA "/measurement/";
+
+ImportedPoints readText(const std::string& text, FileFormat format, int divider = 1) {
+    std::istringstream in(text);
+    return readMeasurementStream(in, format, divider);
+}
+
+struct SplitCase {
+    FileFormat format;
+    const char* line;
+    const char* marked;
+    const char* frequency;
+    const char* value;
+    const char* phase;
+};
+
+TEST(MeasurementSplitters, MarkTheColumnsAsEachFormatSeparatesThem) {
+    const SplitCase cases[] = {
+        {FileFormat::Rew, "20.00 85.3 -12.5", "20.00X85.3Y-12.5", "20.00", "85.3", "-12.5"},
+        {FileFormat::Rew, "20.00 85.3", "20.00X85.3YY", "20.00", "85.3", "Y"},
+        {FileFormat::Rew, "1000,0; 85,3; 12,0", "1000,0X85,3Y12,0", "1000,0", "85,3", "12,0"},
+        {FileFormat::Rew, "20.00, 85.3, 1.5", "20.00X85.3Y1.5", "20.00", "85.3", "1.5"},
+        {FileFormat::Rew, "20.00\t85.3\t1.5", "20.00X85.3Y1.5", "20.00", "85.3", "1.5"},
+        // Two blanks: the second becomes the "Y", the level lands in the phase field.
+        {FileFormat::Rew, "20.00  85.3", "20.00XY85.3", "20.00", "", "85.3"},
+        {FileFormat::Arta, "  20.00   85.3   -12.5", "20.00X85.3Y-12.5", "20.00", "85.3", "-12.5"},
+        {FileFormat::Arta, "20.00,85.3,1.5", "20.00X85.3Y1.5", "20.00", "85.3", "1.5"},
+        // The second number must be followed by a blank.
+        {FileFormat::Arta, "20.00 85.3", "20.00XY85.3", "20.00", "", "85.3"},
+        // A first number of one character gives no field at all.
+        {FileFormat::Arta, "5   85.3   -12.5", "YY", "A", "", "Y"},
+        {FileFormat::Frd, "20.00\t85.3\t-12.5", "20.00X85.3Y-12.5", "20.00", "85.3", "-12.5"},
+        {FileFormat::Frd, " 20.00 \t 85.3 \t-12.5 ", "20.00X85.3Y-12.5", "20.00", "85.3", "-12.5"},
+        {FileFormat::Frd, "20.00 85.3 -12.5", "20.0085.3-12.5YY", "A", "20.0085.3-12.5", "Y"},
+        {FileFormat::Zma, "20.00; 85.3; -12.5", "20.00;85.3;-12.5YY", "A", "20.00;85.3;-12.5", "Y"},
+        {FileFormat::Zma, "", "YY", "A", "", "Y"},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string marked = markColumns(c.format, c.line);
+        EXPECT_EQ(marked, c.marked);
+        const ColumnFields fields = splitMarkedColumns(marked);
+        EXPECT_EQ(fields.frequency, c.frequency);
+        EXPECT_EQ(fields.value, c.value);
+        EXPECT_EQ(fields.phase, c.phase);
+    }
+    EXPECT_EQ(splitMarkedColumns("").phase, "C");
+    EXPECT_EQ(splitMarkedColumns("1X2").value, "B");
+}
+
+TEST(MeasurementReader, ReadsARewExportWhoseTitleStandsInLine13) {
+    const auto p = readMeasurementFile(kData + "rew_spl.txt", FileFormat::Rew, 1);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->headerFound);
+    EXPECT_EQ(p->dataStart, 14);
+    EXPECT_EQ(p->kind, KindResponse);
+    EXPECT_EQ(p->lineCount, 200);
+    EXPECT_EQ(p->frequencyCount, 200);
+    EXPECT_EQ(p->valueCount, 200);
+    EXPECT_EQ(p->phaseCount, 200);
+    EXPECT_DOUBLE_EQ(p->lowestFrequency, 20);
+    EXPECT_DOUBLE_EQ(p->highestFrequency, 20000);
+    EXPECT_EQ(p->headLines.size(), 24u);
+    EXPECT_EQ(p->headLines[0], "* Measurement data measured by the measuring program");
+    EXPECT_FALSE(p->truncated);
+}
+
+TEST(MeasurementReader, FollowsTheHeaderAndKindRulesOfEachFormat) {
+    struct Case {
+        const char* name;
+        FileFormat format;
+        bool header;
+        int kind;
+        int lines;
+        int phases;
+    };
+    const Case cases[] = {
+        {"rew_impedance.txt", FileFormat::Rew, true, KindImpedance, 200, 200},
+        {"arta_impedance.txt", FileFormat::Arta, true, KindImpedance, 120, 120},
+        {"tweeter_tabs.frd", FileFormat::Frd, false, KindResponse, 61, 60},
+        {"tweeter_blanks.frd", FileFormat::Frd, false, KindResponse, 60, 0},
+        {"woofer.zma", FileFormat::Zma, false, KindImpedance, 80, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto p = readMeasurementFile(kData + c.name, c.format, 1);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->headerFound, c.header);
+        EXPECT_EQ(p->kind, c.kind);
+        EXPECT_EQ(p->lineCount, c.lines);
+        EXPECT_EQ(p->phaseCount, c.phases);
+    }
+    // Blank-separated FRD columns give no field: nothing to map.
+    const auto blanks = readMeasurementFile(kData + "tweeter_blanks.frd", FileFormat::Frd, 1);
+    EXPECT_EQ(blanks->frequencyCount, 0);
+    EXPECT_EQ(mapToGrid(*blanks, true).mapped, 0);
+}
+
+TEST(MeasurementReader, ALaterKindLineWinsAndAFileWithoutTitleHasNoData) {
+    const auto both = readText("Z(Ohms)\nSPL(dB)\n* Freq(Hz) x\n20 1\n", FileFormat::Rew);
+    EXPECT_EQ(both.kind, KindResponse);
+    EXPECT_EQ(both.lineCount, 1);
+    const auto none = readText("20 1\n30 2\n", FileFormat::Rew);
+    EXPECT_FALSE(none.headerFound);
+    EXPECT_EQ(none.lineCount, 0);
+    // The title must begin its line and stand within the header window.
+    std::string late;
+    for (int i = 0; i < 24; ++i) late += "x\n";
+    EXPECT_FALSE(readText(late + "* Freq(Hz)\n20 1\n", FileFormat::Rew).headerFound);
+    EXPECT_FALSE(readText(" * Freq(Hz)\n20 1\n", FileFormat::Rew).headerFound);
+}
+
+TEST(MeasurementReader, ALineWithoutNumbersKeepsItsNumberButEntersNoExtremes) {
+    const auto p = readText("* comment\r\n100\t80\t10\r\n\r\n200\t90\t20\r\n", FileFormat::Frd);
+    EXPECT_EQ(p.lineCount, 4);
+    EXPECT_EQ(p.frequencyCount, 2);
+    EXPECT_EQ(p.valueCount, 2);
+    EXPECT_DOUBLE_EQ(p.lowestFrequency, 100);
+    EXPECT_DOUBLE_EQ(p.minLevel, 80);
+    EXPECT_DOUBLE_EQ(p.meanLevel, 85);
+    const GridCurve curve = mapToGrid(p, false);
+    EXPECT_EQ(curve.first, FrequencyToIndex(100));
+    EXPECT_EQ(curve.last, FrequencyToIndex(200));
+    EXPECT_DOUBLE_EQ(curve.level[std::size_t(FrequencyToIndex(110))], 80);
+}
+
+TEST(MeasurementReader, TheDividerDropsLinesThatAreNoPasses) {
+    std::string text = "* Freq(Hz) SPL(dB)\n";
+    for (int i = 1; i <= 30; ++i) text += std::to_string(i * 10) + " 80\n";
+    const auto p = readText(text, FileFormat::Rew, 3);
+    EXPECT_EQ(p.lineCount, 10);
+    EXPECT_DOUBLE_EQ(p.frequency[2], 40);
+}
+
+TEST(MeasurementReader, StopsAtTheLastPassAndSaysSo) {
+    std::string text;
+    text.reserve(1200000);
+    for (int i = 0; i < kMaxReadingPasses + 5; ++i) text += "1000\t80\n";
+    const auto p = readText(text, FileFormat::Frd);
+    EXPECT_EQ(p.lineCount, kMaxReadingPasses);
+    EXPECT_TRUE(p.truncated);
+    const auto exact = readText(text.substr(0, std::size_t(kMaxReadingPasses) * 8), FileFormat::Frd);
+    EXPECT_FALSE(exact.truncated);
+}
+
+TEST(MeasurementReader, SurvivesHostileLines) {
+    // An endless line is cut, bytes of any kind pass, "1e5" is no number, and
+    // a number of 400 digits reads as the largest double.
+    const std::string longLine(100000, '9');
+    const auto p = readText(longLine + "\t1\n" + std::string("\0\xff\t\x80\t-", 7) + "\n1e5\t2\n" +
+                                std::string(400, '9') + "\t1\n",
+                            FileFormat::Frd);
+    EXPECT_EQ(p.lineCount, 4);
+    EXPECT_EQ(p.frequencyCount, 1);
+    EXPECT_TRUE(p.hasFrequency[4]);
+    const GridCurve curve = mapToGrid(p, true);
+    EXPECT_GE(curve.first, 0);
+    EXPECT_LE(curve.last, kGridLastIndex);
+}
+
+TEST(MeasurementFileStatistics, CountLinesAndBytes) {
+    EXPECT_EQ(countFileLines(kData + "rew_spl.txt"), 213);
+    EXPECT_EQ(countFileLines(kData + "woofer.zma"), 80);   // no line end after the last
+    EXPECT_EQ(GetFileSizeBytes(kData + "woofer.zma"), 1506);
+    EXPECT_EQ(GetFileSizeBytes(kData + "missing.zma"), -1);
+    EXPECT_EQ(countFileLines(kData + "missing.zma"), -1);
+}
+
+// ---- grid mapping ------------------------------------------------------------------
+
+TEST(MeasurementMapping, MapsAFileFrom20HzTo20kHzOntoIndexes190To2890) {
+    const auto p = readMeasurementFile(kData + "rew_spl.txt", FileFormat::Rew, 1);
+    const GridCurve curve = mapToGrid(*p, true);
+    EXPECT_EQ(curve.first, 190);
+    EXPECT_EQ(curve.last, 2890);
+    EXPECT_EQ(curve.mapped, 2701);
+    // The highest frequency is a grid frequency: the file's last level.
+    EXPECT_DOUBLE_EQ(curve.level[2890], p->level[200]);
+    EXPECT_DOUBLE_EQ(curve.level[0], 0);
+    EXPECT_DOUBLE_EQ(curve.level[2891], 0);
+}
+
+TEST(MeasurementMapping, TakesTheNearestLineFirstOnTiesOrInterpolates) {
+    const auto p = readText("100\t10\t1\n110\t20\t2\n110\t99\t9\n120\t30\t3\n", FileFormat::Frd);
+    const GridCurve nearest = mapToGrid(p, false);
+    const auto at = [](double f) { return std::size_t(FrequencyToIndex(f)); };
+    EXPECT_DOUBLE_EQ(nearest.level[at(104)], 10);
+    EXPECT_DOUBLE_EQ(nearest.level[at(105)], 10);   // a tie: the first line
+    EXPECT_DOUBLE_EQ(nearest.level[at(110)], 20);   // the first of two equal frequencies
+    EXPECT_DOUBLE_EQ(nearest.phase[at(116)], 3);
+    const GridCurve smooth = mapToGrid(p, true);
+    EXPECT_DOUBLE_EQ(smooth.level[at(104)], 14);
+    EXPECT_DOUBLE_EQ(smooth.level[at(110)], 20);    // two lines of one frequency give no slope
+    EXPECT_DOUBLE_EQ(smooth.level[at(120)], 30);    // the end of the data
+}
+
+TEST(MeasurementMapping, ExtendsTheEdgesByTheirRules) {
+    // From 20.05 Hz: the lower edge takes grid index 190 (20 Hz) with the first level.
+    const auto low = readText("20.05\t70\n30\t80\n", FileFormat::Frd);
+    const GridCurve a = mapToGrid(low, true);
+    EXPECT_EQ(a.first, 190);
+    EXPECT_DOUBLE_EQ(a.level[190], 70);
+    // Up to 29.94 Hz: not past the middle of 29.9 and 30 Hz, so no extension.
+    EXPECT_EQ(mapToGrid(readText("20\t1\n29.94\t2\n", FileFormat::Frd), true).last, FrequencyToIndex(29.9));
+    EXPECT_EQ(mapToGrid(readText("20\t1\n29.97\t2\n", FileFormat::Frd), true).last, FrequencyToIndex(30));
+    // All points between two grid frequencies: nothing mapped, no edge rule.
+    const GridCurve none = mapToGrid(readText("20.01\t1\n20.02\t2\n", FileFormat::Frd), true);
+    EXPECT_EQ(none.mapped, 0);
+    EXPECT_EQ(none.first, -1);
+    EXPECT_EQ(none.last, -1);
+}
+
+}  // namespace
