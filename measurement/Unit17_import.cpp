@@ -47,10 +47,10 @@ void TMessenform::SpeedButton5Click(Control&) {
     if (picked.accepted) {
         OpenDialog1.fileName = picked.fileName;
         if (picked.filterIndex >= 1 && picked.filterIndex <= 4) OpenDialog1.filterIndex = picked.filterIndex;
-        if (fileExists(picked.fileName))
-            ImportMeasurementFile(formatOfFilterIndex(OpenDialog1.filterIndex));
-        else
+        if (!fileExists(picked.fileName))
             frame::tell("no file, nothing to import", "keine Datei, nichts zu importieren");
+        else if (!frame::refuseUnreadableFile(picked.fileName))
+            ImportMeasurementFile(formatOfFilterIndex(OpenDialog1.filterIndex));
     }
     UpdateMeasurementWindow();
 }

@@ -159,14 +159,15 @@ TEST(MeasurementReader, StopsAtTheLastPassAndSaysSo) {
 
 TEST(MeasurementReader, SurvivesHostileLines) {
     // An endless line is cut, bytes of any kind pass, "1e5" is no number, and
-    // a number of 400 digits reads as the largest double.
+    // neither is a number of 400 digits (beyond the double range).
     const std::string longLine(100000, '9');
     const auto p = readText(longLine + "\t1\n" + std::string("\0\xff\t\x80\t-", 7) + "\n1e5\t2\n" +
-                                std::string(400, '9') + "\t1\n",
+                                std::string(400, '9') + "\t1\n50\t1\n",
                             FileFormat::Frd);
-    EXPECT_EQ(p.lineCount, 4);
+    EXPECT_EQ(p.lineCount, 5);
     EXPECT_EQ(p.frequencyCount, 1);
-    EXPECT_TRUE(p.hasFrequency[4]);
+    EXPECT_FALSE(p.hasFrequency[4]);
+    EXPECT_TRUE(p.hasFrequency[5]);
     const GridCurve curve = mapToGrid(p, true);
     EXPECT_GE(curve.first, 0);
     EXPECT_LE(curve.last, kGridLastIndex);
