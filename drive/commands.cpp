@@ -222,23 +222,30 @@ void Driver::addOwnCommands() {
 
     add("type F.C TEXT", 1, "replaces the text of an edit, memo or editable combo box as a user typing it",
         [](const Call& c) {
-            Control& target = c.target(0);
+            Control& target = c.usableTarget(0);
             const std::string text = c.textAfter(1);
-            if (auto* e = as<Edit>(target))
+            const auto refuseReadOnly = [&](bool readOnly) {
+                if (readOnly) throw CommandError("'" + c.args()[0] + "' is read-only");
+            };
+            if (auto* e = as<Edit>(target)) {
+                refuseReadOnly(e->readOnly());
                 e->userSetText(text);
-            else if (auto* m = as<Memo>(target))
+            } else if (auto* m = as<Memo>(target)) {
+                refuseReadOnly(m->readOnly());
                 m->userSetText(unescapeLines(text));
-            else if (auto* b = as<ComboBox>(target))
+            } else if (auto* b = as<ComboBox>(target)) {
                 b->userSetText(text);
-            else
+            } else {
                 throw CommandError("cannot type into '" + c.args()[0] + "'");
+            }
         });
-    add("click F[.C]", 1, "the user clicks a control, or the form", [](const Call& c) { c.target(0, true).userClick(); });
+    add("click F[.C]", 1, "the user clicks a control, or the form",
+        [](const Call& c) { c.usableTarget(0, true).userClick(); });
     add("dblclick F[.C]", 1, "the user double-clicks a control, or the form",
-        [](const Call& c) { c.target(0, true).userDblClick(); });
+        [](const Call& c) { c.usableTarget(0, true).userDblClick(); });
     add("choose F.C N", 2, "the user chooses item N (from 0) of a combo box, list box or radio group, or a page",
         [](const Call& c) {
-            Control& target = c.target(0);
+            Control& target = c.usableTarget(0);
             const int n = c.number(1);
             auto check = [&](std::size_t count) {
                 if (n < 0 || std::size_t(n) >= count)
@@ -262,7 +269,7 @@ void Driver::addOwnCommands() {
         });
     add("check F.C 0|1", 2, "the user clicks a check box, radio button, menu item or speed button unless it is so",
         [](const Call& c) {
-            Control& target = c.target(0);
+            Control& target = c.usableTarget(0);
             if (c.args()[1] != "0" && c.args()[1] != "1") c.usageError();
             const bool want = c.args()[1] == "1";
             bool now = false;
@@ -279,19 +286,19 @@ void Driver::addOwnCommands() {
             if (now != want) target.userClick();
         });
     add("scroll F.C N", 2, "the user moves a scroll bar to position N", [](const Call& c) {
-        auto* s = as<ScrollBar>(c.target(0));
+        auto* s = as<ScrollBar>(c.usableTarget(0));
         if (!s) throw CommandError("'" + c.args()[0] + "' is no scroll bar");
         s->userScroll(c.number(1));
     });
     add("step F.C up|down", 2, "the user clicks an up-down's arrow", [](const Call& c) {
-        auto* u = as<UpDown>(c.target(0));
+        auto* u = as<UpDown>(c.usableTarget(0));
         if (!u) throw CommandError("'" + c.args()[0] + "' is no up-down");
         if (c.args()[1] != "up" && c.args()[1] != "down") c.usageError();
         u->userStep(c.args()[1] == "up" ? UpDownButton::Up : UpDownButton::Down);
     });
     add("key F[.C] KEY", 2, "the user presses KEY (a character, Space, Backspace, Enter, Escape) on a control or the form",
         [](const Call& c) {
-            Control& target = c.target(0, true);
+            Control& target = c.usableTarget(0, true);
             const char key = keyCode(c, c.args()[1]);
             if (auto* f = as<Form>(target)) {
                 if (key == kEnter) return f->userEnterKey();

@@ -46,6 +46,13 @@ Control& Call::target(std::size_t i, bool formAllowed) const {
     return *c;
 }
 
+Control& Call::usableTarget(std::size_t i, bool formAllowed) const {
+    Control& c = target(i, formAllowed);
+    for (const Control* p = &c; p; p = p->parent())
+        if (!p->enabled()) throw CommandError("'" + args_.at(i) + "' is disabled");
+    return c;
+}
+
 void Call::usageError() const { throw CommandError("usage: " + command_.usage); }
 
 // ---------------------------------------------------------------- Driver

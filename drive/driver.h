@@ -50,6 +50,9 @@ public:
     platform::Form& form(std::size_t i) const;
     /// The control `F.C` named by word `i`, or the form `F` when `formAllowed`.
     platform::Control& target(std::size_t i, bool formAllowed = false) const;
+    /// The same for a control the user acts on: a disabled control (or one
+    /// on a disabled parent) takes no action, so the command is refused.
+    platform::Control& usableTarget(std::size_t i, bool formAllowed = false) const;
     /// Throws "usage: " and the command's usage.
     [[noreturn]] void usageError() const;
     std::ostream& out() const { return out_; }

@@ -165,6 +165,25 @@ TEST_F(DriverCommands, MessagesShowTextKindAndButtons) {
               (std::vector<std::string>{"Weiter? [warning: ok cancel help]", "zwei\\nZeilen [information: ok]"}));
 }
 
+TEST_F(DriverCommands, WhatAUserCannotDoIsRefused) {
+    Form& f = addForm("Locked");
+    auto* button = f.make<Button>(nullptr, "Button1");
+    button->OnClick = [this](Control&) { log_->setCaption("clicked"); };
+    button->setEnabled(false);
+    auto* group = f.make<GroupBox>(nullptr, "GroupBox1");
+    group->setEnabled(false);
+    auto* inGroup = f.make<CheckBox>(group, "CheckBox1");
+    auto* output = f.make<Edit>(nullptr, "Edit1");
+    output->setReadOnly(true);
+    output->OnChange = [this](Control&) { log_->setCaption("typed"); };
+    EXPECT_EQ(play("click Locked.Button1\ncheck Locked.CheckBox1 1\ntype Locked.Edit1 9,22E17\nget Locked.Log caption\n"),
+              (std::vector<std::string>{"error: 'Locked.Button1' is disabled", "error: 'Locked.CheckBox1' is disabled",
+                                        "error: 'Locked.Edit1' is read-only", ""}));
+    EXPECT_FALSE(inGroup->checked());
+    button->setEnabled(true);
+    EXPECT_EQ(play("click Locked.Button1\nget Locked.Log caption\n"), std::vector<std::string>{"clicked"});
+}
+
 TEST_F(DriverCommands, AnExceptionInAHandlerIsAnErrorLineAndFailsTheRunUnlessLenient) {
     Form& f = addForm("Throws");
     auto* button = f.make<Button>(nullptr, "Button1");
