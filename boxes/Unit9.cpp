@@ -319,7 +319,8 @@ void TReflex::abstimmChange(Control&) {
     // The volume first: its handler recomputes with the old length, the
     // length's handler then with both.
     Edit2->setText(ReflexNumberText(alignment->boxVolume));
-    Design.PortLength = AlignmentPortLength(Design.PortArea, alignment->tuning, alignment->boxVolume);
+    Design.PortLength =
+        AlignmentPortLength(Design.PortArea, alignment->tuning, alignment->boxVolume, Design.PortCount);
     Edit3->setText(ReflexNumberText(Design.PortLength));
 }
 

@@ -138,8 +138,9 @@ ShapeDesignResult DesignBandpassFromShape(BandpassState& s, const TDriverParams&
         s.ReflexVolume = square(2 * s.ShapeS * d.Qts) * drivers;
         s.SealedVolume = s.QtRatioSquared > 1 ? drivers / (s.QtRatioSquared - 1) : 0;
         if (s.SealedVolume > kZeroTolerance) {
+            // The area of all tubes; the end correction of one tube each.
             const double r = std::sqrt(double(s.TubeCount)) * s.TubeDiameter / 2;
-            s.TubeLength = 94400 * r * r / (square(s.DesignTuning) * s.ReflexVolume) - 1.463 * r;
+            s.TubeLength = 94400 * r * r / (square(s.DesignTuning) * s.ReflexVolume) - 1.463 * s.TubeDiameter / 2;
         } else {
             s.TubeLength = 1;
         }

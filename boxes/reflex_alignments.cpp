@@ -1,5 +1,6 @@
 #include "boxes/reflex_alignments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -117,8 +118,10 @@ std::optional<ReflexAlignment> ReflexAlignmentFor(int index, const TDriverParams
     }
 }
 
-double AlignmentPortLength(double portArea, double tuning, double boxVolume) {
+double AlignmentPortLength(double portArea, double tuning, double boxVolume, int portCount) {
     const double denominator = tuning * tuning * boxVolume;
     if (denominator <= kZeroTolerance || portArea <= 0) return 0;
-    return 30000 * portArea / denominator - 0.846 * std::sqrt(portArea);
+    // Each port has an end correction of its own: that of one port's area.
+    const double onePort = portArea / std::max(portCount, 1);
+    return 30000 * portArea / denominator - 0.846 * std::sqrt(onePort);
 }

@@ -51,8 +51,9 @@ struct ReflexAlignment {
 std::optional<ReflexAlignment> ReflexAlignmentFor(int index, const TDriverParams& driver, int driverCount);
 
 /// The port length (cm) that tunes `boxVolume` litres to `tuning` Hz with
-/// ports of `portArea` cm² in all: 30000 A / (fb² Vb) - 0.846 √A, not
-/// clamped; 0 (a length the window marks red) while the area is 0 or when
-/// fb² Vb is not above 1e-11 (a driver without fs or Vas), where the
-/// formula would divide by zero.
-double AlignmentPortLength(double portArea, double tuning, double boxVolume);
+/// `portCount` ports of `portArea` cm² in all: 30000 A / (fb² Vb) - 0.846
+/// √(A / n), each port with the end correction of its own area (one port:
+/// 0.846 √A), not clamped; 0 (a length the window marks red) while the area
+/// is 0 or when fb² Vb is not above 1e-11 (a driver without fs or Vas),
+/// where the formula would divide by zero.
+double AlignmentPortLength(double portArea, double tuning, double boxVolume, int portCount = 1);

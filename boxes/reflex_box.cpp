@@ -110,7 +110,9 @@ ReflexTip CalcReflexTip(ReflexDesign design, const TDriverParams& driver, const 
     const double vb = std::clamp(std::fabs(PowerOf(q, 2.87) * 15 * design.DriverCount * driver.Vas), 1.0, 10000.0);
     // Without fs (or with an area beyond the double range) the length runs
     // to infinity and is held at 200 cm.
-    double l = PowerOf(q, 1.8) * 168939 * area / (driver.fs * driver.fs * vb) - 0.88 * std::sqrt(area);
+    // Each port has an end correction of its own: that of one port's area.
+    const double onePort = area / std::max(design.PortCount, 1);
+    double l = PowerOf(q, 1.8) * 168939 * area / (driver.fs * driver.fs * vb) - 0.88 * std::sqrt(onePort);
     l = std::isnan(l) ? 200.0 : std::clamp(l, 2.0, 200.0);
     design.BoxVolume = asWritten(vb);
     design.PortLength = asWritten(l);

@@ -73,8 +73,8 @@ std::string tubeText(int count, bool english) {
     return " " + std::to_string(count) + (english ? " tubes" : " Rohre");
 }
 
-/// The recipes' own tube estimate: the end correction 1.463 r sqrt(N).
-double recipeEndCorrection(double radius, double tubes) { return 1.463 * radius * std::sqrt(tubes); }
+/// The recipes' end correction: that of one tube of radius r (each tube has its own).
+double recipeEndCorrection(double radius) { return 1.463 * radius; }
 
 }  // namespace
 
@@ -220,7 +220,8 @@ VentpassSuggestion SuggestVentpassDesign(VentpassState& s, const TDriverParams& 
 
     std::optional<double> l1;
     if (v1 && IsNonZero(fs * fs * *v1)) {
-        l1 = finite(168939 * a1 * std::pow(qts, 1.8) / (fs * fs * *v1) - 0.88 * std::sqrt(a1));
+        // The area of all tubes; the end correction of one tube each.
+        l1 = finite(168939 * a1 * std::pow(qts, 1.8) / (fs * fs * *v1) - 0.88 * std::sqrt(a1 / std::max(n1, 1.0)));
     }
 
     const double widening = recipe == VentpassRecipe::BR122 ? std::sqrt(3.0) : std::sqrt(2.0);
@@ -242,7 +243,7 @@ VentpassSuggestion SuggestVentpassDesign(VentpassState& s, const TDriverParams& 
         const double r1 = d1 / 2;
         double fb1 = 0;
         if (v1 && l1) {
-            const double le1 = *l1 + recipeEndCorrection(r1, n1);
+            const double le1 = *l1 + recipeEndCorrection(r1);
             if (le1 > 0 && *v1 > 0) fb1 = finite(std::sqrt(94400 * r1 * r1 * n1 / (*v1 * le1))).value_or(0);
         }
         out.targetTuning2 = 2 * fb1;
@@ -255,7 +256,7 @@ std::optional<std::string> VentpassRecipeLength2(const VentpassSuggestion& sg, d
     const double r2 = tubeDiameter2 / 2;
     const double n2 = sg.tubeCount2;
     const double fb2 = sg.targetTuning2;
-    return textOf(finite(94400 * r2 * r2 * n2 / (fb2 * fb2 * sg.volume2) - recipeEndCorrection(r2, n2)), english);
+    return textOf(finite(94400 * r2 * r2 * n2 / (fb2 * fb2 * sg.volume2) - recipeEndCorrection(r2)), english);
 }
 
 }  // namespace boxes

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/arithmetic.h"
 #include "core/config_file.h"
 
 namespace {
@@ -157,6 +158,32 @@ TEST(ReflexAlignments, PortLengthOfAnAlignment) {
     EXPECT_EQ(AlignmentPortLength(0, 30, 100), 0);
     EXPECT_EQ(AlignmentPortLength(area, 0, 100), 0);
     EXPECT_EQ(AlignmentPortLength(area, 30, 0), 0);
+}
+
+TEST(ReflexAlignments, PortsBuiltToTheLengthTuneToTheTargetWhateverTheirCount) {
+    // A C4 box with 1 to 4 ports of 5 cm: each port carries its own end
+    // correction, so the ports tuned back through Helmholtz (0.732 d each)
+    // meet the alignment's tuning; one correction for the combined area
+    // tuned 4 ports 6 % high.
+    TDriverParams d;
+    d.Qts = 0.4;
+    d.fs = 30;
+    d.Vas = 50;
+    const auto c4 = ReflexAlignmentFor(3, d, 1);
+    ASSERT_TRUE(c4);
+    const double diameter = 5;
+    for (int ports = 1; ports <= 4; ++ports) {
+        SCOPED_TRACE(ports);
+        const double area = ports * diameter * diameter * std::numbers::pi / 4;
+        const double length = AlignmentPortLength(area, c4->tuning, c4->boxVolume, ports);
+        ASSERT_GT(length, 0);
+        const double tuned = PortTuningFrequency(diameter, ports, length, c4->boxVolume, 0.732);
+        EXPECT_NEAR(tuned / c4->tuning, 1.0, 0.01);
+    }
+    const double oneArea = diameter * diameter * std::numbers::pi / 4;
+    EXPECT_DOUBLE_EQ(AlignmentPortLength(oneArea, c4->tuning, c4->boxVolume, 1),
+                     AlignmentPortLength(oneArea, c4->tuning, c4->boxVolume))
+        << "one port: the length of before";
 }
 
 }  // namespace

@@ -95,13 +95,14 @@ TEST_F(ReflexBox, TipHoldsVolumeAndLengthWithinTheirRanges) {
         EXPECT_DOUBLE_EQ(tip.design.BoxVolume, c.volume) << c.qts << " x " << c.drivers;
         EXPECT_DOUBLE_EQ(tip.design.PortLength, c.length) << c.qts << " x " << c.drivers;
     }
-    // Two ports double the area and lengthen the port for the same volume.
+    // Two ports double the area and lengthen the port for the same volume;
+    // each port has the end correction of its own area.
     ReflexDesign two;
     two.PortCount = 2;
     const ReflexTip tip = CalcReflexTip(two, driver_, "10");
     EXPECT_NEAR(tip.design.PortArea, 50 * std::numbers::pi, 1e-12);
     EXPECT_DOUBLE_EQ(tip.design.BoxVolume, 283.3);
-    EXPECT_EQ(tip.lengthText, "11,4");
+    EXPECT_EQ(tip.lengthText, "14,6");
 }
 
 TEST_F(ReflexBox, TipNeedsQtsVasResistanceAndADiameterOfTwoCentimetres) {

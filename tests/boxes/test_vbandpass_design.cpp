@@ -208,7 +208,7 @@ TEST(VentpassRecipes, ValuesOfTheThreeRecipes) {
         const char* l2;   // with TubeDiameter2 as the written d2 reads back; nullptr: not computed
     } cases[] = {
         {VentpassRecipe::BR122, 0.4, 1, 1, "108,1", "18,4", "17,3", "54,1", "25,8"},
-        {VentpassRecipe::BR122, 0.4, 2, 1, "108,1", "41,4", "24,5", "54,1", "59,7"},
+        {VentpassRecipe::BR122, 0.4, 2, 1, "108,1", "44,6", "24,5", "54,1", "60,0"},   // each tube end-corrected
         {VentpassRecipe::CBP1, 0.4, 1, 1, "26,7", "98,4", "14,1", "32,0", nullptr},
         {VentpassRecipe::CBP2, 0.4, 1, 1, "26,7", "98,4", "14,1", "18,9", nullptr},
         {VentpassRecipe::CBP1, 0.65, 1, 1, "100,0", "60,1", "14,1", "84,5", nullptr},
