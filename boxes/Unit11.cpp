@@ -187,7 +187,7 @@ void Tbandkiste::createButtons() {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
         {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton8, "SpeedButton8", Glyph::Info},  {&SpeedButton9, "SpeedButton9", Glyph::Right},
+        {&SpeedButton8, "SpeedButton8", Glyph::Port},  {&SpeedButton9, "SpeedButton9", Glyph::Right},
         {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
     buttonRow(row, 8, 252);

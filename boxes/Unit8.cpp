@@ -112,8 +112,8 @@ void Tclosed::createButtons() {
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton4, "SpeedButton4", Glyph::Print}, {&SpeedButton3, "SpeedButton3", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Info},  {&SpeedButton6, "SpeedButton6", Glyph::Save},
-        {&SpeedButton8, "SpeedButton8", Glyph::Open},  {&SpeedButton7, "SpeedButton7", Glyph::Right},
+        {&SpeedButton6, "SpeedButton6", Glyph::Save},  {&SpeedButton8, "SpeedButton8", Glyph::Open},
+        {&SpeedButton5, "SpeedButton5", Glyph::Tip},   {&SpeedButton7, "SpeedButton7", Glyph::Right},
         {&SpeedButton9, "SpeedButton9", Glyph::Web},
     };
     buttonRow(row, 8, 124);

@@ -101,7 +101,7 @@ void TReflex::createButtons() {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
         {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton8, "SpeedButton8", Glyph::Up},    {&SpeedButton9, "SpeedButton9", Glyph::Right},
+        {&SpeedButton8, "SpeedButton8", Glyph::Port},  {&SpeedButton9, "SpeedButton9", Glyph::Right},
         {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
     buttonRow(row, 8, 132);

@@ -37,7 +37,7 @@ void ControlView::apply(Prop what) {
         switch (what) {
         case Prop::Geometry: applyGeometry(); break;
         case Prop::Visible: applyVisible(); break;
-        case Prop::Enabled: widget_->setEnabled(control_.enabled()); break;
+        case Prop::Enabled: applyEnabled(); break;
         case Prop::Hint: applyHint(); break;
         case Prop::Cursor: applyCursor(); break;
         case Prop::Color:
@@ -60,7 +60,7 @@ void ControlView::applyAll() {
     {
         const QSignalBlocker block(widget_.data());
         applyFont();
-        widget_->setEnabled(control_.enabled());
+        applyEnabled();
         applyHint();
         applyCursor();
         applyState();
@@ -85,6 +85,15 @@ void ControlView::applyGeometry() {
 
 void ControlView::applyVisible() { widget_->setVisible(control_.visible()); }
 
+void ControlView::applyEnabled() { widget_->setEnabled(control_.enabled()); }
+
+namespace {
+
+/// Disabled text stays readable on the button face, on white and on the desktop colour.
+const QColor kDisabledText(96, 96, 96);
+
+}  // namespace
+
 void ControlView::applyColor() {
     // A fresh palette sets only the roles named here; the others follow the parent.
     QPalette palette;
@@ -93,8 +102,13 @@ void ControlView::applyColor() {
     if (colorUse_ == ColorUse::Base) {
         palette.setColor(QPalette::Base, color);
     } else if (colorUse_ == ColorUse::Window) {
-        palette.setColor(QPalette::Window, color);
-        fill = true;
+        // The button face is the window's own colour: such a control is
+        // transparent on its parent, whatever window colour that shows.
+        const platform::Control* parent = control_.parent();
+        const platform::Color parentColor =
+            parent ? parent->color() : control_.form() ? control_.form()->color() : platform::colors::BtnFace;
+        fill = control_.color() != platform::colors::BtnFace && control_.color() != parentColor;
+        if (fill) palette.setColor(QPalette::Window, color);
     }
     if (control_.font().color != platform::colors::WindowText) {
         const QColor text = toQColor(control_.font().color);
@@ -102,6 +116,8 @@ void ControlView::applyColor() {
         palette.setColor(QPalette::Text, text);
         palette.setColor(QPalette::ButtonText, text);
     }
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, kDisabledText);
     widget_->setPalette(palette);
     if (colorUse_ == ColorUse::Window) widget_->setAutoFillBackground(fill);
 }

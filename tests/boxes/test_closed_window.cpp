@@ -389,6 +389,7 @@ TEST_F(ClosedWindow, TheMarkersFollowTheDesign) {
         EXPECT_EQ(w.PeakFrequency, 106) << logarithmic;
         EXPECT_TRUE(anyTextContains(w.canvas(), " dB @ 106 Hz")) << logarithmic;
         EXPECT_TRUE(anyTextContains(w.canvas(), "-3,0 dB @ "));
+        EXPECT_TRUE(boxtest::chartReadable(w.canvas())) << logarithmic;
     }
     w.CheckBox2->userClick();
     EXPECT_NEAR(w.MarkerLevel, -5.5, 0.01);
@@ -399,10 +400,10 @@ TEST_F(ClosedWindow, TheMarkersFollowTheDesign) {
     EXPECT_EQ(w.PeakFrequency, 200);
     EXPECT_FALSE(anyTextContains(w.canvas(), "max "));
 
-    // No capacitor value: nothing at all, even without "use HP".
+    // No capacitor value: no chart, even without "use HP", only why.
     w.Edit5->userSetText("");
     EXPECT_FALSE(chartDrawn(w.canvas()));
-    EXPECT_TRUE(w.canvas().list().ops.empty());
+    EXPECT_EQ(boxtest::chartReason(w.canvas()), "Keine gültigen Werte: rot markierte Felder prüfen");
 }
 
 TEST_F(ClosedWindow, TheCaptionReadsTheCurveOrTheCursorUnderThePointer) {
