@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <variant>
 
 namespace frame {
 
@@ -31,18 +33,73 @@ void textOnBackground(Canvas& canvas, int x, int y, const std::string& text, int
     canvas.textOut(x, y, text);
 }
 
-void ChartTexts::add(const Canvas& canvas, int x, int y, std::string text, int padding) {
-    items_.push_back({{x, y}, std::move(text), canvas.font, padding});
+void ChartTexts::add(const Canvas& canvas, int x, int y, std::string text, int padding,
+                     std::optional<platform::Point> leaderEnd) {
+    items_.push_back({{x, y}, std::move(text), canvas.font, padding, leaderEnd});
 }
 
+namespace {
+
+bool segmentCrosses(platform::Point a, platform::Point b, const Rect& r) {
+    const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
+    for (int i = 0; i <= steps; ++i) {
+        if (r.contains({a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps})) return true;
+    }
+    return false;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
 void ChartTexts::draw(Canvas& canvas) {
-    const platform::Font kept = canvas.font;
+    std::vector<const std::vector<platform::Point>*> curves;
+    for (const platform::DrawOp& op : canvas.list().ops) {
+        if (const auto* line = std::get_if<platform::draw::Polyline>(&op); line && line->pen.width >= 2)
+            curves.push_back(&line->points);
+    }
+    const platform::Font keptFont = canvas.font;
+    const Pen keptPen = canvas.pen;
+    std::vector<Rect> placed;
+    std::vector<platform::Point> where;
     for (const Item& item : items_) {
         canvas.font = item.font;
-        textOnBackground(canvas, item.at.x, item.at.y, item.text, item.padding);
+        const auto clear = [&](int y) {
+            const Rect r = textBackgroundRect(canvas, item.at.x, y, item.text, item.padding);
+            for (const Rect& other : placed)
+                if (overlaps(r, other)) return false;
+            for (const auto* points : curves)
+                for (std::size_t k = 1; k < points->size(); ++k)
+                    if (segmentCrosses((*points)[k - 1], (*points)[k], r)) return false;
+            return true;
+        };
+        int y = item.at.y;
+        const int range = 6 * canvas.textHeight(item.text);
+        for (int shift = 0; shift <= range; shift += 2) {
+            if (clear(item.at.y - shift)) { y = item.at.y - shift; break; }
+            if (shift > 0 && clear(item.at.y + shift)) { y = item.at.y + shift; break; }
+        }
+        placed.push_back(textBackgroundRect(canvas, item.at.x, y, item.text, item.padding));
+        where.push_back({item.at.x, y});
+    }
+    // The leaders of moved texts first, so that no line crosses a text.
+    canvas.pen = Pen{};
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        if (!item.leaderEnd || where[i].y == item.at.y) continue;
+        const Rect& r = placed[i];
+        canvas.moveTo(item.leaderEnd->x, item.leaderEnd->y);
+        canvas.lineTo(r.left, where[i].y < item.at.y ? r.bottom - 1 : r.top);
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        canvas.font = items_[i].font;
+        textOnBackground(canvas, where[i].x, where[i].y, items_[i].text, items_[i].padding);
     }
     items_.clear();
-    canvas.font = kept;
+    canvas.font = keptFont;
+    canvas.pen = keptPen;
 }
 
 void drawChartReason(Canvas& canvas, const ChartFrame& chart, const std::string& text) {

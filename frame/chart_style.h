@@ -4,6 +4,7 @@
 // marker texts on a filled box of the surface's colour, so that no line
 // crosses them; and one line of text in an empty chart saying why it is empty.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,16 @@ platform::Rect textBackgroundRect(const platform::Canvas& canvas, int x, int y, 
 
 /// The marker and readout texts of one chart, kept until every line and
 /// curve is drawn and then drawn on their backgrounds, so that no line
-/// drawn after a text crosses it.
+/// drawn after a text crosses it. A text whose box a curve (a polyline of
+/// 2 px or more) or an earlier text would cross moves up, else down, until
+/// it is clear; a moved text is joined to its leader's end by a line.
 class ChartTexts {
 public:
-    /// A text at (x, y) in the canvas's current font.
-    void add(const platform::Canvas& canvas, int x, int y, std::string text, int padding = 2);
-    /// Draws them in the order they were added; the canvas's font is kept.
+    /// A text at (x, y) in the canvas's current font; `leaderEnd` is where
+    /// its leader line ends, when it has one.
+    void add(const platform::Canvas& canvas, int x, int y, std::string text, int padding = 2,
+             std::optional<platform::Point> leaderEnd = std::nullopt);
+    /// Draws them in the order they were added; the canvas's pen and font are kept.
     void draw(platform::Canvas& canvas);
 
 private:
@@ -43,6 +48,7 @@ private:
         std::string text;
         platform::Font font;
         int padding;
+        std::optional<platform::Point> leaderEnd;
     };
     std::vector<Item> items_;
 };

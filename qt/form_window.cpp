@@ -161,6 +161,9 @@ void FormWindow::applyFormChange(Prop what) {
             palette.setColor(QPalette::WindowText, toQColor(form_.font().color));
         client_->setPalette(palette);
         client_->update();
+        // Controls showing the window's colour follow it.
+        if (what == Prop::Color)
+            for (const auto& [control, v] : views_) v->apply(Prop::Color);
         break;
     }
     default: break;

@@ -92,23 +92,37 @@ namespace {
 /// Disabled text stays readable on the button face, on white and on the desktop colour.
 const QColor kDisabledText(96, 96, 96);
 
+/// The colour a control shows: its own, or for the button face that of the
+/// first parent with a colour of its own, up to the window's colour.
+platform::Color shownColor(const Control& control) {
+    if (control.color() != platform::colors::BtnFace) return control.color();
+    if (const Control* parent = control.parent()) return shownColor(*parent);
+    if (const platform::Form* form = control.form(); form && &control != form) return form->color();
+    return platform::colors::BtnFace;
+}
+
+bool isContainer(ControlKind kind) {
+    return kind == ControlKind::GroupBox || kind == ControlKind::Panel || kind == ControlKind::RadioGroup;
+}
+
 }  // namespace
 
 void ControlView::applyColor() {
     // A fresh palette sets only the roles named here; the others follow the parent.
     QPalette palette;
-    const QColor color = toQColor(control_.color());
     bool fill = false;
     if (colorUse_ == ColorUse::Base) {
-        palette.setColor(QPalette::Base, color);
+        palette.setColor(QPalette::Base, toQColor(control_.color()));
     } else if (colorUse_ == ColorUse::Window) {
-        // The button face is the window's own colour: such a control is
-        // transparent on its parent, whatever window colour that shows.
-        const platform::Control* parent = control_.parent();
-        const platform::Color parentColor =
-            parent ? parent->color() : control_.form() ? control_.form()->color() : platform::colors::BtnFace;
-        fill = control_.color() != platform::colors::BtnFace && control_.color() != parentColor;
-        if (fill) palette.setColor(QPalette::Window, color);
+        // The button face stands for the colour of what the control lies on:
+        // check boxes, radio buttons and labels are then transparent, and a
+        // group box or panel fills with that colour (covering what lies under it).
+        const platform::Color shown = shownColor(control_);
+        const Control* parent = control_.parent();
+        const platform::Color under =
+            parent ? shownColor(*parent) : control_.form() ? control_.form()->color() : platform::colors::BtnFace;
+        fill = isContainer(control_.kind()) || shown != under;
+        if (fill) palette.setColor(QPalette::Window, toQColor(shown));
     }
     if (control_.font().color != platform::colors::WindowText) {
         const QColor text = toQColor(control_.font().color);

@@ -76,8 +76,9 @@ inline std::string chartReason(const platform::Canvas& canvas) {
 }
 
 /// A chart a user can read: every marker text (one with "@", "max" or
-/// "ftune" in it) lies on a filled box that no line or curve drawn later
-/// crosses, and the curve's pen differs from the grid's.
+/// "ftune" in it) lies on a filled box that no curve crosses, drawn before
+/// or after it, nor any line drawn later; and the curve's pen differs from
+/// the grid's.
 inline ::testing::AssertionResult chartReadable(const platform::Canvas& canvas) {
     using namespace platform;
     const auto& ops = canvas.list().ops;
@@ -99,6 +100,13 @@ inline ::testing::AssertionResult chartReadable(const platform::Canvas& canvas) 
         ++markers;
         const auto* fill = i > 0 ? std::get_if<draw::FillRect>(&ops[i - 1]) : nullptr;
         if (!fill) return ::testing::AssertionFailure() << "\"" << s << "\" has no background";
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto* curve = std::get_if<draw::Polyline>(&ops[j]);
+            if (!curve || curve->pen.width < 2) continue;
+            for (std::size_t k = 1; k < curve->points.size(); ++k)
+                if (crosses(curve->points[k - 1], curve->points[k], fill->rect))
+                    return ::testing::AssertionFailure() << "\"" << s << "\" hides a piece of the curve";
+        }
         for (std::size_t j = i + 1; j < ops.size(); ++j) {
             if (const auto* line = std::get_if<draw::Line>(&ops[j]); line && crosses(line->from, line->to, fill->rect))
                 return ::testing::AssertionFailure() << "a line drawn later crosses \"" << s << "\"";
