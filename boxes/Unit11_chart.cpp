@@ -105,7 +105,7 @@ void Tbandkiste::DrawBandpassResponse() {
         const int textY = y + margins.bottom + 25;
         c.moveTo(x, y);
         c.lineTo(x - 10, textY);
-        texts.add(c, x + margins.text - 50, textY, curve.maximumText, 2, Point{x - 10, textY});
+        texts.add(c, x + margins.text - 50, textY, curve.maximumText, 2, frame::ChartTexts::Leader{{x, y}, {x - 10, textY}});
         c.rectangle(x - 2, y - 2, x + 3, y + 3);
     }
     texts.draw(c);

@@ -43,7 +43,7 @@ void drawLeaderMarker(Canvas& canvas, Point at, int endY, const std::string& tex
     canvas.rectangle(at.x - 2, at.y - 2, at.x + 3, at.y + 3);
     canvas.moveTo(at.x, at.y);
     canvas.lineTo(at.x + 40, endY);
-    texts.add(canvas, at.x + 42, endY - 7, text, 2, Point{at.x + 40, endY});
+    texts.add(canvas, at.x + 42, endY - 7, text, 2, frame::ChartTexts::Leader{at, {at.x + 40, endY}});
 }
 
 /// The green dashed line at the tuning frequency with "ftune" beside it.

@@ -116,7 +116,7 @@ void drawChartMarker(Canvas& canvas, Point at, int rise, const std::string& text
     canvas.rectangle(at.x - px(2), at.y - px(2), at.x + px(3), at.y + px(3));
     canvas.moveTo(at.x + px(2), at.y - px(2));
     canvas.lineTo(at.x + px(rise), at.y - px(rise));
-    texts.add(canvas, at.x + px(rise + 2), at.y - px(rise + 6), text, px(2), Point{at.x + px(rise), at.y - px(rise)});
+    texts.add(canvas, at.x + px(rise + 2), at.y - px(rise + 6), text, px(2), frame::ChartTexts::Leader{{at.x + px(2), at.y - px(2)}, {at.x + px(rise), at.y - px(rise)}});
 }
 
 }  // namespace boxes

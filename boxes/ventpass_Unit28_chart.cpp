@@ -90,7 +90,8 @@ void Tventpass::DrawVentpassResponse() {
 
     if (chart.maximumMarked) {
         line(c, chart.maximumAt, chart.leaderEnd);
-        texts.add(c, chart.maximumText.at.x, chart.maximumText.at.y, chart.maximumText.text, 2, chart.leaderEnd);
+        texts.add(c, chart.maximumText.at.x, chart.maximumText.at.y, chart.maximumText.text, 2,
+                  frame::ChartTexts::Leader{chart.maximumAt, chart.leaderEnd});
         c.rectangle(chart.maximumAt.x - 2, chart.maximumAt.y - 2, chart.maximumAt.x + 3, chart.maximumAt.y + 3);
     }
     texts.draw(c);

@@ -34,8 +34,8 @@ void textOnBackground(Canvas& canvas, int x, int y, const std::string& text, int
 }
 
 void ChartTexts::add(const Canvas& canvas, int x, int y, std::string text, int padding,
-                     std::optional<platform::Point> leaderEnd) {
-    items_.push_back({{x, y}, std::move(text), canvas.font, padding, leaderEnd});
+                     std::optional<Leader> leader) {
+    items_.push_back({{x, y}, std::move(text), canvas.font, padding, leader});
 }
 
 namespace {
@@ -77,9 +77,10 @@ void ChartTexts::draw(Canvas& canvas) {
         };
         int y = item.at.y;
         const int range = 6 * canvas.textHeight(item.text);
+        const int first = item.leader && item.leader->to.y > item.leader->from.y ? 1 : -1;   // down or up
         for (int shift = 0; shift <= range; shift += 2) {
-            if (clear(item.at.y - shift)) { y = item.at.y - shift; break; }
-            if (shift > 0 && clear(item.at.y + shift)) { y = item.at.y + shift; break; }
+            if (clear(item.at.y + first * shift)) { y = item.at.y + first * shift; break; }
+            if (shift > 0 && clear(item.at.y - first * shift)) { y = item.at.y - first * shift; break; }
         }
         placed.push_back(textBackgroundRect(canvas, item.at.x, y, item.text, item.padding));
         where.push_back({item.at.x, y});
@@ -88,9 +89,9 @@ void ChartTexts::draw(Canvas& canvas) {
     canvas.pen = Pen{};
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
-        if (!item.leaderEnd || where[i].y == item.at.y) continue;
+        if (!item.leader || where[i].y == item.at.y) continue;
         const Rect& r = placed[i];
-        canvas.moveTo(item.leaderEnd->x, item.leaderEnd->y);
+        canvas.moveTo(item.leader->to.x, item.leader->to.y);
         canvas.lineTo(r.left, where[i].y < item.at.y ? r.bottom - 1 : r.top);
     }
     for (std::size_t i = 0; i < items_.size(); ++i) {

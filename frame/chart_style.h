@@ -31,14 +31,19 @@ platform::Rect textBackgroundRect(const platform::Canvas& canvas, int x, int y, 
 /// The marker and readout texts of one chart, kept until every line and
 /// curve is drawn and then drawn on their backgrounds, so that no line
 /// drawn after a text crosses it. A text whose box a curve (a polyline of
-/// 2 px or more) or an earlier text would cross moves up, else down, until
-/// it is clear; a moved text is joined to its leader's end by a line.
+/// 2 px or more) or an earlier text would cross moves the least distance
+/// that clears it, the way its leader runs (up without one) when both ways
+/// are as far; a moved text is joined to its leader's end by a line.
 class ChartTexts {
 public:
-    /// A text at (x, y) in the canvas's current font; `leaderEnd` is where
-    /// its leader line ends, when it has one.
+    /// A marker's leader line, from the marked point to the text.
+    struct Leader {
+        platform::Point from;
+        platform::Point to;
+    };
+    /// A text at (x, y) in the canvas's current font, with its leader when it has one.
     void add(const platform::Canvas& canvas, int x, int y, std::string text, int padding = 2,
-             std::optional<platform::Point> leaderEnd = std::nullopt);
+             std::optional<Leader> leader = std::nullopt);
     /// Draws them in the order they were added; the canvas's pen and font are kept.
     void draw(platform::Canvas& canvas);
 
@@ -48,7 +53,7 @@ private:
         std::string text;
         platform::Font font;
         int padding;
-        std::optional<platform::Point> leaderEnd;
+        std::optional<Leader> leader;
     };
     std::vector<Item> items_;
 };
