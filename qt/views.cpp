@@ -147,10 +147,6 @@ void ControlView::user(const std::function<void()>& action) {
     apply(Prop::Other);
 }
 
-const char* const kGroupBoxStyle =
-    "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 6px; background-color: palette(window); }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }";
-
 bool hasWidget(ControlKind kind) {
     switch (kind) {
     case ControlKind::Form:

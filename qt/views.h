@@ -67,11 +67,6 @@ private:
     int applying_ = 0;
 };
 
-/// The look of every group box: the title on the frame line, as the
-/// platform draws it, so that a first row 16 px below the box's top keeps
-/// clear of the line.
-extern const char* const kGroupBoxStyle;
-
 /// The kinds that have no widget of their own (timers, menus, menu items).
 bool hasWidget(platform::ControlKind kind);
 /// Graphic controls, which sit beneath the windowed controls of their parent.

@@ -21,7 +21,6 @@ class GroupBoxView : public ControlView {
 public:
     GroupBoxView(GroupBox& box, FormWindow& window, QWidget* host) : ControlView(box, window), box_(box) {
         q_ = new QGroupBox(host);
-        q_->setStyleSheet(kGroupBoxStyle);
         setWidget(q_, ColorUse::Window);
         new EventRelay(box, EventRelay::Mouse, q_);
     }

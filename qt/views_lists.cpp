@@ -138,7 +138,6 @@ class RadioGroupView : public ControlView {
 public:
     RadioGroupView(RadioGroup& group, FormWindow& window, QWidget* host) : ControlView(group, window), group_(group) {
         q_ = new QGroupBox(host);
-        q_->setStyleSheet(kGroupBoxStyle);
         setWidget(q_, ColorUse::Window);
     }
 
