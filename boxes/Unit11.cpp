@@ -205,6 +205,14 @@ std::vector<WindowText> Tbandkiste::captionTable() {
         {RadioButton2, "Tunnel", "tunnel", nullptr, nullptr},
         {ScrollBar4, nullptr, nullptr, "Anzahl der Rohre / Tunnel", "numbers of tubes / tunnels"},
         {Label21, nullptr, nullptr, "Paaranzahl bei Push-Pull", "speaker pairs if push-pull"},
+        rangeHint(Edit1, kPortDiameterRange),
+        {Edit2, nullptr, nullptr, "gültig über 1 cm; zweifelhaft bis 3 cm und über 10 cm",
+         "valid above 1 cm; doubtful up to 3 cm and above 10 cm"},
+        {Edit3, nullptr, nullptr, "gültig über 1 cm; zweifelhaft bis 3 cm und über 10 cm",
+         "valid above 1 cm; doubtful up to 3 cm and above 10 cm"},
+        rangeHint(Edit4, kPortLengthRange),
+        rangeHint(Edit5, kVolumeRange),
+        rangeHint(Edit6, kVolumeRange),
     });
     return table;
 }

@@ -139,6 +139,12 @@ std::vector<WindowText> Tclosed::captionTable() {
         {SpeedButton4, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton5, nullptr, nullptr, "Tipp", "advice"},
         {SpeedButton7, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
+        {Edit1, nullptr, nullptr, "gültig ab 0,05 und über Qts; zweifelhaft unter 0,5 und über 1",
+         "valid from 0.05 and above Qts; doubtful below 0.5 and above 1"},
+        {Edit2, nullptr, nullptr, "gültig ab 0,01 l", "valid from 0.01 l"},
+        {Edit3, nullptr, nullptr, "gültig 0 bis 10 x Re", "valid 0 to 10 x Re"},
+        {Edit4, nullptr, nullptr, "gültig über 0 Ohm", "valid above 0 ohm"},
+        {Edit5, nullptr, nullptr, "gültig über 0 µF", "valid above 0 µF"},
     });
     return table;
 }

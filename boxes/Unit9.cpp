@@ -145,6 +145,10 @@ std::vector<WindowText> TReflex::captionTable() {
         {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
         {SpeedButton9, nullptr, nullptr, "Modul für Gesamtvolumenberechnung öffnen",
          "open module for calculating total volume"},
+        rangeHint(Edit1, kPortDiameterRange),
+        rangeHint(Edit3, kPortLengthRange),
+        {Edit4, nullptr, nullptr, "gültig ab 0 Ohm; zweifelhaft ab Re", "valid from 0 ohm; doubtful from Re"},
+        rangeHint(Edit2, kVolumeRange),
     });
     return table;
 }

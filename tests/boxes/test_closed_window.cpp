@@ -81,6 +81,9 @@ TEST_F(ClosedWindow, QtcIsColouredByItsRange) {
         w.Edit1->userSetText(c.text);
         EXPECT_EQ(w.Edit1->color(), c.colour) << c.text;
     }
+    // The hint tells the ranges the colours follow.
+    EXPECT_EQ(w.Edit1->hint(), "gültig ab 0,05 und über Qts; zweifelhaft unter 0,5 und über 1");
+    for (const Edit* e : {w.Edit2, w.Edit3, w.Edit4, w.Edit5}) EXPECT_EQ(e->hint().rfind("gültig ", 0), 0u) << e->name();
 }
 
 TEST_F(ClosedWindow, VolumeModeShowsQtcWithADecimalCommaInBothLanguages) {
