@@ -49,9 +49,10 @@ void drawArrangement(Picture& picture, bool pushPull) {
     c.brush = Brush{colors::White, BrushStyle::Clear};
     c.font = Font{};
     c.font.color = colors::Black;
-    // The box and the wall between the chambers.
+    // The box, open in its top wall where the tube leaves it, and the wall
+    // between the chambers.
     c.pen = Pen{colors::Black, 3};
-    c.rectangle(10, 10, 86, 126);
+    c.polyline({{55, 10}, {10, 10}, {10, 125}, {85, 125}, {85, 10}, {71, 10}});
     c.moveTo(10, 70);
     c.lineTo(86, 70);
     // The tube from the vented chamber to the outside.
@@ -60,9 +61,6 @@ void drawArrangement(Picture& picture, bool pushPull) {
         c.moveTo(x, 2);
         c.lineTo(x, 40);
     }
-    c.pen = Pen{colors::White, 3};
-    c.moveTo(58, 10);
-    c.lineTo(69, 10);
     // The driver on the wall, its cone towards the vented chamber; in
     // push-pull a second one below it, facing it.
     c.pen = Pen{colors::Navy, 1};
@@ -87,7 +85,7 @@ Tbandkiste::Tbandkiste() : Form("bandkiste"), Frame(*this, kBandpassRow) {
 // ---- controls and geometry ----------------------------------------------------
 
 void Tbandkiste::createControls() {
-    setClientSize(880, 700);
+    setClientSize(892, 700);   // the picture keeps a margin to the right edge
     setCaption("Geschlossenes Bandpassgehäuse");
     setHelpContext(kHelpContext);
     auto link = [](Label* l) {
@@ -187,7 +185,7 @@ void Tbandkiste::createButtons() {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
         {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton8, "SpeedButton8", Glyph::Info},  {&SpeedButton9, "SpeedButton9", Glyph::Right},
+        {&SpeedButton8, "SpeedButton8", Glyph::Port},  {&SpeedButton9, "SpeedButton9", Glyph::Right},
         {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
     buttonRow(row, 8, 252);
@@ -207,6 +205,14 @@ std::vector<WindowText> Tbandkiste::captionTable() {
         {RadioButton2, "Tunnel", "tunnel", nullptr, nullptr},
         {ScrollBar4, nullptr, nullptr, "Anzahl der Rohre / Tunnel", "numbers of tubes / tunnels"},
         {Label21, nullptr, nullptr, "Paaranzahl bei Push-Pull", "speaker pairs if push-pull"},
+        rangeHint(Edit1, kPortDiameterRange),
+        {Edit2, nullptr, nullptr, "gültig über 1 cm; zweifelhaft bis 3 cm und über 10 cm",
+         "valid above 1 cm; doubtful up to 3 cm and above 10 cm"},
+        {Edit3, nullptr, nullptr, "gültig über 1 cm; zweifelhaft bis 3 cm und über 10 cm",
+         "valid above 1 cm; doubtful up to 3 cm and above 10 cm"},
+        rangeHint(Edit4, kPortLengthRange),
+        rangeHint(Edit5, kVolumeRange),
+        rangeHint(Edit6, kVolumeRange),
     });
     return table;
 }

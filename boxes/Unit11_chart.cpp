@@ -6,6 +6,7 @@
 
 #include "boxes/Unit11.h"
 #include "core/arithmetic.h"
+#include "frame/chart_style.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 
@@ -36,21 +37,24 @@ void drawBandpassAxes(Canvas& canvas, const ChartFrame& frame, bool minus10dB) {
     const int h = frame.height();
     const int grid[3] = {frame.top + roundInt(h / 4.0), frame.top + roundInt(h / 2.0),
                          frame.top + roundInt(3 * h / 4.0)};
-    canvas.moveTo(frame.left, frame.top);
-    canvas.lineTo(frame.left, frame.bottom);
-    horizontalLine(canvas, frame, frame.bottom);
-    horizontalLine(canvas, frame, frame.top);
+    // The grid first, light, then the frame over it.
+    canvas.pen = frame::chartGridPen();
     for (const int y : grid) horizontalLine(canvas, frame, y);
-
-    const auto labels = bandpassLevelLabels(minus10dB);
-    const int labelY[5] = {frame.topLabelY, grid[0], grid[1], grid[2], frame.bottom - 8};
-    for (std::size_t i = 0; i < labels.size(); ++i) canvas.textOut(frame.levelLabelX, labelY[i], labels[i]);
-
     for (const int f : chartGridFrequencies(FrequencyScale::Logarithmic)) {
         const int x = chartX(frame, f);
         canvas.moveTo(x, frame.top);
         canvas.lineTo(x, frame.bottom);
     }
+    canvas.pen = frame::chartFramePen();
+    canvas.moveTo(frame.left, frame.top);
+    canvas.lineTo(frame.left, frame.bottom);
+    horizontalLine(canvas, frame, frame.bottom);
+    horizontalLine(canvas, frame, frame.top);
+    canvas.pen = Pen{};
+
+    const auto labels = bandpassLevelLabels(minus10dB);
+    const int labelY[5] = {frame.topLabelY, grid[0], grid[1], grid[2], frame.bottom - 8};
+    for (std::size_t i = 0; i < labels.size(); ++i) canvas.textOut(frame.levelLabelX, labelY[i], labels[i]);
     for (const FrequencyLabel& label : bandpassFrequencyLabels())
         canvas.textOut(frame.left + roundInt(frame.width() * label.factor), frame.frequencyLabelY, label.text);
 }
@@ -64,8 +68,11 @@ ChartFrame Tbandkiste::chartFrame() const {
 
 void Tbandkiste::DrawBandpassResponse() {
     const BandpassModel model = bandpassModel();
-    if (!bandpassChartShown(model)) return;
     const ChartFrame frame = chartFrame();
+    if (!bandpassChartShown(model)) {
+        frame::drawChartReason(canvas(), frame, bandpassEmptyChartReason(Design, isEnglish()));
+        return;
+    }
     const ChartMargins margins = chartMarginsFromSettings();
     const bool minus10dB = CheckBox5->checked();
     Canvas& c = canvas();
@@ -77,15 +84,18 @@ void Tbandkiste::DrawBandpassResponse() {
     points.reserve(curve.points.size() + 1);
     points.push_back({frame.left, frame.bottom});
     for (const BandpassCurvePoint& p : curve.points) points.push_back({chartX(frame, p.f), chartY(frame, p.drawnLevel)});
+    c.pen = frame::chartCurvePen();
     c.polyline(points);
+    c.pen = Pen{};
 
+    frame::ChartTexts texts;
     if (curve.tuningMarked) {
         const int x = chartX(frame, model.portTuning);
         c.pen = Pen{colors::Green, 1, PenStyle::Dash};
         c.moveTo(x, frame.top);
         c.lineTo(x, frame.bottom);
         c.font.color = colors::Green;
-        c.textOut(curve.tuningTextLeft ? x - 25 : x + 5, frame.bottom - 14, "ftune");
+        texts.add(c, curve.tuningTextLeft ? x - 25 : x + 5, frame.bottom - 14, "ftune");
         plainDrawing(c);
     }
 
@@ -95,9 +105,10 @@ void Tbandkiste::DrawBandpassResponse() {
         const int textY = y + margins.bottom + 25;
         c.moveTo(x, y);
         c.lineTo(x - 10, textY);
-        c.textOut(x + margins.text - 50, textY, curve.maximumText);
+        texts.add(c, x + margins.text - 50, textY, curve.maximumText, 2, frame::ChartTexts::Leader{{x, y}, {x - 10, textY}});
         c.rectangle(x - 2, y - 2, x + 3, y + 3);
     }
+    texts.draw(c);
 }
 
 void Tbandkiste::FormMouseMove(Control&, ShiftState shift, int x, int y) {

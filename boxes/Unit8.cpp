@@ -112,8 +112,8 @@ void Tclosed::createButtons() {
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton4, "SpeedButton4", Glyph::Print}, {&SpeedButton3, "SpeedButton3", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Info},  {&SpeedButton6, "SpeedButton6", Glyph::Save},
-        {&SpeedButton8, "SpeedButton8", Glyph::Open},  {&SpeedButton7, "SpeedButton7", Glyph::Right},
+        {&SpeedButton6, "SpeedButton6", Glyph::Save},  {&SpeedButton8, "SpeedButton8", Glyph::Open},
+        {&SpeedButton5, "SpeedButton5", Glyph::Tip},   {&SpeedButton7, "SpeedButton7", Glyph::Right},
         {&SpeedButton9, "SpeedButton9", Glyph::Web},
     };
     buttonRow(row, 8, 124);
@@ -139,6 +139,12 @@ std::vector<WindowText> Tclosed::captionTable() {
         {SpeedButton4, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton5, nullptr, nullptr, "Tipp", "advice"},
         {SpeedButton7, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
+        {Edit1, nullptr, nullptr, "gültig ab 0,05 und über Qts; zweifelhaft unter 0,5 und über 1",
+         "valid from 0.05 and above Qts; doubtful below 0.5 and above 1"},
+        {Edit2, nullptr, nullptr, "gültig ab 0,01 l", "valid from 0.01 l"},
+        {Edit3, nullptr, nullptr, "gültig 0 bis 10 x Re", "valid 0 to 10 x Re"},
+        {Edit4, nullptr, nullptr, "gültig über 0 Ohm", "valid above 0 ohm"},
+        {Edit5, nullptr, nullptr, "gültig über 0 µF", "valid above 0 µF"},
     });
     return table;
 }

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/version.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
 using namespace boxes;
@@ -39,6 +40,7 @@ void Tclosed::DrawClosedResponse() {
     if (!(EffectiveQts >= 0.01 && SeriesResistance > -kZeroTolerance && d.Vas >= 0.01 && Qtc >= 0.01 &&
           qtcAboveQts(Qtc, EffectiveQts) && d.fs >= 10 && BoxVolume >= 0.01 && HighPassZ > kZeroTolerance &&
           HighPassC > kZeroTolerance)) {
+        frame::drawChartReason(canvas(), chartFrame(), frame::invalidDesignReason(isEnglish()));
         return;
     }
     const ChartFrame frame = chartFrame();
@@ -63,18 +65,20 @@ void Tclosed::drawCurveAndMarkers(Canvas& canvas, const ChartFrame& frame, bool 
     PeakFrequency = found.peakFrequency;
 
     const bool linear = frame.scale == FrequencyScale::Linear;
+    frame::ChartTexts texts;
     if (MarkerFrequency > kZeroTolerance && MarkerFrequency <= (linear ? 140 : 200)) {
         const std::string level = CheckBox2->checked() ? formatFixed(-3 - LevelLoss, 1) : "-3.0";
         drawChartMarker(canvas, {chartX(frame, MarkerFrequency), chartY(frame, MarkerLevel)}, 20,
-                        LocalizeDecimalMark(level, 0) + " dB @ " + formatFixed(MarkerFrequency, 0) + " Hz",
+                        LocalizeDecimalMark(level, 0) + " dB @ " + formatFixed(MarkerFrequency, 0) + " Hz", texts,
                         markerScale);
     }
     if (PeakLevel >= kChartFloor && PeakFrequency <= (linear ? 160 : 210)) {
         drawChartMarker(canvas, {chartX(frame, PeakFrequency), chartY(frame, PeakLevel)}, 40,
                         "max " + LocalizeDecimalMark(formatFixed(PeakLevel, 1), 0) + " dB @ " +
                             formatFixed(PeakFrequency, 0) + " Hz",
-                        markerScale);
+                        texts, markerScale);
     }
+    texts.draw(canvas);
 }
 
 void Tclosed::FormMouseMove(Control&, ShiftState shift, int x, int y) {

@@ -101,7 +101,7 @@ void TReflex::createButtons() {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
         {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton8, "SpeedButton8", Glyph::Up},    {&SpeedButton9, "SpeedButton9", Glyph::Right},
+        {&SpeedButton8, "SpeedButton8", Glyph::Port},  {&SpeedButton9, "SpeedButton9", Glyph::Right},
         {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
     buttonRow(row, 8, 132);
@@ -145,6 +145,10 @@ std::vector<WindowText> TReflex::captionTable() {
         {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
         {SpeedButton9, nullptr, nullptr, "Modul für Gesamtvolumenberechnung öffnen",
          "open module for calculating total volume"},
+        rangeHint(Edit1, kPortDiameterRange),
+        rangeHint(Edit3, kPortLengthRange),
+        {Edit4, nullptr, nullptr, "gültig ab 0 Ohm; zweifelhaft ab Re", "valid from 0 ohm; doubtful from Re"},
+        rangeHint(Edit2, kVolumeRange),
     });
     return table;
 }

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/version.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
 using namespace boxes;
@@ -37,23 +38,23 @@ void plainDrawing(Canvas& canvas) {
 
 /// A marker of the window: a 5 x 5 square on the point, a leader line to
 /// the right ending on the line y = `endY`, and the text at its end.
-void drawLeaderMarker(Canvas& canvas, Point at, int endY, const std::string& text) {
+void drawLeaderMarker(Canvas& canvas, Point at, int endY, const std::string& text, frame::ChartTexts& texts) {
     plainDrawing(canvas);
     canvas.rectangle(at.x - 2, at.y - 2, at.x + 3, at.y + 3);
     canvas.moveTo(at.x, at.y);
     canvas.lineTo(at.x + 40, endY);
-    canvas.textOut(at.x + 42, endY - 7, text);
+    texts.add(canvas, at.x + 42, endY - 7, text, 2, frame::ChartTexts::Leader{at, {at.x + 40, endY}});
 }
 
 /// The green dashed line at the tuning frequency with "ftune" beside it.
-void drawTuningMarker(Canvas& canvas, const ChartFrame& frame, double tuning) {
+void drawTuningMarker(Canvas& canvas, const ChartFrame& frame, double tuning, frame::ChartTexts& texts) {
     const int x = chartX(frame, tuning);
     canvas.pen = Pen{colors::Green, 1, PenStyle::Dash};
     canvas.moveTo(x, frame.top);
     canvas.lineTo(x, frame.bottom);
     canvas.brush = Brush{colors::White, BrushStyle::Clear};
     canvas.font.color = colors::Green;
-    canvas.textOut(reflexTuningTextLeft(frame.scale, tuning) ? x - 25 : x + 5, frame.bottom - 14, "ftune");
+    texts.add(canvas, reflexTuningTextLeft(frame.scale, tuning) ? x - 25 : x + 5, frame.bottom - 14, "ftune");
     plainDrawing(canvas);
 }
 
@@ -73,7 +74,10 @@ std::string padded(std::string text, int width) {
 
 void TReflex::DrawReflexResponse() {
     const ChartFrame frame = chartFrame();
-    if (!reflexChartDrawable(Design, CurrentDriver, frame.scale)) return;
+    if (!reflexChartDrawable(Design, CurrentDriver, frame.scale)) {
+        frame::drawChartReason(canvas(), frame, frame::invalidDesignReason(isEnglish()));
+        return;
+    }
     Canvas& c = canvas();
     drawChartAxes(c, frame, reflexFrequencyLabels(frame.scale), labelShift(frame.scale));
 
@@ -86,19 +90,22 @@ void TReflex::DrawReflexResponse() {
     PeakLevel = found.peakLevel;
     PeakFrequency = found.peakFrequency;
 
+    frame::ChartTexts texts;
     if (reflexShowsTuningMarker(frame.scale, Design.TuningFrequency))
-        drawTuningMarker(c, frame, Design.TuningFrequency);
+        drawTuningMarker(c, frame, Design.TuningFrequency, texts);
     if (reflexShowsCutoffMarker(frame.scale, MarkerFrequency)) {
         const int width = frame.scale == FrequencyScale::Logarithmic ? 3 : 0;
         drawLeaderMarker(c, {chartX(frame, MarkerFrequency), chartY(frame, MarkerLevel)},
                          chartY(frame, kCutoffTextLevel),
                          ReflexCutoffMarkerText(ReflexReferenceText(followLoss, Design.LevelLoss), MarkerFrequency,
-                                                width));
+                                                width),
+                         texts);
     }
     if (reflexShowsPeakMarker(frame.scale, PeakLevel, PeakFrequency)) {
         drawLeaderMarker(c, {chartX(frame, PeakFrequency), chartY(frame, PeakLevel)}, chartY(frame, kPeakTextLevel),
-                         ReflexPeakMarkerText(PeakLevel, PeakFrequency, 0));
+                         ReflexPeakMarkerText(PeakLevel, PeakFrequency, 0), texts);
     }
+    texts.draw(c);
 }
 
 void TReflex::FormMouseMove(Control&, ShiftState shift, int x, int y) {

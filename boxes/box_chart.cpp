@@ -5,6 +5,7 @@
 
 #include "core/arithmetic.h"
 #include "core/shared_records.h"
+#include "frame/chart_style.h"
 
 namespace boxes {
 
@@ -51,11 +52,20 @@ void drawChartAxes(Canvas& canvas, const ChartFrame& frame, const std::vector<Fr
     const int half = roundInt(h / 2.0);
     const int threeQuarters = roundInt(3 * h / 4.0);
 
+    // The grid first, light, then the frame over it.
+    canvas.pen = frame::chartGridPen();
+    for (const int dy : {quarter, half, threeQuarters}) horizontalLine(canvas, frame, frame.top + dy);
+    for (const int f : chartGridFrequencies(frame.scale)) {
+        const int x = chartX(frame, f);
+        canvas.moveTo(x, frame.top);
+        canvas.lineTo(x, frame.bottom);
+    }
+    canvas.pen = frame::chartFramePen();
     canvas.moveTo(frame.left, frame.top);
     canvas.lineTo(frame.left, frame.bottom);
     horizontalLine(canvas, frame, frame.bottom);
     horizontalLine(canvas, frame, frame.top);
-    for (const int dy : {quarter, half, threeQuarters}) horizontalLine(canvas, frame, frame.top + dy);
+    canvas.pen = platform::Pen{};
 
     canvas.textOut(frame.levelLabelX, frame.topLabelY, "10");
     canvas.textOut(frame.levelLabelX, frame.top + quarter - 5, "0dB");
@@ -63,11 +73,6 @@ void drawChartAxes(Canvas& canvas, const ChartFrame& frame, const std::vector<Fr
     canvas.textOut(frame.levelLabelX, frame.top + threeQuarters - 5, "-20");
     canvas.textOut(frame.levelLabelX, frame.bottom - 5, "-30");
 
-    for (const int f : chartGridFrequencies(frame.scale)) {
-        const int x = chartX(frame, f);
-        canvas.moveTo(x, frame.top);
-        canvas.lineTo(x, frame.bottom);
-    }
     for (const FrequencyLabel& label : labels) {
         canvas.textOut(frame.left + labelShift + roundInt(frame.width() * label.factor), frame.frequencyLabelY,
                        label.text);
@@ -98,17 +103,20 @@ CurveMarkers drawResponseCurve(Canvas& canvas, const ChartFrame& frame, const st
             }
         }
     }
+    canvas.pen = frame::chartCurvePen();
     canvas.polyline(points);
+    canvas.pen = platform::Pen{};
     return found;
 }
 
-void drawChartMarker(Canvas& canvas, Point at, int rise, const std::string& text, double scale) {
+void drawChartMarker(Canvas& canvas, Point at, int rise, const std::string& text, frame::ChartTexts& texts,
+                     double scale) {
     plainDrawing(canvas);
     const auto px = [scale](int pixels) { return roundInt(pixels * scale); };
     canvas.rectangle(at.x - px(2), at.y - px(2), at.x + px(3), at.y + px(3));
     canvas.moveTo(at.x + px(2), at.y - px(2));
     canvas.lineTo(at.x + px(rise), at.y - px(rise));
-    canvas.textOut(at.x + px(rise + 2), at.y - px(rise + 6), text);
+    texts.add(canvas, at.x + px(rise + 2), at.y - px(rise + 6), text, px(2), frame::ChartTexts::Leader{{at.x + px(2), at.y - px(2)}, {at.x + px(rise), at.y - px(rise)}});
 }
 
 }  // namespace boxes

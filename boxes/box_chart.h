@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/chart_frame.h"
+#include "frame/chart_style.h"
 #include "platform/canvas.h"
 
 namespace boxes {
@@ -66,7 +67,8 @@ CurveMarkers drawResponseCurve(platform::Canvas& canvas, const ChartFrame& frame
 /// A marker: a 5 x 5 square round `at`, a leader line `rise` pixels up and
 /// to the right, and `text` at its end; all sizes times `scale` (a printed
 /// page of 600 dpi takes 6.25 to keep the screen's proportions).
+/// The text goes to `texts`, drawn after every line of the chart.
 void drawChartMarker(platform::Canvas& canvas, platform::Point at, int rise, const std::string& text,
-                     double scale = 1);
+                     frame::ChartTexts& texts, double scale = 1);
 
 }  // namespace boxes

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/arithmetic.h"
 #include "core/number_text.h"
+#include "frame/chart_style.h"
 
 namespace boxes {
 
@@ -46,6 +48,15 @@ double bandpassLevelAt(const BandpassModel& m, double f) {
                       fs * fs * (a + 1);
     const double im = f * fs * (1 / m.qts + fs / (ft * m.ql) * (a + 1)) - f2 * f * (1 / m.ql + fs / (ft * m.qts)) / ft;
     return 20 * std::log10(f2 / std::sqrt(re * re + im * im));
+}
+
+std::string bandpassEmptyChartReason(const BandpassState& s, bool english) {
+    if (s.TubeDiameter > kZeroTolerance && s.TubeLength < 2) {
+        const std::string length = numberText(s.TubeLength, 1, english);
+        return english ? "Port too short (" + length + " cm < 2 cm): choose a larger tube or more tubes"
+                       : "Reflexrohr zu kurz (" + length + " cm < 2 cm): größeren Rohrdurchmesser oder mehr Rohre wählen";
+    }
+    return frame::invalidDesignReason(english);
 }
 
 bool bandpassChartShown(const BandpassModel& m) {

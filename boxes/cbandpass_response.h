@@ -37,6 +37,10 @@ BandpassModel bandpassModelOf(const BandpassState& state, const TDriverParams& d
 /// Meaningful for a model that one of the tests below accepts.
 double bandpassLevelAt(const BandpassModel& model, double f);
 
+/// Why the chart stays empty, in the window's language: a port shorter
+/// than 2 cm with its length and what to do, else the fields marked red.
+std::string bandpassEmptyChartReason(const BandpassState& state, bool english);
+
 /// The chart is drawn at all: Qts >= 0.01, Vr >= 0.1 l, Vas >= 0.01 l,
 /// fs >= 10 Hz and ft > 1 Hz (the port check gives ft only with Vg >= 0.1 l).
 bool bandpassChartShown(const BandpassModel& model);

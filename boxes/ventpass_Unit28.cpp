@@ -219,8 +219,8 @@ void Tventpass::createButtons() {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
         {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton7, "SpeedButton7", Glyph::Web},   {&SpeedButton8, "SpeedButton8", Glyph::Info},
-        {&SpeedButton9, "SpeedButton9", Glyph::Right},
+        {&SpeedButton8, "SpeedButton8", Glyph::Port},  {&SpeedButton9, "SpeedButton9", Glyph::Right},
+        {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
     buttonRow(places, 8, 8);
 }
@@ -249,6 +249,14 @@ std::vector<WindowText> Tventpass::captionTable() {
         frame::standardButtonTexts({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
     table.insert(table.end(), {
         {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
+        rangeHint(Edit1, kVolumeRange),
+        rangeHint(Edit5, kVolumeRange),
+        {Edit2, nullptr, nullptr, "gültig ab 2 cm; zweifelhaft unter 3 cm und 11 bis 20 cm",
+         "valid from 2 cm; doubtful below 3 cm and 11 to 20 cm"},
+        {Edit6, nullptr, nullptr, "gültig ab 2 cm; zweifelhaft unter 3 cm und 11 bis 20 cm",
+         "valid from 2 cm; doubtful below 3 cm and 11 to 20 cm"},
+        rangeHint(Edit3, kPortLengthRange),
+        rangeHint(Edit7, kPortLengthRange),
         {SpeedButton9, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
         {Label5, "Abstimmfrequenz (Hz)", "tuning frequency (Hz)", nullptr, nullptr},
         {Label14, "Abstimmfrequenz (Hz)", "tuning frequency (Hz)", nullptr, nullptr},

@@ -6,6 +6,7 @@
 
 #include "boxes/ventpass_Unit28.h"
 #include "core/arithmetic.h"
+#include "frame/chart_style.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 
@@ -31,12 +32,13 @@ void line(Canvas& canvas, Point from, Point to) {
     canvas.lineTo(to.x, to.y);
 }
 
-void drawTuningMarker(Canvas& canvas, const ChartFrame& frame, const VentpassTuningMarker& marker) {
+void drawTuningMarker(Canvas& canvas, const ChartFrame& frame, const VentpassTuningMarker& marker,
+                      frame::ChartTexts& texts) {
     if (!marker.shown) return;
     canvas.pen = Pen{marker.color, 1, PenStyle::Dash};
     canvas.font.color = marker.color;
     line(canvas, {marker.x, frame.top}, {marker.x, frame.bottom});
-    canvas.textOut(marker.caption.at.x, marker.caption.at.y, marker.caption.text);
+    texts.add(canvas, marker.caption.at.x, marker.caption.at.y, marker.caption.text);
 }
 
 }  // namespace
@@ -46,24 +48,30 @@ void Tventpass::DrawVentpassResponse() {
     const ChartFrame frame = chartFrame();
     const bool minus10 = CheckBox6->checked();
     const VentpassChart chart = ventpassResponseChart(model, frame, minus10, isEnglish());
-    if (!chart.shown) return;
+    if (!chart.shown) {
+        frame::drawChartReason(canvas(), frame, frame::invalidDesignReason(isEnglish()));
+        return;
+    }
     Canvas& c = canvas();
     plainPen(c);
 
-    // Frame and grid.
+    // The grid first, light, then the frame over it.
     const int h = frame.height();
-    line(c, {frame.left, frame.top}, {frame.left, frame.bottom});
-    line(c, {frame.left, frame.bottom}, {frame.right, frame.bottom});
-    line(c, {frame.left, frame.top}, {frame.right, frame.top});
+    c.pen = frame::chartGridPen();
     for (const double share : {0.25, 0.5, 0.75}) {
         const int y = frame.top + int(roundHalfEven(h * share));
         line(c, {frame.left, y}, {frame.right, y});
     }
-    for (const ChartText& label : ventpassLevelLabels(frame, minus10)) c.textOut(label.at.x, label.at.y, label.text);
     for (const int f : chartGridFrequencies(FrequencyScale::Logarithmic)) {
         const int x = axisX(frame, f);
         line(c, {x, frame.top}, {x, frame.bottom});
     }
+    c.pen = frame::chartFramePen();
+    line(c, {frame.left, frame.top}, {frame.left, frame.bottom});
+    line(c, {frame.left, frame.bottom}, {frame.right, frame.bottom});
+    line(c, {frame.left, frame.top}, {frame.right, frame.top});
+    c.pen = Pen{};
+    for (const ChartText& label : ventpassLevelLabels(frame, minus10)) c.textOut(label.at.x, label.at.y, label.text);
     for (const ChartText& label : ventpassFrequencyLabels(frame)) c.textOut(label.at.x, label.at.y, label.text);
 
     // The curve from the lower left corner.
@@ -71,17 +79,22 @@ void Tventpass::DrawVentpassResponse() {
     points.reserve(chart.points.size() + 1);
     points.push_back({frame.left, frame.bottom});
     for (const VentpassCurvePoint& p : chart.points) points.push_back(p.at);
+    c.pen = frame::chartCurvePen();
     c.polyline(points);
+    c.pen = Pen{};
 
-    drawTuningMarker(c, frame, chart.tune1);
-    drawTuningMarker(c, frame, chart.tune2);
+    frame::ChartTexts texts;
+    drawTuningMarker(c, frame, chart.tune1, texts);
+    drawTuningMarker(c, frame, chart.tune2, texts);
     plainPen(c);
 
     if (chart.maximumMarked) {
         line(c, chart.maximumAt, chart.leaderEnd);
-        c.textOut(chart.maximumText.at.x, chart.maximumText.at.y, chart.maximumText.text);
+        texts.add(c, chart.maximumText.at.x, chart.maximumText.at.y, chart.maximumText.text, 2,
+                  frame::ChartTexts::Leader{chart.maximumAt, chart.leaderEnd});
         c.rectangle(chart.maximumAt.x - 2, chart.maximumAt.y - 2, chart.maximumAt.x + 3, chart.maximumAt.y + 3);
     }
+    texts.draw(c);
 }
 
 void Tventpass::FormMouseMove(Control&, ShiftState shift, int x, int y) {

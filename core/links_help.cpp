@@ -124,33 +124,36 @@ bool openDriverLink(const TDriverParams& driver) {
 
 bool openHelpPage(const HelpTopic& topic) {
     const bool english = isEnglish();
-    const bool offerPdf = !english && !topic.pdf.empty();
     if (AppSettings.UseOnlineHelp != 0) {
-        std::string target;
-        if (offerPdf && askPdf("Online-PDF-Beschreibung anstatt Hilfe öffnen?", topic.helpContext)) {
-            target = "/download/" + topic.pdf;
-        } else {
-            target = english ? "/kvlhlp/korvaldehelp.html" + anchor(topic.englishAnchor)
-                             : "/kvlhlp/derorovadodav.udiz" + anchor(topic.germanAnchor);
-        }
         const std::string server = helpServer();
-        if (server.empty() || !isWebLink(server + target)) {
-            tell("The address of the online help is not set (settings file, [Options] OnlineHelpHost).",
-                 "Die Adresse der Online-Hilfe ist nicht eingestellt (Einstellungsdatei, [Options] OnlineHelpHost).");
-            return false;
+        const std::string page = english ? "/kvlhlp/korvaldehelp.html" + anchor(topic.englishAnchor)
+                                         : "/kvlhlp/derorovadodav.udiz" + anchor(topic.germanAnchor);
+        // Without a usable help server the local pages stand in, and no PDF is offered.
+        if (!server.empty() && isWebLink(server + page)) {
+            std::string target = page;
+            if (!english && !topic.pdf.empty() &&
+                askPdf("Online-PDF-Beschreibung anstatt Hilfe öffnen?", topic.helpContext)) {
+                target = "/download/" + topic.pdf;
+            }
+            return open(server + target);
         }
-        return open(server + target);
-    }
-    std::string page;
-    if (offerPdf && askPdf("Offline-PDF-Beschreibung anstatt Hilfe öffnen?", topic.helpContext)) {
-        page = programPath("kvlhlp/" + topic.pdf);
-    } else {
-        page = programPath(english ? "kvlhlp/korvaldehelp.html" : "kvlhlp/derorovadodav.udiz");
     }
     std::error_code ec;
+    const std::string page = programPath(english ? "kvlhlp/korvaldehelp.html" : "kvlhlp/derorovadodav.udiz");
     if (!std::filesystem::is_regular_file(page, ec)) {
-        tell("The help page is not installed: " + page, "Die Hilfeseite ist nicht installiert: " + page);
+        tell("The help pages are not installed. A help server can be set in the options, page \"Files\", "
+             "\"address of the online help\".",
+             "Die Hilfeseiten sind nicht installiert. Ein Hilfe-Server kann in den Optionen eingestellt werden, "
+             "Seite \"Dateien\", \"Adresse der Online-Hilfe\".");
         return false;
+    }
+    // The PDF is offered only when it is installed beside the pages.
+    if (!english && !topic.pdf.empty()) {
+        const std::string pdf = programPath("kvlhlp/" + topic.pdf);
+        if (std::filesystem::is_regular_file(pdf, ec) &&
+            askPdf("Offline-PDF-Beschreibung anstatt Hilfe öffnen?", topic.helpContext)) {
+            return open(pdf);
+        }
     }
     return open(page);
 }

@@ -30,11 +30,12 @@ struct HelpTopic {
     int helpContext = 0;
 };
 
-/// The help button: with `AppSettings.UseOnlineHelp` the page (or, in German
-/// after "Online-PDF-Beschreibung anstatt Hilfe öffnen?", the PDF under
-/// /download/) on the help server of [Options] `OnlineHelpHost`, with the
-/// anchor; otherwise the local page in `kvlhlp` in the program's folder
-/// (after "Offline-PDF-Beschreibung anstatt Hilfe öffnen?" in German the
-/// local PDF), without an anchor. An unset help server or a missing local
-/// page is reported and nothing is opened. Returns true when something was opened.
+/// The help button: with `AppSettings.UseOnlineHelp` and a help server set
+/// in [Options] `OnlineHelpHost`, the page (or, in German after
+/// "Online-PDF-Beschreibung anstatt Hilfe öffnen?", the PDF under
+/// /download/) on that server, with the anchor; otherwise the local page in
+/// `kvlhlp` in the program's folder without an anchor (in German, when the
+/// local PDF is installed, after "Offline-PDF-Beschreibung anstatt Hilfe
+/// öffnen?" that PDF). When neither exists one message says so and where a
+/// help server is set. Returns true when something was opened.
 bool openHelpPage(const HelpTopic& topic);

@@ -79,11 +79,11 @@ constexpr std::array<DerivedRow, 10> kDerivedRows{{
     {{"Kennschalldruck SPL", "sensitivity SPL"}, "dB/1W1m", 1},
     {{"Wirkungsgrad", "efficiency"}, "%", 2},
     {{"Bandbreiteprodukt EBP", "bandwidth product EBP"}, "Hz", 1},
-    {{"Wandlerfaktor BL", "force factor BL"}, "N/A", 2},
+    {{"Wandlerfaktor BL", "force factor BL"}, "T·m", 2},
     {{"Membranmasse Mms", "moving mass Mms"}, "g", 2},
     {{"Nachgiebigkeit Cms", "compliance Cms"}, "mm/N", 3},
     {{"mech. Verluste Rms", "mech. resistance Rms"}, "kg/s", 2},
-    {{"elektr. Kapazität Cmes", "electr. capacity Cmes"}, "µF", 1},
+    {{"elektr. Kapazität Cmes", "electr. capacitance Cmes"}, "µF", 1},
 }};
 
 /// The driver window's row of the window frame: no settings section, its

@@ -260,7 +260,7 @@ private:
 };
 
 /// Pictures of speed buttons, drawn by the binding.
-enum class Glyph { None, Close, Print, Help, Save, Open, Update, Copy, Paste, Delete, Undo, Left, Right, Up, Down, Info, Web, Clear, Ok };
+enum class Glyph { None, Close, Print, Help, Save, Open, Update, Copy, Paste, Delete, Undo, Left, Right, Up, Down, Info, Web, Clear, Ok, Port, Tip };
 
 class SpeedButton : public Control {
 public:

@@ -24,6 +24,8 @@ QPen toQPen(const platform::Pen& p) {
         pen.setJoinStyle(Qt::RoundJoin);
         return pen;
     }
+    // One device pixel at every scaling, so that grid lines stay even at 125 % and 150 %.
+    pen.setCosmetic(true);
     switch (p.style) {
     case PenStyle::Dash: pen.setDashPattern({18, 6}); break;
     case PenStyle::Dot: pen.setDashPattern({3, 3}); break;

@@ -49,6 +49,20 @@ void FormWindow::build() {
     for (Control* child : form_.children()) addView(*child);
     stackChildren(form_);
     applyFormGeometry();
+    applyMinimumSize();
+}
+
+void FormWindow::applyMinimumSize() {
+    // Every visible control stays in view; never more than the window's own size.
+    int right = 0, bottom = 0;
+    for (const Control* child : form_.children()) {
+        if (!child->visible() || !hasWidget(child->kind())) continue;
+        right = std::max(right, child->left() + child->width() + 8);
+        bottom = std::max(bottom, child->top() + child->height() + 8);
+    }
+    const int w = std::min(right, std::max(1, form_.clientWidth()));
+    const int h = std::min(bottom, std::max(1, form_.clientHeight()));
+    setMinimumSize(w, h + menuHeight());
 }
 
 void FormWindow::addView(Control& control) {
@@ -147,6 +161,9 @@ void FormWindow::applyFormChange(Prop what) {
             palette.setColor(QPalette::WindowText, toQColor(form_.font().color));
         client_->setPalette(palette);
         client_->update();
+        // Controls showing the window's colour follow it.
+        if (what == Prop::Color)
+            for (const auto& [control, v] : views_) v->apply(Prop::Color);
         break;
     }
     default: break;

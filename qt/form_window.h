@@ -49,6 +49,8 @@ protected:
 private:
     void applyFormChange(platform::Prop what);
     void applyFormGeometry();
+    /// The smallest size that still shows every visible control.
+    void applyMinimumSize();
     void addView(platform::Control& control);
     void stackChildren(const platform::Control& parent);
     void menuChanged(platform::Control& control);

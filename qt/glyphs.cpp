@@ -134,6 +134,28 @@ void drawGlyph(QPainter& p, const QRect& box, Glyph glyph) {
         p.drawLine(at(1.5, 8), at(14.5, 8));
         p.drawLine(at(8, 1.5), at(8, 14.5));
         break;
+    case Glyph::Port: {
+        // A tube seen from its open end and along its length.
+        p.setPen(QPen(ink, 1));
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(rect(5, 4.5, 9.5, 7));
+        p.setBrush(QColor(240, 240, 240));
+        p.drawEllipse(rect(1.5, 4.5, 7, 7));
+        p.setBrush(ink);
+        p.drawEllipse(rect(3.5, 6.5, 3, 3));
+        break;
+    }
+    case Glyph::Tip: {
+        // A light bulb: the start values to begin with.
+        p.setPen(QPen(QColor(150, 110, 20), 1));
+        p.setBrush(QColor(250, 220, 90));
+        p.drawEllipse(rect(3.5, 1.5, 9, 9));
+        p.setBrush(QColor(170, 170, 170));
+        p.setPen(QPen(ink, 1));
+        p.drawRect(rect(6, 10.5, 4, 4));
+        p.drawLine(at(6, 12.5), at(10, 12.5));
+        break;
+    }
     case Glyph::Ok: {
         p.setPen(QPen(green, 2.4 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);

@@ -40,7 +40,7 @@ void ControlView::apply(Prop what) {
         switch (what) {
         case Prop::Geometry: applyGeometry(); break;
         case Prop::Visible: applyVisible(); break;
-        case Prop::Enabled: widget_->setEnabled(control_.enabled()); break;
+        case Prop::Enabled: applyEnabled(); break;
         case Prop::Hint: applyHint(); break;
         case Prop::Cursor: applyCursor(); break;
         case Prop::Color:
@@ -63,7 +63,7 @@ void ControlView::applyAll() {
     {
         const QSignalBlocker block(widget_.data());
         applyFont();
-        widget_->setEnabled(control_.enabled());
+        applyEnabled();
         applyHint();
         applyCursor();
         applyState();
@@ -88,16 +88,44 @@ void ControlView::applyGeometry() {
 
 void ControlView::applyVisible() { widget_->setVisible(control_.visible()); }
 
+void ControlView::applyEnabled() { widget_->setEnabled(control_.enabled()); }
+
+namespace {
+
+/// Disabled text stays readable on the button face, on white and on the desktop colour.
+const QColor kDisabledText(96, 96, 96);
+
+/// The colour a control shows: its own, or for the button face that of the
+/// first parent with a colour of its own, up to the window's colour.
+platform::Color shownColor(const Control& control) {
+    if (control.color() != platform::colors::BtnFace) return control.color();
+    if (const Control* parent = control.parent()) return shownColor(*parent);
+    if (const platform::Form* form = control.form(); form && &control != form) return form->color();
+    return platform::colors::BtnFace;
+}
+
+bool isContainer(ControlKind kind) {
+    return kind == ControlKind::GroupBox || kind == ControlKind::Panel || kind == ControlKind::RadioGroup;
+}
+
+}  // namespace
+
 void ControlView::applyColor() {
     // A fresh palette sets only the roles named here; the others follow the parent.
     QPalette palette;
-    const QColor color = toQColor(control_.color());
     bool fill = false;
     if (colorUse_ == ColorUse::Base) {
-        palette.setColor(QPalette::Base, color);
+        palette.setColor(QPalette::Base, toQColor(control_.color()));
     } else if (colorUse_ == ColorUse::Window) {
-        palette.setColor(QPalette::Window, color);
-        fill = true;
+        // The button face stands for the colour of what the control lies on:
+        // check boxes, radio buttons and labels are then transparent, and a
+        // group box or panel fills with that colour (covering what lies under it).
+        const platform::Color shown = shownColor(control_);
+        const Control* parent = control_.parent();
+        const platform::Color under =
+            parent ? shownColor(*parent) : control_.form() ? control_.form()->color() : platform::colors::BtnFace;
+        fill = isContainer(control_.kind()) || shown != under;
+        if (fill) palette.setColor(QPalette::Window, toQColor(shown));
     }
     if (control_.font().color != platform::colors::WindowText) {
         const QColor text = toQColor(control_.font().color);
@@ -105,6 +133,8 @@ void ControlView::applyColor() {
         palette.setColor(QPalette::Text, text);
         palette.setColor(QPalette::ButtonText, text);
     }
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, kDisabledText);
     widget_->setPalette(palette);
     if (colorUse_ == ColorUse::Window) widget_->setAutoFillBackground(fill);
 }

@@ -43,6 +43,8 @@ protected:
     virtual void applyVisible();
     virtual void applyColor();
     virtual void applyFont();
+    /// The control's enabled state; an edit shows a disabled state as read-only.
+    virtual void applyEnabled();
     void applyHint();
     void applyCursor();
     /// Everything particular to the kind: texts, states, items, ranges.

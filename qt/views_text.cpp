@@ -103,7 +103,11 @@ public:
 
 protected:
     void applyState() override {
-        const QString text = stripMnemonic(toQString(label_.caption()));
+        QString text = stripMnemonic(toQString(label_.caption()));
+        if (!label_.autoSize() && !label_.wordWrap() && !text.contains(u'\n') && label_.width() > 0) {
+            // A fixed-width label cuts a long caption short with an ellipsis.
+            text = q_->fontMetrics().elidedText(text, Qt::ElideRight, label_.width());
+        }
         if (q_->text() != text) q_->setText(text);
         q_->setWordWrap(label_.wordWrap());
         q_->setAlignment(toQtAlignment(label_.alignment()) | Qt::AlignTop);
@@ -151,9 +155,25 @@ protected:
             q_->setText(text);
             q_->setCursorPosition(std::min(cursor, int(text.size())));
         }
-        q_->setReadOnly(edit_.readOnly());
+        q_->setReadOnly(edit_.readOnly() || !edit_.enabled());
         q_->setMaxLength(edit_.maxLength() > 0 ? edit_.maxLength() : 32767);
         q_->setAlignment(toQtAlignment(edit_.alignment()) | Qt::AlignVCenter);
+    }
+    /// A disabled edit shows a computed value: read-only on the button face
+    /// with normal text, as the driver window's derived values, and out of
+    /// the tab order.
+    void applyEnabled() override {
+        q_->setEnabled(true);
+        q_->setReadOnly(edit_.readOnly() || !edit_.enabled());
+        q_->setFocusPolicy(edit_.enabled() ? Qt::StrongFocus : Qt::NoFocus);
+        applyColor();
+    }
+    void applyColor() override {
+        ControlView::applyColor();
+        if (edit_.enabled()) return;
+        QPalette palette = q_->palette();
+        palette.setColor(QPalette::Base, toQColor(platform::colors::BtnFace));
+        q_->setPalette(palette);
     }
 
 private:

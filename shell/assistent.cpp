@@ -123,6 +123,10 @@ void Tassistent::showStep() {
     Label4->setCaption(available ? (english ? "open" : "öffnen")
                                  : (english ? "(not part of this version)" : "(in dieser Version nicht enthalten)"));
     Label4->setEnabled(available);
+    // A step whose window is not built yet is plain grey text, no link.
+    Label4->setFontStyle(false, false, available);
+    Label4->setFontColor(available ? colors::Blue : colors::Gray);
+    Label4->setCursor(available ? Cursor::Hand : Cursor::Default);
     Button1->setEnabled(step_ > 1);
     Button2->setEnabled(step_ < kStepCount);
     Button3->setCaption(english ? "close" : "schließen");

@@ -100,6 +100,7 @@ void TForm1::rebuildLoudspeaker() {
     const bool english = isEnglish();
     const TDriverParams& d = CurrentDriver;
     LabelDriverName->setCaption(DoubleAmpersands(d.manufactor + " " + d.name));
+    LabelDriverName->setHint(d.manufactor + " " + d.name);
     std::vector<std::string> lines = {
         "Qts = " + fixed(d.Qts, 2),
         "Qes = " + fixed(d.Qes, 2),
@@ -108,7 +109,7 @@ void TForm1::rebuildLoudspeaker() {
         "fs = " + fixed(d.fs, 1) + " Hz",
         "Re = " + fixed(d.Re, 2) + " Ohm",
         (english ? "diameter = " : "Durchmesser = ") + fixed(d.dia, 1) + " cm",
-        "Le = " + fixed(d.Le, 0) + " uH",
+        "Le = " + fixed(d.Le, 0) + " µH",
         (english ? "power = " : "Belastbarkeit = ") + fixed(d.RMSpower, 0) + " W",
         "SPL = " + fixed(d.SPL, 1) + " dB (1 W, 1 m)",
         "Z = " + fixed(d.Znom, 0) + " Ohm",

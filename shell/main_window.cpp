@@ -79,6 +79,8 @@ void TForm1::createPanels() {
     LabelDriverName = make<Label>(PanelLS, "LabelDriverName");
     LabelDriverName->setBounds(12, 10, 380, 20);
     LabelDriverName->setFontStyle(true, false, false);
+    LabelDriverName->setAutoSize(false);   // a long name is cut short with "…", whole in the hint
+    LabelDriverName->setShowHint(true);
     MemoDriver = make<Memo>(PanelLS, "MemoDriver");
     MemoDriver->setBounds(12, 36, 376, 410);
     MemoDriver->setReadOnly(true);

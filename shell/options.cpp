@@ -30,6 +30,18 @@ E row(const keys::IntKey& k, const char* german, const char* english, int page) 
 E row(const keys::TextKey& k, const char* german, const char* english, int page) {
     return {k.section, k.name, E::Text, k.defaultValue, 0, 0, german, english, page};
 }
+/// A coded integer as a list of its meanings, from the key's smallest value on.
+E choice(const keys::IntKey& k, const char* german, const char* english, int page,
+         std::vector<std::pair<const char*, const char*>> items) {
+    E e = row(k, german, english, page);
+    e.choices = std::move(items);
+    return e;
+}
+E spin(const keys::IntKey& k, const char* german, const char* english, int page) {
+    E e = row(k, german, english, page);
+    e.spin = true;
+    return e;
+}
 
 // The pages: 0 general, 1 charts and windows, 2 export, 3 colours, 4 files and folders.
 std::vector<E> entryRows() {
@@ -51,24 +63,35 @@ std::vector<E> entryRows() {
         row(UseOnlineHelp, "Online-Hilfe benutzen", "use the online help", 0),
         row(OnlineHelpHost, "Adresse der Online-Hilfe", "address of the online help", 4),
         row(DefaultInitDir, "Startordner der Dateidialoge", "initial folder of the file dialogs", 4),
-        row(WindowColorKey, "Fensterfarbe (0 Standard, 1 weiß, 2 Desktop)", "window colour (0 standard, 1 white, 2 desktop)", 1),
+        choice(WindowColorKey, "Fensterfarbe", "window colour", 1,
+               {{"Standard", "standard"}, {"weiß", "white"}, {"Desktop-Farbe", "desktop colour"}}),
         row(SpaceSide, "Diagrammrand seitlich (Pixel)", "chart margin at the sides (pixels)", 1),
         row(SpaceBottom, "Diagrammrand unten (Pixel)", "chart margin at the bottom (pixels)", 1),
         row(SpaceText, "Abstand der Frequenztexte (Pixel)", "distance of the frequency texts (pixels)", 1),
         row(SpaceTextSide, "Abstand der Werttexte (Pixel)", "distance of the value texts (pixels)", 1),
         row(WoodDensity, "Holzdichte (kg/m³)", "wood density (kg/m³)", 1),
         row(MaxFraction, "größter Nenner der Zollbrüche", "largest denominator of inch fractions", 1),
-        row(CsvSeparation, "Trennzeichen (Code, 256 = eigenes)", "separator (code, 256 = own character)", 2),
+        spin(CsvSeparation, "Trennzeichen (Zeichencode, 256 = eigenes)", "separator (character code, 256 = own character)", 2),
         row(CsvSepChar, "eigenes Trennzeichen", "own separator", 2),
         row(CsvQuoteTexts, "Texte in Anführungszeichen", "quote the texts", 2),
         row(CsvQuoteOpen, "Anführungszeichen vorn", "opening quote", 2),
         row(CsvQuoteClose, "Anführungszeichen hinten", "closing quote", 2),
         row(CsvFileExt, "Endung der Exportdateien", "extension of export files", 2),
-        row(NumberSeparation, "Dezimalzeichen (0 Sprache, 1 Komma, 2 Punkt)", "decimal mark (0 language, 1 comma, 2 point)", 2),
+        choice(NumberSeparation, "Dezimalzeichen", "decimal mark", 2,
+               {{"nach Sprache", "by language"}, {"Komma", "comma"}, {"Punkt", "point"}}),
         row(ExportPhase, "Phase exportieren", "export the phase", 2),
-        row(ExportResolution, "Auflösung (0 grob .. 8 jeder Punkt)", "resolution (0 coarse .. 8 every point)", 2),
-        row(ExportLowerFrequency, "untere Frequenz (0: 2 Hz .. 5: 100 Hz)", "lower frequency (0: 2 Hz .. 5: 100 Hz)", 2),
-        row(ExportUpperFrequency, "obere Frequenz (0: 10 kHz .. 4: 100 kHz)", "upper frequency (0: 10 kHz .. 4: 100 kHz)", 2),
+        choice(ExportResolution, "Auflösung", "resolution", 2,
+               {{"jeder 30. Punkt", "every 30th point"}, {"jeder 15. Punkt", "every 15th point"},
+                {"jeder 10. Punkt", "every 10th point"}, {"jeder 6. Punkt", "every 6th point"},
+                {"jeder 5. Punkt", "every 5th point"}, {"jeder 4. Punkt", "every 4th point"},
+                {"jeder 3. Punkt", "every 3rd point"}, {"jeder 2. Punkt", "every 2nd point"},
+                {"jeder Punkt", "every point"}}),
+        choice(ExportLowerFrequency, "untere Frequenz", "lower frequency", 2,
+               {{"2 Hz", "2 Hz"}, {"5 Hz", "5 Hz"}, {"10 Hz", "10 Hz"}, {"20 Hz", "20 Hz"}, {"50 Hz", "50 Hz"},
+                {"100 Hz", "100 Hz"}}),
+        choice(ExportUpperFrequency, "obere Frequenz", "upper frequency", 2,
+               {{"10 kHz", "10 kHz"}, {"20 kHz", "20 kHz"}, {"40 kHz", "40 kHz"}, {"50 kHz", "50 kHz"},
+                {"100 kHz", "100 kHz"}}),
     };
 }
 
@@ -108,9 +131,22 @@ void Toptions::createControls() {
         } else {
             e.label = make<Label>(page, "Label_" + name);
             e.label->setBounds(12, y + 3, 380, 18);
+            if (!e.choices.empty()) {
+                auto* box = make<ComboBox>(page, "ComboBox_" + name);
+                box->setStyle(ComboStyle::DropDownList);
+                box->setBounds(400, y, 160, 22);
+                e.input = box;
+                continue;
+            }
             auto* edit = make<Edit>(page, "Edit_" + name);
             edit->setBounds(400, y, e.kind == Entry::Text ? 200 : 80, 22);
             e.input = edit;
+            if (e.spin) {
+                e.arrows = make<UpDown>(page, "UpDown_" + name);
+                e.arrows->setBounds(481, y, 17, 22);
+                e.arrows->setMin(e.minValue);
+                e.arrows->setMax(e.maxValue);
+            }
         }
     }
     Control* general = PageControl1->page(0);
@@ -168,8 +204,10 @@ void Toptions::createControls() {
 
 void Toptions::connectHandlers() {
     OnShow = handler(this, &Toptions::FormShow);
-    for (Entry& e : entries_)
+    for (Entry& e : entries_) {
         if (auto* edit = dynamic_cast<Edit*>(e.input)) edit->OnChange = handler(this, &Toptions::InputChange);
+        if (e.arrows) e.arrows->OnClick = [this](Control& sender, UpDownButton button) { SpinClick(sender, button); };
+    }
     for (Edit* edit : ColorEdits) edit->OnChange = handler(this, &Toptions::InputChange);
     for (Button* b : ColorButtons) b->OnClick = handler(this, &Toptions::ColorButtonClick);
     EditIniFile->OnChange = handler(this, &Toptions::InputChange);
@@ -180,9 +218,17 @@ void Toptions::connectHandlers() {
 
 void Toptions::SetCaptionsGerman() {
     setCaption("Optionen");
-    const char* pages[] = {"Allgemein", "Fenster", "Export", "Farben", "Dateien"};
-    for (int p = 0; p < 5; ++p) PageControl1->page(p)->setCaption(pages[p]);
-    for (Entry& e : entries_) (e.label ? static_cast<Control*>(e.label) : e.input)->setCaption(e.german);
+    setPageCaptions({"Allgemein", "Fenster", "Export", "Farben", "Dateien"});
+    for (Entry& e : entries_) {
+        (e.label ? static_cast<Control*>(e.label) : e.input)->setCaption(e.german);
+        if (auto* box = dynamic_cast<ComboBox*>(e.input)) {
+            const int index = box->itemIndex();
+            std::vector<std::string> items;
+            for (const auto& c : e.choices) items.push_back(c.first);
+            box->setItems(items);
+            box->setItemIndex(index);
+        }
+    }
     LabelSprache->setCaption("Sprache");
     for (int k = 0; k < 6; ++k) ColorLabels[std::size_t(k)]->setCaption("Vergleich " + std::to_string(k + 1) + " (R G B)");
     LabelDir->setCaption("Ordner der Einstellungsdatei");
@@ -195,9 +241,17 @@ void Toptions::SetCaptionsGerman() {
 
 void Toptions::SetCaptionsEnglish() {
     setCaption("Options");
-    const char* pages[] = {"General", "Windows", "Export", "Colours", "Files"};
-    for (int p = 0; p < 5; ++p) PageControl1->page(p)->setCaption(pages[p]);
-    for (Entry& e : entries_) (e.label ? static_cast<Control*>(e.label) : e.input)->setCaption(e.english);
+    setPageCaptions({"General", "Windows", "Export", "Colours", "Files"});
+    for (Entry& e : entries_) {
+        (e.label ? static_cast<Control*>(e.label) : e.input)->setCaption(e.english);
+        if (auto* box = dynamic_cast<ComboBox*>(e.input)) {
+            const int index = box->itemIndex();
+            std::vector<std::string> items;
+            for (const auto& c : e.choices) items.push_back(c.second);
+            box->setItems(items);
+            box->setItemIndex(index);
+        }
+    }
     LabelSprache->setCaption("language");
     for (int k = 0; k < 6; ++k) ColorLabels[std::size_t(k)]->setCaption("compare " + std::to_string(k + 1) + " (R G B)");
     LabelDir->setCaption("folder of the settings file");
@@ -221,10 +275,16 @@ void Toptions::FormShow(Control&) {
 void Toptions::loadValues() {
     const IniFile ini = SettingsStore();
     for (Entry& e : entries_) {
-        if (e.kind == Entry::Bool)
+        if (e.kind == Entry::Bool) {
             static_cast<CheckBox*>(e.input)->setChecked(ini.readBool(e.section, e.key, e.defaultText() == "1"));
-        else
+        } else if (auto* box = dynamic_cast<ComboBox*>(e.input)) {
+            // A stored value outside the list shows the default.
+            int value = ini.readInteger(e.section, e.key, e.defaultNumber);
+            if (value < e.minValue || value > e.maxValue) value = e.defaultNumber;
+            box->setItemIndex(value - e.minValue);
+        } else {
             static_cast<Edit*>(e.input)->setText(ini.readString(e.section, e.key, e.defaultText()));
+        }
     }
     ComboBoxSprache->setItemIndex(keys::Language.read(ini) == "english" ? 1 : 0);
     for (int k = 0; k < 6; ++k)
@@ -244,12 +304,16 @@ void Toptions::loadValues() {
 
 bool Toptions::validate() {
     bool ok = true;
+    std::vector<bool> pageValid(5, true);
     for (Entry& e : entries_) {
         if (e.kind != Entry::Int) continue;
-        auto* edit = static_cast<Edit*>(e.input);
+        auto* edit = dynamic_cast<Edit*>(e.input);
+        if (!edit) continue;   // a list holds only valid values
         const bool valid = validInt(edit->text(), e.minValue, e.maxValue);
         edit->setColor(valid ? colors::Window : colors::Red);
+        if (valid && e.arrows) e.arrows->setPosition(int(ParseNumber(edit->text())));
         ok = ok && valid;
+        if (!valid) pageValid[std::size_t(e.page)] = false;
     }
     for (int k = 0; k < 6; ++k) {
         int rgbValue[3] = {0, 0, 0};
@@ -262,6 +326,7 @@ bool Toptions::validate() {
             rowValid = rowValid && valid;
         }
         ok = ok && rowValid;
+        if (!rowValid) pageValid[3] = false;
         Brush b;
         b.color = rowValid ? rgb(rgbValue[0], rgbValue[1], rgbValue[2]) : colors::BtnFace;
         ColorShapes[std::size_t(k)]->setBrush(b);
@@ -270,11 +335,25 @@ bool Toptions::validate() {
     const bool fileValid = !file.empty() && file.find('/') == std::string::npos && file != "." && file != "..";
     EditIniFile->setColor(fileValid ? colors::Window : colors::Red);
     ok = ok && fileValid;
+    if (!fileValid) pageValid[4] = false;
+    for (std::size_t p = 0; p < pageCaptions_.size() && p < pageValid.size(); ++p)
+        PageControl1->page(int(p))->setCaption(pageCaptions_[p] + (pageValid[p] ? "" : " (!)"));
     ButtonOK->setEnabled(ok);
     return ok;
 }
 
 void Toptions::InputChange(Control&) { validate(); }
+
+void Toptions::setPageCaptions(const std::vector<std::string>& captions) {
+    pageCaptions_ = captions;
+    for (std::size_t p = 0; p < captions.size(); ++p) PageControl1->page(int(p))->setCaption(captions[p]);
+    validate();
+}
+
+void Toptions::SpinClick(Control& sender, UpDownButton) {
+    for (Entry& e : entries_)
+        if (e.arrows == &sender) static_cast<Edit*>(e.input)->setText(intText(e.arrows->position()));
+}
 
 void Toptions::ColorButtonClick(Control& sender) {
     const int k = sender.tag();
@@ -314,6 +393,8 @@ bool Toptions::saveValues() {
     for (const Entry& e : entries_) {
         if (e.kind == Entry::Bool)
             ini.writeBool(e.section, e.key, static_cast<CheckBox*>(e.input)->checked());
+        else if (auto* box = dynamic_cast<ComboBox*>(e.input))
+            ini.writeInteger(e.section, e.key, e.minValue + std::max(0, box->itemIndex()));
         else if (e.kind == Entry::Int)
             ini.writeInteger(e.section, e.key, int(ParseNumber(static_cast<Edit*>(e.input)->text())));
         else
@@ -344,6 +425,8 @@ void Toptions::ButtonDefaultsClick(Control&) {
     for (Entry& e : entries_) {
         if (e.kind == Entry::Bool)
             static_cast<CheckBox*>(e.input)->setChecked(e.defaultText() == "1");
+        else if (auto* box = dynamic_cast<ComboBox*>(e.input))
+            box->setItemIndex(e.defaultNumber - e.minValue);
         else
             static_cast<Edit*>(e.input)->setText(e.defaultText());
     }

@@ -22,8 +22,13 @@ public:
         const char* english;
         int page;
         int defaultNumber = 0;      ///< Int only
-        platform::Control* input = nullptr;   ///< CheckBox or Edit
+        /// A coded Int: its values minValue, minValue + 1, ... by name (German, English);
+        /// shown as a drop-down list storing the same integers.
+        std::vector<std::pair<const char*, const char*>> choices = {};
+        bool spin = false;          ///< Int only: the edit has up and down arrows
+        platform::Control* input = nullptr;   ///< CheckBox, Edit or, for choices, ComboBox
         platform::Label* label = nullptr;
+        platform::UpDown* arrows = nullptr;   ///< spin only
 
         std::string defaultText() const { return kind == Int ? std::to_string(defaultNumber) : defaultValue; }
     };
@@ -50,6 +55,8 @@ public:
     void ButtonOKClick(platform::Control& sender);
     void ButtonCancelClick(platform::Control& sender);
     void ButtonDefaultsClick(platform::Control& sender);
+    /// A spin edit's arrows step its number within its range.
+    void SpinClick(platform::Control& sender, platform::UpDownButton button);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -65,6 +72,10 @@ private:
     void connectHandlers();
     bool validate();
     std::vector<Entry> entries_;
+    /// The pages' captions in the current language; a page holding an
+    /// invalid entry shows " (!)" after its caption.
+    std::vector<std::string> pageCaptions_;
+    void setPageCaptions(const std::vector<std::string>& captions);
 };
 
 extern Toptions* options;

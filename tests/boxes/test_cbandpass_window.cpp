@@ -12,6 +12,7 @@
 
 #include "bandpass_window_fixture.h"
 #include "core/arithmetic.h"
+#include "core/config_file.h"
 #include "core/number_text.h"
 #include "platform/ini_file.h"
 
@@ -279,12 +280,30 @@ TEST_F(BandpassWindow, ClosingKeepsTheSectionOnlyWithSaveBox) {
     EXPECT_FALSE(IniFile(AppSettings.SettingsFile).sectionExists("geschl.Bandpass"));
 }
 
+TEST_F(BandpassWindow, TheBuiltInDriversShortPortIsNamedInTheEmptyChartInEitherLanguage) {
+    CurrentDriver = DefaultDriver();
+    Tbandkiste& w = open();
+    ASSERT_LT(w.Design.TubeLength, 2) << "the built-in driver's design needs a longer port";
+    const std::string length = formatFixed(w.Design.TubeLength, 1);
+    EXPECT_EQ(boxtest::chartReason(w.canvas()), "Reflexrohr zu kurz (" + PointToComma(length) +
+                                                    " cm < 2 cm): größeren Rohrdurchmesser oder mehr Rohre wählen");
+    english();
+    EXPECT_EQ(boxtest::chartReason(w.canvas()),
+              "Port too short (" + length + " cm < 2 cm): choose a larger tube or more tubes");
+
+    // A larger tube gives a port of a useful length: the chart is back.
+    w.Edit1->userSetText("20");
+    ASSERT_GE(w.Design.TubeLength, 2);
+    EXPECT_EQ(countTexts(w.canvas(), "0dB"), 1);
+}
+
 TEST_F(BandpassWindow, TheChartNeedsAPortAndIsDrawnOnce) {
     Tbandkiste& w = open();
     const Canvas& canvas = w.canvas();
     EXPECT_EQ(countTexts(canvas, "0dB"), 1);
     EXPECT_EQ(countTexts(canvas, "ftune"), 1);
     EXPECT_TRUE(anyTextStartsWith(canvas, "max "));
+    EXPECT_TRUE(boxtest::chartReadable(canvas));
     w.Edit1->userSetText("9");   // a whole design chain with its edits
     EXPECT_EQ(countTexts(canvas, "0dB"), 1);
     EXPECT_EQ(countTexts(canvas, "-30"), 1);
@@ -294,11 +313,12 @@ TEST_F(BandpassWindow, TheChartNeedsAPortAndIsDrawnOnce) {
     EXPECT_EQ(countTexts(canvas, "-30"), 0);
     EXPECT_EQ(countTexts(canvas, "0dB"), 1);
 
-    // Without a port tuning there is no chart at all.
+    // Without a port tuning there is no chart, only why.
     w.Edit4->userSetText("1");
     EXPECT_EQ(w.Design.PortTuning, 0);
     EXPECT_EQ(w.Edit4->color(), colors::Red);
-    EXPECT_TRUE(canvas.list().ops.empty());
+    EXPECT_EQ(boxtest::chartReason(canvas),
+              "Reflexrohr zu kurz (1,0 cm < 2 cm): größeren Rohrdurchmesser oder mehr Rohre wählen");
 
     // AutoBoxSim off: only the update button and the "- 10 dB" box draw.
     w.Edit4->userSetText("12");

@@ -81,6 +81,9 @@ TEST_F(ClosedWindow, QtcIsColouredByItsRange) {
         w.Edit1->userSetText(c.text);
         EXPECT_EQ(w.Edit1->color(), c.colour) << c.text;
     }
+    // The hint tells the ranges the colours follow.
+    EXPECT_EQ(w.Edit1->hint(), "gültig ab 0,05 und über Qts; zweifelhaft unter 0,5 und über 1");
+    for (const Edit* e : {w.Edit2, w.Edit3, w.Edit4, w.Edit5}) EXPECT_EQ(e->hint().rfind("gültig ", 0), 0u) << e->name();
 }
 
 TEST_F(ClosedWindow, VolumeModeShowsQtcWithADecimalCommaInBothLanguages) {
@@ -389,6 +392,7 @@ TEST_F(ClosedWindow, TheMarkersFollowTheDesign) {
         EXPECT_EQ(w.PeakFrequency, 106) << logarithmic;
         EXPECT_TRUE(anyTextContains(w.canvas(), " dB @ 106 Hz")) << logarithmic;
         EXPECT_TRUE(anyTextContains(w.canvas(), "-3,0 dB @ "));
+        EXPECT_TRUE(boxtest::chartReadable(w.canvas())) << logarithmic;
     }
     w.CheckBox2->userClick();
     EXPECT_NEAR(w.MarkerLevel, -5.5, 0.01);
@@ -399,10 +403,10 @@ TEST_F(ClosedWindow, TheMarkersFollowTheDesign) {
     EXPECT_EQ(w.PeakFrequency, 200);
     EXPECT_FALSE(anyTextContains(w.canvas(), "max "));
 
-    // No capacitor value: nothing at all, even without "use HP".
+    // No capacitor value: no chart, even without "use HP", only why.
     w.Edit5->userSetText("");
     EXPECT_FALSE(chartDrawn(w.canvas()));
-    EXPECT_TRUE(w.canvas().list().ops.empty());
+    EXPECT_EQ(boxtest::chartReason(w.canvas()), "Keine gültigen Werte: rot markierte Felder prüfen");
 }
 
 TEST_F(ClosedWindow, TheCaptionReadsTheCurveOrTheCursorUnderThePointer) {

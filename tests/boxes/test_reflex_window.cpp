@@ -337,6 +337,7 @@ TEST_F(ReflexWindow, TheMarkersFollowTheDesignAndTheAxis) {
     EXPECT_EQ(w.MarkerFrequency, 30);
     // On the logarithmic axis f3 takes three places.
     EXPECT_TRUE(anyTextContains(drawnTexts(w.canvas()), "-3,0 dB @  30 Hz"));
+    EXPECT_TRUE(boxtest::chartReadable(w.canvas()));
 
     // "ftune" in green right of the dashed tuning line.
     const ChartFrame frame = w.chartFrame();

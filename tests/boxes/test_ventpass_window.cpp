@@ -363,12 +363,13 @@ TEST_F(VentpassWindow, TheChartIsDrawnOnPaintAndChangesOnlyWhileAutoBoxSimIsOn) 
     EXPECT_TRUE(hasText(w.canvas(), "-30"));
     EXPECT_EQ(textColour(w.canvas(), "ftune1"), colors::Green);
     EXPECT_EQ(textColour(w.canvas(), "ftune2"), colors::Purple);
+    EXPECT_TRUE(boxtest::chartReadable(w.canvas()));
 
-    // Equal tunings: no chart at all.
+    // Equal tunings: no chart, only why.
     w.Edit5->userSetText("150");
     w.Edit7->userSetText("4");
     ASSERT_EQ(w.Edit9->text(), w.Edit10->text());
-    EXPECT_TRUE(w.canvas().list().ops.empty());
+    EXPECT_EQ(boxtest::chartReason(w.canvas()), "Keine gültigen Werte: rot markierte Felder prüfen");
 
     settings("[Options]\r\nAutoBoxSim=0\r\n");
     reactivate();

@@ -102,15 +102,27 @@ TEST_F(LinksHelp, OnlineHelpOpensThePageWithItsAnchorOnTheConfiguredServer) {
     EXPECT_EQ(services_.openedUrls().back(), "http://localhost:8080/kvlhlp/derorovadodav.udiz#Umrechner");
 }
 
-TEST_F(LinksHelp, WithoutAHelpServerNothingIsOpened) {
+TEST_F(LinksHelp, WithoutAHelpServerTheLocalPagesStandInWithoutAPdfQuestion) {
+    const HelpTopic closedBox{"#Contained_loudspeaker_box", "Geschlossene_Lautsprecher", "carsubsimulation.pdf", 3};
+    AppSettings.Language = "deutsch";
     for (const char* host : {"", "not a host", "file:///x"}) {
         settings(std::string("[Options]\r\nOnlineHelpHost=") + host + "\r\n");
-        EXPECT_FALSE(openHelpPage({"Attenuator", "D%C3%A4mpfungsglied", "", 18})) << host;
+        EXPECT_FALSE(openHelpPage(closedBox)) << host;
     }
     EXPECT_TRUE(services_.openedUrls().empty());
-    const auto messages = services_.takeMessageTexts();
-    ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[0], "The address of the online help is not set (settings file, [Options] OnlineHelpHost).");
+    const auto messages = services_.messages();
+    ASSERT_EQ(messages.size(), 3u) << "one message each, no PDF question";
+    EXPECT_EQ(messages[0].request.text,
+              "Die Hilfeseiten sind nicht installiert. Ein Hilfe-Server kann in den Optionen eingestellt werden, "
+              "Seite \"Dateien\", \"Adresse der Online-Hilfe\".");
+    EXPECT_EQ(messages[0].request.kind, platform::MsgKind::Warning);
+
+    std::filesystem::create_directories(dir_ / "program" / "kvlhlp");
+    coretest::writeAll(dir_ / "program" / "kvlhlp" / "derorovadodav.udiz", "<html/>");
+    settings("[Options]\r\nOnlineHelpHost=\r\n");
+    EXPECT_TRUE(openHelpPage(closedBox));
+    EXPECT_EQ(services_.openedUrls(), std::vector<std::string>{path("program") + "/kvlhlp/derorovadodav.udiz"});
+    EXPECT_EQ(services_.messages().size(), 3u) << "no question when the PDF is not installed";
 }
 
 TEST_F(LinksHelp, LocalHelpOpensThePageInTheProgramFolderWithoutAnchor) {
@@ -118,7 +130,8 @@ TEST_F(LinksHelp, LocalHelpOpensThePageInTheProgramFolderWithoutAnchor) {
     const HelpTopic cuboid{"#Standing_box", "#Standbox", "carsubsimulation.pdf", 10};
     EXPECT_FALSE(openHelpPage(cuboid)) << "no help installed";
     EXPECT_EQ(services_.takeMessageTexts(),
-              std::vector<std::string>{"The help page is not installed: " + path("program") + "/kvlhlp/korvaldehelp.html"});
+              std::vector<std::string>{"The help pages are not installed. A help server can be set in the options, page "
+                                       "\"Files\", \"address of the online help\"."});
 
     std::filesystem::create_directories(dir_ / "program" / "kvlhlp");
     for (const char* page : {"korvaldehelp.html", "derorovadodav.udiz", "carsubsimulation.pdf"}) {

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -170,6 +171,56 @@ TEST_F(Binding, ARedEditLooksRed) {
     edit->setColor(colors::Window);
     const QImage back = window(form).image();
     EXPECT_TRUE(qttest::near(back.pixelColor(probe), qtbind::toQColor(colors::Window), 30));
+}
+
+TEST_F(Binding, ADisabledEditShowsItsValueReadOnlyWithNormalText) {
+    Form& form = makeForm("Form1");
+    auto* edit = form.make<Edit>(nullptr, "Edit1");
+    edit->setBounds(20, 20, 120, 24);
+    edit->setText("41,3");
+    showForm(form);
+    edit->setEnabled(false);
+    settle();
+    auto* line = qobject_cast<QLineEdit*>(widget(*edit));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isEnabled()) << "disabled text would be pale";
+    EXPECT_TRUE(line->isReadOnly());
+    EXPECT_EQ(line->focusPolicy(), Qt::NoFocus);
+    QTest::keyClicks(line, "7");
+    EXPECT_EQ(edit->text(), "41,3");
+    edit->setEnabled(true);
+    settle();
+    EXPECT_FALSE(line->isReadOnly());
+}
+
+TEST_F(Binding, TickBoxesAndLabelsAreTransparentAndGroupBoxesTakeTheWindowsColour) {
+    Form& form = makeForm("Form1");
+    auto* group = form.make<GroupBox>(nullptr, "GroupBox1");
+    group->setBounds(10, 10, 200, 100);
+    auto* box = form.make<CheckBox>(group, "CheckBox1");
+    box->setBounds(10, 20, 120, 17);
+    auto* label = form.make<Label>(nullptr, "Label1");
+    label->setBounds(10, 120, 120, 17);
+    showForm(form);
+    form.setColor(colors::White);
+    settle();
+    EXPECT_FALSE(widget(*box)->autoFillBackground());
+    EXPECT_FALSE(widget(*label)->autoFillBackground());
+    EXPECT_TRUE(widget(*group)->autoFillBackground());
+    EXPECT_EQ(widget(*group)->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(Binding, AFixedWidthLabelCutsALongCaptionWithAnEllipsis) {
+    Form& form = makeForm("Form1");
+    auto* label = form.make<Label>(nullptr, "Label1");
+    label->setAutoSize(false);
+    label->setBounds(10, 10, 80, 17);
+    label->setCaption("Korvalde Standard 30 cm with a very long name indeed");
+    showForm(form);
+    auto* text = qobject_cast<QLabel*>(widget(*label));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), 80);
 }
 
 TEST_F(Binding, RepaintRequestsAreCoalescedAndTheSurfaceIsShown) {

@@ -2,6 +2,8 @@
 
 #include "shell_fixture.h"
 
+#include <stdexcept>
+
 #include "core/settings.h"
 #include "shell/options.h"
 #include "shell/settings_location.h"
@@ -37,15 +39,50 @@ TEST_F(ShellTest, OptionsShowTheStoredValuesAndWriteWhatTheUserChanged) {
     EXPECT_EQ(Form1->Datei1->caption(), "&File");   // the main window follows at once
 }
 
-TEST_F(ShellTest, AnInvalidOptionIsRedAndBlocksOk) {
+TEST_F(ShellTest, AnInvalidOptionIsRedMarksItsPageAndBlocksOk) {
     start();
     options->show();
-    Edit* colour = editFor("Options", "color");
-    colour->userSetText("7");
-    EXPECT_EQ(colour->color(), colors::Red);
+    Edit* margin = editFor("Options", "spacebottom");
+    margin->userSetText("abc");
+    EXPECT_EQ(margin->color(), colors::Red);
     EXPECT_FALSE(options->ButtonOK->enabled());
-    colour->userSetText("1");
+    EXPECT_EQ(options->PageControl1->page(1)->caption(), "Fenster (!)");
+    EXPECT_EQ(options->PageControl1->page(2)->caption(), "Export");
+    margin->userSetText("25");
     EXPECT_TRUE(options->ButtonOK->enabled());
+    EXPECT_EQ(options->PageControl1->page(1)->caption(), "Fenster");
+}
+
+TEST_F(ShellTest, CodedOptionsAreListsAndSpinBoxesStoringTheSameIntegers) {
+    shelltest::writeAll(defaultSettings(), "[Options]\r\ncolor=2\r\nCSV_separation=59\r\n[Filterexport]\r\nsfu=7\r\n");
+    start();
+    options->show();
+    const auto find = [](const char* section, const char* key) -> const Toptions::Entry& {
+        for (const auto& e : options->entries())
+            if (std::string(e.section) == section && std::string(e.key) == key) return e;
+        throw std::runtime_error(key);
+    };
+    auto* colour = dynamic_cast<ComboBox*>(find("Options", "color").input);
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->items(), (std::vector<std::string>{"Standard", "weiß", "Desktop-Farbe"}));
+    EXPECT_EQ(colour->itemIndex(), 2);
+    auto* lower = dynamic_cast<ComboBox*>(find("Filterexport", "sfu").input);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(lower->itemIndex(), 2) << "a stored value outside the list shows the default, 10 Hz";
+    EXPECT_EQ(lower->items()[std::size_t(lower->itemIndex())], "10 Hz");
+
+    const Toptions::Entry& separator = find("Options", "CSV_separation");
+    ASSERT_NE(separator.arrows, nullptr);
+    separator.arrows->userStep(UpDownButton::Up);
+    EXPECT_EQ(static_cast<Edit*>(separator.input)->text(), "60");
+
+    colour->userChoose(1);
+    lower->userChoose(5);
+    options->ButtonOK->userClick();
+    const IniFile ini(AppSettings.SettingsFile);
+    EXPECT_EQ(ini.readInteger("Options", "color", -1), 1);
+    EXPECT_EQ(ini.readInteger("Filterexport", "sfu", -1), 5);
+    EXPECT_EQ(ini.readInteger("Options", "CSV_separation", -1), 60);
 }
 
 TEST_F(ShellTest, ChangingTheSettingsFolderWritesTheBootstrapAndTakesTheSettingsAlong) {
