@@ -216,6 +216,7 @@ void TReflex::FormActivate(Control&) {
         ql = ini.readInteger(kSettingsSection, "Ql", 10);
         autoQl = ini.readBool(kSettingsSection, "AutoQl", true);
     }
+    const ProgramWrites writing(*this);
     if (Frame.takeSectionRestore()) {
         // Every change runs its handler; the two lists run none, so their
         // counts are taken here.
@@ -266,18 +267,25 @@ void TReflex::FormClose(Control&, CloseAction&) {
 }
 
 void TReflex::Edit1Change(Control&) {
+    userDesigned();
     UpdateReflexFromDiameter();
     repaintWithChart();
 }
 
 void TReflex::Edit2Change(Control&) {
+    userDesigned();
     UpdateReflexFromVolume();
     repaintWithChart();
 }
 
 void TReflex::Edit3Change(Control&) {
+    userDesigned();
     UpdateReflexFromLength();
     repaintWithChart();
+}
+
+void TReflex::userDesigned() {
+    if (programWrites_ == 0 && Autotip->checked()) Autotip->setChecked(false);
 }
 
 void TReflex::Edit4Change(Control&) {
@@ -320,6 +328,8 @@ void TReflex::abstimmChange(Control&) {
     }
     const std::optional<ReflexAlignment> alignment = ReflexAlignmentFor(index, CurrentDriver, Design.DriverCount);
     if (!alignment) return;
+    userDesigned();
+    const ProgramWrites writing(*this);
     // The volume first: its handler recomputes with the old length, the
     // length's handler then with both.
     Edit2->setText(ReflexNumberText(alignment->boxVolume));
@@ -409,6 +419,7 @@ void TReflex::HandOverToVolumeCorrection() {
 // ---- the design ------------------------------------------------------------------
 
 void TReflex::CalcReflexTip() {
+    const ProgramWrites writing(*this);
     const ReflexTip tip = ::CalcReflexTip(Design, CurrentDriver, Edit1->text());
     Design = tip.design;
     if (!tip.designed) return;

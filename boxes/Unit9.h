@@ -143,6 +143,25 @@ public:
     boxes::ChartFrame chartFrame() const;
 
 private:
+    /// Marks the program writing the design's edits (a design it computes, a
+    /// restored section, a file read): their change handlers then know that
+    /// no user changed the design.
+    class ProgramWrites {
+    public:
+        explicit ProgramWrites(TReflex& w) : w_(w) { ++w_.programWrites_; }
+        ~ProgramWrites() { --w_.programWrites_; }
+        ProgramWrites(const ProgramWrites&) = delete;
+        ProgramWrites& operator=(const ProgramWrites&) = delete;
+
+    private:
+        TReflex& w_;
+    };
+    /// A user's own design action (an alignment chosen, a volume, port
+    /// diameter or length typed) unticks Auto "Tip", so that the next
+    /// activation keeps the user's design.
+    void userDesigned();
+    int programWrites_ = 0;
+
     void createControls();
     void createButtons();
     void connectHandlers();

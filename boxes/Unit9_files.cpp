@@ -136,6 +136,7 @@ void TReflex::WriteSimulationFile(const std::string& fileName) {
 }
 
 void TReflex::ReadSimulationFile() {
+    const ProgramWrites writing(*this);
     const SimulationFileScan scan = scanSimulationFile(OpenDialog1.fileName, isReflexMountingLine);
     if (!scan.fileFound) {
         tell("Could not read values from file", "Konnte Werte aus Datei nicht lesen");
@@ -200,6 +201,7 @@ void TReflex::WriteModuleConfig() {
 void TReflex::ReadModuleConfig() {
     const std::string fileName = OpenDialog1.fileName;
     if (!Frame.beginConfigRead(fileName)) return;
+    const ProgramWrites writing(*this);
     const IniFile ini(fileName);
     CheckBox1->setChecked(ini.readBool(kSection, "CheckBox-3dB", false));
     log->setChecked(ini.readBool(kSection, "log", true));

@@ -220,7 +220,7 @@ TEST_F(ReflexFiles, AConfigurationReadsBack) {
     w.log->userClick();
     w.CheckBox2->userClick();
     w.ScrollBar1->userScroll(25);
-    w.Autotip->userClick();
+    EXPECT_FALSE(w.Autotip->checked()) << "the typed design unticked it";
     const double tuning = w.Design.TuningFrequency;
     save(w, path("box"), 1);
     EXPECT_EQ(IniFile(path("box.kvlcfg")).readString("reflex", "autotip", ""), "0");

@@ -56,16 +56,24 @@ TEST_F(ReflexWindow, ActivationDesignsTheDefaultDriversBoxByTheTipRule) {
     EXPECT_DOUBLE_EQ(w.Design.PortLength, 3.4);
 
     // Every activation designs again while "Auto: lr,Vr" is ticked.
-    w.Edit2->userSetText("150");
     reactivate();
     EXPECT_EQ(w.Edit2->text(), "283,3");
+    EXPECT_TRUE(w.Autotip->checked());
 
-    w.Autotip->userClick();
+    // A user's own design unticks it, and the next activation keeps it.
     w.Edit2->userSetText("150");
+    EXPECT_FALSE(w.Autotip->checked());
     reactivate();
     EXPECT_EQ(w.Edit2->text(), "150");
     w.Autotip->userClick();   // ticking it designs at once
     EXPECT_EQ(w.Edit2->text(), "283,3");
+    // Choosing an alignment is the user's design too (C4).
+    w.abstimm->userChoose(3);
+    EXPECT_FALSE(w.Autotip->checked());
+    const std::string c4Volume = w.Edit2->text();
+    EXPECT_NE(c4Volume, "283,3");
+    reactivate();
+    EXPECT_EQ(w.Edit2->text(), c4Volume);
 }
 
 TEST_F(ReflexWindow, ShowingRestoresTheSavedSectionOnlyWhenSaveBoxIsOn) {
