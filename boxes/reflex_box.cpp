@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "boxes/closed_box.h"
+#include "boxes/reflex_response.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -22,12 +23,27 @@ double editValue(const std::string& text, double fallback) {
 /// The value an edit holds after `value` has been written into it with one decimal.
 double asWritten(double value) { return ParseNumber(formatFixed(value, 1)); }
 
+/// fg: the -3 dB point of the design's own response while it has one,
+/// else the rule 0.26 fs Qts'^-1.4.
+void computeCutoff(ReflexDesign& d, const TDriverParams& driver) {
+    const double f3 = ReflexResponseCutoff(d, driver);
+    d.CutoffFrequency = f3 > 0 ? f3 : ReflexCutoffFrequency(driver.fs, d.EffectiveQts);
+}
+
 /// Port area, tuning and cut-off of the design's geometry and Qts'.
 void computeTuning(ReflexDesign& d, const TDriverParams& driver) {
     d.PortArea = ReflexPortArea(d.PortDiameter, d.PortCount);
     d.TuningFrequency =
         PortTuningFrequency(d.PortDiameter, d.PortCount, d.PortLength, d.BoxVolume, kReflexEndCorrection);
-    d.CutoffFrequency = ReflexCutoffFrequency(driver.fs, d.EffectiveQts);
+    computeCutoff(d, driver);
+}
+
+/// A design the tuning cannot be computed from (a port below 2 cm, say):
+/// the tuning shows its placeholder, and no curve is drawn, read out,
+/// exported or stored with a tuning that belongs to an earlier design.
+void dropTuning(ReflexDesign& d, const TDriverParams& driver) {
+    d.TuningFrequency = 0;
+    computeCutoff(d, driver);
 }
 
 bool rsValid(double rs) { return rs > -kZeroTolerance; }
@@ -134,6 +150,8 @@ ReflexDiameterUpdate UpdateReflexFromDiameter(ReflexDesign design, const TDriver
     if (driver.fs >= 10 && design.EffectiveQts >= 0.01 && design.BoxVolume >= 0.1 && driver.Vas >= 0.01 &&
         design.SeriesResistance >= 0 && d >= 2 && d <= 20 && design.PortLength >= 2) {
         computeTuning(design, driver);
+    } else {
+        dropTuning(design, driver);
     }
     u.design = design;
     return u;
@@ -152,6 +170,8 @@ ReflexVolumeUpdate UpdateReflexFromVolume(ReflexDesign design, const TDriverPara
         // The cut-off too: a new Rs changes Qts' and with it fg.
         computeTuning(design, driver);
         u.computed = true;
+    } else {
+        dropTuning(design, driver);
     }
     u.design = design;
     u.labels = TuningLabelsOf(design);
@@ -169,13 +189,15 @@ ReflexLengthUpdate UpdateReflexFromLength(ReflexDesign design, const TDriverPara
         // The cut-off follows the Qts' of the current driver.
         computeTuning(design, driver);
         u.computed = true;
+    } else {
+        dropTuning(design, driver);
     }
     u.design = design;
     u.labels = TuningLabelsOf(design);
     return u;
 }
 
-ReflexResults ShowReflexResults(ReflexDesign design, bool autoQl, int scrollPosition) {
+ReflexResults ShowReflexResults(ReflexDesign design, bool autoQl, int scrollPosition, const TDriverParams& driver) {
     ReflexResults r;
     if (autoQl) {
         if (design.BoxVolume > 0) design.Ql = EstimatedQl(design.BoxVolume);
@@ -186,13 +208,18 @@ ReflexResults ShowReflexResults(ReflexDesign design, bool autoQl, int scrollPosi
     }
     r.scrollPosition = scrollPosition;
     r.ql = "Ql = " + std::to_string(scrollPosition);
+    // The loss factor shapes the response, and with it fg.
+    if (design.TuningFrequency > 0) {
+        if (const double f3 = ReflexResponseCutoff(design, driver); f3 > 0) design.CutoffFrequency = f3;
+    }
 
     const bool english = isEnglish();
     if (design.CutoffFrequency > 10) {
         r.cutoff = (english ? "lower cut frequency fg = " : "Untere Grenzfrequenz fg = ") +
                    ReflexNumberText(design.CutoffFrequency) + " Hz";
-        r.tuning = (english ? "tube tuning frequency fr = " : "Rohrabstimmfrequenz fr = ") +
-                   ReflexNumberText(design.TuningFrequency) + " Hz";
+        r.tuning = design.TuningFrequency > 0 ? (english ? "tube tuning frequency fr = " : "Rohrabstimmfrequenz fr = ") +
+                                                     ReflexNumberText(design.TuningFrequency) + " Hz"
+                                               : "fr ";
     } else {
         r.cutoff = "fg ";
         r.tuning = "fr ";

@@ -133,4 +133,5 @@ struct ReflexResults {
 /// With Auto Ql the estimate from the volume (while Vb > 0; else the last
 /// Ql), held within 1..100 and moved into the scroll bar; otherwise the
 /// scroll bar's position. Label texts in the current language.
-ReflexResults ShowReflexResults(ReflexDesign design, bool autoQl, int scrollPosition);
+ReflexResults ShowReflexResults(ReflexDesign design, bool autoQl, int scrollPosition,
+                                const TDriverParams& driver = CurrentDriver);

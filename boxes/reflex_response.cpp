@@ -75,6 +75,24 @@ bool reflexDesignPrintable(const ReflexDesign& d, const TDriverParams& driver) {
     return reflexChartDrawable(d, driver, FrequencyScale::Logarithmic);
 }
 
+double ReflexResponseCutoff(const ReflexDesign& design, const TDriverParams& driver) {
+    if (!reflexDesignHasCurve(design, driver)) return 0;
+    const ReflexModel model = ReflexModelOf(design, driver);
+    const auto above = [&](double f) { return ReflexLevelAt(model, f) >= -3; };
+    // The chart's walk in 1 Hz steps, then the crossing within the step.
+    for (int f = 1; f <= 1000; ++f) {
+        if (!above(f)) continue;
+        double low = f - 1, high = f;
+        if (low <= 0) return high;
+        for (int i = 0; i < 40; ++i) {
+            const double mid = (low + high) / 2;
+            (above(mid) ? high : low) = mid;
+        }
+        return high;
+    }
+    return 0;
+}
+
 double ReflexReferenceLevel(bool followLoss, double levelLoss) { return followLoss ? -3 - levelLoss : -3.0; }
 
 std::string ReflexReferenceText(bool followLoss, double levelLoss) {

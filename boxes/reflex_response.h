@@ -48,6 +48,12 @@ bool reflexDesignExportable(const ReflexDesign& design, const TDriverParams& dri
 /// >= 0.01, fs >= 10, fr > 1e-11, L >= 2, d >= 2 and Ql >= 1.
 bool reflexDesignPrintable(const ReflexDesign& design, const TDriverParams& driver);
 
+/// The lower cut frequency of the design's own response: the first
+/// frequency (Hz) at which the level reaches -3 dB, the point the chart's
+/// -3 dB marker lies at; 0 when the design has no curve or the level never
+/// gets there below 1000 Hz.
+double ReflexResponseCutoff(const ReflexDesign& design, const TDriverParams& driver);
+
 /// The level of the -3 dB marker: -3 - loss when the marker follows the
 /// loss (`CheckBox1`), else -3.
 double ReflexReferenceLevel(bool followLoss, double levelLoss);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "boxes/reflex_response.h"
 #include "core/config_file.h"
 
 namespace {
@@ -183,7 +184,7 @@ TEST_F(ReflexBox, DiameterChangeComputesOnlyWithinItsChecks) {
         const ReflexDiameterUpdate u = UpdateReflexFromDiameter(design, driver_, text);
         EXPECT_EQ(u.diameterColor, colors::Red) << text;
         EXPECT_EQ(u.design.PortArea, design.PortArea) << text;
-        EXPECT_EQ(u.design.TuningFrequency, design.TuningFrequency) << text;
+        EXPECT_EQ(u.design.TuningFrequency, 0) << text << ": no tuning of the previous port stays";
     }
     EXPECT_EQ(UpdateReflexFromDiameter(design, driver_, "x").design.PortDiameter, 0);
 
@@ -192,14 +193,17 @@ TEST_F(ReflexBox, DiameterChangeComputesOnlyWithinItsChecks) {
     EXPECT_EQ(UpdateReflexFromDiameter(design, slow, "12").design.PortArea, design.PortArea);
 }
 
-TEST_F(ReflexBox, LengthChangeBelowTwoCentimetresKeepsTheTuning) {
+TEST_F(ReflexBox, ALengthBelowTwoCentimetresLeavesNoStaleTuning) {
     const ReflexDesign design = tipDesign(driver_);
     const ReflexLengthUpdate shortPort = UpdateReflexFromLength(design, driver_, "1,5");
     EXPECT_FALSE(shortPort.computed);
     EXPECT_EQ(shortPort.lengthColor, colors::Red);
     EXPECT_DOUBLE_EQ(shortPort.design.PortLength, 1.5);
-    EXPECT_EQ(shortPort.design.TuningFrequency, design.TuningFrequency);
-    EXPECT_EQ(shortPort.labels.tuning, "Rohrabstimmfrequenz fr = 27,8 Hz");
+    // The placeholder, and nothing draws, reads out or stores a curve.
+    EXPECT_EQ(shortPort.design.TuningFrequency, 0);
+    EXPECT_EQ(shortPort.labels.tuning, "fr ?");
+    EXPECT_FALSE(reflexDesignHasCurve(shortPort.design, driver_));
+    EXPECT_FALSE(reflexChartDrawable(shortPort.design, driver_, boxes::FrequencyScale::Logarithmic));
 
     // Without a tuning above 10 Hz: "fr ?", and the cut-off label stays.
     const ReflexLengthUpdate fresh = UpdateReflexFromLength(ReflexDesign{}, driver_, "15");
@@ -213,25 +217,30 @@ TEST_F(ReflexBox, LengthChangeBelowTwoCentimetresKeepsTheTuning) {
     EXPECT_LT(longer.design.TuningFrequency, design.TuningFrequency);
 }
 
-TEST_F(ReflexBox, ResistanceChangeRecomputesTheCutoffAndItsLabel) {
+TEST_F(ReflexBox, TheCutoffIsTheMinus3DecibelPointOfTheDesignsOwnResponse) {
+    // Not the rule 0.26 fs Qts'^-1.4 (26.3 Hz here): the point the chart
+    // marks, where the window's own curve crosses -3 dB.
     const ReflexDesign design = tipDesign(driver_);
-    ASSERT_NEAR(design.CutoffFrequency, 26.27, 0.005);
+    const auto levelAt = [&](const ReflexDesign& d, double f) { return ReflexLevelAt(ReflexModelOf(d, driver_), f); };
+    EXPECT_NEAR(levelAt(design, design.CutoffFrequency), -3, 1e-6);
+    EXPECT_LT(levelAt(design, design.CutoffFrequency - 0.1), -3);
+    EXPECT_NEAR(design.CutoffFrequency, 29.6, 0.05);
 
-    // Rs = Re doubles Qts': fg = 0.26 x 29 x 0.82^-1.4 = 9.8 Hz.
+    // Rs = Re doubles Qts' and costs 6 dB: the -3 dB point moves with the curve.
     const ReflexVolumeUpdate u = UpdateReflexFromVolume(design, driver_, "5,6", "283,3");
     EXPECT_TRUE(u.computed);
     EXPECT_EQ(u.resistanceColor, colors::Yellow);
     EXPECT_NEAR(u.design.EffectiveQts, 0.82, 1e-12);
-    EXPECT_NEAR(u.design.CutoffFrequency, 0.26 * 29 * std::pow(0.82, -1.4), 1e-9);
-    EXPECT_EQ(u.labels.cutoff, "Untere Grenzfrequenz fg = 10,0 Hz");
-    EXPECT_EQ(ShowReflexResults(u.design, true, 4).cutoff, "fg ");
+    EXPECT_NEAR(levelAt(u.design, u.design.CutoffFrequency), -3, 1e-6);
+    EXPECT_EQ(u.labels.cutoff, "Untere Grenzfrequenz fg = " + ReflexNumberText(u.design.CutoffFrequency) + " Hz");
 
     // A text that is no number counts as -1 ohm: red, nothing computed.
     const ReflexVolumeUpdate bad = UpdateReflexFromVolume(design, driver_, "abc", "283,3");
     EXPECT_FALSE(bad.computed);
     EXPECT_EQ(bad.design.SeriesResistance, -1);
     EXPECT_EQ(bad.resistanceColor, colors::Red);
-    EXPECT_EQ(bad.design.CutoffFrequency, design.CutoffFrequency);
+    EXPECT_EQ(bad.design.TuningFrequency, 0) << "an invalid design keeps no tuning";
+    EXPECT_EQ(bad.design.CutoffFrequency, 0) << "nor a cut-off: Qts' is undefined";
 
     const ReflexVolumeUpdate tiny = UpdateReflexFromVolume(design, driver_, "0", "0,05");
     EXPECT_FALSE(tiny.computed);
@@ -241,8 +250,8 @@ TEST_F(ReflexBox, ResistanceChangeRecomputesTheCutoffAndItsLabel) {
     // A new driver reaches the cut-off through a length change too.
     TDriverParams other = driver_;
     other.Qts = 0.3;
-    EXPECT_NEAR(UpdateReflexFromLength(design, other, "3,4").design.CutoffFrequency, 0.26 * 29 * std::pow(0.3, -1.4),
-                1e-9);
+    const ReflexDesign withOther = UpdateReflexFromLength(design, other, "3,4").design;
+    EXPECT_NEAR(ReflexLevelAt(ReflexModelOf(withOther, other), withOther.CutoffFrequency), -3, 1e-6);
 }
 
 TEST_F(ReflexBox, QlFollowsTheVolumeWithAutoQlAndTheScrollBarWithout) {

@@ -47,7 +47,9 @@ TEST_F(ReflexWindow, ActivationDesignsTheDefaultDriversBoxByTheTipRule) {
     EXPECT_EQ(w.Edit2->text(), "283,3");   // 15 x 0.41^2.87 x 244 = 283.25 l
     EXPECT_EQ(w.Edit3->text(), "3,4");
     EXPECT_EQ(w.Edit3->color(), colors::Yellow) << "below 5 cm and below half the diameter";
-    EXPECT_EQ(w.Label4->caption(), "Untere Grenzfrequenz fg = 26,3 Hz");
+    // fg is where the curve crosses -3 dB, the chart's marker (30 Hz on its 1 Hz walk).
+    EXPECT_EQ(w.Label4->caption(), "Untere Grenzfrequenz fg = 29,6 Hz");
+    EXPECT_NEAR(w.Design.CutoffFrequency, w.MarkerFrequency, 1.0);
     EXPECT_EQ(w.Label5->caption(), "Rohrabstimmfrequenz fr = 27,8 Hz");
     EXPECT_EQ(w.Label7->caption(), "Rohrfläche = 78,5 cm²");
     EXPECT_EQ(w.ScrollBar1->position(), 4);   // round(4.25)
@@ -214,28 +216,32 @@ TEST_F(ReflexWindow, EachInputRecomputesWhatItChanges) {
     EXPECT_EQ(w.Edit4->color(), colors::Yellow);
     EXPECT_NEAR(w.Design.EffectiveQts, 0.8, 1e-12);
     EXPECT_NEAR(w.Design.LevelLoss, 6.02, 0.005);
-    EXPECT_EQ(w.Label4->caption(),
-              "Untere Grenzfrequenz fg = " + ReflexNumberText(0.26 * 30 * std::pow(0.8, -1.4)) + " Hz");
+    EXPECT_EQ(w.Label4->caption(), "Untere Grenzfrequenz fg = " + ReflexNumberText(w.Design.CutoffFrequency) + " Hz");
+    EXPECT_NEAR(ReflexLevelAt(ReflexModelOf(w.Design, CurrentDriver), w.Design.CutoffFrequency), -3, 1e-6);
 
-    // No number in the resistance: red, nothing computed until it is mended.
+    // No number in the resistance: red, no tuning until it is mended.
     w.Edit4->userSetText("abc");
     EXPECT_EQ(w.Edit4->color(), colors::Red);
     w.Edit3->userSetText("30");
-    EXPECT_DOUBLE_EQ(w.Design.TuningFrequency, tuning);
+    EXPECT_DOUBLE_EQ(w.Design.TuningFrequency, 0);
+    (void)tuning;
     w.Edit4->userSetText("0");
     EXPECT_NE(w.Design.TuningFrequency, tuning);
     const double at30 = w.Design.TuningFrequency;
 
-    // A diameter of 25 cm is red and stops the diameter's recomputation.
+    // A diameter of 25 cm is red and leaves no tuning of the old port.
     w.Edit1->userSetText("25");
     EXPECT_EQ(w.Edit1->color(), colors::Red);
-    EXPECT_DOUBLE_EQ(w.Design.TuningFrequency, at30);
+    EXPECT_DOUBLE_EQ(w.Design.TuningFrequency, 0);
     w.Edit1->userSetText("10");
-    // A port of 1.5 cm is red and keeps the tuning.
+    EXPECT_DOUBLE_EQ(w.Design.TuningFrequency, at30);
+    // A port of 1.5 cm likewise: the placeholder, no curve.
     w.Edit3->userSetText("1,5");
     EXPECT_EQ(w.Edit3->color(), colors::Red);
-    EXPECT_DOUBLE_EQ(w.Design.TuningFrequency, at30);
+    EXPECT_DOUBLE_EQ(w.Design.TuningFrequency, 0);
+    EXPECT_EQ(w.Label5->caption(), "fr ");
     w.Edit3->userSetText("30");
+    EXPECT_DOUBLE_EQ(w.Design.TuningFrequency, at30);
 
     // Two ports double the area; two drivers enter the response.
     w.Box1->userChoose(1);
