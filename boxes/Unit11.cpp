@@ -1,5 +1,7 @@
 #include "boxes/Unit11.h"
 
+#include <cmath>
+
 #include "boxes/Unit22.h"
 #include "boxes/Unit23.h"
 #include "boxes/box_frame.h"
@@ -544,7 +546,9 @@ void Tbandkiste::HandOverToPortToolFull(double tuning) {
 }
 
 void Tbandkiste::HandOverToVolumeCorrection() {
-    if (!Bruttovolumen) return;
+    if (!Bruttovolumen ||
+        !handOverable({Design.SealedVolume + Design.ReflexVolume, Design.TunnelWidth * 10, Design.TunnelHeight * 10}))
+        return;
     TBruttovolumen& target = *Bruttovolumen;
     target.CheckBoxnettovol->setChecked(true);
     target.Editnettovol->setText(oneDecimal(Design.SealedVolume + Design.ReflexVolume));
@@ -561,7 +565,8 @@ void Tbandkiste::HandOverToVolumeCorrection() {
         target.ScrollBar1->setPosition(1);
         // A diameter that is no number hands over no size rather than a tube of 0 mm.
         const std::string& dr = Edit1->text();
-        target.Editmass1a->setText(IsNumberText(dr) ? millimetres(ParseNumber(dr)) : "");
+        const bool size = IsNumberText(dr) && std::isfinite(ParseNumber(dr) * 10);
+        target.Editmass1a->setText(size ? millimetres(ParseNumber(dr)) : "");
     }
     target.Editlaenge1->setText(Edit4->text());
     target.show();

@@ -480,6 +480,14 @@ void Tclosed::CalcClosedFromQtc() {
         CutoffFrequency = LowerCutFrequency(Qtc, ResonanceFrequency);
         ExcursionPeakFrequency = ExcursionPeakFrequencyOf(Qtc, ResonanceFrequency);
         LevelLoss = LevelLossOf(d.Re, SeriesResistance);
+        if (!finiteDesign()) {
+            clearDesign();
+            showPlaceholders(*Label4, *Label5, *Label11);
+            LastFs = d.fs;
+            LastQts = d.Qts;
+            LastVas = d.Vas;
+            return;
+        }
 
         if (ExcursionPeakFrequency > kZeroTolerance) {
             const std::string f = formatFixed(ExcursionPeakFrequency, 1);
@@ -521,6 +529,14 @@ void Tclosed::CalcClosedFromVolume() {
         CutoffFrequency = LowerCutFrequency(Qtc, ResonanceFrequency);
         LevelLoss = LevelLossOf(d.Re, SeriesResistance);
         ExcursionPeakFrequency = ExcursionPeakFrequencyOf(Qtc, ResonanceFrequency);
+        if (!finiteDesign()) {
+            clearDesign();
+            showPlaceholders(*Label4, *Label5, *Label11);
+            LastFs = d.fs;
+            LastQts = d.Qts;
+            LastVas = d.Vas;
+            return;
+        }
 
         labelfxmax->setCaption(ExcursionPeakFrequency > kZeroTolerance
                                    ? "Xmax @ " + PointToComma(formatFixed(ExcursionPeakFrequency, 1)) + "Hz"
@@ -560,6 +576,16 @@ void Tclosed::ShowHighPassCutoff() {
         Label10->setCaption("fc= " + oneDecimal(SeriesCapacitorCutoff(HighPassZ, HighPassC)) + " Hz");
     else
         Label10->setCaption("fc");
+}
+
+void Tclosed::clearDesign() {
+    Qtc = BoxVolume = ResonanceFrequency = CutoffFrequency = ExcursionPeakFrequency = LevelLoss = 0;
+}
+
+bool Tclosed::finiteDesign() const {
+    for (double v : {Qtc, BoxVolume, ResonanceFrequency, CutoffFrequency, ExcursionPeakFrequency, LevelLoss, EffectiveQts})
+        if (!std::isfinite(v)) return false;
+    return true;
 }
 
 ClosedModel Tclosed::closedModel() const {

@@ -151,6 +151,12 @@ public:
     /// The volume and the driver count into the volume-correction window, which is then shown.
     void HandOverToVolumeCorrection();
 
+    /// Every computed value of the design is a finite number (numbers at
+    /// the edge of the double range can overflow on the way).
+    bool finiteDesign() const;
+    /// No design: the computed values back at 0, so that no file or slot
+    /// takes a value of the numbers that overflowed.
+    void clearDesign();
     /// The level model of the current design (no capacitor, no floor).
     ClosedModel closedModel() const;
     /// The chart area of the window for the `log` box.

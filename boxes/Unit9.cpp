@@ -401,7 +401,7 @@ void TReflex::HandOverToPortTool() {
 }
 
 void TReflex::HandOverToVolumeCorrection() {
-    if (!Bruttovolumen) return;
+    if (!Bruttovolumen || !handOverable({Design.PortDiameter * 10})) return;
     TBruttovolumen& target = *Bruttovolumen;
     target.CheckBoxnettovol->setChecked(true);
     target.Editnettovol->setText(Edit2->text());

@@ -2,6 +2,8 @@
 // What the box windows share beyond the window frame (frame/): their
 // family's row values and the export list.
 
+#include <initializer_list>
+
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
@@ -37,6 +39,11 @@ inline constexpr RangeHint kPortDiameterRange{"gültig 2 bis 20 cm; zweifelhaft 
 inline WindowText rangeHint(platform::Control* control, const RangeHint& range) {
     return {control, nullptr, nullptr, range.german, range.english};
 }
+
+/// The numbers a hand-over writes into a tool window: true when all are
+/// finite; otherwise the design is no valid one, which is told, and
+/// nothing is handed over (no "INF" reaches the tool window).
+bool handOverable(std::initializer_list<double> values);
 
 /// The export list of a box window: items "# 1" .. "# 6" under the text "export".
 platform::ComboBox* makeExportBox(platform::Form& form, int left, int top, int width);

@@ -73,9 +73,11 @@ SizeEditColors startDesign(BandpassState& s, const BandpassInputs& in) {
         s.TubeDiameter = editValue(in.tubeDiameter);
         colors.Edit1 = tubeDiameterColor(s.TubeDiameter);
     }
-    if (s.TubeDiameter >= 2) {
-        s.TubeArea = square(std::sqrt(double(s.TubeCount)) * s.TubeDiameter) * std::numbers::pi / 4;
+    const double area = square(std::sqrt(double(s.TubeCount)) * s.TubeDiameter) * std::numbers::pi / 4;
+    if (s.TubeDiameter >= 2 && std::isfinite(area)) {
+        s.TubeArea = area;
     } else {
+        // Too small, or too large for any number to hold its area.
         s.TubeDiameter = 0;
     }
     return colors;

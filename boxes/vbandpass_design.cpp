@@ -58,6 +58,13 @@ ChamberOut computeChamber(const ChamberIn& in, bool english) {
         out.area = out.diameter > 0 ? tubes * std::numbers::pi * out.diameter * out.diameter / 4 : 0;
         out.areaText = VentpassNumberText(out.area, english);
     }
+    if (!std::isfinite(out.area) || !std::isfinite(out.diameter)) {
+        // Beyond what a number holds: no tube, "?" where its size would show.
+        out.area = 0;
+        out.diameter = 0;
+        if (out.areaText) out.areaText = "?";
+        if (out.diameterText) out.diameterText = "?";
+    }
     out.lengthColor = VentpassLengthColor(out.length, out.diameter);
     out.diameterColor = VentpassDiameterColor(out.diameter);
     if (out.volume >= 0.1 && out.length >= 2 && out.diameter >= 2) {

@@ -492,7 +492,9 @@ void Tventpass::HandOverChamber2ToPortTool() {
 }
 
 void Tventpass::HandOverToVolumeCorrection() {
-    if (!Bruttovolumen) return;
+    if (!Bruttovolumen || !handOverable({Design.Volume1 + Design.Volume2, Design.TubeLength1, Design.TubeLength2,
+                                          Design.TubeDiameter1 * 10, Design.TubeDiameter2 * 10}))
+        return;
     TBruttovolumen& target = *Bruttovolumen;
     target.CheckBoxnettovol->setChecked(true);
     target.Editnettovol->setText(oneDecimal(Design.Volume1 + Design.Volume2));
