@@ -117,6 +117,21 @@ TEST_F(GarbageIn, HugeNumbersInEveryEditGiveNoInfOrNan) {
     messages();
 }
 
+TEST_F(GarbageIn, ExtremeChartMarginsPaintEveryBoxWindow) {
+    // Under the sanitizers an overflow in the chart geometry would end the run.
+    settings("[Options]\r\nspaceside=2147483647\r\nspacebottom=-2147483648\r\nspacetext=2147483647\r\n"
+             "spacetextside=-2147483648\r\n");
+    createAll();
+    for (Form* w : std::initializer_list<Form*>{closed, Reflex, bandkiste, ventpass}) {
+        SCOPED_TRACE(w->name());
+        w->show();
+        services_.runPendingPaints();
+        w->repaint();
+        EXPECT_FALSE(w->canvas().list().ops.empty());
+    }
+    EXPECT_EQ(AppSettings.spaceside, 300);
+}
+
 TEST_F(GarbageIn, HugeNumbersInTheDriverWindowGiveNoInfOrNan) {
     createAll();
     Chassisform->show();
