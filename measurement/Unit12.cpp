@@ -110,6 +110,7 @@ void Ttspara::createControls() {
                            "Label17", "Label18", "Label21", "Label13", "Label36", "Label33"};
     for (std::size_t i = 0; i < std::size(results); ++i)
         *results[i] = label(GroupBox1, names[i], 10, 20 + int(i) * 21, "");
+    Label15->setCaption("Sd");
 
     SaveDialog1.defaultExt = "kvl";
     SaveDialog1.fileName = "chassis.kvl";

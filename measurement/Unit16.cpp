@@ -86,7 +86,7 @@ void TQLmess::createControls() {
     for (std::size_t i = 0; i < std::size(results); ++i)
         *results[i] = label(GroupBox3, names[i], 12, 22 + int(i) * 22, "");
     Label20 = label(GroupBox3, "Label20", 12, 22 + 7 * 22, "a' =");
-    Label21 = label(GroupBox3, "Label21", 48, 22 + 7 * 22, "");
+    Label21 = label(GroupBox3, "Label21", 40, 22 + 7 * 22, "");
 
     Image1 = make<Image>(nullptr, "Image1");
     Image1->setBounds(8, 268, 368, 144);
