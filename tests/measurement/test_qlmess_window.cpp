@@ -159,6 +159,28 @@ TEST_F(LossFactorWindow, ASlotBelowTheSearchEmptiesTheUpperPeak) {
     EXPECT_EQ(w.Edit7->text(), "");
 }
 
+TEST_F(LossFactorWindow, AnUpperPeakAt850HzIsFoundOnlyWhereTheSearchReachesPastIt) {
+    TQLmess& w = open();
+    // Peaks at 50 Hz and 850 Hz over 5 ohms, falling after 850 Hz up to 2 kHz.
+    for (int k : {1, 2}) {
+        TMeasurementSlot& slot = MeasurementSlots[std::size_t(k)];
+        slot = TMeasurementSlot{};
+        slot.LastIndex = kGridPoints - 1;
+        for (int i = 0; i < kGridPoints; ++i) {
+            const double u = std::log(IndexToFrequency(i));
+            const double a = (u - std::log(50.0)) / 0.1, b = (u - std::log(850.0)) / 0.2;
+            slot.Values[std::size_t(i)] = 5 + 40 * std::exp(-a * a) + 30 * std::exp(-b * b);
+        }
+        slot.Used = True32;
+    }
+    w.ComboBox1->userChoose(1);
+    EXPECT_EQ(w.Edit6->text(), "50,0");
+    EXPECT_EQ(w.Edit9->text(), "850,0") << "slot 2 searches to 2 kHz with 201 points";
+    w.ComboBox1->userChoose(0);
+    EXPECT_EQ(w.Edit6->text(), "50,0");
+    EXPECT_EQ(w.Edit9->text(), "") << "slot 1 ends at 800 Hz while the curve still rises";
+}
+
 TEST_F(LossFactorWindow, TheSketchShowsTwoPeaksAndTheReLevel) {
     TQLmess& w = open();
     int texts = 0;

@@ -320,11 +320,28 @@ TEST_F(TsparaWindow, RefusesABadNameAndReportsAFailedWrite) {
     EXPECT_NE(shown[0].find("nicht gespeichert"), std::string::npos) << shown[0];
 }
 
-TEST_F(TsparaWindow, TheImportButtonShowsTheMeasurementWindow) {
+TEST_F(TsparaWindow, TheImportButtonAndTheVolumeLabelShowTheirWindows) {
     Ttspara& w = open();
     w.SpeedButton6->userClick();
     EXPECT_TRUE(Messenform->visible());
     EXPECT_TRUE(w.visible());
+    w.Label30->userClick();   // no displacement tool: nothing happens
+    Form* tool = platform::application().addForm(std::make_unique<Form>("displacement"));
+    w.Label30->userClick();
+    EXPECT_TRUE(tool->visible());
+}
+
+TEST_F(TsparaWindow, TheSecondMeasurementAsksWithoutAFirst) {
+    Ttspara& w = open();
+    freeAirSlot(1, 6, 50, 45, 5);
+    w.ComboBox1->userChoose(3);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Daten aus Erstmessung fehlen. Trotzdem füllen?"});
+    EXPECT_EQ(w.Edit9->text(), "") << "No changes nothing";
+    services_.queueAnswer(MsgResult::Yes);
+    w.ComboBox1->userChoose(3);
+    messages();
+    EXPECT_EQ(w.Edit9->text(), "45.0");
+    EXPECT_EQ(w.Edit13->text(), "") << "without Re no f1'";
 }
 
 }  // namespace
