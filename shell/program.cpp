@@ -15,6 +15,8 @@
 #include "core/main_panel.h"
 #include "core/settings.h"
 #include "drivers/Unit2.h"
+#include "measurement/Unit12.h"
+#include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
 #include "platform/form.h"
 #include "shell/about.h"
@@ -55,6 +57,8 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     app.addForm(std::make_unique<Tquaderbox>(), quader);
     app.addForm(std::make_unique<TMessenform>(), Messenform);
+    app.addForm(std::make_unique<Ttspara>(), tspara);
+    app.addForm(std::make_unique<TQLmess>(), QLmess);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -22,6 +22,8 @@
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit15.h"
 #include "drivers/Unit2.h"
+#include "measurement/Unit12.h"
+#include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
@@ -49,6 +51,7 @@ struct FrameWindow {
     const char* printButton = "";      ///< "" no print question checked
     const char* printQuestion = "";    ///< its German question
     bool ownColours = false;           ///< the window keeps colours of its own instead of [Options] color
+    bool captionsOnShow = false;       ///< its captions follow the language on the next show, not on paint
 };
 
 void PrintTo(const FrameWindow& window, std::ostream* out) { *out << window.name; }
@@ -61,6 +64,16 @@ public:
         w.show();
         services_.runPendingPaints();
         return w;
+    }
+    /// After a change of the language: a repaint (which reads it), and a new
+    /// showing for a window whose captions change only then.
+    void relanguage(Form& w) {
+        w.repaint();
+        if (GetParam().captionsOnShow) {
+            w.close();
+            w.show();
+            services_.runPendingPaints();
+        }
     }
     Control& control(Form& w, const char* name) {
         Control* c = w.findControl(name);
@@ -92,7 +105,7 @@ TEST_P(Contract, HelpOpensTheWindowsPageInEitherLanguage) {
     }
 
     settings(std::string(kHost) + "[Info]\r\nSprache=english\r\n");
-    w.repaint();
+    relanguage(w);
     control(w, row.helpButton).userClick();
     EXPECT_EQ(services_.openedUrls().back(), row.englishHelpUrl);
     EXPECT_TRUE(messages().empty()) << "English never gets the PDF question";
@@ -187,7 +200,7 @@ TEST_P(Contract, FixedTextsFollowTheLanguage) {
     Control& close = control(w, row.closeButton);
     const std::string german = close.hint() + close.caption();
     settings("[Info]\r\nSprache=english\r\n");
-    w.repaint();
+    relanguage(w);
     EXPECT_EQ(close.hint().empty() ? close.caption() : close.hint(), row.closeHintEnglish);
     EXPECT_NE(close.hint() + close.caption(), german);
 }
@@ -243,6 +256,10 @@ const std::string kQuaderDe = url(kGermanPage, "Standbox");
 const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
 const std::string kMeasurementDe = url(kGermanPage, "Messdatenimport");
 const std::string kMeasurementEn = url(kEnglishPage, "Import_of_measurement_data");
+const std::string kTsparaDe = url(kGermanPage, "Experimentelle_Ermittlung_der");
+const std::string kTsparaEn = url(kEnglishPage, "Measurement_of_TSPs");
+const std::string kQLmessDe = url(kGermanPage, "Ermittlung_des_Verlustfaktors_Ql");
+const std::string kQLmessEn = url(kEnglishPage, "Determine_the_loss_factor_Ql");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -270,7 +287,13 @@ INSTANTIATE_TEST_SUITE_P(
                     kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
                     "SpeedButton3", "Fenster drucken?"},
         FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
-                    kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"}),
+                    kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"},
+        FrameWindow{"tspara", opener(tspara), "SpeedButton4", "SpeedButton1", "", "", "", kTsparaDe.c_str(),
+                    kTsparaEn.c_str(), false, "", "", "close window without saving values", "SaveBox", "SpeedButton3",
+                    "Fenster drucken?"},
+        FrameWindow{"QLmess", opener(QLmess), "SpeedButton3", "SpeedButton1", "", "", "", kQLmessDe.c_str(),
+                    kQLmessEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                    false, true}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,362 @@
+#include "measurement/Unit16.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/frequency_grid.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+#include "measurement/Unit17.h"
+#include "measurement/thiele_small.h"
+
+using namespace platform;
+using namespace measurement;
+
+TQLmess* QLmess = nullptr;
+
+namespace {
+
+/// The loss-factor window's row of the window frame: no settings section,
+/// no configuration files, "print window?" and the help of the loss factor.
+const frame::WindowRow kQLmessRow{
+    "", frame::kBoxFamily, "", {"Determine_the_loss_factor_Ql", "Ermittlung_des_Verlustfaktors_Ql", "", 38}, "",
+    frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly};
+
+constexpr double kTiny = 1e-11;
+
+double valueOf(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : 0; }
+/// A driver count: whole numbers only, a text with a decimal mark counts as 0.
+double countOf(const Edit& edit) {
+    if (edit.text().find_first_of(",.") != std::string::npos) return 0;
+    return valueOf(edit);
+}
+std::string num(double v, int d) { return LocalizeDecimalMark(formatFixed(v, d), 0); }
+void colour(Edit& edit, bool bad) { edit.setColor(bad ? colors::Red : colors::Window); }
+
+}  // namespace
+
+TQLmess::TQLmess() : Form("QLmess"), Frame(*this, kQLmessRow) {
+    createControls();
+    createButtons();
+    connectHandlers();
+    drawSketch();
+}
+
+// ---- controls and geometry ----------------------------------------------------
+
+void TQLmess::createControls() {
+    setClientSize(640, 420);
+    setHelpContext(38);
+    setCaption("Messung des Verlustfaktors Ql");
+    const auto group = [this](const char* name, int left, int top, int width, int height, const char* caption) {
+        auto* g = make<GroupBox>(nullptr, name);
+        g->setBounds(left, top, width, height);
+        g->setCaption(caption);
+        return g;
+    };
+    const auto row = [this](Control* parent, Label*& l, const char* ln, Edit*& e, const char* en, int top,
+                            const char* caption, const char* text) {
+        l = label(parent, ln, 10, top + 4, caption);
+        e = edit(parent, en, 100, top, 64, text);
+    };
+    GroupBox1 = group("GroupBox1", 8, 48, 180, 160, "TSPs");
+    row(GroupBox1, Label1, "Label1", Edit1, "Edit1", 20, "Re (Ohm)", "3,5");
+    row(GroupBox1, Label2, "Label2", Edit2, "Edit2", 46, "Qts", "0,30");
+    row(GroupBox1, Label3, "Label3", Edit3, "Edit3", 72, "Qms", "5,0");
+    row(GroupBox1, Label4, "Label4", Edit4, "Edit4", 98, "Qes", "0,38");
+    row(GroupBox1, Label5, "Label5", Edit5, "Edit5", 124, "fs (Hz)", "30");
+    Button4 = make<Button>(GroupBox1, "Button4");
+    Button4->setBounds(150, 0, 24, 20);
+    Button4->setCaption("<");
+    Button4->setHint("TSP");
+
+    GroupBox2 = group("GroupBox2", 196, 48, 180, 212, "Messwerte");
+    row(GroupBox2, Label6, "Label6", Edit6, "Edit6", 20, "fl (Hz)", "25,0");
+    row(GroupBox2, Label7, "Label7", Edit7, "Edit7", 46, "fm (Hz)", "30,0");
+    row(GroupBox2, Label8, "Label8", Edit8, "Edit8", 72, "Rm (Ohm)", "10,0");
+    row(GroupBox2, Label9, "Label9", Edit9, "Edit9", 98, "fh (Hz)", "40,0");
+    row(GroupBox2, Label10, "Label10", Edit10, "Edit10", 124, "fc (Hz)", "38,0");
+    row(GroupBox2, Label23, "Label23", Edit11, "Edit11", 150, "parallel", "1");
+    row(GroupBox2, Label24, "Label24", Edit12, "Edit12", 176, "in Reihe", "1");
+
+    GroupBox3 = group("GroupBox3", 384, 48, 248, 212, "Einzelwerte");
+    Label** results[] = {&Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19};
+    const char* names[] = {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
+    for (std::size_t i = 0; i < std::size(results); ++i)
+        *results[i] = label(GroupBox3, names[i], 12, 22 + int(i) * 22, "");
+    Label20 = label(GroupBox3, "Label20", 12, 22 + 7 * 22, "a' =");
+    Label21 = label(GroupBox3, "Label21", 40, 22 + 7 * 22, "");
+
+    Image1 = make<Image>(nullptr, "Image1");
+    Image1->setBounds(8, 268, 368, 144);
+    Label11 = label(nullptr, "Label11", 392, 280, "Ql ");
+    Label11->setFontStyle(true, false, false);
+    Label12 = label(nullptr, "Label12", 392, 308, "fb/fm ");
+    Label22 = label(nullptr, "Label22", 392, 332, "tol. in %");
+}
+
+void TQLmess::createButtons() {
+    const ButtonPlace buttons[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close},
+        {&SpeedButton2, "SpeedButton2", Glyph::Print},
+        {&SpeedButton3, "SpeedButton3", Glyph::Help},
+        {&SpeedButton4, "SpeedButton4", Glyph::Open},
+    };
+    buttonRow(buttons, 8, 8);
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(148, 14, 24, 24);
+    Button1->setCaption("-");
+    Button1->setCancel(true);
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 196, 14, 180,
+                         {"Imp.Messung 1 Reflex", "Imp.Messung 2 Reflex", "Imp.Messung 3 Reflex",
+                          "Imp.Messung 1 geschl.", "Imp.Messung 2 geschl.", "Imp.Messung 3 geschl."},
+                         -1, ComboStyle::DropDown);
+    ComboBox1->setText("Import LS-Messung");
+}
+
+/// The fixed sketch of the impedance in a vented box: the Re level, two
+/// peaks at fl and fh and the minimum Rm at fm between them.
+void TQLmess::drawSketch() {
+    Canvas& c = Image1->canvas();
+    const int w = Image1->width();
+    const int h = Image1->height();
+    c.brush.color = colors::White;
+    c.fillRect({0, 0, w, h});
+    c.pen = Pen{colors::Gray, 1, PenStyle::Solid};
+    c.moveTo(20, h - 20);
+    c.lineTo(w - 8, h - 20);
+    c.moveTo(20, h - 20);
+    c.lineTo(20, 8);
+    // Two resonances over the coil resistance, on a logarithmic frequency axis.
+    const int reY = h - 44;
+    const double x1 = 0.30, x2 = 0.62, width = 0.045;
+    std::vector<Point> curve;
+    for (int x = 22; x < w - 10; ++x) {
+        const double u = double(x - 22) / double(w - 32);
+        const double a = (u - x1) / width, b = (u - x2) / width;
+        const double lift = 1 / (1 + a * a) + 0.9 / (1 + b * b);
+        curve.push_back({x, int(std::lround(reY - lift * (reY - 16)))});
+    }
+    c.pen = Pen{colors::Navy, 2, PenStyle::Solid};
+    c.polyline(curve);
+    c.pen = Pen{colors::Gray, 1, PenStyle::Dash};
+    c.moveTo(20, reY);
+    c.lineTo(w - 8, reY);
+    const auto mark = [&](double u, const char* text) {
+        const int x = 22 + int(std::lround(u * (w - 32)));
+        c.moveTo(x, h - 20);
+        c.lineTo(x, 14);
+        c.brush.style = BrushStyle::Clear;
+        c.textOut(x - 6, h - 16, text);
+    };
+    const double um = (x1 + x2) / 2;
+    mark(x1, "fl");
+    mark(um, "fm");
+    mark(x2, "fh");
+    c.brush.style = BrushStyle::Clear;
+    c.textOut(w - 28, reY - 15, "Re");
+    const int rmY = curve[std::size_t(std::lround(um * (w - 32)))].y;
+    c.textOut(22 + int(std::lround(um * (w - 32))) + 4, rmY - 16, "Rm");
+    Image1->pictureChanged();
+}
+
+// ---- captions -------------------------------------------------------------------
+
+std::vector<frame::WindowText> TQLmess::captionTable() {
+    return {
+        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton2, nullptr, nullptr, "Fenster drucken", "print"},
+        {SpeedButton3, nullptr, nullptr, "Hilfe", "help"},
+        {SpeedButton4, nullptr, nullptr, "Messdatenimport-Modul öffnen", "open measurement import"},
+        {GroupBox2, "Messwerte", "measured values", nullptr, nullptr},
+        {GroupBox3, "Einzelwerte", "single results", nullptr, nullptr},
+        {Label23, nullptr, nullptr, "Anzahl Lautsprecher parallel geschaltet", "number of speakers in parallel"},
+        {Edit11, nullptr, nullptr, "Anzahl Lautsprecher parallel geschaltet", "number of speakers in parallel"},
+        {Label24, nullptr, nullptr, "Anzahl Lautsprecher in Reihe geschaltet", "number of speakers in series"},
+        {Edit12, nullptr, nullptr, "Anzahl Lautsprecher in Reihe geschaltet", "number of speakers in series"},
+    };
+}
+
+void TQLmess::SetCaptionsGerman() {
+    frame::applyHelpFileName(false);
+    frame::applyWindowTexts(captionTable(), false);
+    setCaption("Messung des Verlustfaktors Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
+    ComboBox1->setItems({"Imp.Messung 1 Reflex", "Imp.Messung 2 Reflex", "Imp.Messung 3 Reflex",
+                         "Imp.Messung 1 geschl.", "Imp.Messung 2 geschl.", "Imp.Messung 3 geschl."});
+    ComboBox1->setItemIndex(-1);
+    ComboBox1->setText("Import LS-Messung");
+}
+
+void TQLmess::SetCaptionsEnglish() {
+    frame::applyHelpFileName(true);
+    frame::applyWindowTexts(captionTable(), true);
+    setCaption("measurement of loss quality Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
+    ComboBox1->setItems({"imp. meas. 1 reflex", "imp. meas. 2 reflex", "imp. meas. 3 reflex", "imp. meas. 1 sealed",
+                         "imp. meas. 2 sealed", "imp. meas. 3 sealed"});
+    ComboBox1->setItemIndex(-1);
+    ComboBox1->setText("import speaker meas.");
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void TQLmess::connectHandlers() {
+    OnShow = handler(this, &TQLmess::FormShow);
+    OnPaint = handler(this, &TQLmess::FormPaint);
+    for (Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+        e->OnChange = [this](Control&) { CalcLossFactor(); };
+    ComboBox1->OnChange = handler(this, &TQLmess::ComboBox1Change);
+    Button4->OnClick = handler(this, &TQLmess::Button4Click);
+    SpeedButton1->OnClick = handler(this, &TQLmess::SpeedButton1Click);
+    Button1->OnClick = handler(this, &TQLmess::Button1Click);
+    SpeedButton2->OnClick = handler(this, &TQLmess::SpeedButton2Click);
+    SpeedButton3->OnClick = handler(this, &TQLmess::SpeedButton3Click);
+    SpeedButton4->OnClick = handler(this, &TQLmess::SpeedButton4Click);
+}
+
+void TQLmess::fillDriverValues() {
+    const TDriverParams& d = CurrentDriver;
+    Edit1->setText(num(d.Re, 2));
+    Edit2->setText(num(d.Qts, 3));
+    Edit3->setText(num(d.Qms, 3));
+    Edit4->setText(num(d.Qes, 3));
+    Edit5->setText(num(d.fs, 1));
+}
+
+void TQLmess::FormShow(Control&) {
+    fillDriverValues();
+    frame::applyLanguage(*this);
+}
+
+void TQLmess::FormPaint(Control&) {
+    const frame::WindowFrame::PaintScope scope(Frame);
+    Frame.paintBasics();
+    CalcLossFactor();
+}
+
+void TQLmess::Button4Click(Control&) { fillDriverValues(); }
+void TQLmess::SpeedButton1Click(Control&) { close(); }
+void TQLmess::Button1Click(Control&) { close(); }
+void TQLmess::SpeedButton2Click(Control&) { Frame.runPrint({}); }
+void TQLmess::SpeedButton3Click(Control&) { Frame.help(); }
+
+void TQLmess::SpeedButton4Click(Control&) {
+    if (Messenform) Messenform->show();
+}
+
+// ---- the calculation ------------------------------------------------------------
+
+void TQLmess::CalcLossFactor() {
+    const bool en = isEnglish();
+    LossFactorInputs in;
+    in.Re = valueOf(*Edit1);
+    in.Qts = valueOf(*Edit2);
+    in.Qms = valueOf(*Edit3);
+    in.Qes = valueOf(*Edit4);
+    in.fs = valueOf(*Edit5);
+    in.fl = valueOf(*Edit6);
+    in.fm = valueOf(*Edit7);
+    in.Rm = valueOf(*Edit8);
+    in.fh = valueOf(*Edit9);
+    in.fc = valueOf(*Edit10);
+    in.parallel = countOf(*Edit11);
+    in.series = countOf(*Edit12);
+    Results = calcLossFactorValues(in);
+    const LossFactorResults& r = Results;
+
+    // 1. The inputs' colours.
+    colour(*Edit1, !(in.Re > kTiny));
+    colour(*Edit2, in.Qts < kTiny);
+    colour(*Edit3, !(in.Qms >= kTiny && in.Qms > in.Qts));
+    colour(*Edit4, !(in.Qes >= kTiny && in.Qes > in.Qts));
+    colour(*Edit5, in.fs < kTiny);
+    colour(*Edit6, !(in.fl >= 10));
+    colour(*Edit7, !(in.fm > 10 && in.fm > in.fl));
+    colour(*Edit9, !(in.fh > 0 && in.fh > in.fm));
+    colour(*Edit11, in.parallel < 0.5);
+    colour(*Edit12, in.series < 0.5);
+    colour(*Edit8, !(in.Rm >= kTiny && in.Rm * r.ratio > in.Re));
+    if (in.fc <= 10 || in.fc * in.fc >= in.fl * in.fl + in.fh * in.fh)
+        Edit10->setColor(colors::Red);
+    else
+        Edit10->setColor(in.fc <= in.fs ? colors::Yellow : colors::Window);
+
+    // 2..6.
+    Label13->setCaption(r.fbValid ? "fb = " + num(r.fb, 1) + " Hz" : "fb");
+    Label14->setCaption(r.fbValid ? "fsb = " + num(r.fsb, 1) + " Hz" : "fsb");
+    Label15->setCaption(r.boxValid ? "rm = " + num(r.rm, 3) : "rm");
+    Label16->setCaption(r.boxValid ? "Qmsb = " + num(r.Qmsb, 3) : "Qmsb");
+    Label17->setCaption(r.boxValid ? "Qesb = " + num(r.Qesb, 3) : "Qesb");
+    Label18->setCaption(r.boxValid ? "Qtsb = " + num(r.Qtsb, 3) : "Qtsb");
+    Label19->setCaption(r.boxValid ? "fb/fsb = " + num(r.h, 3) : "fb/fsb");
+    Label21->setCaption(r.aValid ? num(r.a, 3) : "");
+    Label11->setCaption(r.qlValid ? "Ql = " + num(r.Ql, 2) : "Ql ");
+    if (r.checkValid) {
+        Label12->setCaption((en ? "for accuracy: fb/fm = " : "für Genauigkeit fb/fm = ") + num(r.expected, 3));
+        Label22->setCaption((en ? "tolerance = " : "Abweichung = ") + num(r.tolerance, 1) + " %");
+    } else {
+        Label12->setCaption("fb/fm ");
+        Label22->setCaption("tol. in %");
+    }
+}
+
+// ---- filling from an impedance slot -------------------------------------------------
+
+void TQLmess::ComboBox1Change(Control&) {
+    const int item = ComboBox1->itemIndex();
+    if (item < 0 || item > 5) return;
+    if (item <= 2) {
+        // The question is German in both languages.
+        if (valueOf(*Edit1) > kTiny || Frame.confirm("DC-Widerstand nicht definiert. Trotzdem füllen?"))
+            FillFromVentedMeasurement(item + 1);
+    } else {
+        FillFromClosedMeasurement(item - 2);
+    }
+}
+
+void TQLmess::FillFromVentedMeasurement(int k) {
+    const TMeasurementSlot& slot = MeasurementSlots[std::size_t(k)];
+    if (slot.Used == 0) {
+        showMessage("Keine Messdaten gefunden");
+        return;
+    }
+    const GridArray& z = slot.Values;
+    const int first = std::clamp(slot.FirstIndex, 0, kGridPoints - 1);
+    const double flTop = k == 1 ? 800 : 400;
+    const double fhTop = k == 1 ? 800 : 2000;
+    const int fhStop = k == 1 ? 51 : 201;
+    const auto text = [](double v, int d) { return LocalizeDecimalMark(formatFixed(v, d), 0); };
+
+    // 1. The lower peak.
+    const IndexRange flRange = slotRange(slot.FirstIndex, slot.LastIndex, 10, flTop);
+    const PeakSearch low = searchPeak(z, flRange.lo, flRange.hi, 201);
+    Edit6->setText(low.accepted ? text(IndexToFrequency(low.index), 1) : "");
+    // 2. Re while none is given: the curve's smallest value up to the peak.
+    const double re = searchMinimum(z, first + 1, std::max(first + 1, low.index), low.value);
+    if (valueOf(*Edit1) <= kTiny) Edit1->setText(text(re, 2));
+    // 3. The minimum between the peaks.
+    const IndexRange fmRange = slotRange(slot.FirstIndex, slot.LastIndex, 10, 1000);
+    const MinimumSearch minimum = searchFreezingMinimum(z, low.index, fmRange.hi, low.value, 201);
+    const bool found = minimum.found && low.index >= 1;
+    Edit8->setText(found ? text(minimum.value, 2) : "");
+    Edit7->setText(found ? text(IndexToFrequency(minimum.index), 1) : "");
+    // 4. The upper peak, searched only from a minimum that was found.
+    if (!minimum.found) {
+        Edit9->setText("");
+        return;
+    }
+    const IndexRange fhRange = slotRange(slot.FirstIndex, slot.LastIndex, 10, fhTop);
+    const PeakSearch high = searchPeak(z, minimum.index, fhRange.hi, fhStop, low.index);
+    Edit9->setText(high.accepted ? text(IndexToFrequency(high.index), 1) : "");
+}
+
+void TQLmess::FillFromClosedMeasurement(int k) {
+    const TMeasurementSlot& slot = MeasurementSlots[std::size_t(k)];
+    if (slot.Used == 0) {
+        showMessage("Keine Messdaten gefunden");
+        return;
+    }
+    const IndexRange range = slotRange(slot.FirstIndex, slot.LastIndex, 20, 800);
+    const PeakSearch peak = searchPeak(slot.Values, range.lo, range.hi, 201);
+    Edit10->setText(peak.accepted ? LocalizeDecimalMark(formatFixed(IndexToFrequency(peak.index), 1), 0) : "");
+}
