@@ -8,6 +8,7 @@
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
 #include "construction/Tquaderbox.h"
+#include "horn/Unit24.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit15.h"
@@ -56,6 +57,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TTP>(), TP);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     app.addForm(std::make_unique<Tquaderbox>(), quader);
+    app.addForm(std::make_unique<TExpo>(), Expo);
     app.addForm(std::make_unique<TMessenform>(), Messenform);
     app.addForm(std::make_unique<Ttspara>(), tspara);
     app.addForm(std::make_unique<TQLmess>(), QLmess);

@@ -22,6 +22,7 @@
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit15.h"
 #include "drivers/Unit2.h"
+#include "horn/Unit24.h"
 #include "measurement/Unit12.h"
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
@@ -254,6 +255,8 @@ const std::string kCompareDe = url(kGermanPage, "Vergleich_der_Simulationen");
 const std::string kCompareEn = url(kEnglishPage, "Comparision_of_the_simulations");
 const std::string kQuaderDe = url(kGermanPage, "Standbox");
 const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
+const std::string kExpoDe = url(kGermanPage, "Exponential-H%C3%B6rner");
+const std::string kExpoEn = url(kEnglishPage, "Exponential_horns");
 const std::string kMeasurementDe = url(kGermanPage, "Messdatenimport");
 const std::string kMeasurementEn = url(kEnglishPage, "Import_of_measurement_data");
 const std::string kTsparaDe = url(kGermanPage, "Experimentelle_Ermittlung_der");
@@ -285,6 +288,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", "", "", true},
         FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                     kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
+                    "SpeedButton3", "Fenster drucken?"},
+        // Its open flow has a no-data message of its own (tests/horn).
+        FrameWindow{"Expo", opener(Expo), "SpeedButton4", "SpeedButton1", "SpeedButton5", "", "SpeedButton7",
+                    kExpoDe.c_str(), kExpoEn.c_str(), false, "Expo", "Expo-Horn", "close window", "SaveBox",
                     "SpeedButton3", "Fenster drucken?"},
         FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
                     kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"},

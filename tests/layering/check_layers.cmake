@@ -26,6 +26,9 @@ endforeach()
 # the box windows hand their port and net volume over to the port and
 # volume-correction tools.
 list(APPEND allowed_boxes construction)
+# the horn window sits on the module window frame, and its export starts
+# with the box family's simulation-file header and driver block.
+list(APPEND allowed_horn construction boxes)
 set(allowed_shell ${modules} frame core platform)
 # The driver interpreter, without Qt.
 set(allowed_drive shell ${modules} frame core platform)

@@ -1,0 +1,305 @@
+// The horn window's settings section [Expo], its section Expo-Horn of
+// configuration files, and its dimension export as a simulation text file.
+
+#include <cmath>
+#include <filesystem>
+
+#include "boxes/simulation_file.h"
+#include "core/arithmetic.h"
+#include "core/config_file.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+#include "core/version.h"
+#include "frame/window_frame.h"
+#include "horn/Unit24.h"
+
+using namespace platform;
+using construction::editValue;
+
+namespace {
+
+const char* const kSettings = "Expo";
+const char* const kConfig = "Expo-Horn";
+constexpr double kPi = 3.14159265358979323846;
+
+std::string boolText(bool v) { return v ? "1" : "0"; }
+
+/// A stored float taken when it is a number inside (lo, hi) by `accept`, else `fallback`.
+template <class Accept>
+std::string storedNumber(const IniFile& ini, const char* key, const std::string& fallback, Accept accept) {
+    const std::string t = ini.readString(kSettings, key, "");
+    if (!IsNumberText(t)) return fallback;
+    const double v = ParseNumber(t);
+    if (!accept(v)) return fallback;
+    return LocalizeDecimalMark(frame::iniFloatText(v), 0);
+}
+
+}  // namespace
+
+// ---- [Expo] ------------------------------------------------------------------------
+
+void TExpo::ReadSettingsSection(const IniFile& ini) {
+    Editfu->setText(storedNumber(ini, "fu", "100", [](double v) { return v > 1 && v < 1000; }));
+    Edit_k->setText(storedNumber(ini, "k", "1", [](double v) { return v > 1e-11 && v < 100; }));
+    Edit1->setText(storedNumber(ini, "fo", "500", [](double v) { return v >= 200 && v <= 1000; }));
+    Ah->setText(storedNumber(ini, "Hals", "500", [](double v) { return v > 1 && v <= 5000; }));
+    const int where = ini.readInteger(kSettings, "Aufstellung", 0);
+    RadioButton* const placements[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    (where >= 1 && where <= 4 ? placements[where - 1] : RadioButton2)->setChecked(true);
+    Edit2->setText(ini.readString(kSettings, "a0", "20"));
+    Edit3->setText(ini.readString(kSettings, "az", "67.8"));
+    CheckBox2->setChecked(ini.readBool(kSettings, "exp2x", false));
+    CheckBox3->setChecked(ini.readBool(kSettings, "lin2x", false));
+    CheckBox6->setChecked(ini.readBool(kSettings, "x=y", false));
+}
+
+void TExpo::WriteSettingsSection(IniText& t) {
+    t.set(kSettings, "fu", frame::iniFloatText(editValue(*Editfu, 100)));
+    t.set(kSettings, "k", frame::iniFloatText(editValue(*Edit_k, 1)));
+    t.set(kSettings, "fo", frame::iniFloatText(editValue(*Edit1, 500)));
+    t.set(kSettings, "Hals", frame::iniFloatText(editValue(*Ah, 500)));
+    t.set(kSettings, "Cursor", std::to_string(ScrollBar1->position()));
+    t.set(kSettings, "Aufstellung", std::to_string(placement() == 0 ? 2 : placement()));
+    t.set(kSettings, "a0", Edit2->text());
+    t.set(kSettings, "az", Edit3->text());
+    t.set(kSettings, "Anzeige", std::to_string(chartChoice()));
+    t.set(kSettings, "exp2x", boolText(CheckBox2->checked()));
+    t.set(kSettings, "lin2x", boolText(CheckBox3->checked()));
+    t.set(kSettings, "x=y", boolText(CheckBox6->checked()));
+}
+
+// ---- save and open ----------------------------------------------------------------------
+
+void TExpo::SpeedButton5Click(Control&) {
+    const bool english = isEnglish();
+    SaveDialog1.title = english ? "Save / export horn data to file" : "Speichern / exportieren von Horndaten in Datei";
+    SaveDialog1.filter = frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, english);
+    const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
+    if (!chosen.accepted) return;
+    SaveDialog1.filterIndex = chosen.filterIndex;
+    if (chosen.filterIndex <= 1) {
+        const std::string name = EnsureExtension(chosen.fileName, "kvlcfg");
+        SaveDialog1.fileName = name;
+        if (!IsValidFileName(name)) {
+            frame::tell("file name not correct, file not saved", "Kein korrekter Dateiname, Datei nicht gespeichert");
+            return;
+        }
+        if (ConfigHasSection(name, kConfig) &&
+            !Frame.confirm(english ? "replace data in existing file " + name + " ?"
+                                   : "vorhandene Daten in Datei " + name + " ersetzen?"))
+            return;
+        WriteModuleConfig(name);
+        return;
+    }
+    const bool exportVariant = chosen.filterIndex >= 3;
+    const std::string name = EnsureExtension(chosen.fileName, exportVariant ? CsvSettings.CSV_fileext : "txt");
+    SaveDialog1.fileName = name;
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec) &&
+        !Frame.confirm(english ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?"))
+        return;
+    WriteSimulationFile(name, exportVariant);
+}
+
+void TExpo::SpeedButton6Click(Control&) {
+    const FileDialogResult chosen = services().openFileDialog(OpenDialog1);
+    if (!chosen.accepted) return;
+    OpenDialog1.filterIndex = chosen.filterIndex;
+    OpenDialog1.fileName = chosen.fileName;
+    if (frame::refuseUnreadableFile(chosen.fileName)) return;
+    ReadModuleConfig(chosen.fileName);
+}
+
+// ---- Expo-Horn ----------------------------------------------------------------------------
+
+void TExpo::WriteModuleConfig(const std::string& name) {
+    const bool english = isEnglish();
+    WarnIfProtectedFolder(name);
+    const std::string label = DriverLabelFromConfig(name);
+    bool writeDriver = true;
+    bool replaced = false;
+    if (!label.empty()) {
+        writeDriver = Frame.confirm(english ? "replace saved TSPs of " + label + "?"
+                                            : "überschreibe vorhandene Lautsprecherdaten (TSP) von " + label + "?");
+        replaced = writeDriver;
+    }
+    const bool folds = CheckBox5->enabled();
+    const int n = ScrollBar2->position();
+    try {
+        IniFile(name).update([&](IniText& t) {
+            if (writeDriver) SaveDriverToConfig(t, kConfig);
+            t.set("Info", "version", kConfigVersionText);
+            t.set("Info", "language", AppSettings.Language);
+            t.set("Info", "length", "mm");
+            t.set("Info", "area", "sqcm");
+            const std::string s = kConfig;
+            t.set(s, "key", "1");
+            t.set(s, "fu", Editfu->text());
+            t.set(s, "k-value", Edit_k->text());
+            t.set(s, "Ah", Ah->text());
+            t.set(s, "fo", Edit1->text());
+            t.set(s, "stacks", std::to_string(ScrollBar3->position()));
+            t.set(s, "Amauto", boolText(CheckBox7->checked()));
+            t.set(s, "Am", Edit4->text());
+            t.set(s, "a0", Edit2->text());
+            t.set(s, "az", Edit3->text());
+            t.set(s, "2seitigexp", boolText(CheckBox2->checked()));
+            t.set(s, "2seitiglin", boolText(CheckBox3->checked()));
+            t.set(s, "Anzeige", std::to_string(chartChoice()));
+            t.set(s, "installation", std::to_string(placement()));
+            t.set(s, "horn-length", std::to_string(truncToInt(Design.Xm + 0.4)));
+            t.set(s, "position", std::to_string(ScrollBar1->position()));
+            t.set(s, "usefaltung", boolText(folds));
+            if (folds) {
+                t.set(s, "showfalttab", boolText(CheckBox4->checked()));
+                t.set(s, "showfaltung", boolText(CheckBox5->checked()));
+                t.set(s, "Faltungen", std::to_string(n));
+                for (int r = 1; r <= n + 1; ++r) {
+                    const std::string row = std::to_string(r);
+                    t.set(s, "FaltA" + row, StringGrid1->cell(1, r));
+                    t.set(s, "FaltX" + row, StringGrid1->cell(2, r));
+                    t.set(s, "FaltY" + row, StringGrid1->cell(3, r));
+                }
+            }
+            // The file's curve belonged to the driver that was just replaced.
+            if (replaced) t.eraseSection("simulation");
+        });
+    } catch (const IniFileError& e) {
+        frame::reportWriteError(e, name);
+    }
+}
+
+void TExpo::ReadModuleConfig(const std::string& fileName) {
+    const bool english = isEnglish();
+    const IniFile ini(fileName);
+    const std::string s = kConfig;
+    if (ini.readString(s, "key", "0") != "1") {
+        frame::tell("no data found from Expo module", "Keine Daten aus Expo-Modul gefunden");
+    } else {
+        const std::string label = DriverLabelFromConfig(fileName);
+        if (!label.empty() && Frame.confirm(english ? "load and use new TSPs of " + label + "?"
+                                                    : "lade und benutze Daten von " + label + "?")) {
+            const int code = LoadDriverFromConfig(fileName);
+            if (code != 0) frame::tell("Problem " + fileName + " (code" + std::to_string(code) + ")",
+                                       "Problem " + fileName + " (code" + std::to_string(code) + ")");
+        }
+        CheckBox7->setChecked(ini.readBool(s, "Amauto", true));
+        Editfu->setText(ini.readString(s, "fu", "1"));
+        Edit_k->setText(ini.readString(s, "k-value", "1"));
+        Ah->setText(ini.readString(s, "Ah", "1"));
+        Edit1->setText(ini.readString(s, "fo", "1000"));
+        const int stacks = ini.readInteger(s, "stacks", 1);
+        ScrollBar3->setPosition(stacks >= 1 && stacks <= 8 ? stacks : 1);
+        if (!CheckBox7->checked()) Edit4->setText(ini.readString(s, "Am", ""));
+        CheckBox2->setChecked(ini.readBool(s, "2seitigexp", false));
+        CheckBox3->setChecked(ini.readBool(s, "2seitiglin", false));
+        const int where = ini.readInteger(s, "installation", 2);
+        RadioButton* const placements[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+        (where >= 1 && where <= 4 ? placements[where - 1] : RadioButton2)->setChecked(true);
+        Edit2->setText(ini.readString(s, "a0", "20"));
+        Edit3->setText(ini.readString(s, "az", "70"));
+        const int chart = ini.readInteger(s, "Anzeige", 1);
+        (chart == 2 ? RadioButton6 : chart == 3 ? RadioButton7 : RadioButton5)->setChecked(true);
+        CheckBox6->setChecked(false);
+        const int position = ini.readInteger(s, "position", 1);
+        ScrollBar1->setPosition(position < 0 || position > ScrollBar1->max() ? 0 : position);
+        if (ini.readBool(s, "usefaltung", false)) {
+            const int folds = ini.readInteger(s, "Faltungen", 3);
+            ScrollBar2->setPosition(folds >= 1 && folds <= 16 ? folds : 3);
+            CheckBox4->setChecked(ini.readBool(s, "showfalttab", false));
+            const int rows = std::min(folds, horn::kMaxFolds) + 1;
+            if (StringGrid1->rowCount() < rows + 1) StringGrid1->setRowCount(rows + 1);
+            for (int r = 1; r <= rows; ++r) {
+                StringGrid1->setCell(2, r, ini.readString(s, "FaltX" + std::to_string(r), ""));
+                StringGrid1->setCell(3, r, ini.readString(s, "FaltY" + std::to_string(r), ""));
+            }
+        }
+        ReadFoldTable();
+    }
+    ReadFoldTable();
+}
+
+// ---- the dimension export ---------------------------------------------------------------------
+
+std::vector<std::string> TExpo::simulationFileLines(bool exportVariant) {
+    const bool english = isEnglish();
+    const HornDesign& d = Design;
+    boxes::SimulationFileBuilder f(simulationTextStyle(exportVariant));
+    const SimulationTextStyle& st = f.style();
+    const std::string& SEP = st.separator;
+    const auto num = [&](double v, int decimals) { return st.number(formatFixed(v, decimals)); };
+    f.addHeaderAndDriver(CurrentDriver);
+    f.addBlank();
+    const auto row = [&](const char* de, const char* en, const std::string& value) {
+        f.addTextRow(english ? en : de, value);
+    };
+    row("untere Grenzfrequenz fu (Hz)", "lower cut frequency fl (Hz)", num(d.fu, 1));
+    row("obere Grenzfrequenz fo (Hz)", "upper cut frequency fu (Hz)", num(d.fo, 0));
+    row("Druckkammervolumen (l)", "dry well / pressure chamber volume (l)", num(d.chamberVolume, 2));
+    row("Halsöffnungsfläche Ah (qcm)", "throat cross-section Ah (qcm)", num(d.Ah, 0));
+    row("Mundfläche Am (qcm)", "mouth cross-section Am (qcm)", num(d.Am, 0));
+    row("empfohlen Hornkonstante k", "recommended horn constant k", num(d.kRecommended, 2));
+    row("verwendete  Hornkonstante k", "used horn constant k", num(d.k, 2));
+    row("Schalldruckgewinn (dB)", "SPL gain of horn (dB)", num(d.gain, 1));
+    row("geschl. Volumen (l)", "closed volume (l)", num(d.closedVolume, 1));
+    row("Hornlänge Xmax (mm)", "horn length Xmax (mm)", num(d.Xm, 0));
+    f.addTextRow(CheckBox2->caption(), CheckBox2->checked() ? "ja" : "nein");
+    f.addTextRow(CheckBox3->caption(), CheckBox3->checked() ? "ja" : "nein");
+    f.addBlank();
+    f.addQuoted(english ? "expo horn dimensions" : "Exponential-Horn Abmaße");
+    f.addBlank();
+    const char* const de[] = {"Hornlänge Xm (mm)",        "Horn-Querschnitt (qcm)",    "lin Teil (cm)",
+                              "expon. Teil (cm)",         "lin. Länge (cm)",           "exp. Bogenlänge (cm)",
+                              "lin. Öffnungswinkel (°)", "exp. Öffnungswinkel (°)"};
+    const char* const en[] = {"horn length X (mm)",     "horn cross-section (sqcm)", "linear part (cm)",
+                              "expo part (cm)",         "lin. length",               "expo bow length (cm)",
+                              "lin. opening angle (°)", "expo opening angle (°)"};
+    std::string header;
+    for (int i = 0; i < 8; ++i) header += (i ? SEP : "") + std::string(english ? en[i] : de[i]);
+    f.addQuoted(header);
+    std::vector<std::string> lines = f.lines();
+    const auto joined = [&](const std::vector<std::string>& fields) {
+        std::string line;
+        for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? SEP : "") + fields[i];
+        return line;
+    };
+    lines.push_back(joined({"0", num(d.Ah, 0), num(d.a0, 1), d.a0 > 0 ? num(d.Ah / d.a0, 1) : "?", num(0, 1),
+                            num(0, 1), num(0, 1), num(0, 1)}));
+    if (!(d.Ah > 5 && d.Am > 6 && d.Xm > 10 && d.k > 1e-11)) return lines;
+
+    // The wall table of the current design, not of the last readout.
+    const bool sides = horn::linearSidesValid(d.a0, d.az);
+    if (sides) BuildHornWallLengthTable(d.Xm);
+    const double c = (d.az - d.a0) * 10 / d.Xm;
+    const double s = (d.az - d.a0) * (CheckBox3->checked() ? 5 : 10) / d.Xm;
+    const std::string linAngle = sides ? num(std::atan(s) * 180 / kPi, 1) : "?";
+    const int last = horn::readoutMaximum(d.Xm);
+    for (int i = 1; i <= last; ++i) {
+        const double area = d.Ah * std::exp(d.k * i / 1000);
+        const double w = LinearInterpolate(0, d.a0, d.Xm, d.az, i);
+        const double t = i / 10.0;
+        double linLength = std::sqrt(t * t + (c * t) * (c * t));
+        if (CheckBox3->checked()) linLength /= 2;
+        lines.push_back(joined({std::to_string(i), num(area, 0), num(w, 1), num(w > 0 ? area / w : 0, 1),
+                                sides ? num(linLength, 1) : "?", sides ? num((*HornWallLength)[std::size_t(i)], 1) : "?",
+                                linAngle, sides ? num(HornOpeningAngle(t), 1) : "?"}));
+    }
+    if (CheckBox5->enabled()) {
+        if (!st.exportVariant) lines.emplace_back();
+        const int n = ScrollBar2->position();
+        lines.push_back(st.quoted((english ? "folded parts:" : "Faltungen:") + SEP + std::to_string(n)));
+        for (int j = 1; j <= n + 1; ++j) {
+            const auto cellNum = [&](int col) { return st.number(StringGrid1->cell(col, j)); };
+            lines.push_back(std::to_string(j - 1) + ": A=" + cellNum(1) + "cm², x= " + cellNum(2) + "cm, y=" +
+                            cellNum(3) + "cm");
+        }
+    }
+    return lines;
+}
+
+void TExpo::WriteSimulationFile(const std::string& fileName, bool exportVariant) {
+    frame::writeTextFileReported(fileName, simulationFileLines(exportVariant));
+}

@@ -1,0 +1,205 @@
+// The horn window: its design texts, the placeholders of an invalid horn,
+// the restore of [Expo] once per showing, the fold table and its check, the
+// configuration round trip and the text and export files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <variant>
+
+#include "golden.h"
+#include "horn/Unit24.h"
+#include "platform/ini_file.h"
+#include "window_harness.h"
+
+namespace {
+
+using namespace platform;
+
+std::filesystem::path golden(const std::string& name) {
+    return std::filesystem::path(KORVALDE_TEST_DATA) / "horn" / name;
+}
+
+class ExpoWindowTest : public wintest::WindowHarness {
+protected:
+    TExpo& open() {
+        TExpo& w = create(Expo);
+        w.show();
+        services_.runPendingPaints();
+        return w;
+    }
+    static int drawn(const TExpo& w) {
+        int n = 0;
+        for (const auto& op : w.canvas().list().ops)
+            n += std::holds_alternative<draw::Line>(op) || std::holds_alternative<draw::Polyline>(op);
+        return n;
+    }
+};
+
+TEST_F(ExpoWindowTest, FiftyHertzOnTheFloorGivesTheExampleHorn) {
+    TExpo& w = open();
+    EXPECT_EQ(w.Edit_k->text(), "1,84");
+    EXPECT_EQ(w.Label16->caption(), "(fu = 50,1 Hz)");
+    EXPECT_EQ(w.Edit4->text(), "18342");
+    EXPECT_EQ(w.Label10->caption(), "Trichterlänge Xmax= 2079 mm");
+    EXPECT_EQ(w.Edit3->text(), "135,4");
+    EXPECT_EQ(w.Label6->caption(), "= 135,4 cm x 135,4 cm (50 Hz)");
+    EXPECT_EQ(w.ScrollBar1->max(), 2079);
+    EXPECT_EQ(w.ScrollBar1->position(), 20);
+    EXPECT_EQ(w.caption(), "Acme W8 im Exponential-Horn");
+    EXPECT_GT(drawn(w), 5) << "the cross-section chart";
+    w.RadioButton4->userClick();
+    EXPECT_EQ(w.Edit4->text(), "4586");
+    EXPECT_EQ(w.Label10->caption(), "Trichterlänge Xmax= 1326 mm");
+}
+
+TEST_F(ExpoWindowTest, AnInvalidLowerCutLeavesThePlaceholdersAndNoChart) {
+    TExpo& w = open();
+    w.Editfu->userSetText("19");
+    EXPECT_EQ(w.Edit_k->text(), "0");
+    EXPECT_EQ(w.Edit_k->color(), colors::Red);
+    EXPECT_EQ(w.Label2->caption(), "Trichterkonstante k ? ");
+    EXPECT_EQ(w.Label6->caption(), "Am");
+    EXPECT_EQ(w.Label10->caption(), "Xm");
+    EXPECT_EQ(w.Label9->caption(), "SPL");
+    EXPECT_EQ(w.Labelboxvol->caption(), "-");
+    EXPECT_EQ(w.Label14->caption(), "Fläche bei x");
+    EXPECT_FALSE(w.ScrollBar1->enabled());
+    EXPECT_EQ(drawn(w), 0);
+}
+
+TEST_F(ExpoWindowTest, ThroatColoursAndAManualMouthBelowTheThroat) {
+    TExpo& w = open();
+    const struct {
+        const char* text;
+        Color colour;
+    } cases[] = {{"5", colors::Red}, {"5,01", colors::Yellow}, {"1000", colors::Window},
+                 {"1000.5", colors::Yellow}, {"3000", colors::Red}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        w.Ah->userSetText(c.text);
+        EXPECT_EQ(w.Ah->color(), c.colour);
+    }
+    w.Ah->userSetText("400");
+    w.CheckBox7->userClick();
+    w.Edit4->userSetText("300");
+    EXPECT_EQ(w.Label10->caption(), "Trichterlänge Xmax= -1 mm");
+    EXPECT_EQ(w.Label6->caption(), "= 135,4 cm x 135,4 cm (50 Hz)") << "the mouth label keeps its text";
+    w.Edit4->userSetText("0");
+    EXPECT_EQ(w.Label9->caption(), "SPL");
+}
+
+TEST_F(ExpoWindowTest, InvalidLinearSidesShowNoWallLengthsOrAngles) {
+    TExpo& w = open();
+    w.ScrollBar1->userScroll(500);
+    EXPECT_NE(w.Label8->caption().find("exp. "), std::string::npos);
+    EXPECT_EQ(w.Label8->caption().find('?'), std::string::npos);
+    w.Edit2->userSetText("-1");
+    EXPECT_EQ(w.Label8->caption(), "Länge: lin. ? cm; exp. ? cm");
+    EXPECT_EQ(w.Label19->caption(), "Winkel: lin. ?°, exp. ?°");
+    w.ScrollBar1->userScroll(0);
+    EXPECT_EQ(w.Label8->caption(), "l =0 cm");
+}
+
+TEST_F(ExpoWindowTest, TheSettingsSectionComesBackOnlyOnTheFirstActivationAfterAShow) {
+    settings("[Options]\r\nSaveBox=1\r\n[Expo]\r\nfu=1200\r\nHals=6000\r\nfo=150\r\nAufstellung=4\r\n");
+    TExpo& w = open();
+    EXPECT_EQ(w.Editfu->text(), "100");
+    EXPECT_EQ(w.Ah->text(), "500");
+    EXPECT_EQ(w.Edit1->text(), "500");
+    EXPECT_TRUE(w.RadioButton4->checked());
+    w.Editfu->userSetText("60");
+    w.userActivate();
+    EXPECT_EQ(w.Editfu->text(), "60") << "typed values survive a return from another window";
+    w.close();
+    const IniFile ini(AppSettings.SettingsFile);
+    EXPECT_EQ(ini.readString("Expo", "fu", ""), "60");
+    EXPECT_EQ(ini.readString("Expo", "Aufstellung", ""), "4");
+    EXPECT_TRUE(ini.valueExists("Expo", "Cursor"));
+}
+
+TEST_F(ExpoWindowTest, TheFilledFoldTablePassesItsCheckAndEachFaultDisablesIt) {
+    TExpo& w = open();
+    w.CheckBox4->userClick();
+    EXPECT_TRUE(w.StringGrid1->visible());
+    w.Button10->userClick();
+    EXPECT_EQ(w.StringGrid1->cell(2, 2), "69,3");
+    EXPECT_EQ(w.StringGrid1->cell(2, 4), "207,9");
+    ASSERT_TRUE(w.CheckBox5->enabled());
+    const struct {
+        int col, row;
+        const char* text;
+    } faults[] = {{2, 1, "1"}, {2, 3, "60"}, {3, 3, "1"}, {3, 4, "500"}, {2, 2, "x"}};
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.text);
+        w.Button10->userClick();
+        w.CheckBox5->userClick();
+        ASSERT_TRUE(w.CheckBox5->checked());
+        w.StringGrid1->userSetCell(f.col, f.row, f.text);
+        EXPECT_FALSE(w.CheckBox5->enabled());
+        EXPECT_FALSE(w.CheckBox5->checked());
+    }
+    w.RadioButton7->userClick();
+    EXPECT_FALSE(w.CheckBox4->checked());
+}
+
+TEST_F(ExpoWindowTest, TheConfigurationKeepsTheFoldTable) {
+    TExpo& w = open();
+    w.ScrollBar2->userScroll(4);
+    w.Button10->userClick();
+    w.ScrollBar3->userScroll(2);
+    w.Button10->userClick();
+    ASSERT_TRUE(w.CheckBox5->enabled());
+    const std::string file = path("horn.kvlcfg");
+    services_.queueFile(path("horn"), 1);
+    w.SpeedButton5->userClick();
+    const IniFile ini(file);
+    EXPECT_EQ(ini.readString("Expo-Horn", "FaltX5", ""), w.StringGrid1->cell(2, 5));
+    EXPECT_EQ(ini.readString("Expo-Horn", "Faltungen", ""), "4");
+    EXPECT_EQ(ini.readString("Info", "area", ""), "sqcm");
+    EXPECT_FALSE(ini.valueExists("Expo-Horn", "savedate"));
+    EXPECT_EQ(ini.readString("TSP", "savedfrom", ""), "Expo-Horn");
+
+    const std::string x5 = w.StringGrid1->cell(2, 5);
+    w.ScrollBar2->userScroll(2);
+    w.ScrollBar3->userScroll(1);
+    w.StringGrid1->userSetCell(2, 2, "");
+    services_.queueFile(file, 1);
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(w.ScrollBar2->position(), 4);
+    EXPECT_EQ(w.ScrollBar3->position(), 2);
+    EXPECT_EQ(w.StringGrid1->cell(2, 5), x5);
+    EXPECT_TRUE(w.CheckBox5->enabled());
+    EXPECT_TRUE(messages().empty());
+
+    testfiles::writeAll(path("other.kvlcfg"), "[Expo-Horn]\r\nkey=2\r\n");
+    services_.queueFile(path("other.kvlcfg"), 1);
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten aus Expo-Modul gefunden"});
+}
+
+TEST_F(ExpoWindowTest, ExportWithSemicolonsCommasAndQuotes) {
+    settings("[Options]\r\nCSV_separation=59\r\nCSV_OCR=1\r\nCSV_fileext=csv\r\n[Filterexport]\r\nnrseparation=1\r\n");
+    TExpo& w = open();
+    w.Editfu->userSetText("400");   // a short horn keeps the file small
+    w.Ah->userSetText("50");
+    w.Button8->userClick();   // square throat and mouth
+    w.Button9->userClick();
+    w.ScrollBar2->userScroll(2);
+    w.Button10->userClick();
+    services_.queueFile(path("horn"), 3);
+    w.SpeedButton5->userClick();
+    testfiles::expectGolden(path("horn.csv"), golden("expo_export.csv"));
+}
+
+TEST_F(ExpoWindowTest, TheTextFileOfAnInvalidMouthHasNoMillimetreRows) {
+    settings("[Info]\r\nSprache=english\r\n");
+    TExpo& w = open();
+    w.CheckBox7->userClick();
+    w.Edit4->userSetText("300");
+    services_.queueFile(path("horn"), 2);
+    w.SpeedButton5->userClick();
+    testfiles::expectGolden(path("horn.txt"), golden("expo_invalid_mouth.txt"));
+}
+
+}  // namespace
