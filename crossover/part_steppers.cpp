@@ -2,6 +2,7 @@
 
 #include "core/arithmetic.h"
 #include "core/number_text.h"
+#include "platform/ini_file.h"
 
 namespace crossover {
 
@@ -23,6 +24,22 @@ double stepCapacitor(double value, UpDownDirection direction) {
     }
 }
 
+double stepHighPassCapacitor(double value, UpDownDirection direction) {
+    switch (direction) {
+    case UpDownDirection::Down: return value > 0.5 ? NextE24Down(value) : value;
+    case UpDownDirection::Up: return value > 1e-4 && value < 1000 ? NextE24Up(value) : value;
+    default: return 1.0;
+    }
+}
+
+double stepHighPassPart(double value, UpDownDirection direction) {
+    switch (direction) {
+    case UpDownDirection::Down: return value > 0.05 ? NextE24Down(value) : value;
+    case UpDownDirection::Up: return value > 0.001 && value < 100 ? NextE24Up(value) : value;
+    default: return 1.0;
+    }
+}
+
 double stepCutFrequency(double f, UpDownDirection direction) {
     switch (direction) {
     case UpDownDirection::Down:
@@ -39,6 +56,13 @@ double stepCutFrequency(double f, UpDownDirection direction) {
         return f;
     default: return 2000;
     }
+}
+
+std::string stepperText(double value, int decimals) {
+    std::string text = formatFixed(value, decimals);
+    for (char& c : text)
+        if (c == '.') c = platform::IniFile::floatDecimalMark();
+    return text;
 }
 
 double stepperValue(const std::string& text) { return IsNumberText(text) ? ParseNumber(text) : 0; }

@@ -3,6 +3,8 @@
 // the next E24 value of a coil or capacitor within the steppers' limits,
 // and the cut frequency by decade-sized steps.
 
+#include <string>
+
 #include "platform/controls.h"
 
 namespace crossover {
@@ -12,9 +14,19 @@ namespace crossover {
 double stepCoil(double value, platform::UpDownDirection direction);
 /// A capacitor (µF): down when at least 0.15, up when above 1e-4 and at most 1000.
 double stepCapacitor(double value, platform::UpDownDirection direction);
+/// The high pass's first capacitor C1 (µF): down when above 0.5, up when
+/// above 1e-4 and below 1000; no direction gives 1.0.
+double stepHighPassCapacitor(double value, platform::UpDownDirection direction);
+/// The high pass's L1, C2 and L2: down when above 0.05, up when above 0.001
+/// and below 100; no direction gives 1.0.
+double stepHighPassPart(double value, platform::UpDownDirection direction);
 /// The cut frequency (Hz): by 1, 10, 100 or 1000 in the decades 10..20000;
 /// no direction gives 2000; values outside stay.
 double stepCutFrequency(double value, platform::UpDownDirection direction);
+
+/// A stepped value as the platform writes a fixed-point number: `decimals`
+/// decimals with the system's decimal mark.
+std::string stepperText(double value, int decimals);
 
 /// The number a stepper reads from its edit: invalid text counts as 0.
 double stepperValue(const std::string& text);

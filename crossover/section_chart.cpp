@@ -55,7 +55,7 @@ const std::array<int, 32>& sectionGridFrequencies() {
     return lines;
 }
 
-void drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
+int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
                       const frame::ChartMargins& margins, const SectionResponse& response,
                       const SectionChartOptions& options) {
     const int t = plot.top;
@@ -97,9 +97,17 @@ void drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientH
     const int first = std::max(response.start, FrequencyToIndex(10));
     const int last = std::min(response.end, FrequencyToIndex(20000));
     bool markerFound = false;
+    int marker = 0;
     Point previousLevel{};
     Point previousPhase{};
     bool havePrevious = false;
+    bool havePreviousPhase = false;
+    if (options.phaseStartOrder >= 1 && options.phaseStartOrder <= 4 && first <= last) {
+        static const double startShare[4] = {0.25, 0, 0.75, 0.5};
+        previousPhase = {frame::chartX(plot, IndexToFrequency(first)),
+                         t + int(h * startShare[options.phaseStartOrder - 1])};
+        havePreviousPhase = true;
+    }
     for (int i = first; i <= last; ++i) {
         const double f = IndexToFrequency(i);
         const double level = std::max(response.Level[std::size_t(i)], kSectionLevelAxes.bottomLevel);
@@ -110,26 +118,33 @@ void drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientH
             canvas.pen = Pen{colors::Black, 1, PenStyle::Solid};
             canvas.moveTo(previousLevel.x, previousLevel.y);
             canvas.lineTo(pl.x, pl.y);
+        }
+        if ((havePrevious || havePreviousPhase) && f > 10) {
             if (options.showPhase) {
                 canvas.pen = Pen{colors::Blue, 1, PenStyle::Solid};
                 canvas.moveTo(previousPhase.x, previousPhase.y);
                 canvas.lineTo(pp.x, pp.y);
             }
         }
-        if (options.marker && !markerFound && response.Level[std::size_t(i)] <= -3) {
+        const double atPoint = response.Level[std::size_t(i)];
+        if (options.marker && !markerFound && (options.rising ? atPoint >= -3 : atPoint <= -3)) {
             markerFound = true;
-            const int mx = havePrevious ? previousLevel.x : x;
+            marker = roundInt(f);
+            const int mx = options.rising || !havePrevious ? x : previousLevel.x;
+            const int my = options.rising ? t + 6 : t + 5;
             canvas.font.color = colors::Black;
-            canvas.textOut(mx, t + 5, "-3dB @ " + formatFixed(std::round(f), 0) + " Hz");
+            canvas.textOut(mx, my, "-3dB @ " + formatFixed(std::round(f), 0) + " Hz");
             canvas.pen = Pen{colors::Green, 1, PenStyle::Solid};
-            canvas.moveTo(mx, t + 5);
+            canvas.moveTo(mx, my);
             canvas.lineTo(mx, b);
         }
         previousLevel = pl;
         previousPhase = pp;
         havePrevious = true;
+        havePreviousPhase = true;
     }
     canvas.pen = Pen{};
+    return marker;
 }
 
 std::string ladderOrderText(int order, bool english) {

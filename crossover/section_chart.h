@@ -28,10 +28,18 @@ int sectionPhaseY(const frame::ChartFrame& plot, double phaseDeg);
 struct SectionChartOptions {
     bool showPhase = true;       ///< the blue phase curve
     bool marker = true;          ///< the -3 dB marker (not with a cascaded response)
+    /// A high pass rises through -3 dB: its marker sits at the first point at
+    /// or above -3 dB, at that point's x; a low pass's at the first at or
+    /// below, at the point before.
+    bool rising = false;
+    /// The phase curve starts at the low-frequency phase of this order of a
+    /// high pass (90° per order, wrapped); 0 starts at the first point.
+    int phaseStartOrder = 0;
 };
 /// Labels, frame, grid, the level (black, floored at -30 dB) and phase
-/// (blue) curves between 10 Hz and 20 kHz of the last run and the marker.
-void drawSectionChart(platform::Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
+/// (blue) curves between 10 Hz and 20 kHz of the last run and the marker;
+/// returns the marker's frequency rounded to Hz, 0 when none was placed.
+int drawSectionChart(platform::Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
                       const frame::ChartMargins& margins, const SectionResponse& response,
                       const SectionChartOptions& options);
 

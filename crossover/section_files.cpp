@@ -50,23 +50,32 @@ const char* variantName(int variant, const char* const names[3]) {
 }
 }  // namespace
 
-void FilterFileBuilder::addOptionRows(int branch, const SectionOptions& checked) {
+void FilterFileBuilder::addOptionRows(int branch, const SectionOptions& checked, const OptionRowStyle& rowStyle) {
     const std::size_t b = std::size_t(branch);
+    auto flag = [&](const std::string& text) {
+        lines_.push_back(rowStyle.openFlags ? style_.quoteOpen + text : style_.quoted(text));
+    };
+    auto variantRow = [&](const std::string& label, const std::string& value) {
+        if (rowStyle.openFlags)
+            lines_.push_back(style_.quoteOpen + label + style_.separator + value);
+        else
+            addTextRow(label, value);
+    };
     const TCrossoverExchange& x = CrossoverExchange;
     const std::string& s = style_.separator;
     if (checked.eq) {
         static const char* const names[3] = {"RC", "RL", "RLC"};
         const auto& p = x.EqExport[b].Parts;
         const int variant = int(p[0]);
-        addQuoted("EQ benutzt / EQ used");
-        addTextRow("EQ-Variante / EQ variant:", formatFixed(variant, 0) + s + variantName(variant, names));
+        flag("EQ benutzt / EQ used");
+        variantRow("EQ-Variante / EQ variant:", formatFixed(variant, 0) + s + variantName(variant, names));
         addPartRow("EQR1 (Ohm)", p[1]);
         addPartRow("EQL1 (mH)", p[2]);
         addPartRow("EQL1Ri (Ohm)", p[3]);
         addPartRow("EQC1 (uF)", p[4]);
     }
     if (checked.pad) {
-        addQuoted("Daempfung benutzt / Pad used");
+        flag("Daempfung benutzt / Pad used");
         addPartRow("PadR1 (Ohm)", x.PadExport[b].R1);
         addPartRow("PadR2 (Ohm)", x.PadExport[b].R2);
     }
@@ -74,8 +83,8 @@ void FilterFileBuilder::addOptionRows(int branch, const SectionOptions& checked)
         static const char* const names[3] = {"RC", "RLC", "RLC+RC"};
         const auto& p = x.ImpCorrExport[b].Parts;
         const int variant = int(p[0]);
-        addQuoted("Impedanzkorrektur benutzt / impedance correction used");
-        addTextRow("Impedanzkorrektur-Variante / Impedance correction variant:",
+        flag("Impedanzkorrektur benutzt / impedance correction used");
+        variantRow("Impedanzkorrektur-Variante / Impedance correction variant:",
                    formatFixed(variant, 0) + s + variantName(variant, names));
         addPartRow("IcR1 (Ohm)", p[1]);
         // The label the total crossover's import looks for, though L1 is in mH.
@@ -86,11 +95,11 @@ void FilterFileBuilder::addOptionRows(int branch, const SectionOptions& checked)
         addPartRow("IcC2 (uF)", p[6]);
     }
     if (checked.speakerImpedance) {
-        addQuoted("reale LS-Impedanz benutzt / real speaker imp. response used");
+        flag("reale LS-Impedanz benutzt / real speaker imp. response used");
         addTextRow("LS impedance file:", x.CrossoverImpedanceText[b + 1]);
     }
     if (checked.speakerResponse) {
-        addQuoted("realer LS-Frequenzgang benutzt / real speaker freq. response used");
+        flag(rowStyle.responseFlag);
         addTextRow("LS SPL file:", x.CrossoverResponseText[b + 1]);
     }
 }
@@ -124,12 +133,13 @@ void FilterFileBuilder::addTable(const SectionResponse& response, bool valid) {
     lines_.push_back("---");
 }
 
-void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response) {
+void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response,
+                    bool wholeGrid) {
     for (int n = kExportFirstNumber; n <= kExportLastNumber; ++n) {
         const int f = ExportFrequency(n);
         const int i = FrequencyToIndex(f);
         // A point outside the last run would carry another design's values.
-        if (!response.inRange(i)) continue;
+        if (!wholeGrid && !response.inRange(i)) continue;
         const std::string k = std::to_string(n);
         text.set(section, "f" + k, std::to_string(f));
         text.set(section, "V" + k, formatFixed(response.Level[std::size_t(i)], 2));

@@ -28,6 +28,14 @@ struct FilterExportSettings {
 /// Reads [Filterexport] and the CSV keys (into `CsvSettings`) from `ini`.
 FilterExportSettings readFilterExportSettings(const platform::IniFile& ini);
 
+/// How a section writes its option rows.
+struct OptionRowStyle {
+    /// The flag line of a cascaded response, which the high pass spells its own way.
+    std::string responseFlag = "realer LS-Frequenzgang benutzt / real speaker freq. response used";
+    /// Flag lines and the two variant lines open their quote but do not close it.
+    bool openFlags = false;
+};
+
 /// The lines of one filter-family simulation text file, in order.
 class FilterFileBuilder {
 public:
@@ -46,7 +54,7 @@ public:
     void addTextRow(const std::string& label, const std::string& text);
     void addQuoted(const std::string& text);
     /// The rows of the ticked option networks and measured curves of `branch`.
-    void addOptionRows(int branch, const SectionOptions& checked);
+    void addOptionRows(int branch, const SectionOptions& checked, const OptionRowStyle& rowStyle = OptionRowStyle{});
     /// The grid range (text variant only), the header and the table rows;
     /// `valid` false writes no range and no rows (an invalid design has no curve).
     void addTable(const SectionResponse& response, bool valid);
@@ -62,7 +70,9 @@ private:
 
 /// The curve keys `f`, `V`, `P` + n (n = 10..290 of `ExportFrequencyGrid`) of
 /// `section`: frequency, level with 2 decimals and phase with 1 decimal
-/// ('.'), for the points inside the last run.
-void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response);
+/// ('.'), for the points inside the last run; with `wholeGrid` for every
+/// point, whatever range the last run had.
+void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response,
+                    bool wholeGrid = false);
 
 }  // namespace crossover

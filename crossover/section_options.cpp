@@ -122,15 +122,15 @@ ImportOutcome importSpeakerResponse(int branch, int k, SpeakerResponseCurve& cur
     return ImportOutcome::Imported;
 }
 
-ImportOutcome importBoxSimulation(int branch, int n, SpeakerResponseCurve& curve) {
+ImportOutcome importBoxSimulation(int branch, int n, SpeakerResponseCurve& curve, BoxImportRange range) {
     curve.imported = false;
     if (n < 1 || n > 6 || BoxSimulationSlot.ResultGrid[at(n)][0] <= 0.5) {
         curve.first = curve.last = 0;
         return ImportOutcome::NoData;
     }
     const GridArrayX& row = BoxSimulationSlot.ResultGrid[at(n)];
-    const int first = FrequencyToIndex(2);
-    const int last = FrequencyToIndex(100000);
+    const int first = FrequencyToIndex(range.lowHz);
+    const int last = FrequencyToIndex(range.highHz);
     for (int i = first; i <= last; ++i) {
         curve.level[at(i)] = row[at(resultGridElement(i))];
         curve.phase[at(i)] = 0;
@@ -142,14 +142,14 @@ ImportOutcome importBoxSimulation(int branch, int n, SpeakerResponseCurve& curve
     return ImportOutcome::Imported;
 }
 
-bool importListItem(int branch, int item, SectionCurves& curves) {
+bool importListItem(int branch, int item, SectionCurves& curves, BoxImportRange boxRange) {
     ImportOutcome outcome = ImportOutcome::NoData;
     if (item >= 0 && item <= 2)
         outcome = importSpeakerImpedance(branch, item + 1, curves.impedance);
     else if (item >= 3 && item <= 5)
         outcome = importSpeakerResponse(branch, item + 1, curves.response);
     else if (item >= 6 && item <= 11)
-        outcome = importBoxSimulation(branch, item - 5, curves.response);
+        outcome = importBoxSimulation(branch, item - 5, curves.response, boxRange);
     else
         return false;
     if (outcome == ImportOutcome::ImportedWithoutPhase)

@@ -91,12 +91,17 @@ enum class ImportOutcome {
 ImportOutcome importSpeakerImpedance(int branch, int k, SpeakerImpedanceCurve& curve);
 /// Response slot k (4..6), its maximum at 0 dB; the description becomes the working response text.
 ImportOutcome importSpeakerResponse(int branch, int k, SpeakerResponseCurve& curve);
-/// Box simulation n (1..6) of the comparison store, from 2 Hz to 100 kHz, without phase.
-ImportOutcome importBoxSimulation(int branch, int n, SpeakerResponseCurve& curve);
+/// The frequencies a box simulation is imported between.
+struct BoxImportRange {
+    double lowHz = 2;
+    double highHz = 100000;
+};
+/// Box simulation n (1..6) of the comparison store, over `range` (2 Hz to 100 kHz unless told), without phase.
+ImportOutcome importBoxSimulation(int branch, int n, SpeakerResponseCurve& curve, BoxImportRange range = {});
 /// The import of item `item` of a section's import list (0..2 impedance
 /// slots 1..3, 3..5 response slots 4..6, 6..11 box simulations 1..6), with
 /// its messages; returns true when something was imported.
-bool importListItem(int branch, int item, SectionCurves& curves);
+bool importListItem(int branch, int item, SectionCurves& curves, BoxImportRange boxRange = {});
 /// The texts of the import list in the language.
 std::vector<std::string> importListItems(bool english);
 

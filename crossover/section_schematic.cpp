@@ -125,4 +125,116 @@ void drawLowPassPicture(Canvas& canvas, int width, int height) {
     c.textOut(6, ground + 10, "RL1, RL2: Spulenwiderstand / coil resistance");
 }
 
+namespace {
+
+/// A series capacitor on the signal wire of a 60-pixel block at x: two
+/// thick plates at x + 11 and x + 14.
+void seriesCapacitor(Canvas& c, int x, int y, const char* name, int textX, int textY) {
+    wire(c, x, y, x + 11, y);
+    c.pen.width = 2;
+    wire(c, x + 11, y - 8, x + 11, y + 8);
+    wire(c, x + 14, y - 8, x + 14, y + 8);
+    c.pen.width = 1;
+    wire(c, x + 14, y, x + kStageWidth, y);
+    c.textOut(textX, textY, name);
+}
+
+/// A shunt coil at x: three loops of 10 pixels from loopTop down, wired to both wires.
+void shuntCoil(Canvas& c, int x, int top, int bottom, int loopTop, const char* name, int textX, int textY) {
+    wire(c, x, top, x, loopTop);
+    for (int k = 0; k < 3; ++k) {
+        const int upper = loopTop + k * 10;
+        c.arc(x - 6, upper, x + 6, upper + 10, x, upper + 10, x, upper);
+    }
+    wire(c, x, loopTop + 30, x, bottom);
+    c.textOut(textX, textY, name);
+}
+
+/// A series resistor on the signal wire of a block at x, centred at x + cx.
+void seriesResistor(Canvas& c, int x, int cx, int y, const char* name) {
+    c.rectangle(x + cx - 9, y - 4, x + cx + 9, y + 5);
+    c.textOut(x + cx - 8, y + 7, name);
+}
+
+}  // namespace
+
+void drawHighPassSchematic(Canvas& canvas, int order, const HighPassSchematicOptions& options) {
+    if (order < 1) return;
+    Canvas& c = canvas;
+    c.brush.style = BrushStyle::Clear;
+    c.pen = Pen{};
+    c.font.color = colors::Black;
+    const int y = kHighPassSignalWireY;
+    const int ground = kHighPassReturnWireY;
+    // Filter block: C1 with L1 behind it, then C2 with L2 behind it.
+    seriesCapacitor(c, 0, y, "C1", 3, 30);
+    if (order >= 2) shuntCoil(c, 30, y, ground, 25, "L1", 10, 50);
+    int x = kStageWidth;
+    if (order >= 3) {
+        seriesCapacitor(c, x, y, "C2", 63, 30);
+        if (order >= 4) shuntCoil(c, x + 30, y, ground, 25, "L2", 70, 50);
+        x += kStageWidth;
+    }
+    if (options.checked.eq) {
+        // The equalizer in series: its resistor, a coil for RL and RLC, a capacitor for RC and RLC.
+        wire(c, x, y, x + kStageWidth, y);
+        seriesResistor(c, x, 14, y, "EQ");
+        const double v = options.eqVariant;
+        if (v > 1.9) {
+            for (int k = 0; k < 2; ++k) {
+                const int left = x + 26 + k * 8;
+                c.arc(left, y - 5, left + 8, y + 5, left + 8, y, left, y);
+            }
+        }
+        if (v < 1.1 || v > 2.9) {
+            c.pen.width = 2;
+            wire(c, x + 48, y - 7, x + 48, y + 7);
+            wire(c, x + 51, y - 7, x + 51, y + 7);
+            c.pen.width = 1;
+        }
+        x += kStageWidth;
+    }
+    if (options.checked.pad) {
+        wire(c, x, y, x + kStageWidth, y);
+        seriesResistor(c, x, 18, y, "R1");
+        if (options.padShunt) shuntBox(c, x + 45, y, ground, "R2");
+        x += kStageWidth;
+    }
+    if (options.checked.impCorr) {
+        // The correction across the speaker: a resistor over a capacitor.
+        const int cx = x + 4;
+        wire(c, cx, y, cx, 24);
+        c.rectangle(cx - 4, 24, cx + 5, 40);
+        wire(c, cx, 40, cx, 48);
+        c.pen.width = 2;
+        wire(c, cx - 7, 48, cx + 7, 48);
+        wire(c, cx - 7, 51, cx + 7, 51);
+        c.pen.width = 1;
+        wire(c, cx, 51, cx, ground);
+        x += 8;
+    }
+    speaker(c, x, y, ground);
+    wire(c, 0, ground, x, ground);
+}
+
+void drawHighPassPicture(Canvas& canvas, int width, int height) {
+    Canvas& c = canvas;
+    c.clear(colors::White, width, height);
+    c.brush.style = BrushStyle::Clear;
+    c.pen = Pen{};
+    c.font.color = colors::Black;
+    const int y = kHighPassSignalWireY + 15;
+    const int ground = kHighPassReturnWireY + 30;
+    c.textOut(6, 4, "Hochpass / high pass:  In - C1 - L1 - C2 - L2 - LS");
+    wire(c, 6, y, 20, y);
+    seriesCapacitor(c, 20, y, "C1", 23, y + 14);
+    shuntCoil(c, 50, y, ground, 48, "L1", 58, 56);
+    seriesCapacitor(c, 80, y, "C2", 83, y + 14);
+    shuntCoil(c, 110, y, ground, 48, "L2", 118, 56);
+    wire(c, 140, y, 200, y);
+    speaker(c, 200, y, ground);
+    wire(c, 6, ground, 200, ground);
+    c.textOut(6, ground + 10, "L1, L2 (Ohm): Spulenwiderstand / coil resistance");
+}
+
 }  // namespace crossover

@@ -20,4 +20,20 @@ void drawLowPassSchematic(platform::Canvas& canvas, int order, const SectionOpti
 /// The picture `Image1` of the low-pass window (311 x 133): the fourth-order ladder with its names.
 void drawLowPassPicture(platform::Canvas& canvas, int width, int height);
 
+/// The high-pass schematic's wires (pixels).
+inline constexpr int kHighPassSignalWireY = 15;
+inline constexpr int kHighPassReturnWireY = 70;
+/// What the high-pass schematic shows of the option networks.
+struct HighPassSchematicOptions {
+    SectionOptions checked;
+    double eqVariant = 0;    ///< the equalizer's variant: 1 RC, 2 RL, 3 RLC
+    bool padShunt = false;   ///< the attenuator has its parallel resistor R2
+};
+/// The high-pass ladder of `order` (nothing for 0): C1 in series, L1 across,
+/// C2 in series, L2 across, then the equalizer, the attenuator, the
+/// impedance correction and the speaker, in blocks of 60 pixels.
+void drawHighPassSchematic(platform::Canvas& canvas, int order, const HighPassSchematicOptions& options);
+/// The picture `Image1` of the high-pass window (311 x 133): the fourth-order ladder with its names.
+void drawHighPassPicture(platform::Canvas& canvas, int width, int height);
+
 }  // namespace crossover

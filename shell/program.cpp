@@ -11,6 +11,7 @@
 #include "horn/Unit24.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
+#include "crossover/Unit13.h"
 #include "crossover/Unit15.h"
 #include "core/folders.h"
 #include "core/main_panel.h"
@@ -55,6 +56,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TRDurch>(), RDurch);
     app.addForm(std::make_unique<TBruttovolumen>(), Bruttovolumen);
     app.addForm(std::make_unique<TTP>(), TP);
+    app.addForm(std::make_unique<THP>(), HP);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     app.addForm(std::make_unique<Tquaderbox>(), quader);
     app.addForm(std::make_unique<TExpo>(), Expo);

@@ -20,6 +20,7 @@
 #include "construction/Tquaderbox.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
+#include "crossover/Unit13.h"
 #include "crossover/Unit15.h"
 #include "drivers/Unit2.h"
 #include "horn/Unit24.h"
@@ -249,6 +250,8 @@ const std::string kVentDe = url(kGermanPage, "Ventilierter_Bandp%C3%A4sse");
 const std::string kVentEn = url(kEnglishPage, "Vented_Band_pass");
 const std::string kLowPassDe = url(kGermanPage, "Tiefpass-Filter");
 const std::string kLowPassEn = url(kEnglishPage, "Passive_low_pass_filter");
+const std::string kHighPassDe = url(kGermanPage, "Hochpass-Filter");
+const std::string kHighPassEn = url(kEnglishPage, "Passive_high_pass_filter");
 const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
 const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
 const std::string kCompareDe = url(kGermanPage, "Vergleich_der_Simulationen");
@@ -281,6 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "close window"},
         FrameWindow{"TP", opener(TP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                     kLowPassDe.c_str(), kLowPassEn.c_str(), true, "Tiefpass", "lowpass", "close window",
+                    "SaveFilter"},
+        FrameWindow{"HP", opener(HP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                    kHighPassDe.c_str(), kHighPassEn.c_str(), true, "Hochpass", "highpass", "close window",
                     "SaveFilter"},
         FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
                     kDriverEn.c_str(), false, "", "", "close window without accepting values"},

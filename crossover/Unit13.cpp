@@ -1,0 +1,559 @@
+#include "crossover/Unit13.h"
+
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+#include "crossover/highpass_response.h"
+#include "crossover/part_steppers.h"
+#include "crossover/section_chart.h"
+#include "crossover/section_schematic.h"
+
+using namespace platform;
+using namespace crossover;
+
+THP* HP = nullptr;
+
+namespace {
+
+/// The high-pass window's row of the window frame.
+const frame::WindowRow kHighPassRow{
+    "Hochpass", frame::kFilterFamily, "highpass",
+    {"Passive_high_pass_filter", "Hochpass-Filter", "filtersimulation.pdf", 15},
+    "HP", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
+
+/// The open dialog's filter of the crossover windows.
+const char* const kSectionOpenFilter = "Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG";
+
+/// A number with `decimals` decimals and the language's mark.
+std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
+
+}  // namespace
+
+THP::THP() : Form("HP"), Frame(*this, kHighPassRow) {
+    createControls();
+    createButtons();
+    frame::applyLanguage(*this);
+    connectHandlers();
+}
+
+// ---- controls and geometry ----------------------------------------------------
+
+void THP::createControls() {
+    setClientSize(884, 640);
+    setCaption("Hochpass");
+    setHelpContext(15);
+    // First row: impedance, cut frequency and characteristic.
+    Label1 = label(nullptr, "Label1", 8, 11);
+    Edit1 = edit(nullptr, "Edit1", 120, 8, 44, "8");
+    Button2 = make<Button>(nullptr, "Button2");
+    Button2->setBounds(166, 8, 20, 21);
+    Button2->setCaption("<");
+    Label2 = label(nullptr, "Label2", 196, 11);
+    Edit2 = edit(nullptr, "Edit2", 292, 8, 50, "2000");
+    UpDown3 = make<UpDown>(nullptr, "UpDown3");
+    UpDown3->setBounds(342, 8, 17, 21);
+    Label12 = label(nullptr, "Label12", 362, 11, "Hz");
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 384, 8, 176, {}, -1, ComboStyle::DropDown);
+    ComboBox1->setDropDownCount(20);
+    ComboBox1->setText("Filter-Charakteristik");
+
+    // Second row: the four parts from the input side with their steppers and units.
+    struct PartPlace {
+        Label** label;
+        const char* labelName;
+        const char* caption;
+        Edit** edit;
+        const char* editName;
+        UpDown** upDown;
+        const char* upDownName;
+        Label** unit;
+        const char* unitName;
+        const char* unitCaption;
+    };
+    const PartPlace parts[4] = {
+        {&Label3, "Label3", "C1", &Edit3, "Edit3", &UpDown1, "UpDown1", &Label7, "Label7", "µF"},
+        {&Label4, "Label4", "L1", &Edit4, "Edit4", &UpDown2, "UpDown2", &Label8, "Label8", "mH"},
+        {&Label5, "Label5", "C2", &Edit5, "Edit5", &UpDown4, "UpDown4", &Label9, "Label9", "µF"},
+        {&Label6, "Label6", "L2", &Edit6, "Edit6", &UpDown5, "UpDown5", &Label10, "Label10", "mH"},
+    };
+    for (int k = 0; k < 4; ++k) {
+        const int x = 8 + k * 138;
+        *parts[k].label = label(nullptr, parts[k].labelName, x, 43, parts[k].caption);
+        *parts[k].edit = edit(nullptr, parts[k].editName, x + 24, 40, 64, "0");
+        UpDown* u = make<UpDown>(nullptr, parts[k].upDownName);
+        u->setBounds(x + 88, 40, 17, 21);
+        *parts[k].upDown = u;
+        *parts[k].unit = label(nullptr, parts[k].unitName, x + 108, 43, parts[k].unitCaption);
+    }
+    for (UpDown* u : {UpDown1, UpDown2, UpDown3, UpDown4, UpDown5}) {
+        u->setMin(-32767);
+        u->setMax(32767);
+        u->setWrap(true);
+    }
+
+    // Third row: Le, the slope, and the coil resistances under their coils.
+    Label11 = label(nullptr, "Label11", 8, 75, "Le (uH)");
+    Edit9 = edit(nullptr, "Edit9", 56, 72, 50, "0");
+    Button3 = make<Button>(nullptr, "Button3");
+    Button3->setBounds(108, 72, 20, 21);
+    Button3->setCaption("<");
+    Edit7 = edit(nullptr, "Edit7", 146 + 24, 72, 48, "0");
+    Label14 = label(nullptr, "Label14", 146 + 76, 75, "Ohm");
+    Label13 = label(nullptr, "Label13", 262, 75, "Filterordnung");
+    Edit8 = edit(nullptr, "Edit8", 422 + 24, 72, 48, "0");
+    Label15 = label(nullptr, "Label15", 422 + 76, 75, "Ohm");
+
+    // The import list beside the buttons (row in createButtons), the estimate, the options below.
+    ComboBox3 = comboBox(nullptr, "ComboBox3", 262, 104, 150, {}, -1, ComboStyle::DropDown);
+    ComboBox3->setDropDownCount(13);
+    ComboBox2 = comboBox(nullptr, "ComboBox2", 430, 104, 100, {}, -1);
+    ComboBox2->setVisible(false);
+    Label16 = label(nullptr, "Label16", 420, 107, "-");
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(20, 140, 75, 25);
+    Button1->setCaption("-");
+    Button1->setCancel(true);
+    GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
+    GroupBox1->setBounds(8, 134, 552, 41);
+    GroupBox1->setCaption("Simulation");
+    CheckBox1 = checkBox(GroupBox1, "CheckBox1", 8, 17, 52, "EQ");
+    CheckBox2 = checkBox(GroupBox1, "CheckBox2", 62, 17, 64, "R1/R2");
+    CheckBox3 = checkBox(GroupBox1, "CheckBox3", 128, 17, 92, "Imp.Korr");
+    CheckBox4 = checkBox(GroupBox1, "CheckBox4", 222, 17, 110, "LS Imp.gang");
+    CheckBox5 = checkBox(GroupBox1, "CheckBox5", 334, 17, 120, "LS-Frequ.gang");
+    CheckBox6 = checkBox(GroupBox1, "CheckBox6", 470, 17, 40, "°", true);
+
+    // The schematic and the picture over it.
+    PaintBox1 = make<PaintBox>(nullptr, "PaintBox1");
+    PaintBox1->setBounds(570, 32, 300, 100);
+    PaintBox1->setCursor(Cursor::Hand);
+    Image1 = make<Image>(nullptr, "Image1");
+    Image1->setBounds(566, 30, 311, 133);
+    Image1->setCursor(Cursor::Hand);
+    Image1->picture().setSize(311, 133);
+    drawHighPassPicture(Image1->picture().canvas(), 311, 133);
+    Image1->pictureChanged();
+    Image1->setVisible(false);
+}
+
+void THP::createButtons() {
+    const ButtonPlace row[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
+        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
+        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
+        {&SpeedButton7, "SpeedButton7", Glyph::Right},
+    };
+    buttonRow(row, 8, 100);
+}
+
+// ---- captions -------------------------------------------------------------------
+
+std::vector<frame::WindowText> THP::captionTable() {
+    return {
+        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton2, nullptr, nullptr, "Daten und Simulation aktualisieren", "update data and graphics"},
+        {SpeedButton3, nullptr, nullptr, "Drucken", "print"},
+        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
+        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern oder exportieren",
+         "save configuration or export to file"},
+        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
+        {SpeedButton7, nullptr, nullptr, "Ergebnis für andere Module (RAM) exportieren",
+         "export result for other modules (RAM)"},
+        {Label1, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
+        {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
+        {CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
+        {CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
+        {CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
+        {CheckBox6, nullptr, nullptr, "zeige Phasenverlauf in Simulation", "show phase response in simulation"},
+        {Label16, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
+         "attempt to calculate resonance frequency and quality from simulation result"},
+        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
+        {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
+    };
+}
+
+void THP::applyListTexts(bool english) {
+    // Replacing the texts leaves no item selected: a later showing keeps the
+    // parts until a characteristic is chosen again.
+    std::vector<std::string> characteristics;
+    for (const LowPassCharacteristic& c : HighPassCharacteristics())
+        characteristics.push_back(english ? c.english : c.german);
+    ComboBox1->setItems(characteristics);
+    ComboBox1->setItemIndex(-1);
+    ComboBox1->setText(english ? "filter characteristics" : "Filter-Charakteristik");
+    ComboBox2->setItems(english ? std::vector<std::string>{"export to RAM", "export to file"}
+                                : std::vector<std::string>{"Export in RAM", "Export in Datei"});
+    ComboBox2->setItemIndex(-1);
+    ComboBox2->setText(english ? "export" : "Export");
+    ComboBox3->setItems(importListItems(english));
+    ComboBox3->setItemIndex(-1);
+    ComboBox3->setText(english ? "import" : "Import");
+}
+
+void THP::SetCaptionsGerman() {
+    frame::applyHelpFileName(false);
+    frame::applyWindowTexts(captionTable(), false);
+}
+
+void THP::SetCaptionsEnglish() {
+    frame::applyHelpFileName(true);
+    frame::applyWindowTexts(captionTable(), true);
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void THP::connectHandlers() {
+    OnCreate = handler(this, &THP::FormCreate);
+    OnShow = handler(this, &THP::FormShow);
+    OnActivate = handler(this, &THP::FormActivate);
+    OnPaint = handler(this, &THP::FormPaint);
+    OnResize = handler(this, &THP::FormResize);
+    OnClose = handler(this, &THP::FormClose);
+    OnMouseMove = handler(this, &THP::FormMouseMove);
+    Edit1->OnChange = handler(this, &THP::Edit1Change);
+    Edit2->OnChange = handler(this, &THP::Edit2Change);
+    Edit3->OnChange = handler(this, &THP::Edit3Change);
+    Edit4->OnChange = handler(this, &THP::Edit4Change);
+    Edit5->OnChange = handler(this, &THP::Edit5Change);
+    Edit6->OnChange = handler(this, &THP::Edit6Change);
+    Edit7->OnChange = handler(this, &THP::Edit7Change);
+    Edit8->OnChange = handler(this, &THP::Edit8Change);
+    Edit9->OnChange = handler(this, &THP::Edit9Change);
+    ComboBox1->OnChange = handler(this, &THP::ComboBox1Change);
+    ComboBox3->OnChange = handler(this, &THP::ComboBox3Change);
+    UpDown1->OnChangingEx = handler(this, &THP::UpDown1ChangingEx);
+    UpDown2->OnChangingEx = handler(this, &THP::UpDown2ChangingEx);
+    UpDown3->OnChangingEx = handler(this, &THP::UpDown3ChangingEx);
+    UpDown4->OnChangingEx = handler(this, &THP::UpDown4ChangingEx);
+    UpDown5->OnChangingEx = handler(this, &THP::UpDown5ChangingEx);
+    Button2->OnClick = handler(this, &THP::Button2Click);
+    Button3->OnClick = handler(this, &THP::Button3Click);
+    CheckBox1->OnClick = handler(this, &THP::CheckBox1Click);
+    CheckBox2->OnClick = handler(this, &THP::CheckBox2Click);
+    CheckBox3->OnClick = handler(this, &THP::CheckBox3Click);
+    CheckBox4->OnClick = handler(this, &THP::CheckBox4Click);
+    CheckBox5->OnClick = handler(this, &THP::CheckBox5Click);
+    CheckBox6->OnClick = handler(this, &THP::CheckBox6Click);
+    GroupBox1->OnClick = handler(this, &THP::GroupBox1Click);
+    PaintBox1->OnClick = handler(this, &THP::PaintBox1Click);
+    Image1->OnClick = handler(this, &THP::Image1Click);
+    SpeedButton1->OnClick = handler(this, &THP::SpeedButton1Click);
+    Button1->OnClick = handler(this, &THP::Button1Click);
+    SpeedButton2->OnClick = handler(this, &THP::SpeedButton2Click);
+    SpeedButton3->OnClick = handler(this, &THP::SpeedButton3Click);
+    SpeedButton4->OnClick = handler(this, &THP::SpeedButton4Click);
+    SpeedButton5->OnClick = handler(this, &THP::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &THP::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &THP::SpeedButton7Click);
+}
+
+void THP::FormCreate(Control&) {
+    HighPassOrder = 0;
+    HighPassFirstActivation = true;
+    HighPassPartsBusy = false;
+}
+
+void THP::FormShow(Control&) {
+    Frame.beginShowing();
+    {
+        const IniFile ini = SettingsStore();
+        Frame.readActivationOptions(ini);
+        ReadCsvSettings(ini);
+    }
+    OpenDialog1.filter = kSectionOpenFilter;
+    OpenDialog1.defaultExt = "kvlcfg";
+    frame::applyLanguage(*this);
+    applyListTexts(isEnglish());
+    CalcHighPassComponents();
+    ShowHighPassSlope();
+}
+
+void THP::FormActivate(Control&) {
+    if (HighPassFirstActivation) {
+        {
+            const IniFile ini = SettingsStore();
+            Frame.readActivationOptions(ini);
+        }
+        if (Frame.gateOpen()) readSettingsSection();
+        setCaption(isEnglish() ? "high pass" : "Hochpass ");
+        if (Frame.autoDraw()) SimulateHighPass();
+        HighPassFirstActivation = false;
+    }
+    if (Frame.autoDraw()) Frame.repaintWithChart([this] { DrawHighPassChart(); });
+}
+
+void THP::FormPaint(Control&) {
+    const frame::WindowFrame::PaintScope scope(Frame);
+    Frame.paintBasics();
+    frame::applyLanguage(*this);
+    UpdateHighPassOptions();
+    setDriverHints();
+    Frame.drawChartInPaint([this] { DrawHighPassChart(); });
+}
+
+void THP::FormResize(Control&) { Frame.repaintWithChart([this] { DrawHighPassChart(); }); }
+
+void THP::FormClose(Control&, CloseAction&) { writeSettingsSection(); }
+
+void THP::FormMouseMove(Control&, ShiftState shift, int x, int y) {
+    const bool english = isEnglish();
+    SectionReadout r{"High pass", "Hochpass", ladderOrderText(HighPassOrder, english), HighPassOrder >= 1,
+                     CheckBox6->checked(), shift.left};
+    std::string caption = sectionReadoutCaption(r, chartFrame(), clientWidth(), clientHeight(), x, y, Response,
+                                                english);
+    // Outside the chart the German caption keeps the order, the English one does not.
+    if (caption == "Hochpass") caption += r.orderText;
+    setCaption(caption);
+}
+
+double THP::editValue(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : -1; }
+
+void THP::Edit1Change(Control&) {
+    CalcHighPassComponents();
+    ShowHighPassSlope();
+    partChanged();
+}
+
+void THP::Edit2Change(Control&) { CalcHighPassComponents(); }
+
+void THP::Edit3Change(Control&) {
+    Design.parts.C1 = editValue(*Edit3);
+    ShowHighPassSlope();
+    partChanged();
+}
+void THP::Edit4Change(Control&) {
+    Design.parts.L1 = editValue(*Edit4);
+    ShowHighPassSlope();
+    partChanged();
+}
+void THP::Edit5Change(Control&) {
+    Design.parts.C2 = editValue(*Edit5);
+    ShowHighPassSlope();
+    partChanged();
+}
+void THP::Edit6Change(Control&) {
+    Design.parts.L2 = editValue(*Edit6);
+    ShowHighPassSlope();
+    partChanged();
+}
+void THP::Edit7Change(Control&) {
+    Design.L1R = editValue(*Edit7);
+    ShowHighPassSlope();
+    partChanged();
+}
+void THP::Edit8Change(Control&) {
+    Design.L2R = editValue(*Edit8);
+    ShowHighPassSlope();
+    partChanged();
+}
+void THP::Edit9Change(Control&) {
+    ShowHighPassSlope();
+    partChanged();
+}
+
+void THP::ComboBox1Change(Control&) { CalcHighPassComponents(); }
+
+void THP::partChanged() {
+    if (Frame.autoDraw() && HighPassPartsBusy) simulateAndDraw();
+}
+
+void THP::simulateAndDraw(bool always) {
+    SimulateHighPass();
+    Frame.repaintWithChart([this] { DrawHighPassChart(); }, always);
+}
+
+void THP::UpDown1ChangingEx(Control&, bool&, int, UpDownDirection d) {
+    Edit3->setText(stepperText(stepHighPassCapacitor(stepperValue(Edit3->text()), d), 2));
+}
+void THP::UpDown2ChangingEx(Control&, bool&, int, UpDownDirection d) {
+    Edit4->setText(stepperText(stepHighPassPart(stepperValue(Edit4->text()), d), 3));
+}
+void THP::UpDown3ChangingEx(Control&, bool&, int, UpDownDirection d) {
+    Edit2->setText(stepperText(stepCutFrequency(stepperValue(Edit2->text()), d), 0));
+}
+void THP::UpDown4ChangingEx(Control&, bool&, int, UpDownDirection d) {
+    Edit5->setText(stepperText(stepHighPassPart(stepperValue(Edit5->text()), d), 3));
+}
+void THP::UpDown5ChangingEx(Control&, bool&, int, UpDownDirection d) {
+    Edit6->setText(stepperText(stepHighPassPart(stepperValue(Edit6->text()), d), 3));
+}
+
+void THP::Button2Click(Control&) {
+    const double z = NominalImpedance(CurrentDriver.Re);
+    Edit1->setText(localized(z, z <= 0.1 ? 1 : 0));
+}
+
+void THP::Button3Click(Control&) {
+    Edit1->setText(localized(CurrentDriver.Re, 2));
+    Edit9->setText(localized(CurrentDriver.Le, 0));
+}
+
+void THP::setDriverHints() {
+    const double z = NominalImpedance(CurrentDriver.Re);
+    Button2->setHint("TSP: " + localized(z, z <= 0.1 ? 1 : 0) + " Ohm");
+    Button3->setHint("TSP: " + localized(CurrentDriver.Re, 2) + " Ohm / " + localized(CurrentDriver.Le, 0) + " uH");
+}
+
+void THP::CheckBox1Click(Control&) { partChanged(); }
+void THP::CheckBox2Click(Control&) { partChanged(); }
+void THP::CheckBox3Click(Control&) { partChanged(); }
+void THP::CheckBox4Click(Control&) { partChanged(); }
+void THP::CheckBox5Click(Control&) { partChanged(); }
+void THP::CheckBox6Click(Control&) { Frame.repaintWithChart([this] { DrawHighPassChart(); }, true); }
+void THP::GroupBox1Click(Control&) { UpdateHighPassOptions(); }
+
+void THP::PaintBox1Click(Control&) { Image1->setVisible(!Image1->visible()); }
+void THP::Image1Click(Control&) {
+    Image1->setVisible(!Image1->visible());
+    if (!Image1->visible()) DrawHighPassSchematic();
+}
+
+void THP::SpeedButton1Click(Control&) { close(); }
+void THP::Button1Click(Control&) { close(); }
+
+void THP::SpeedButton2Click(Control&) {
+    UpdateHighPassOptions();
+    // With AutoFilterSim off this is the one way to a simulation of the parts shown.
+    simulateAndDraw(true);
+}
+
+void THP::SpeedButton3Click(Control&) { Frame.runPrint({}); }
+void THP::SpeedButton4Click(Control&) { Frame.help(); }
+
+void THP::ComboBox3Change(Control&) {
+    const int item = ComboBox3->itemIndex();
+    if (item >= 0 && item <= 2) ImportHighPassSpeakerImpedance(item + 1);
+    else if (item >= 3 && item <= 5) ImportHighPassSpeakerResponse(item + 1);
+    else if (item >= 6 && item <= 11) ImportHighPassBoxSimulation(item - 5);
+}
+
+// ---- the section's routines ---------------------------------------------------------
+
+void THP::CalcHighPassComponents() {
+    HighPassPartsBusy = false;
+    const double z = editValue(*Edit1);
+    const double f = editValue(*Edit2);
+    Design.Z = z;
+    Design.f = f;
+    Edit1->setColor(impedanceColour(z));
+    Edit2->setColor(cutFrequencyColour(f));
+    HighPassParts parts = Design.parts;
+    if (z > 1e-11 && f >= 10 && f <= 20000 && Design.Le >= 0) {
+        if (HighPassFirstActivation) ComboBox1->setItemIndex(kHighPassDefaultRow);
+        const int row = ComboBox1->itemIndex();
+        if (row >= 0) parts = highPassPartsFor(row, z, f);
+    } else {
+        parts = {};
+    }
+    Edit6->setText(FormatSignificant(parts.L2, 3));
+    Edit4->setText(FormatSignificant(parts.L1, 3));
+    Edit5->setText(FormatSignificant(parts.C2, 3));
+    Edit3->setText(FormatSignificant(parts.C1, 3));
+    if (Frame.autoDraw()) simulateAndDraw();
+    HighPassPartsBusy = true;
+}
+
+void THP::ShowHighPassSlope() {
+    Design.Le = editValue(*Edit9);
+    Edit9->setColor(leColour(Design.Le));
+    HighPassOrder = recognizeHighPassOrder(Design);
+    Label13->setCaption(highPassSlopeText(Design, HighPassOrder, isEnglish()));
+    const auto colours = highPassPartColours(Design, HighPassOrder);
+    Edit* edits[6] = {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+    for (int k = 0; k < 6; ++k) edits[k]->setColor(colours[std::size_t(k)]);
+}
+
+SectionOptions THP::checkedOptions() const {
+    SectionOptions o;
+    o.eq = CheckBox1->checked();
+    o.pad = CheckBox2->checked();
+    o.impCorr = CheckBox3->checked();
+    o.speakerImpedance = CheckBox4->checked();
+    o.speakerResponse = CheckBox5->checked();
+    return o;
+}
+
+void THP::SimulateHighPass() {
+    Estimate = crossover::SimulateHighPass(Design, HighPassOrder, checkedOptions(), Curves, Response);
+    Label16->setCaption(resonanceEstimateText(Estimate));
+}
+
+void THP::UpdateHighPassOptions() {
+    const SectionOptions sources = optionSources(CrossoverBranch::HighPass, Curves);
+    CheckBox* boxes[5] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+    const bool present[5] = {sources.eq, sources.pad, sources.impCorr, sources.speakerImpedance,
+                             sources.speakerResponse};
+    for (int k = 0; k < 5; ++k) {
+        if (!present[k]) boxes[k]->setChecked(false);
+        boxes[k]->setEnabled(present[k]);
+    }
+}
+
+void THP::afterImport(bool imported, bool response) {
+    CheckBox* box = response ? CheckBox5 : CheckBox4;
+    if (!imported) box->setChecked(false);
+    box->setEnabled(imported);
+    repaint();
+}
+
+void THP::ImportHighPassSpeakerImpedance(int k) {
+    afterImport(importListItem(CrossoverBranch::HighPass, k - 1, Curves), false);
+}
+
+void THP::ImportHighPassSpeakerResponse(int k) {
+    afterImport(importListItem(CrossoverBranch::HighPass, k - 1, Curves), true);
+}
+
+void THP::ImportHighPassBoxSimulation(int n) {
+    const bool imported = importListItem(CrossoverBranch::HighPass, n + 5, Curves, BoxImportRange{10, 20000});
+    // A box simulation replaces the response: the box is always unticked first.
+    CheckBox5->setChecked(false);
+    afterImport(imported, true);
+}
+
+// ---- the settings section [Hochpass] ---------------------------------------------------
+
+void THP::readSettingsSection() {
+    const char* section = Frame.row().settingsSection;
+    const IniFile ini = SettingsStore();
+    const double z = ini.readFloat(section, "Z", 0);
+    const int order = ini.readInteger(section, "Ordnung", 2);
+    const double f = ini.readFloat(section, "f", 0);
+    const int code = ini.readInteger(section, "Guete", 1);
+    const double stored[4] = {ini.readFloat(section, "C1", 0), ini.readFloat(section, "L1", 0),
+                              ini.readFloat(section, "C2", 0), ini.readFloat(section, "L2", 0)};
+    Edit1->setText(z > 1e-11 && z <= 1000 ? LocalizeDecimalMark(frame::iniFloatText(z), 0) : "4");
+    Edit2->setText(f >= 10 && f <= 21000 ? LocalizeDecimalMark(frame::iniFloatText(f), 0) : "2000");
+    const int row = highPassRowForAlignment(order, code);
+    if (row >= 0) ComboBox1->setItemIndex(row);
+    Edit* edits[4] = {Edit3, Edit4, Edit5, Edit6};
+    for (int k = 0; k < 4; ++k) {
+        if (stored[k] > 1e-11 && stored[k] < 10000)
+            edits[k]->setText(LocalizeDecimalMark(frame::iniFloatText(stored[k]), 0));
+    }
+}
+
+void THP::writeSettingsSection() {
+    auto numberOr = [](const Edit& e, double fallback) {
+        return IsNumberText(e.text()) ? ParseNumber(e.text()) : fallback;
+    };
+    const double z = numberOr(*Edit1, 4);
+    const double f = numberOr(*Edit2, 1000);
+    const HighPassParts p{numberOr(*Edit3, 0), numberOr(*Edit4, 0), numberOr(*Edit5, 0), numberOr(*Edit6, 0)};
+    const int order = highPassOrderFromParts(p);
+    const int code = highPassAlignmentCode(order, ComboBox1->itemIndex());
+    const char* section = Frame.row().settingsSection;
+    Frame.writeSettingsSection([&](IniText& t) {
+        t.set(section, "Z", frame::iniFloatText(z));
+        t.set(section, "f", frame::iniFloatText(f));
+        t.set(section, "Guete", std::to_string(code));
+        t.set(section, "Ordnung", std::to_string(order));
+        t.set(section, "C1", frame::iniFloatText(p.C1));
+        t.set(section, "L1", frame::iniFloatText(p.L1));
+        t.set(section, "C2", frame::iniFloatText(p.C2));
+        t.set(section, "L2", frame::iniFloatText(p.L2));
+    });
+}

@@ -1,0 +1,188 @@
+#pragma once
+// The high-pass section window `THP`: designs the tweeter's passive
+// high-pass ladder (series capacitors, shunt coils) of order 1 to 4 for the
+// speaker's impedance and a cut frequency, simulates it with the option
+// networks and measured speaker data, draws level and phase with its
+// schematic, reads the chart out in the caption, and hands the section to
+// the total crossover and to files. The computations live in
+// highpass_design.h and highpass_response.h, the pieces the sections share
+// in section_*.h; this unit is split into the window (Unit13.cpp) and its
+// chart, publishing and files (Unit13_files.cpp).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "crossover/highpass_design.h"
+#include "crossover/section_options.h"
+#include "crossover/section_response.h"
+#include "frame/chart_frame.h"
+#include "frame/window_frame.h"
+#include "frame/window_texts.h"
+#include "platform/form.h"
+
+class THP : public platform::Form {
+public:
+    THP();
+
+    // Design inputs.
+    platform::Label* Label1;        ///< "Impedanz Z (Ohm)"
+    platform::Edit* Edit1;          ///< Z, ohm
+    platform::Button* Button2;      ///< "<": Z from the driver's nominal impedance
+    platform::Label* Label2;        ///< "Trennfrequenz f"
+    platform::Edit* Edit2;          ///< cut frequency f, Hz
+    platform::UpDown* UpDown3;      ///< f up and down
+    platform::Label* Label12;       ///< "Hz"
+    platform::ComboBox* ComboBox1;  ///< the 19 characteristics
+    platform::Label* Label13;       ///< slope and quality of the recognised order
+    // Parts.
+    platform::Label* Label3;        ///< "C1"
+    platform::Edit* Edit3;          ///< C1, µF
+    platform::UpDown* UpDown1;
+    platform::Label* Label7;        ///< "µF"
+    platform::Label* Label4;        ///< "L1"
+    platform::Edit* Edit4;          ///< L1, mH
+    platform::UpDown* UpDown2;
+    platform::Label* Label8;        ///< "mH"
+    platform::Label* Label5;        ///< "C2"
+    platform::Edit* Edit5;          ///< C2, µF
+    platform::UpDown* UpDown4;
+    platform::Label* Label9;        ///< "µF"
+    platform::Label* Label6;        ///< "L2"
+    platform::Edit* Edit6;          ///< L2, mH
+    platform::UpDown* UpDown5;
+    platform::Label* Label10;       ///< "mH"
+    platform::Edit* Edit7;          ///< DC resistance of L1, ohm
+    platform::Label* Label14;       ///< "Ohm"
+    platform::Edit* Edit8;          ///< DC resistance of L2, ohm
+    platform::Label* Label15;       ///< "Ohm"
+    platform::Label* Label11;       ///< "Le (uH)"
+    platform::Edit* Edit9;          ///< voice-coil inductance Le, µH
+    platform::Button* Button3;      ///< "<": Z and Le from the driver
+    platform::Label* Label16;       ///< resonance estimate of the plain network
+    // Simulation options.
+    platform::GroupBox* GroupBox1;  ///< "Simulation"
+    platform::CheckBox* CheckBox1;  ///< equalizer in series
+    platform::CheckBox* CheckBox2;  ///< attenuator R1/R2
+    platform::CheckBox* CheckBox3;  ///< impedance correction across the speaker
+    platform::CheckBox* CheckBox4;  ///< measured speaker impedance
+    platform::CheckBox* CheckBox5;  ///< measured speaker response or box simulation
+    platform::CheckBox* CheckBox6;  ///< "°": show the phase
+    platform::ComboBox* ComboBox3;  ///< import of measured curves and box simulations
+    platform::ComboBox* ComboBox2;  ///< hidden export list, never shown
+    // Schematic and picture.
+    platform::PaintBox* PaintBox1;  ///< schematic of the network (300 x 100)
+    platform::Image* Image1;        ///< picture of the circuit, shown instead of the schematic
+    // Buttons.
+    platform::SpeedButton* SpeedButton1;   ///< close
+    platform::SpeedButton* SpeedButton2;   ///< update data and graphics
+    platform::SpeedButton* SpeedButton3;   ///< print the window
+    platform::SpeedButton* SpeedButton4;   ///< help
+    platform::SpeedButton* SpeedButton5;   ///< save configuration or export
+    platform::SpeedButton* SpeedButton6;   ///< load configuration
+    platform::SpeedButton* SpeedButton7;   ///< publish for the other modules
+    platform::Button* Button1;             ///< cancel button under the group box: Esc closes
+    /// The window's frame: options, dialogs, chart redraw, files, print, help.
+    frame::WindowFrame Frame;
+    platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
+    platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
+
+    // The section (one window, never destroyed).
+    crossover::HighPassDesign Design;
+    int HighPassOrder = 0;
+    bool HighPassPartsBusy = false;   ///< false while CalcHighPassComponents writes the parts
+    bool HighPassFirstActivation = true;
+    int HighPassCutMarker = 0;        ///< the -3 dB marker of the last chart (Hz), 0 none
+    crossover::SectionCurves Curves;         ///< imported speaker impedance and response
+    crossover::SectionResponse Response;     ///< the last simulation
+    crossover::ResonanceEstimate Estimate;
+
+    // Handlers.
+    void FormCreate(platform::Control& sender);
+    void FormShow(platform::Control& sender);
+    void FormActivate(platform::Control& sender);
+    void FormPaint(platform::Control& sender);
+    void FormResize(platform::Control& sender);
+    void FormClose(platform::Control& sender, platform::CloseAction& action);
+    void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    void Edit1Change(platform::Control& sender);
+    void Edit2Change(platform::Control& sender);
+    void Edit3Change(platform::Control& sender);
+    void Edit4Change(platform::Control& sender);
+    void Edit5Change(platform::Control& sender);
+    void Edit6Change(platform::Control& sender);
+    void Edit7Change(platform::Control& sender);
+    void Edit8Change(platform::Control& sender);
+    void Edit9Change(platform::Control& sender);
+    void ComboBox1Change(platform::Control& sender);
+    void ComboBox3Change(platform::Control& sender);
+    void UpDown1ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void UpDown2ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void UpDown3ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void UpDown4ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void UpDown5ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
+    void Button2Click(platform::Control& sender);
+    void Button3Click(platform::Control& sender);
+    void CheckBox1Click(platform::Control& sender);
+    void CheckBox2Click(platform::Control& sender);
+    void CheckBox3Click(platform::Control& sender);
+    void CheckBox4Click(platform::Control& sender);
+    void CheckBox5Click(platform::Control& sender);
+    void CheckBox6Click(platform::Control& sender);
+    void GroupBox1Click(platform::Control& sender);
+    void PaintBox1Click(platform::Control& sender);
+    void Image1Click(platform::Control& sender);
+    void SpeedButton1Click(platform::Control& sender);
+    void Button1Click(platform::Control& sender);
+    void SpeedButton2Click(platform::Control& sender);
+    void SpeedButton3Click(platform::Control& sender);
+    void SpeedButton4Click(platform::Control& sender);
+    void SpeedButton5Click(platform::Control& sender);
+    void SpeedButton6Click(platform::Control& sender);
+    void SpeedButton7Click(platform::Control& sender);
+
+    void SetCaptionsGerman();
+    void SetCaptionsEnglish();
+
+    // The section's routines.
+    void CalcHighPassComponents();
+    void ShowHighPassSlope();
+    void SimulateHighPass();
+    void DrawHighPassChart();
+    void DrawHighPassSchematic();
+    void UpdateHighPassOptions();
+    void ImportHighPassSpeakerImpedance(int k);
+    void ImportHighPassSpeakerResponse(int k);
+    void ImportHighPassBoxSimulation(int n);
+    void PublishHighPass();
+    void WriteHighPassConfig(const std::string& fileName);
+    void ReadHighPassConfig(const std::string& fileName);
+    void WriteHighPassSimulationFile(const std::string& fileName);
+
+    /// The option boxes as ticked.
+    crossover::SectionOptions checkedOptions() const;
+    /// The plot of the window's surface.
+    frame::ChartFrame chartFrame() const;
+    /// The parts record of `CrossoverExchange`: order, C1, L1, C2, L2, Z, Le, L1R, L2R.
+    std::array<double, 12> partsRecord() const;
+
+private:
+    void createControls();
+    void createButtons();
+    void connectHandlers();
+    std::vector<frame::WindowText> captionTable();
+    void applyListTexts(bool english);
+
+    /// After a part change: simulate and draw when AutoFilterSim is on and the parts are ready.
+    void partChanged();
+    /// Simulates, then repaints with the chart (`always`: also with AutoFilterSim off).
+    void simulateAndDraw(bool always = false);
+    /// The value of a part edit: its number, -1 for text that is none.
+    static double editValue(const platform::Edit& edit);
+    void afterImport(bool imported, bool response);
+    void setDriverHints();
+    void readSettingsSection();
+    void writeSettingsSection();
+};
+
+extern THP* HP;
