@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
@@ -108,40 +110,52 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
                          t + int(h * startShare[options.phaseStartOrder - 1])};
         havePreviousPhase = true;
     }
+    // Each curve is one polyline; points that fall on the pixel of the one
+    // before add nothing (the grid is far finer than the chart).
+    std::vector<Point> levelLine;
+    std::vector<Point> phaseLine;
+    const auto extend = [](std::vector<Point>& line, Point from, Point to) {
+        if (line.empty()) line.push_back(from);
+        if (line.back().x != to.x || line.back().y != to.y) line.push_back(to);
+    };
+    struct Marker {
+        int x = 0, y = 0;
+        double f = 0;
+    };
+    std::optional<Marker> markerAt;
     for (int i = first; i <= last; ++i) {
         const double f = IndexToFrequency(i);
         const double level = std::max(response.Level[std::size_t(i)], kSectionLevelAxes.bottomLevel);
         const int x = frame::chartX(plot, f);
         const Point pl{x, frame::chartY(plot, level)};
         const Point pp{x, sectionPhaseY(plot, response.Phase[std::size_t(i)])};
-        if (havePrevious && f > 10) {
-            canvas.pen = Pen{colors::Black, 1, PenStyle::Solid};
-            canvas.moveTo(previousLevel.x, previousLevel.y);
-            canvas.lineTo(pl.x, pl.y);
-        }
-        if ((havePrevious || havePreviousPhase) && f > 10) {
-            if (options.showPhase) {
-                canvas.pen = Pen{colors::Blue, 1, PenStyle::Solid};
-                canvas.moveTo(previousPhase.x, previousPhase.y);
-                canvas.lineTo(pp.x, pp.y);
-            }
-        }
+        if (havePrevious && f > 10) extend(levelLine, previousLevel, pl);
+        if ((havePrevious || havePreviousPhase) && f > 10 && options.showPhase) extend(phaseLine, previousPhase, pp);
         const double atPoint = response.Level[std::size_t(i)];
         if (options.marker && !markerFound && (options.rising ? atPoint >= -3 : atPoint <= -3)) {
             markerFound = true;
             marker = roundInt(f);
-            const int mx = options.rising || !havePrevious ? x : previousLevel.x;
-            const int my = options.rising ? t + 6 : t + 5;
-            canvas.font.color = colors::Black;
-            canvas.textOut(mx, my, "-3dB @ " + formatFixed(std::round(f), 0) + " Hz");
-            canvas.pen = Pen{colors::Green, 1, PenStyle::Solid};
-            canvas.moveTo(mx, my);
-            canvas.lineTo(mx, b);
+            markerAt = Marker{options.rising || !havePrevious ? x : previousLevel.x, options.rising ? t + 6 : t + 5, f};
         }
         previousLevel = pl;
         previousPhase = pp;
         havePrevious = true;
         havePreviousPhase = true;
+    }
+    if (levelLine.size() >= 2) {
+        canvas.pen = Pen{colors::Black, 1, PenStyle::Solid};
+        canvas.polyline(levelLine);
+    }
+    if (phaseLine.size() >= 2) {
+        canvas.pen = Pen{colors::Blue, 1, PenStyle::Solid};
+        canvas.polyline(phaseLine);
+    }
+    if (markerAt) {
+        canvas.font.color = colors::Black;
+        canvas.textOut(markerAt->x, markerAt->y, "-3dB @ " + formatFixed(std::round(markerAt->f), 0) + " Hz");
+        canvas.pen = Pen{colors::Green, 1, PenStyle::Solid};
+        canvas.moveTo(markerAt->x, markerAt->y);
+        canvas.lineTo(markerAt->x, b);
     }
     canvas.pen = Pen{};
     return marker;
