@@ -239,6 +239,7 @@ void THP::connectHandlers() {
     CheckBox6->OnClick = handler(this, &THP::CheckBox6Click);
     GroupBox1->OnClick = handler(this, &THP::GroupBox1Click);
     PaintBox1->OnClick = handler(this, &THP::PaintBox1Click);
+    PaintBox1->OnPaint = handler(this, &THP::PaintBox1Paint);
     Image1->OnClick = handler(this, &THP::Image1Click);
     SpeedButton1->OnClick = handler(this, &THP::SpeedButton1Click);
     Button1->OnClick = handler(this, &THP::Button1Click);
@@ -404,6 +405,10 @@ void THP::CheckBox4Click(Control&) { partChanged(); }
 void THP::CheckBox5Click(Control&) { partChanged(); }
 void THP::CheckBox6Click(Control&) { Frame.repaintWithChart([this] { DrawHighPassChart(); }, true); }
 void THP::GroupBox1Click(Control&) { UpdateHighPassOptions(); }
+
+void THP::PaintBox1Paint(Control&) {
+    if (!Image1->visible()) DrawHighPassSchematic();
+}
 
 void THP::PaintBox1Click(Control&) { Image1->setVisible(!Image1->visible()); }
 void THP::Image1Click(Control&) {

@@ -131,6 +131,8 @@ public:
     void CheckBox6Click(platform::Control& sender);
     void GroupBox1Click(platform::Control& sender);
     void PaintBox1Click(platform::Control& sender);
+    /// The paint box erases itself on every repaint: the schematic is drawn there.
+    void PaintBox1Paint(platform::Control& sender);
     void Image1Click(platform::Control& sender);
     void SpeedButton1Click(platform::Control& sender);
     void Button1Click(platform::Control& sender);

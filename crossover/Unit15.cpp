@@ -238,6 +238,7 @@ void TTP::connectHandlers() {
     CheckBox6->OnClick = handler(this, &TTP::CheckBox6Click);
     GroupBox1->OnClick = handler(this, &TTP::GroupBox1Click);
     PaintBox1->OnClick = handler(this, &TTP::PaintBox1Click);
+    PaintBox1->OnPaint = handler(this, &TTP::PaintBox1Paint);
     Image1->OnClick = handler(this, &TTP::Image1Click);
     SpeedButton1->OnClick = handler(this, &TTP::SpeedButton1Click);
     Button1->OnClick = handler(this, &TTP::Button1Click);
@@ -403,6 +404,10 @@ void TTP::CheckBox4Click(Control&) { partChanged(); }
 void TTP::CheckBox5Click(Control&) { partChanged(); }
 void TTP::CheckBox6Click(Control&) { Frame.repaintWithChart([this] { DrawLowPassChart(); }, true); }
 void TTP::GroupBox1Click(Control&) { UpdateLowPassOptions(); }
+
+void TTP::PaintBox1Paint(Control&) {
+    if (!Image1->visible()) DrawLowPassSchematic();
+}
 
 void TTP::PaintBox1Click(Control&) { Image1->setVisible(!Image1->visible()); }
 void TTP::Image1Click(Control&) {
