@@ -7,7 +7,10 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
+#include "construction/Unit20.h"
+#include "construction/Unit31_zylinder.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit15.h"
@@ -54,6 +57,9 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TTP>(), TP);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     app.addForm(std::make_unique<Tquaderbox>(), quader);
+    app.addForm(std::make_unique<Ttrapezbox>(), trapezbox);
+    app.addForm(std::make_unique<Tpyramidebox>(), pyramide);
+    app.addForm(std::make_unique<TZylinderform>(), Zylinderform);
     app.addForm(std::make_unique<TMessenform>(), Messenform);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);

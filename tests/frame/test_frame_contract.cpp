@@ -17,7 +17,10 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
+#include "construction/Unit20.h"
+#include "construction/Unit31_zylinder.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit15.h"
@@ -241,6 +244,12 @@ const std::string kCompareDe = url(kGermanPage, "Vergleich_der_Simulationen");
 const std::string kCompareEn = url(kEnglishPage, "Comparision_of_the_simulations");
 const std::string kQuaderDe = url(kGermanPage, "Standbox");
 const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
+const std::string kTrapezDe = url(kGermanPage, "Car-Woofer_Pult-Geh%C3%A4use");
+const std::string kTrapezEn = url(kEnglishPage, "Typical_car-subwoofer");
+const std::string kPyramidDe = url(kGermanPage, "Pyramidengeh%C3%A4use");
+const std::string kPyramidEn = url(kEnglishPage, "Pyramide_form_box");
+const std::string kCylinderDe = url(kGermanPage, "Zylindergeh%C3%A4use");
+const std::string kCylinderEn = url(kEnglishPage, "Cylinder_box");
 const std::string kMeasurementDe = url(kGermanPage, "Messdatenimport");
 const std::string kMeasurementEn = url(kEnglishPage, "Import_of_measurement_data");
 
@@ -269,6 +278,15 @@ INSTANTIATE_TEST_SUITE_P(
         FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                     kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
                     "SpeedButton3", "Fenster drucken?"},
+        FrameWindow{"trapezbox", opener(trapezbox), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "", kTrapezDe.c_str(), kTrapezEn.c_str(), true, "trapez", "trapez", "close window",
+                    "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+        FrameWindow{"pyramide", opener(pyramide), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "", kPyramidDe.c_str(), kPyramidEn.c_str(), true, "pyramide", "pyramide", "close window",
+                    "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+        FrameWindow{"Zylinderform", opener(Zylinderform), "SpeedButton4", "SpeedButton1", "SpeedButton5",
+                    "SpeedButton6", "", kCylinderDe.c_str(), kCylinderEn.c_str(), true, "cylinder", "cylinder",
+                    "close window", "SaveHousings", "SpeedButton3", "Fenster drucken?"},
         FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
                     kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
