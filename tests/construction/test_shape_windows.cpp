@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "construction/Tpyramidebox.h"
 #include "construction/Unit20.h"
 #include "construction/Unit31_zylinder.h"
 #include "core/shared_records.h"
+#include "canvas_golden.h"
 #include "golden.h"
+#include "platform/canvas_dump.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
 
@@ -326,6 +329,42 @@ TEST_F(ShapeWindows, CylinderConfigurationRoundTrip) {
     EXPECT_TRUE(w.RadioButton4->checked());
     EXPECT_EQ(w.Edit_Uo->text(), "150");
     EXPECT_EQ(w.Edit_do->text(), "477");
+}
+
+// ---- drawings ---------------------------------------------------------------------
+
+/// The canvas against its recording; KORVALDE_UPDATE_GOLDEN records it anew,
+/// as for the golden files.
+::testing::AssertionResult matchesRecording(const Form& w, const char* name) {
+    const std::string dump = dumpCanvas(w.canvas());
+    if (std::getenv("KORVALDE_UPDATE_GOLDEN")) testfiles::writeAll(dataFile(name), dump);
+    return testfiles::matchesGolden(dump, dataFile(name), 1);
+}
+
+TEST_F(ShapeWindows, DrawingsMatchTheirRecordings) {
+    Ttrapezbox& t = open(trapezbox);
+    t.ComboBox1->userChoose(3);
+    EXPECT_TRUE(matchesRecording(t, "trapez_variant3.canvas"));
+    t.ComboBox1->userChoose(2);
+    t.zoom->userClick();
+    EXPECT_TRUE(matchesRecording(t, "trapez_zoom2.canvas"));
+    t.zoom->userClick();
+    CurrentDriver.dia = 30;
+    t.ComboBox1->userChoose(0);
+    EXPECT_TRUE(drewText(t, "d= 300 / 360 mm"));
+
+    Tpyramidebox& p = open(pyramide);
+    p.CheckBox1->userClick();
+    p.ScrollBar2->userScroll(6);
+    EXPECT_TRUE(matchesRecording(p, "pyramide_six.canvas"));
+
+    TZylinderform& z = open(Zylinderform);
+    z.RadioButton3->userClick();
+    EXPECT_TRUE(matchesRecording(z, "cylinder_mode3.canvas"));
+    CurrentDriver.dia = 45;   // 45 cm and its space need more than the 388 mm inside
+    z.SpeedButton2->userClick();
+    EXPECT_FALSE(drewText(z, "d= "));
+    EXPECT_TRUE(drewText(z, "Seite:"));
 }
 
 }  // namespace
