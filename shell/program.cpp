@@ -7,8 +7,10 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
-#include "horn/Unit24.h"
+#include "construction/Unit20.h"
+#include "construction/Unit31_zylinder.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit13.h"
@@ -17,6 +19,7 @@
 #include "core/main_panel.h"
 #include "core/settings.h"
 #include "drivers/Unit2.h"
+#include "horn/Unit24.h"
 #include "measurement/Unit12.h"
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
@@ -60,6 +63,9 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     app.addForm(std::make_unique<Tquaderbox>(), quader);
     app.addForm(std::make_unique<TExpo>(), Expo);
+    app.addForm(std::make_unique<Ttrapezbox>(), trapezbox);
+    app.addForm(std::make_unique<Tpyramidebox>(), pyramide);
+    app.addForm(std::make_unique<TZylinderform>(), Zylinderform);
     app.addForm(std::make_unique<TMessenform>(), Messenform);
     app.addForm(std::make_unique<Ttspara>(), tspara);
     app.addForm(std::make_unique<TQLmess>(), QLmess);

@@ -17,7 +17,10 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
+#include "construction/Unit20.h"
+#include "construction/Unit31_zylinder.h"
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit13.h"
@@ -260,6 +263,12 @@ const std::string kQuaderDe = url(kGermanPage, "Standbox");
 const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
 const std::string kExpoDe = url(kGermanPage, "Exponential-H%C3%B6rner");
 const std::string kExpoEn = url(kEnglishPage, "Exponential_horns");
+const std::string kTrapezDe = url(kGermanPage, "Car-Woofer_Pult-Geh%C3%A4use");
+const std::string kTrapezEn = url(kEnglishPage, "Typical_car-subwoofer");
+const std::string kPyramidDe = url(kGermanPage, "Pyramidengeh%C3%A4use");
+const std::string kPyramidEn = url(kEnglishPage, "Pyramide_form_box");
+const std::string kCylinderDe = url(kGermanPage, "Zylindergeh%C3%A4use");
+const std::string kCylinderEn = url(kEnglishPage, "Cylinder_box");
 const std::string kMeasurementDe = url(kGermanPage, "Messdatenimport");
 const std::string kMeasurementEn = url(kEnglishPage, "Import_of_measurement_data");
 const std::string kTsparaDe = url(kGermanPage, "Experimentelle_Ermittlung_der");
@@ -299,6 +308,15 @@ INSTANTIATE_TEST_SUITE_P(
         FrameWindow{"Expo", opener(Expo), "SpeedButton4", "SpeedButton1", "SpeedButton5", "", "SpeedButton7",
                     kExpoDe.c_str(), kExpoEn.c_str(), false, "Expo", "Expo-Horn", "close window", "SaveBox",
                     "SpeedButton3", "Fenster drucken?"},
+        FrameWindow{"trapezbox", opener(trapezbox), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "", kTrapezDe.c_str(), kTrapezEn.c_str(), true, "trapez", "trapez", "close window",
+                    "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+        FrameWindow{"pyramide", opener(pyramide), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "", kPyramidDe.c_str(), kPyramidEn.c_str(), true, "pyramide", "pyramide", "close window",
+                    "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+        FrameWindow{"Zylinderform", opener(Zylinderform), "SpeedButton4", "SpeedButton1", "SpeedButton5",
+                    "SpeedButton6", "", kCylinderDe.c_str(), kCylinderEn.c_str(), true, "cylinder", "cylinder",
+                    "close window", "SaveHousings", "SpeedButton3", "Fenster drucken?"},
         FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
                     kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"},
         FrameWindow{"tspara", opener(tspara), "SpeedButton4", "SpeedButton1", "", "", "", kTsparaDe.c_str(),
