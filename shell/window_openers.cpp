@@ -19,6 +19,7 @@ const WindowOpener kOpeners[] = {
     {"Datei1", "Optionen1", "&Optionen", "&Options", "options", nullptr},
     {"Lautsprecher1", "Chassisdaten1", "&Chassisdaten", "&Driver data", "Chassisform", nullptr},
     {"Lautsprecher1", "Messdatenimport1", "&Messdatenimport", "&measurement import", "Messenform", nullptr},
+    {"Lautsprecher1", "maxSchalldruck1", "maximaler &Schalldruck", "maximum &sound pressure", "Druck", nullptr},
     {"Gehaeuse1", "geschlossen1", "&geschlossene Box", "&closed box", "closed", nullptr},
     {"Gehaeuse1", "Bassreflex1", "&Bassreflex", "&vented box", "Reflex", nullptr},
     {"Gehaeuse1", "Bandpass1", "geschlossener B&andpass", "closed b&and-pass", "bandkiste", nullptr},

@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 
+#include "analysis/Unit18.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
 #include "boxes/Unit22.h"
@@ -243,6 +244,8 @@ const std::string kQuaderDe = url(kGermanPage, "Standbox");
 const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
 const std::string kMeasurementDe = url(kGermanPage, "Messdatenimport");
 const std::string kMeasurementEn = url(kEnglishPage, "Import_of_measurement_data");
+const std::string kDruckDe = url(kGermanPage, "Maximaler_Schalldruck");
+const std::string kDruckEn = url(kEnglishPage, "Maximum_Sonic_Pressure");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -270,7 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
                     "SpeedButton3", "Fenster drucken?"},
         FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
-                    kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"}),
+                    kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"},
+        FrameWindow{"Druck", opener(Druck), "SpeedButton3", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "SpeedButton7", kDruckDe.c_str(), kDruckEn.c_str(), false, "", "maxSPL", "close window",
+                    "SaveBox", "SpeedButton2", "Fenster drucken?"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace
