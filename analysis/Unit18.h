@@ -268,7 +268,6 @@ private:
     void updateTakeOverButtons();
     bool ratedLevelValid_ = false;
     bool xmaxAvailable_ = false;
-    int calcDepth_ = 0;
 };
 
 extern TDruck* Druck;

@@ -44,7 +44,6 @@ int pixel(double v) { return int(std::clamp(roundHalfEven(v), std::int64_t(-1000
 }  // namespace
 
 void TDruck::CalcMaxSpl() {
-    ++calcDepth_;
     const bool english = isEnglish();
     const TDriverParams& d = CurrentDriver;
 
@@ -203,7 +202,6 @@ void TDruck::CalcMaxSpl() {
         Label44->setCaption("?");
     }
     if (RadioButton_Xmax->checked()) refreshGraph();
-    --calcDepth_;
 }
 
 void TDruck::FillPhonCurve() {
