@@ -1,5 +1,6 @@
 #include "drivers/Unit2.h"
 
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -437,11 +438,23 @@ void TChassisform::showDerivedValues() {
     }
 }
 
+void TChassisform::handSensitivityToMaxSpl() {
+    // Through the window's edit, so that its own change handler recomputes.
+    Form* target = application().findForm("Druck");
+    auto* edit = target ? dynamic_cast<Edit*>(target->findControl("Edit1")) : nullptr;
+    if (!edit) return;
+    const TDriverParams& d = CurrentDriver;
+    const double pi = 3.14159265358979323846;
+    const double spl = 112 + 10 * std::log10(pi * pi * d.fs * d.fs * d.fs * (d.Vas * 0.001) / (d.Qes * 10088402));
+    if (std::isfinite(spl)) edit->setText(LocalizeDecimalMark(formatFixed(spl, 1), 0));
+}
+
 void TChassisform::acceptDriver() {
     if (!check_.valid()) return;
     // The check carries the derived nominal impedance and sensitivity, dia
     // rounded to 0.1 cm and the exact diameter beside it.
     CurrentDriver = check_.driver;
+    handSensitivityToMaxSpl();
     try {
         writeCurrentDriverSettings();
     } catch (const IniFileError& e) {

@@ -116,6 +116,8 @@ private:
     /// What accept does: the checked driver becomes `CurrentDriver`, the
     /// settings file keeps it, panel 2 shows it.
     void acceptDriver();
+    /// The accepted driver's sensitivity into the maximum-sound-pressure window's Edit1.
+    void handSensitivityToMaxSpl();
 
     std::array<platform::Edit*, kDriverFieldCount> fieldEdit_{};
     std::array<platform::Label*, kDriverFieldCount> fieldLabel_{};   ///< nullptr: no label of its own

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "analysis/Unit18.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
 #include "boxes/Unit22.h"
@@ -61,6 +62,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TTP>(), TP);
     app.addForm(std::make_unique<THP>(), HP);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
+    app.addForm(std::make_unique<TDruck>(), Druck);
     app.addForm(std::make_unique<Tquaderbox>(), quader);
     app.addForm(std::make_unique<TExpo>(), Expo);
     app.addForm(std::make_unique<Ttrapezbox>(), trapezbox);

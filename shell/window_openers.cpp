@@ -22,6 +22,7 @@ const WindowOpener kOpeners[] = {
     {"Lautsprecher1", "TSPermitteln1", "&Thiele-Small-Parameter ermitteln", "&determine Thiele-Small parameters",
      "tspara", nullptr},
     {"Lautsprecher1", "Qlmessen1", "&Verlustfaktor Ql messen", "measure the &loss factor Ql", "QLmess", nullptr},
+    {"Lautsprecher1", "maxSchalldruck1", "maximaler &Schalldruck", "maximum &sound pressure", "Druck", nullptr},
     {"Gehaeuse1", "geschlossen1", "&geschlossene Box", "&closed box", "closed", nullptr},
     {"Gehaeuse1", "Bassreflex1", "&Bassreflex", "&vented box", "Reflex", nullptr},
     {"Gehaeuse1", "Bandpass1", "geschlossener B&andpass", "closed b&and-pass", "bandkiste", nullptr},

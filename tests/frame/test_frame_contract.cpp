@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 
+#include "analysis/Unit18.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
 #include "boxes/Unit22.h"
@@ -275,6 +276,8 @@ const std::string kTsparaDe = url(kGermanPage, "Experimentelle_Ermittlung_der");
 const std::string kTsparaEn = url(kEnglishPage, "Measurement_of_TSPs");
 const std::string kQLmessDe = url(kGermanPage, "Ermittlung_des_Verlustfaktors_Ql");
 const std::string kQLmessEn = url(kEnglishPage, "Determine_the_loss_factor_Ql");
+const std::string kDruckDe = url(kGermanPage, "Maximaler_Schalldruck");
+const std::string kDruckEn = url(kEnglishPage, "Maximum_Sonic_Pressure");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -324,7 +327,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Fenster drucken?"},
         FrameWindow{"QLmess", opener(QLmess), "SpeedButton3", "SpeedButton1", "", "", "", kQLmessDe.c_str(),
                     kQLmessEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
-                    false, true}),
+                    false, true},
+        FrameWindow{"Druck", opener(Druck), "SpeedButton3", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "SpeedButton7", kDruckDe.c_str(), kDruckEn.c_str(), false, "", "maxSPL", "close window",
+                    "SaveBox", "SpeedButton2", "Fenster drucken?"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,198 @@
+// The [maxSPL] section of configuration files: the inputs of the groups,
+// the display and the excursion page. Loading sets each control so that
+// its own handler runs, as a user's change would.
+
+#include <ctime>
+
+#include "analysis/Unit18.h"
+#include "core/config_file.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/settings.h"
+#include "core/version.h"
+
+using namespace platform;
+
+namespace {
+
+const char* const kSection = "maxSPL";
+
+std::string todayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+    return text;
+}
+
+const char* flag(bool v) { return v ? "1" : "0"; }
+
+/// The code of the ticked button of `buttons` (first code `first`), else `none`.
+int checkedCode(std::initializer_list<const RadioButton*> buttons, int first, int none) {
+    int code = first;
+    for (const RadioButton* b : buttons) {
+        if (b->checked()) return code;
+        ++code;
+    }
+    return none;
+}
+
+}  // namespace
+
+void TDruck::SpeedButton5Click(Control&) {
+    const bool english = isEnglish();
+    SaveDialog1.title = english ? "save Korvalde configuration file" : "Korvalde-Datei speichern";
+    const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
+    if (!chosen.accepted) return;
+    SaveDialog1.fileName = EnsureExtension(chosen.fileName, kConfigExtension);
+    const std::string& name = SaveDialog1.fileName;
+    if (!IsValidFileName(name)) {
+        frame::tell("file name not correct, file not saved", "Kein korrekter Dateiname, Datei nicht gespeichert");
+        return;
+    }
+    if (ConfigHasSection(name, kSection) &&
+        !Frame.confirm(english ? "replace data in existing file " + name + " ?"
+                               : "vorhandene Daten in Datei " + name + " ersetzen?"))
+        return;
+    SaveMaxSplConfig();
+}
+
+void TDruck::SpeedButton6Click(Control&) {
+    OpenDialog1.title = isEnglish() ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
+    const FileDialogResult chosen = services().openFileDialog(OpenDialog1);
+    if (!chosen.accepted) return;
+    OpenDialog1.fileName = chosen.fileName;
+    if (frame::refuseUnreadableFile(OpenDialog1.fileName)) return;
+    LoadMaxSplConfig();
+}
+
+void TDruck::SaveMaxSplConfig() {
+    const std::string& name = SaveDialog1.fileName;
+    WarnIfProtectedFolder(name);
+    const int position1 = checkedCode({RadioButton1, RadioButton0, RadioButton2, RadioButton3}, 1, 2);
+    const int position2 = checkedCode({RadioButton4, RadioButton5, RadioButton6, RadioButton7}, 1, 2);
+    const int position3 = checkedCode({RadioButton8, RadioButton9, RadioButton10, RadioButton11}, 1, 2);
+    const int boxtyp = checkedCode({RadioButton12, RadioButton13, RadioButton14, RadioButton15}, 2, 2);
+    // The CCIR-468 graph has no code of its own: it is kept as the bar.
+    const int draw = checkedCode({RadioButton_bar, RadioButton_graph, RadioButtondBA, RadioButtonDBB, RadioButtonDBC,
+                                  RadioButtondBD, RadioButton_Xmax},
+                                 1, 1);
+    const int xmaxcalc = checkedCode({RadioPmax, RadioXmax, RadioD, Radiofgu}, 1, 1);
+    try {
+        // One read, edit and atomic write: the file's other sections stay.
+        IniFile(name).update([&](IniText& t) {
+            t.set("Info", "version", kConfigVersionText);
+            t.set("Info", "language", AppSettings.Language);
+            auto set = [&](const char* key, const std::string& value) { t.set(kSection, key, value); };
+            auto number = [&](const char* key, int value) { set(key, std::to_string(value)); };
+            set("savedate", todayText());
+            set("key", "1");
+            set("SPL1", Edit1->text());
+            set("dia", Edit4->text());
+            number("Watt1", scroll->position());
+            set("Watts1", Edit5->text());
+            number("nrLS1", ScrollBar1->position());
+            number("meter1", ScrollBar2->position());
+            number("temp", ScrollBarTemp->position());
+            set("esttemp", flag(CheckBox2->checked()));
+            number("position1", position1);
+            number("boxtyp", boxtyp);
+            number("drawinterpol", SBar_draw->position());
+            number("draw", draw);
+            set("Xmaxtyp", flag(CheckTyp->checked()));
+            number("XmaxnrLS", ScrollBarLS->position());
+            set("XmaxSPL", EditPmax->text());
+            set("Xmaxmm", EditXmax->text());
+            set("Xmaxdia", EditDia->text());
+            set("Xmaxfgu", Editfgu->text());
+            number("Xmaxcalc", xmaxcalc);
+            set("useLS2", flag(CheckBox_2->checked()));
+            set("SPL2", Edit2->text());
+            number("Watt2", ScrollBar3->position());
+            number("nrLS2", ScrollBar4->position());
+            number("meter2", ScrollBar5->position());
+            number("position2", position2);
+            set("useLS3", flag(CheckBox1->checked()));
+            set("SPL3", Edit3->text());
+            number("Watt3", ScrollBar6->position());
+            number("nrLS3", ScrollBar7->position());
+            number("meter3", ScrollBar8->position());
+            number("position3", position3);
+        });
+    } catch (const IniFileError& e) {
+        frame::reportWriteError(e, name);
+    }
+}
+
+void TDruck::LoadMaxSplConfig() {
+    const IniFile ini(OpenDialog1.fileName);
+    if (ini.readString(kSection, "key", "0") != "1") {
+        frame::tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
+        return;
+    }
+    auto text = [&](const char* key) { return ini.readString(kSection, key, ""); };
+    auto integer = [&](const char* key, int fallback) { return ini.readInteger(kSection, key, fallback); };
+    auto inRange = [&](ScrollBar* bar, const char* key, int fallback, int lo, int hi) {
+        const int v = integer(key, fallback);
+        if (v >= lo && v <= hi) bar->setPosition(v);
+    };
+    auto place = [&](const char* key, std::initializer_list<RadioButton*> buttons) {
+        int code = integer(key, 2);
+        if (code < 1 || code > 4) code = 2;
+        (*(buttons.begin() + (code - 1)))->setChecked(true);
+    };
+
+    Edit1->setText(text("SPL1"));
+    Edit4->setText(text("dia"));
+    inRange(scroll, "Watt1", 100, 1, 1000);
+    const std::string watts = ini.readString(kSection, "Watts1", "-1");
+    if (watts != "-1") Edit5->setText(watts);
+    inRange(ScrollBar1, "nrLS1", 2, 1, 32);
+    inRange(ScrollBar2, "meter1", 100, 1, 500);
+    const bool estimate = ini.readBool(kSection, "esttemp", false);
+    if (!estimate) inRange(ScrollBarTemp, "temp", 20, 20, 400);
+    CheckBox2->setChecked(estimate);
+    place("position1", {RadioButton1, RadioButton0, RadioButton2, RadioButton3});
+    int box = integer("boxtyp", 2);
+    if (box < 2 || box > 5) box = 2;
+    RadioButton* const boxes[4] = {RadioButton12, RadioButton13, RadioButton14, RadioButton15};
+    boxes[box - 2]->setChecked(true);
+    SBar_draw->setPosition(0);
+    int draw = integer("draw", 1);
+    if (draw < 1 || draw > 7) draw = 1;
+    RadioButton* const modes[7] = {RadioButton_bar, RadioButton_graph, RadioButtondBA, RadioButtonDBB,
+                                   RadioButtonDBC, RadioButtondBD, RadioButton_Xmax};
+    modes[draw - 1]->setChecked(true);
+    CheckTyp->setChecked(ini.readBool(kSection, "Xmaxtyp", true));
+    inRange(ScrollBarLS, "XmaxnrLS", 1, 1, 8);
+    // The computed quantity is chosen before its three inputs are loaded:
+    // chosen after them, the quantity computed until then would overwrite
+    // one of the loaded inputs on the way.
+    const int calc = integer("Xmaxcalc", 1);
+    RadioButton* const selectors[4] = {RadioPmax, RadioXmax, RadioD, Radiofgu};
+    if (calc >= 1 && calc <= 4) {
+        selectors[calc - 1]->setChecked(true);
+    } else {
+        for (RadioButton* r : selectors) r->setChecked(false);
+        // Nothing is computed: all four quantities are inputs.
+        for (Edit* e : {EditPmax, EditXmax, EditDia, Editfgu}) e->setEnabled(true);
+        updateTakeOverButtons();
+    }
+    if (calc != 1) EditPmax->setText(text("XmaxSPL"));
+    if (calc != 2) EditXmax->setText(text("Xmaxmm"));
+    if (calc != 3) EditDia->setText(text("Xmaxdia"));
+    if (calc != 4) Editfgu->setText(text("Xmaxfgu"));
+    CheckBox_2->setChecked(ini.readBool(kSection, "useLS2", false));
+    Edit2->setText(text("SPL2"));
+    inRange(ScrollBar3, "Watt2", 100, 1, 1000);
+    inRange(ScrollBar4, "nrLS2", 2, 1, 32);
+    inRange(ScrollBar5, "meter2", 100, 1, 500);
+    place("position2", {RadioButton4, RadioButton5, RadioButton6, RadioButton7});
+    CheckBox1->setChecked(ini.readBool(kSection, "useLS3", false));
+    Edit3->setText(text("SPL3"));
+    inRange(ScrollBar6, "Watt3", 100, 1, 1000);
+    inRange(ScrollBar7, "nrLS3", 2, 1, 32);
+    inRange(ScrollBar8, "meter3", 100, 1, 500);
+    place("position3", {RadioButton8, RadioButton9, RadioButton10, RadioButton11});
+}
