@@ -169,14 +169,18 @@ void Tswerte::createControls() {
     setHelpContext(6);
     Image1 = make<Image>(nullptr, "Image1");
     Image1->setBounds(0, 0, kPictureWidth, kPictureHeight);
-    auto picture = std::make_shared<Picture>();
-    drawShapeValuesPicture(*picture);
-    Image1->setPicture(picture);
+    // The picture is drawn when the window is first shown: start-up stays quick.
+    Image1->setPicture(std::make_shared<Picture>());
 }
 
 void Tswerte::connectHandlers() { OnShow = handler(this, &Tswerte::FormShow); }
 
 void Tswerte::FormShow(Control&) {
+    if (!pictureDrawn_) {
+        drawShapeValuesPicture(Image1->picture());
+        Image1->pictureChanged();
+        pictureDrawn_ = true;
+    }
     Frame.readLanguageAndHelp(SettingsStore());
     frame::applyLanguage(*this);
 }

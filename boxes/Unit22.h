@@ -21,6 +21,7 @@ public:
 
 private:
     void createControls();
+    bool pictureDrawn_ = false;
     void connectHandlers();
 };
 

@@ -134,14 +134,18 @@ void Tgueten::createControls() {
     setHelpContext(4);
     Image1 = make<Image>(nullptr, "Image1");
     Image1->setBounds(0, 0, 347, 284);
-    auto picture = std::make_shared<Picture>();
-    drawQualityPicture(*picture);
-    Image1->setPicture(picture);
+    // The picture is drawn when the window is first shown: start-up stays quick.
+    Image1->setPicture(std::make_shared<Picture>());
 }
 
 void Tgueten::connectHandlers() { OnShow = handler(this, &Tgueten::FormShow); }
 
 void Tgueten::FormShow(Control&) {
+    if (!pictureDrawn_) {
+        drawQualityPicture(Image1->picture());
+        Image1->pictureChanged();
+        pictureDrawn_ = true;
+    }
     Frame.readLanguageAndHelp(SettingsStore());
     frame::applyLanguage(*this);
 }

@@ -20,6 +20,7 @@ public:
 
 private:
     void createControls();
+    bool pictureDrawn_ = false;
     void connectHandlers();
 };
 
