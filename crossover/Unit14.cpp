@@ -77,10 +77,10 @@ void TBP::createControls() {
     const PartPlace parts[6] = {
         {"L1", "mH", &Edit4, "Edit4", &UpDown1, "UpDown1", &Edit9, "Edit9", 8, 40},
         {"C1", "µF", &Edit5, "Edit5", &UpDown4, "UpDown4", nullptr, nullptr, 8, 70},
-        {"L2", "mH", &Edit6, "Edit6", &UpDown5, "UpDown5", &Edit10, "Edit10", 218, 40},
-        {"C2", "µF", &Edit7, "Edit7", &UpDown6, "UpDown6", nullptr, nullptr, 218, 70},
-        {"L3", "mH", &Edit11, "Edit11", &UpDown7, "UpDown7", &Edit12, "Edit12", 428, 40},
-        {"C3", "µF", &Edit13, "Edit13", &UpDown8, "UpDown8", nullptr, nullptr, 428, 70},
+        {"L2", "mH", &Edit6, "Edit6", &UpDown5, "UpDown5", &Edit10, "Edit10", 222, 40},
+        {"C2", "µF", &Edit7, "Edit7", &UpDown6, "UpDown6", nullptr, nullptr, 222, 70},
+        {"L3", "mH", &Edit11, "Edit11", &UpDown7, "UpDown7", &Edit12, "Edit12", 436, 40},
+        {"C3", "µF", &Edit13, "Edit13", &UpDown8, "UpDown8", nullptr, nullptr, 436, 70},
     };
     for (const PartPlace& p : parts) {
         PartLabels.push_back(label(nullptr, std::string("Label") + p.name, p.x, p.y + 3, p.name));
@@ -93,8 +93,8 @@ void TBP::createControls() {
         *p.upDown = u;
         PartLabels.push_back(label(nullptr, std::string("Label") + p.name + "unit", p.x + 108, p.y + 3, p.unit));
         if (p.resistance) {
-            *p.resistance = edit(nullptr, p.resistanceName, p.x + 140, p.y, 48, "0");
-            PartLabels.push_back(label(nullptr, std::string("Label") + p.name + "R", p.x + 192, p.y + 3, "Ohm"));
+            *p.resistance = edit(nullptr, p.resistanceName, p.x + 134, p.y, 40, "0");
+            PartLabels.push_back(label(nullptr, std::string("Label") + p.name + "R", p.x + 177, p.y + 3, "Ohm"));
         }
     }
     for (UpDown* u : {UpDown2, UpDown3}) {
@@ -124,7 +124,7 @@ void TBP::createControls() {
     ComboBox3->setDropDownCount(13);
     ComboBox2 = comboBox(nullptr, "ComboBox2", 430, 104, 100, {}, -1);
     ComboBox2->setVisible(false);
-    Label24 = label(nullptr, "Label24", 436, 132, "-");
+    Label24 = label(nullptr, "Label24", 400, 132, "-");
     Button1 = make<Button>(nullptr, "Button1");
     Button1->setBounds(20, 160, 75, 25);
     Button1->setCaption("-");
@@ -150,10 +150,10 @@ void TBP::createControls() {
     PaintBox1->setBounds(660, 8, 370, 90);
     PaintBox1->setCursor(Cursor::Hand);
     Image1 = make<Image>(nullptr, "Image1");
-    Image1->setBounds(656, 4, 376, 134);
+    Image1->setBounds(656, 4, 376, 124);
     Image1->setCursor(Cursor::Hand);
-    Image1->picture().setSize(376, 134);
-    drawBandPassPicture(Image1->picture().canvas(), 376, 134);
+    Image1->picture().setSize(376, 124);
+    drawBandPassPicture(Image1->picture().canvas(), 376, 124);
     Image1->pictureChanged();
     Image1->setVisible(false);
 }

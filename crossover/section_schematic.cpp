@@ -302,9 +302,8 @@ void drawBandPassSchematic(Canvas& canvas, int order, const HighPassSchematicOpt
     };
     auto shuntParallel = [&] {
         wire(c, x, y, x + kStageWidth, y);
-        wire(c, x + 16, y, x + 44, y);
-        uprightCoil(c, x + 16, y, ground, "L2");
-        uprightCapacitor(c, x + 40, y, ground, "C2");
+        uprightCoil(c, x + 12, y, ground, "L2");
+        uprightCapacitor(c, x + 44, y, ground, "C2");
         x += kStageWidth;
     };
     // Series part in the slot's left half, shunt part at its right.
@@ -385,20 +384,20 @@ void drawBandPassPicture(Canvas& canvas, int width, int height) {
     c.pen = Pen{};
     c.font.color = colors::Black;
     const int y = 30;
-    const int ground = 90;
+    const int ground = 84;
     c.textOut(6, 4, "Bandpass / band pass:  In - L1 C1 - L2 || C2 - L3 C3 - LS");
     wire(c, 6, y, 20, y);
     halfCoil(c, 20, y, "L1");
     halfCapacitor(c, 50, y, "C1");
     wire(c, 80, y, 140, y);
-    uprightCoil(c, 96, y, ground, "L2");
-    uprightCapacitor(c, 120, y, ground, "C2");
+    uprightCoil(c, 92, y, ground, "L2");
+    uprightCapacitor(c, 124, y, ground, "C2");
     halfCoil(c, 140, y, "L3");
     halfCapacitor(c, 170, y, "C3");
     wire(c, 200, y, 220, y);
     speaker(c, 220, y, ground);
     wire(c, 6, ground, 220, ground);
-    c.textOut(6, ground + 10, "L1, L2, L3 (Ohm): Spulenwiderstand / coil resistance");
+    c.textOut(6, ground + 16, "L1, L2, L3 (Ohm): Spulenwiderstand / coil resistance");
 }
 
 }  // namespace crossover
