@@ -216,7 +216,12 @@ void TBP::applyListTexts(bool english) {
     ComboBox2->setItems(english ? std::vector<std::string>{"export to RAM", "export to file"}
                                 : std::vector<std::string>{"Export in RAM", "Export in Datei"});
     ComboBox2->setItemIndex(-1);
-    ComboBox3->setItems(importListItems(english));
+    std::vector<std::string> imports;
+    for (int k = 1; k <= 3; ++k) imports.push_back((english ? "imp.measmt. " : "Imp.gang ") + std::to_string(k));
+    for (int k = 1; k <= 3; ++k) imports.push_back((english ? "freq.measmt. " : "Freq.gang ") + std::to_string(k));
+    for (int k = 1; k <= 6; ++k)
+        imports.push_back((english ? "box simulation " : "Box-Simulation ") + std::to_string(k));
+    ComboBox3->setItems(imports);
     ComboBox3->setItemIndex(-1);
     ComboBox3->setText(english ? "import" : "Import");
 }
@@ -384,17 +389,29 @@ void TBP::GroupBox1Click(Control&) { UpdateBandPassOptions(); }
 void TBP::ComboBox3Change(Control&) {
     const int item = ComboBox3->itemIndex();
     if (item < 0 || item > 11) return;
-    const bool response = item >= 3;
-    const SpeakerResponseCurve before = Curves.response;
-    const bool imported = importListItem(CrossoverBranch::BandPass, item, Curves);
-    // A failed response import leaves the earlier range as it was.
-    if (response && !imported) {
-        Curves.response.first = before.first;
-        Curves.response.last = before.last;
+    const int branch = CrossoverBranch::BandPass;
+    if (item <= 2) {
+        const bool imported = importListItem(branch, item, Curves);
+        if (!imported) CheckBox4->setChecked(false);
+        CheckBox4->setEnabled(imported);
+    } else if (item <= 5) {
+        // A failed response import leaves the earlier range as it was.
+        const int first = Curves.response.first;
+        const int last = Curves.response.last;
+        const bool imported = importListItem(branch, item, Curves);
+        if (!imported) {
+            Curves.response.first = first;
+            Curves.response.last = last;
+            CheckBox5->setChecked(false);
+        }
+        CheckBox5->setEnabled(imported);
+    } else {
+        const bool imported = importBoxSimulation(branch, item - 5, Curves.response) == ImportOutcome::Imported;
+        if (!imported) frame::tell("not enough data", "keine oder zu wenig Daten");
+        // A box simulation replaces the response: the box is always unticked first.
+        CheckBox5->setChecked(false);
+        CheckBox5->setEnabled(imported);
     }
-    CheckBox* box = response ? CheckBox5 : CheckBox4;
-    if (!imported) box->setChecked(false);
-    box->setEnabled(imported || (response ? Curves.response.imported : Curves.impedance.imported));
     repaint();
 }
 

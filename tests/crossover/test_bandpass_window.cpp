@@ -256,6 +256,53 @@ TEST_F(BandPassTest, ClosingWritesTheSectionOnlyWithSaveFilter) {
     EXPECT_EQ(ini.readFloat("Bandpass", "fo", 0), 5000);
 }
 
+TEST_F(BandPassTest, ImportsFillTheBandPassCurves) {
+    TBP& w = open();
+    EXPECT_EQ(w.ComboBox3->items()[0], "Imp.gang 1");
+    EXPECT_EQ(w.ComboBox3->items()[5], "Freq.gang 3");
+    w.ComboBox3->userChoose(8);   // box simulation 3, empty
+    EXPECT_EQ(messages(), std::vector<std::string>{"keine oder zu wenig Daten"});
+    EXPECT_FALSE(w.CheckBox5->enabled());
+
+    TMeasurementSlot& z = MeasurementSlots[1];
+    z.Used = True32;
+    z.HasPhase = True32;
+    z.FirstIndex = FrequencyToIndex(10);
+    z.LastIndex = FrequencyToIndex(20000);
+    z.Values.fill(7);
+    SlotFileNames[5] = "mid.zma";
+    w.ComboBox3->userChoose(0);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(w.CheckBox4->enabled());
+    EXPECT_EQ(w.Curves.impedance.re[500], 7);
+    w.CheckBox4->userClick();
+    EXPECT_EQ(w.Response.start, FrequencyToIndex(10)) << "the run is cut to the measured range";
+    EXPECT_EQ(w.Label24->caption(), "-");
+
+    TMeasurementSlot& r = MeasurementSlots[4];
+    r.Used = True32;
+    r.FirstIndex = FrequencyToIndex(20);
+    r.LastIndex = FrequencyToIndex(20000);
+    r.Values.fill(90);
+    r.MaxValue = 94;
+    w.ComboBox3->userChoose(3);
+    EXPECT_EQ(w.Curves.response.level[500], -4);
+    EXPECT_EQ(w.Curves.response.first, FrequencyToIndex(20));
+    w.ComboBox3->userChoose(4);   // slot 5, empty
+    messages();
+    EXPECT_EQ(w.Curves.response.first, FrequencyToIndex(20)) << "a failed import keeps the earlier range";
+    EXPECT_FALSE(w.CheckBox5->enabled());
+
+    BoxSimulationSlot.ResultGrid[2].fill(-2);
+    BoxSimulationSlot.ResultGrid[2][0] = 1;
+    w.ComboBox3->userChoose(7);
+    EXPECT_TRUE(w.CheckBox5->enabled());
+    EXPECT_FALSE(w.CheckBox5->checked());
+    EXPECT_EQ(w.Curves.response.first, FrequencyToIndex(2)) << "the box simulation from 2 Hz";
+    EXPECT_EQ(w.Curves.response.last, kGridLastIndex);
+    EXPECT_EQ(CrossoverExchange.CrossoverResponseText[2], "Box-Simulation 2");
+}
+
 TEST_F(BandPassTest, TheReadoutNamesTheOrder) {
     TBP& w = open();
     const frame::ChartFrame plot = w.chartFrame();
