@@ -58,6 +58,20 @@ double stepCutFrequency(double f, UpDownDirection direction) {
     }
 }
 
+double stepLowerCutFrequency(double fu, double fo, UpDownDirection direction) {
+    if (!(fu > 1e-11 && fo > 1e-11)) return fu;
+    const double next = stepCutFrequency(fu, direction);
+    if (direction == UpDownDirection::Up && next >= fo) return fu;
+    return next;
+}
+
+double stepUpperCutFrequency(double fu, double fo, UpDownDirection direction) {
+    if (!(fu > 1e-11 && fo > 1e-11)) return fo;
+    const double next = stepCutFrequency(fo, direction);
+    if (direction == UpDownDirection::Down && next <= fu) return fo;
+    return next;
+}
+
 std::string stepperText(double value, int decimals) {
     std::string text = formatFixed(value, decimals);
     for (char& c : text)

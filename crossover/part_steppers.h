@@ -24,6 +24,13 @@ double stepHighPassPart(double value, platform::UpDownDirection direction);
 /// no direction gives 2000; values outside stay.
 double stepCutFrequency(double value, platform::UpDownDirection direction);
 
+/// The band pass's lower cut frequency fu stepped like the cut frequency,
+/// kept below `fo`: a step that would reach fo is not taken. Only when both
+/// are above 1e-11; no direction gives 2000.
+double stepLowerCutFrequency(double fu, double fo, platform::UpDownDirection direction);
+/// Its upper cut frequency fo, kept above `fu` the same way.
+double stepUpperCutFrequency(double fu, double fo, platform::UpDownDirection direction);
+
 /// A stepped value as the platform writes a fixed-point number: `decimals`
 /// decimals with the system's decimal mark.
 std::string stepperText(double value, int decimals);

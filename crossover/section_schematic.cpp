@@ -237,4 +237,167 @@ void drawHighPassPicture(Canvas& canvas, int width, int height) {
     c.textOut(6, ground + 10, "L1, L2 (Ohm): Spulenwiderstand / coil resistance");
 }
 
+namespace {
+
+// The band-pass symbols: each takes half a slot (30 pixels) of the signal
+// wire, or stands at x between the wires.
+void halfCoil(Canvas& c, int x, int y, const char* name) {
+    wire(c, x, y, x + 6, y);
+    for (int k = 0; k < 3; ++k) {
+        const int left = x + 6 + k * 6;
+        c.arc(left, y - 4, left + 6, y + 4, left + 6, y, left, y);
+    }
+    wire(c, x + 24, y, x + 30, y);
+    c.textOut(x + 8, y + 6, name);
+}
+
+void halfCapacitor(Canvas& c, int x, int y, const char* name) {
+    wire(c, x, y, x + 13, y);
+    c.pen.width = 2;
+    wire(c, x + 13, y - 7, x + 13, y + 7);
+    wire(c, x + 17, y - 7, x + 17, y + 7);
+    c.pen.width = 1;
+    wire(c, x + 17, y, x + 30, y);
+    c.textOut(x + 9, y + 9, name);
+}
+
+void uprightCoil(Canvas& c, int x, int top, int bottom, const char* name) {
+    const int loopTop = (top + bottom) / 2 - 12;
+    wire(c, x, top, x, loopTop);
+    for (int k = 0; k < 3; ++k) {
+        const int upper = loopTop + k * 8;
+        c.arc(x - 5, upper, x + 5, upper + 8, x, upper + 8, x, upper);
+    }
+    wire(c, x, loopTop + 24, x, bottom);
+    c.textOut(x + 7, loopTop + 4, name);
+}
+
+void uprightCapacitor(Canvas& c, int x, int top, int bottom, const char* name) {
+    const int mid = (top + bottom) / 2;
+    wire(c, x, top, x, mid - 2);
+    wire(c, x, mid + 2, x, bottom);
+    c.pen.width = 2;
+    wire(c, x - 7, mid - 2, x + 7, mid - 2);
+    wire(c, x - 7, mid + 2, x + 7, mid + 2);
+    c.pen.width = 1;
+    c.textOut(x + 9, mid - 6, name);
+}
+
+}  // namespace
+
+void drawBandPassSchematic(Canvas& canvas, int order, const HighPassSchematicOptions& options) {
+    if (order <= 1) return;
+    Canvas& c = canvas;
+    c.brush.style = BrushStyle::Clear;
+    c.pen = Pen{};
+    c.font.color = colors::Black;
+    const int y = kBandPassSignalWireY;
+    const int ground = kBandPassReturnWireY;
+    int x = 0;
+    // A series pair fills one slot; a shunt pair stands across the wire in it.
+    auto seriesPair = [&] {
+        halfCoil(c, x, y, "L1");
+        halfCapacitor(c, x + 30, y, "C1");
+        x += kStageWidth;
+    };
+    auto shuntParallel = [&] {
+        wire(c, x, y, x + kStageWidth, y);
+        uprightCoil(c, x + 12, y, ground, "L2");
+        uprightCapacitor(c, x + 44, y, ground, "C2");
+        x += kStageWidth;
+    };
+    // Series part in the slot's left half, shunt part at its right.
+    auto seriesThenShunt = [&](bool seriesIsCoil, const char* seriesName, bool shuntIsCoil, const char* shuntName) {
+        if (seriesIsCoil)
+            halfCoil(c, x, y, seriesName);
+        else
+            halfCapacitor(c, x, y, seriesName);
+        wire(c, x + 30, y, x + kStageWidth, y);
+        if (shuntIsCoil)
+            uprightCoil(c, x + 40, y, ground, shuntName);
+        else
+            uprightCapacitor(c, x + 40, y, ground, shuntName);
+        x += kStageWidth;
+    };
+    switch (order) {
+    case 2: seriesPair(); break;
+    case 41:
+        seriesPair();
+        shuntParallel();
+        break;
+    case 42:
+        seriesThenShunt(true, "L1", false, "C2");
+        seriesThenShunt(false, "C1", true, "L2");
+        break;
+    case 43:
+        seriesThenShunt(false, "C1", true, "L2");
+        seriesThenShunt(true, "L1", false, "C2");
+        break;
+    case 6:
+        seriesPair();
+        shuntParallel();
+        halfCoil(c, x, y, "L3");
+        halfCapacitor(c, x + 30, y, "C3");
+        x += kStageWidth;
+        break;
+    default: return;
+    }
+    if (options.checked.eq) {
+        wire(c, x, y, x + 12, y);
+        c.rectangle(x + 12, y - 8, x + 48, y + 9);
+        wire(c, x + 48, y, x + kStageWidth, y);
+        const double v = options.eqVariant;
+        if (v > 1.9) {
+            for (int k = 0; k < 2; ++k) {
+                const int left = x + 16 + k * 6;
+                c.arc(left, y - 4, left + 6, y + 4, left + 6, y, left, y);
+            }
+        }
+        if (v < 1.1 || v > 2.9) {
+            c.pen.width = 2;
+            wire(c, x + 36, y - 5, x + 36, y + 5);
+            wire(c, x + 40, y - 5, x + 40, y + 5);
+            c.pen.width = 1;
+        }
+        c.textOut(x + 20, y + 11, "EQ");
+        x += kStageWidth;
+    }
+    if (options.checked.pad) {
+        wire(c, x, y, x + kStageWidth, y);
+        seriesResistor(c, x, 18, y, "R1");
+        if (options.padShunt) shuntBox(c, x + 45, y, ground, "R2");
+        x += kStageWidth;
+    }
+    if (options.checked.impCorr) {
+        wire(c, x, y, x + 14, y);
+        shuntBox(c, x + 6, y, ground, "");
+        x += 14;
+    }
+    speaker(c, x, y, ground);
+    wire(c, 0, ground, x, ground);
+}
+
+void drawBandPassPicture(Canvas& canvas, int width, int height) {
+    Canvas& c = canvas;
+    c.clear(colors::White, width, height);
+    c.brush.style = BrushStyle::Clear;
+    c.pen = Pen{};
+    c.font.color = colors::Black;
+    const int y = 30;
+    const int ground = 84;
+    c.textOut(6, 4, "Bandpass / band pass:  In - L1 C1 - L2 || C2 - L3 C3 - LS");
+    wire(c, 6, y, 20, y);
+    halfCoil(c, 20, y, "L1");
+    halfCapacitor(c, 50, y, "C1");
+    wire(c, 80, y, 140, y);
+    uprightCoil(c, 92, y, ground, "L2");
+    uprightCapacitor(c, 124, y, ground, "C2");
+    halfCoil(c, 140, y, "L3");
+    halfCapacitor(c, 170, y, "C3");
+    wire(c, 200, y, 220, y);
+    speaker(c, 220, y, ground);
+    wire(c, 6, ground, 220, ground);
+    c.textOut(6, ground + 16, "L1, L2, L3 (Ohm): Spulenwiderstand / coil resistance");
+}
+
 }  // namespace crossover

@@ -36,4 +36,14 @@ void drawHighPassSchematic(platform::Canvas& canvas, int order, const HighPassSc
 /// The picture `Image1` of the high-pass window (311 x 133): the fourth-order ladder with its names.
 void drawHighPassPicture(platform::Canvas& canvas, int width, int height);
 
+/// The band-pass schematic's wires (pixels) in its 370 x 90 paint box.
+inline constexpr int kBandPassSignalWireY = 15;
+inline constexpr int kBandPassReturnWireY = 60;
+/// The band-pass network of order code `order` (2, 41..43, 6; nothing up to
+/// 1) slot by slot (60 pixels), then the equalizer, the attenuator, the
+/// impedance correction and the speaker.
+void drawBandPassSchematic(platform::Canvas& canvas, int order, const HighPassSchematicOptions& options);
+/// The picture `Image1` of the band-pass window: the sixth-order network with its names.
+void drawBandPassPicture(platform::Canvas& canvas, int width, int height);
+
 }  // namespace crossover

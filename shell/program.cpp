@@ -15,6 +15,7 @@
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit13.h"
+#include "crossover/Unit14.h"
 #include "crossover/Unit15.h"
 #include "core/folders.h"
 #include "core/main_panel.h"
@@ -61,6 +62,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TBruttovolumen>(), Bruttovolumen);
     app.addForm(std::make_unique<TTP>(), TP);
     app.addForm(std::make_unique<THP>(), HP);
+    app.addForm(std::make_unique<TBP>(), BP);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     app.addForm(std::make_unique<TDruck>(), Druck);
     app.addForm(std::make_unique<Tquaderbox>(), quader);

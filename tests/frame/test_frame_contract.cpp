@@ -25,6 +25,7 @@
 #include "construction/Unit10.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit13.h"
+#include "crossover/Unit14.h"
 #include "crossover/Unit15.h"
 #include "drivers/Unit2.h"
 #include "horn/Unit24.h"
@@ -256,6 +257,8 @@ const std::string kLowPassDe = url(kGermanPage, "Tiefpass-Filter");
 const std::string kLowPassEn = url(kEnglishPage, "Passive_low_pass_filter");
 const std::string kHighPassDe = url(kGermanPage, "Hochpass-Filter");
 const std::string kHighPassEn = url(kEnglishPage, "Passive_high_pass_filter");
+const std::string kBandPassDe = url(kGermanPage, "Bandpass-Filter");
+const std::string kBandPassEn = url(kEnglishPage, "Passive_band_pass_filter");
 const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
 const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
 const std::string kCompareDe = url(kGermanPage, "Vergleich_der_Simulationen");
@@ -299,6 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "SaveFilter"},
         FrameWindow{"HP", opener(HP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                     kHighPassDe.c_str(), kHighPassEn.c_str(), true, "Hochpass", "highpass", "close window",
+                    "SaveFilter"},
+        FrameWindow{"BP", opener(BP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                    kBandPassDe.c_str(), kBandPassEn.c_str(), true, "Bandpass", "bandpass", "close window",
                     "SaveFilter"},
         FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
                     kDriverEn.c_str(), false, "", "", "close window without accepting values"},
