@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "analysis/Unit26.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
 #include "boxes/Unit22.h"
@@ -58,6 +59,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TTP>(), TP);
     app.addForm(std::make_unique<THP>(), HP);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
+    app.addForm(std::make_unique<Tdezibelarea>(), dezibelarea);
     app.addForm(std::make_unique<Tquaderbox>(), quader);
     app.addForm(std::make_unique<TExpo>(), Expo);
     app.addForm(std::make_unique<TMessenform>(), Messenform);
