@@ -179,8 +179,8 @@ void Tdezibelarea::createControls() {
 
     // Single value.
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
-    // Narrower than the column, so that the chart's "dB" at the right stays clear of it.
-    GroupBox3->setBounds(kRight, 300, 178, 210);
+    // Ends left of the chart's "dB" at the right edge.
+    GroupBox3->setBounds(kRight - 10, 300, 188, 210);
     Label12 = label(GroupBox3, "Label12", 8, 22);
     Edit9 = edit(GroupBox3, "Edit9", 104, 18, 50, "200");
     Label20 = label(GroupBox3, "Label20", 158, 22, "cm");
@@ -192,7 +192,7 @@ void Tdezibelarea::createControls() {
     Label17 = label(GroupBox3, "Label17", 8, 96, "-");
     Label18 = label(GroupBox3, "Label18", 8, 116, "-");
     Label19 = label(GroupBox3, "Label19", 8, 136, "-");
-    CheckBox3 = checkBox(GroupBox3, "CheckBox3", 8, 164, 166, "", true);
+    CheckBox3 = checkBox(GroupBox3, "CheckBox3", 6, 164, 180, "", true);
 
     SaveDialog1.defaultExt = "kvlcfg";
     SaveDialog1.fileName = "interf.kvlcfg";
@@ -205,8 +205,8 @@ void Tdezibelarea::createControls() {
 
 void Tdezibelarea::createLegend() {
     GroupBox5 = make<GroupBox>(nullptr, "GroupBox5");
-    GroupBox5->setBounds(756, 24, 132, 400);
-    ComboBox1 = comboBox(GroupBox5, "ComboBox1", 6, 16, 120, {}, -1, ComboStyle::DropDown);
+    GroupBox5->setBounds(754, 24, 128, 400);
+    ComboBox1 = comboBox(GroupBox5, "ComboBox1", 6, 16, 116, {}, -1, ComboStyle::DropDown);
     ComboBox1->setDropDownCount(15);
     ComboBox1->setText("Color-Def.");
     for (int k = 1; k <= kPaletteColours; ++k) {

@@ -245,15 +245,21 @@ void Tdezibelarea::DrawPositionResponseChart() {
     for (int f = 200; f <= 1000; f += 100) frequencies.push_back(f);
     for (int f = 2000; f <= 10000; f += 1000) frequencies.push_back(f);
     for (int f = 12000; f <= 20000; f += 2000) frequencies.push_back(f);
+    int labelEnd = -1000;
     for (int f : frequencies) {
         const int x = g.x(f);
         c.moveTo(x, g.top);
         c.lineTo(x, g.bottom);
         const double l = std::log10(double(f));
-        if (l - std::floor(l) <= 7 / std::log(19980.0))
-            c.textOut(x - 8, clientHeight() - AppSettings.spacetext, frequencyLabel(f));
+        // A label that would run into the one before it is left out.
+        const std::string text = frequencyLabel(f);
+        if (l - std::floor(l) <= 7 / std::log(19980.0) && x - 8 > labelEnd + 2) {
+            c.textOut(x - 8, clientHeight() - AppSettings.spacetext, text);
+            labelEnd = x - 8 + c.textWidth(text);
+        }
     }
-    // The lone levels in red.
+    // The lone levels in red; their texts follow every line, on their background.
+    frame::ChartTexts texts;
     c.pen = Pen{colors::Red, 1};
     c.font.color = colors::Red;
     const double loud = MaxFloat(LoneLevel1, LoneLevel2);
@@ -261,7 +267,7 @@ void Tdezibelarea::DrawPositionResponseChart() {
     const int yLoud = g.y(loud);
     c.moveTo(g.left + 2, yLoud);
     c.lineTo(g.x(20000) + 2, yLoud);
-    c.textOut(g.left + 3, yLoud - 15,
+    texts.add(c, g.left + 3, yLoud - 15,
               english ? "loudest driver alone " + formatFixed(loud, 1) + "dB"
                       : "lautester LS allein " + PointToComma(formatFixed(loud, 1)) + " dB");
     const double difference = loud - quiet;
@@ -269,7 +275,7 @@ void Tdezibelarea::DrawPositionResponseChart() {
     if (difference > 0.5 && difference < 25 && yQuiet <= g.bottom - 15) {
         c.moveTo(g.left + 2, yQuiet);
         c.lineTo(g.x(20000) + 2, yQuiet);
-        c.textOut(g.left + 3, yQuiet + 3,
+        texts.add(c, g.left + 3, yQuiet + 3,
                   english ? "quieter driver alone " + formatFixed(quiet, 1) + " dB"
                           : "leiser LS allein " + PointToComma(formatFixed(quiet, 1)) + " dB");
     }
@@ -295,6 +301,8 @@ void Tdezibelarea::DrawPositionResponseChart() {
         }
         c.polyline(points);
     }
+    c.font.color = colors::Red;
+    texts.draw(c);
     c.font.color = colors::Black;
     c.textOut(clientWidth() - 32, g.top - 15, "dB");
 }
