@@ -391,6 +391,10 @@ void Tdezibelarea::FormResize(Control&) {
 }
 
 void Tdezibelarea::redraw() {
+    if (calculating_ > 0) {
+        repaintWanted_ = true;
+        return;
+    }
     if (!Frame.painting()) repaint();
 }
 
@@ -536,6 +540,20 @@ FieldInputs Tdezibelarea::fieldInputs() const {
 }
 
 void Tdezibelarea::ComputeInterferenceField() {
+    ++calculating_;
+    calculateField();
+    if (--calculating_ > 0) return;
+    // One repaint for the whole calculation, nested ones included: it
+    // repaints the map and draws the chart.
+    if (repaintWanted_) {
+        repaintWanted_ = false;
+        redraw();
+    } else {
+        PaintInterferenceMap();
+    }
+}
+
+void Tdezibelarea::calculateField() {
     const bool english = isEnglish();
     // 1. Resolution.
     PixelStep = ResolutionToPixelStep(ScrollBar1->position());
@@ -640,10 +658,15 @@ void Tdezibelarea::ComputeInterferenceField() {
     if (MapValid) {
         ReferenceLevel = MaxFloat(Spl1, Spl2);
         SetLegendLabels();
-        fillInterferenceGrid(Grids, in, ActivePalette);
+        // A nested calculation may have filled the grids from these very inputs.
+        if (!filled_ || !(filledInputs_ == in) || !(filledPalette_ == ActivePalette)) {
+            fillInterferenceGrid(Grids, in, ActivePalette);
+            filled_ = true;
+            filledInputs_ = in;
+            filledPalette_ = ActivePalette;
+        }
     }
-    // 16.
-    PaintInterferenceMap();
+    // 16. The map is painted when the outermost calculation ends.
 }
 
 void Tdezibelarea::ComputeSingleValue() {

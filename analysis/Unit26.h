@@ -200,6 +200,8 @@ public:
 private:
     void createControls();
     void createLegend();
+    /// Steps 1..15 of `ComputeInterferenceField`.
+    void calculateField();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
     /// [Info], [Options] and [CompareColor] as the showing reads them.
@@ -213,7 +215,14 @@ private:
     void redraw();
     /// Without a valid point but with the chart wanted: why it is empty.
     void drawChartReasonIfWanted();
-    bool inCalculation_ = false;
+    /// Nesting depth of `ComputeInterferenceField` (a derived field's change starts a nested one).
+    int calculating_ = 0;
+    /// A repaint was asked for while a calculation ran; the outermost one does it.
+    bool repaintWanted_ = false;
+    /// The inputs and palette of the grids' last fill: the same again gives the same grids.
+    bool filled_ = false;
+    analysis::FieldInputs filledInputs_;
+    analysis::Palette filledPalette_{};
 };
 
 extern Tdezibelarea* dezibelarea;

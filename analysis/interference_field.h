@@ -106,6 +106,7 @@ struct FieldInputs {
     int gap1 = 50;             ///< distance of speaker 1 from the area, cm
     int gap2 = 50;
     int step = 4;              ///< grid spacing, cm
+    bool operator==(const FieldInputs&) const = default;
 };
 /// Whether a map can be computed from these inputs.
 bool mapInputsValid(const FieldInputs& in);
