@@ -180,7 +180,7 @@ void Tdezibelarea::createControls() {
     // Single value.
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
     // Ends left of the chart's "dB" at the right edge.
-    GroupBox3->setBounds(kRight - 10, 300, 188, 210);
+    GroupBox3->setBounds(kRight - 10, 300, 192, 210);
     Label12 = label(GroupBox3, "Label12", 8, 22);
     Edit9 = edit(GroupBox3, "Edit9", 104, 18, 50, "200");
     Label20 = label(GroupBox3, "Label20", 158, 22, "cm");
@@ -192,7 +192,11 @@ void Tdezibelarea::createControls() {
     Label17 = label(GroupBox3, "Label17", 8, 96, "-");
     Label18 = label(GroupBox3, "Label18", 8, 116, "-");
     Label19 = label(GroupBox3, "Label19", 8, 136, "-");
-    CheckBox3 = checkBox(GroupBox3, "CheckBox3", 6, 164, 180, "", true);
+    CheckBox3 = checkBox(GroupBox3, "CheckBox3", 4, 164, 186, "", true);
+    // A size smaller, so that the English caption fits the group.
+    Font small = CheckBox3->font();
+    small.size = 7;
+    CheckBox3->setFont(small);
 
     SaveDialog1.defaultExt = "kvlcfg";
     SaveDialog1.fileName = "interf.kvlcfg";
