@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "analysis/Unit18.h"
+#include "analysis/Unit26.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
 #include "boxes/Unit22.h"
@@ -65,6 +66,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TBP>(), BP);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     app.addForm(std::make_unique<TDruck>(), Druck);
+    app.addForm(std::make_unique<Tdezibelarea>(), dezibelarea);
     app.addForm(std::make_unique<Tquaderbox>(), quader);
     app.addForm(std::make_unique<TExpo>(), Expo);
     app.addForm(std::make_unique<Ttrapezbox>(), trapezbox);

@@ -29,6 +29,7 @@ const WindowOpener kOpeners[] = {
     {"Gehaeuse1", "ventBandpass1", "&ventilierter Bandpass", "vented band-&pass", "ventpass", nullptr},
     {"Gehaeuse1", "Exponentialhorn1", "&Exponentialhorn", "e&xponential horn", "Expo", nullptr},
     {"Gehaeuse1", "Vergleich1", "&Vergleich der Simulationen", "c&ompare simulations", "ResultCompare", nullptr},
+    {"Gehaeuse1", "interferenz", "&Interferenz", "&interference", "dezibelarea", nullptr},
     {"Bau1", "quader", "&Quader", "&cuboid", "quader", nullptr},
     {"Bau1", "trapez", "&Trapez", "&trapezoid", "trapezbox", nullptr},
     {"Bau1", "pyramide", "&Pyramide", "&pyramid", "pyramide", nullptr},

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "analysis/Unit18.h"
+#include "analysis/Unit26.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
 #include "boxes/Unit22.h"
@@ -263,6 +264,8 @@ const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
 const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
 const std::string kCompareDe = url(kGermanPage, "Vergleich_der_Simulationen");
 const std::string kCompareEn = url(kEnglishPage, "Comparision_of_the_simulations");
+const std::string kInterferenceDe = url(kGermanPage, "Interferenz");
+const std::string kInterferenceEn = url(kEnglishPage, "Interference");
 const std::string kQuaderDe = url(kGermanPage, "Standbox");
 const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
 const std::string kExpoDe = url(kGermanPage, "Exponential-H%C3%B6rner");
@@ -310,6 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kDriverEn.c_str(), false, "", "", "close window without accepting values"},
         FrameWindow{"ResultCompare", opener(ResultCompare), "SpeedButton4", "SpeedButton1", "", "", "",
                     kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", "", "", true},
+        FrameWindow{"dezibelarea", opener(dezibelarea), "SpeedButton4", "SpeedButton1", "SpeedButton6",
+                    "SpeedButton7", "", kInterferenceDe.c_str(), kInterferenceEn.c_str(), false, "", "interferenz",
+                    "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", false, true},
         FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                     kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
                     "SpeedButton3", "Fenster drucken?"},

@@ -1,0 +1,423 @@
+// The interference window's drawing (legend, map, speaker markers, the
+// response chart at the chosen point), its read-outs and its section
+// [interferenz] of configuration files.
+
+#include <cmath>
+
+#include "analysis/Unit26.h"
+#include "core/arithmetic.h"
+#include "core/config_file.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/frequency_grid.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+#include "core/version.h"
+#include "frame/chart_style.h"
+
+using namespace platform;
+using namespace analysis;
+
+namespace {
+
+Color toColor(const Rgb& c) { return rgb(c.r, c.g, c.b); }
+
+/// A loudspeaker seen from the front: a box with its cone, and its name.
+void drawSpeakerPicture(Picture& picture, const std::string& name) {
+    picture.setSize(28, 21, colors::BtnFace);
+    Canvas& c = picture.canvas();
+    c.pen = Pen{colors::Black, 1};
+    c.brush = Brush{rgb(64, 64, 64)};
+    c.rectangle(0, 0, 28, 21);
+    c.brush = Brush{rgb(160, 160, 160)};
+    c.ellipse(2, 2, 19, 19);
+    c.brush = Brush{colors::Black};
+    c.ellipse(8, 8, 13, 13);
+    c.font = Font{};
+    c.font.bold = true;
+    c.font.color = colors::White;
+    c.brush.style = BrushStyle::Clear;
+    c.textOut(20, 3, name);
+}
+
+/// A warning sign: a yellow triangle with an exclamation mark.
+void drawWarningPicture(Picture& picture) {
+    picture.setSize(28, 21, colors::BtnFace);
+    Canvas& c = picture.canvas();
+    c.pen = Pen{colors::Black, 1};
+    c.brush = Brush{colors::Yellow};
+    c.polygon({{14, 1}, {26, 19}, {2, 19}});
+    c.pen = Pen{colors::Black, 2};
+    c.moveTo(14, 7);
+    c.lineTo(14, 13);
+    c.moveTo(14, 16);
+    c.lineTo(14, 17);
+}
+
+/// The frequency label of a chart grid line: width 3, "000" written "k".
+std::string frequencyLabel(int f) {
+    std::string text = std::to_string(f);
+    if (const auto at = text.rfind("000"); at != std::string::npos) text.replace(at, 3, "k");
+    while (text.size() < 3) text.insert(text.begin(), ' ');
+    return text;
+}
+
+}  // namespace
+
+void Tdezibelarea::drawMarkerPictures() {
+    drawSpeakerPicture(Image1->picture(), "1");
+    Image1->pictureChanged();
+    drawSpeakerPicture(Image2->picture(), "2");
+    Image2->pictureChanged();
+    drawWarningPicture(Image3->picture());
+    Image3->pictureChanged();
+}
+
+// ---- legend -----------------------------------------------------------------------
+
+void Tdezibelarea::ApplyLegendColors() {
+    for (int k = 1; k <= kPaletteColours; ++k) {
+        const Color c = toColor(ActivePalette[std::size_t(k)]);
+        Gauge[std::size_t(k)]->setBackColor(c);
+        Gauge[std::size_t(k)]->setForeColor(c);
+    }
+}
+
+void Tdezibelarea::SetLegendLabels() {
+    for (int m = 1; m <= 12; ++m) LabelL[std::size_t(m)]->setCaption(legendLabelText(m, ReferenceLevel));
+}
+
+// ---- map and markers ------------------------------------------------------------
+
+void Tdezibelarea::PaintInterferenceMap() { PaintBox1->repaint(); }
+
+void Tdezibelarea::PaintBox1Paint(Control&) {
+    Canvas& c = PaintBox1->canvas();
+    c.pen = Pen{colors::Black, 1};
+    if (!MapValid) {
+        c.brush = Brush{colors::Black};
+        c.fillRect({0, 0, kAreaSize, kAreaSize});
+        frame::ChartFrame area;
+        area.right = kAreaSize;
+        area.bottom = kAreaSize;
+        frame::drawChartReason(c, area, frame::invalidDesignReason(isEnglish()));
+        return;
+    }
+    const int s = PixelStep;
+    const int n = s >= 1 ? kAreaSize / s : 0;
+    // The cell of point (i, j) covers the pixels (i - 1) s + 1 .. i s; cells
+    // of one colour that follow each other down a column are one rectangle.
+    for (int i = 1; i <= n; ++i) {
+        const PixelSpan across = cellPixels(i, s);
+        int j = 1;
+        while (j <= n) {
+            const Rgb colour = Grids.colour[std::size_t(InterferenceGrids::at(i, j))];
+            int last = j;
+            while (last < n && Grids.colour[std::size_t(InterferenceGrids::at(i, last + 1))] == colour) ++last;
+            c.brush = Brush{toColor(colour)};
+            c.fillRect({across.first, cellPixels(j, s).first, across.last + 1, cellPixels(last, s).last + 1});
+            j = last + 1;
+        }
+    }
+}
+
+void Tdezibelarea::PlaceSpeakerMarkers() {
+    const std::array<int, 2> lefts = markerLefts(SpeakerDistance, PaintBox1->left(), Image1->width());
+    Image1->setLeft(lefts[0]);
+    Image2->setLeft(lefts[1]);
+}
+
+bool Tdezibelarea::pointUnder(int x, int y, int& a, int& b) const {
+    a = pointUnderPixel(x, PixelStep);
+    b = pointUnderPixel(y, PixelStep);
+    return a > 0 && b > 0;
+}
+
+void Tdezibelarea::PaintBox1MouseMove(Control&, ShiftState, int x, int y) {
+    LastMousePosition = {x, y};
+    int a = 0, b = 0;
+    if (!pointUnder(x, y, a, b)) return;
+    const std::size_t at = std::size_t(InterferenceGrids::at(a, b));
+    const double level = Grids.level[at];
+    const std::string relative = SignedNumberText(LocalizeDecimalMark(formatFixed(level, 1), 0));
+    const std::string absolute = LocalizeDecimalMark(formatFixed(level + ReferenceLevel, 1), 0);
+    const std::string l = formatFixed(Grids.distance1[at] / 10, 0);
+    const std::string r = formatFixed(Grids.distance2[at] / 10, 0);
+    const std::string place = std::to_string(x) + "cm, y=" + std::to_string(y + 25) + "cm (";
+    setCaption(isEnglish() ? "Interference (cursor position: x=" + place + "disctance L=" + l + "cm, R=" + r +
+                                 "cm): " + relative + "dB / " + absolute + "dB"
+                           : "Interferenzen (Cursor-Position: x=" + place + "Abstand L=" + l + "cm, R=" + r +
+                                 "cm): " + relative + "dB / " + absolute + "dB");
+}
+
+void Tdezibelarea::PaintBox1Click(Control&) {
+    int a = 0, b = 0;
+    if (PixelStep < 1 || PixelStep > 32 || !pointUnder(LastMousePosition.x, LastMousePosition.y, a, b)) return;
+    const std::size_t at = std::size_t(InterferenceGrids::at(a, b));
+    Edit9->setText(formatFixed(Grids.distance1[at] / 10, 0));
+    Edit10->setText(formatFixed(Grids.distance2[at] / 10, 0));
+}
+
+void Tdezibelarea::Image1MouseMove(Control&, ShiftState, int, int) {
+    const std::string x = std::to_string(roundHalfEven(SourceX1));
+    const std::string y = formatFixed(SourceY1, 0);
+    setCaption(isEnglish() ? "Interferences (1st speaker position x=" + x + "cm, y= " + y + " cm)"
+                           : "Interferenzen (Lautsprecher 1 Position x=" + x + "cm, y= " + y + " cm)");
+}
+
+void Tdezibelarea::Image2MouseMove(Control&, ShiftState, int, int) {
+    const std::string x = std::to_string(roundHalfEven(SourceX2));
+    const std::string y = formatFixed(SourceY2, 0);
+    setCaption(isEnglish() ? "Interferences (2nd speaker position x=" + x + "cm, y= " + y + " cm)"
+                           : "Interferenzen (Lautsprecher 2 Position x=" + x + "cm, y= " + y + " cm)");
+}
+
+// ---- the response chart at the chosen point -----------------------------------------
+
+namespace {
+
+/// The chart's geometry, as every drawing computes it.
+struct ResponseChart {
+    int left = 0, top = 0, width = 0, height = 0, bottom = 0;
+    double ltop = 0;
+    double perDb() const { return height / 35.0; }
+    double perDecade() const { return width / 3.0; }
+    int y(double level) const {
+        return top + int(roundHalfEven(ltop * perDb())) - int(roundHalfEven(level * perDb()));
+    }
+    int x(double f) const { return left + int(roundHalfEven((std::log10(f) - std::log10(20.0)) * perDecade())); }
+};
+
+ResponseChart responseChart(const Tdezibelarea& w) {
+    ResponseChart c;
+    c.left = AppSettings.spaceside;
+    c.top = w.GroupBox3->top() + w.GroupBox3->height() + 8;
+    c.height = w.clientHeight() - c.top - AppSettings.spacebottom;
+    c.width = w.clientWidth() - 2 * AppSettings.spaceside;
+    c.bottom = w.clientHeight() - AppSettings.spacebottom;
+    c.ltop = 10 * double(roundHalfEven(MaxFloat(w.LoneLevel1, w.LoneLevel2) / 10)) + 15;
+    return c;
+}
+
+}  // namespace
+
+void Tdezibelarea::drawChartReasonIfWanted() {
+    const ResponseChart g = responseChart(*this);
+    if (SingleValueValid || g.height < 101 || g.width < 1001 || !CheckBox3->checked()) return;
+    frame::ChartFrame area;
+    area.left = g.left;
+    area.right = g.left + g.width;
+    area.top = g.top;
+    area.bottom = g.bottom;
+    frame::drawChartReason(canvas(), area, frame::invalidDesignReason(isEnglish()));
+}
+
+void Tdezibelarea::DrawPositionResponseChart() {
+    const ResponseChart g = responseChart(*this);
+    ChartShown = false;
+    if (g.height < 101 || g.width < 1001 || !CheckBox3->checked()) return;
+    ChartShown = true;
+    const bool english = isEnglish();
+    Canvas& c = canvas();
+    const int right = clientWidth() - AppSettings.spaceside;
+    c.font = Font{};
+    c.brush.style = BrushStyle::Clear;
+    // Level grid every 5 dB.
+    c.pen = Pen{colors::Black, 1};
+    const int lowest = int(g.ltop) - 35;
+    for (int level = lowest; level <= int(g.ltop); ++level) {
+        if (level % 5 != 0) continue;
+        const int y = g.y(level);
+        c.moveTo(g.left, y);
+        c.lineTo(right, y);
+        std::string text = std::to_string(level);
+        while (text.size() < 2) text.insert(text.begin(), ' ');
+        c.textOut(AppSettings.spacetextside, y - 5, text);
+    }
+    for (int y : {g.top, g.bottom, g.top + int(roundHalfEven(g.height / 2.0))}) {
+        c.moveTo(g.left, y);
+        c.lineTo(right, y);
+    }
+    // Frequency grid.
+    std::vector<int> frequencies;
+    for (int f = 20; f <= 100; f += 10) frequencies.push_back(f);
+    for (int f = 200; f <= 1000; f += 100) frequencies.push_back(f);
+    for (int f = 2000; f <= 10000; f += 1000) frequencies.push_back(f);
+    for (int f = 12000; f <= 20000; f += 2000) frequencies.push_back(f);
+    int labelEnd = -1000;
+    for (int f : frequencies) {
+        const int x = g.x(f);
+        c.moveTo(x, g.top);
+        c.lineTo(x, g.bottom);
+        const double l = std::log10(double(f));
+        // A label that would run into the one before it is left out.
+        const std::string text = frequencyLabel(f);
+        if (l - std::floor(l) <= 7 / std::log(19980.0) && x - 8 > labelEnd + 2) {
+            c.textOut(x - 8, clientHeight() - AppSettings.spacetext, text);
+            labelEnd = x - 8 + c.textWidth(text);
+        }
+    }
+    // The lone levels in red; their texts follow every line, on their background.
+    frame::ChartTexts texts;
+    c.pen = Pen{colors::Red, 1};
+    c.font.color = colors::Red;
+    const double loud = MaxFloat(LoneLevel1, LoneLevel2);
+    const double quiet = LoneLevel1 < LoneLevel2 ? LoneLevel1 : LoneLevel2;
+    const int yLoud = g.y(loud);
+    c.moveTo(g.left + 2, yLoud);
+    c.lineTo(g.x(20000) + 2, yLoud);
+    texts.add(c, g.left + 3, yLoud - 15,
+              english ? "loudest driver alone " + formatFixed(loud, 1) + "dB"
+                      : "lautester LS allein " + PointToComma(formatFixed(loud, 1)) + " dB");
+    const double difference = loud - quiet;
+    const int yQuiet = g.y(quiet);
+    if (difference > 0.5 && difference < 25 && yQuiet <= g.bottom - 15) {
+        c.moveTo(g.left + 2, yQuiet);
+        c.lineTo(g.x(20000) + 2, yQuiet);
+        texts.add(c, g.left + 3, yQuiet + 3,
+                  english ? "quieter driver alone " + formatFixed(quiet, 1) + " dB"
+                          : "leiser LS allein " + PointToComma(formatFixed(quiet, 1)) + " dB");
+    }
+    // The tone of the map in green (none for a frequency that is no tone).
+    if (Frequency > 0) {
+        c.pen = Pen{colors::Green, 1};
+        const int x = g.x(Frequency);
+        c.moveTo(x, g.top);
+        c.lineTo(x, g.bottom);
+    }
+    // The response in blue, limited to the bottom line.
+    if (PositionResponse.size() == FrequencyGrid().size()) {
+        c.pen = Pen{colors::Blue, 1};
+        const int first = FrequencyToIndex(20);
+        const int last = FrequencyToIndex(20000);
+        std::vector<Point> points;
+        const int y0 = g.y(PositionResponse[std::size_t(first)]);
+        points.push_back({g.left, y0 > g.bottom ? g.bottom : y0});
+        for (int k = first; k <= last; ++k) {
+            const int y = g.y(PositionResponse[std::size_t(k)]);
+            const Point p{g.x(IndexToFrequency(k)), y > g.bottom ? g.bottom : y};
+            if (!(p == points.back())) points.push_back(p);
+        }
+        c.polyline(points);
+    }
+    c.font.color = colors::Red;
+    texts.draw(c);
+    c.font.color = colors::Black;
+    c.textOut(clientWidth() - 32, g.top - 15, "dB");
+}
+
+void Tdezibelarea::FormMouseMove(Control&, ShiftState shift, int x, int y) {
+    const ResponseChart g = responseChart(*this);
+    const bool english = isEnglish();
+    if (ChartShown && x >= AppSettings.spaceside && x <= clientWidth() - AppSettings.spaceside && y >= g.top &&
+        y <= g.bottom) {
+        setCursor(Cursor::Cross);
+        const int f = int(roundHalfEven(20 * std::pow(10.0, (x - g.left) / g.perDecade())));
+        if (shift.left) {
+            const double level = PositionResponse.empty() ? 0 : PositionResponse[std::size_t(FrequencyToIndex(f))];
+            setCaption(english ? "Interference curve f=" + std::to_string(f) + "Hz: " + formatFixed(level, 1) + "dB"
+                               : "Interferenzen Kurve f=" + std::to_string(f) + "Hz: " +
+                                     PointToComma(formatFixed(level, 1)) + "dB");
+        } else {
+            const double level = g.ltop - (y - g.top) / g.perDb();
+            setCaption((english ? "Interference cursor f=" : "Interferenzen Cursor f=") + std::to_string(f) +
+                       "Hz: " + LocalizeDecimalMark(formatFixed(level, 1), 0) + "dB");
+        }
+        return;
+    }
+    setCursor(Cursor::Default);
+    setCaption(english ? "Interference" : "Interferenzen");
+}
+
+// ---- the section [interferenz] ------------------------------------------------------
+
+void Tdezibelarea::WriteInterferenceConfig() {
+    const std::string file = EnsureExtension(SaveDialog1.fileName, "kvlcfg");
+    WarnIfProtectedFolder(file);
+    const int freqSelect = RadioButton1->checked() ? 1 : RadioButton2->checked() ? 2 : 3;
+    const int env = Radioenv1->checked() ? 1 : Radioenv2->checked() ? 2 : 3;
+    const char* s = "interferenz";
+    try {
+        // One read, edit and atomic write: a failure leaves the file as it was.
+        IniFile(file).update([&](IniText& t) {
+            t.set("Info", "version", kConfigVersionText);
+            t.set("Info", "language", AppSettings.Language);
+            t.set(s, "key", "1");
+            t.set(s, "temp", Edit1->text());
+            t.set(s, "tempselect", CheckBox1->checked() ? "1" : "0");
+            t.set(s, "airspeed", Edit2->text());
+            t.set(s, "Sfreq1", Edit3->text());
+            t.set(s, "Swave1", Edit4->text());
+            t.set(s, "Speriod1", Edit13->text());
+            t.set(s, "SFreqselect", std::to_string(freqSelect));
+            t.set(s, "Sphase1", Edit5->text());
+            t.set(s, "Sphase2", Edit6->text());
+            t.set(s, "Sdelay1", Edit11->text());
+            t.set(s, "Sdelay2", Edit12->text());
+            t.set(s, "SSPL1", Edit7->text());
+            t.set(s, "SSPL2", Edit8->text());
+            t.set(s, "SimColorIndex", std::to_string(ComboBox1->itemIndex()));
+            t.set(s, "SimEnv", std::to_string(env));
+            t.set(s, "SimLSabstand", std::to_string(ScrollBar2->position()));
+            t.set(s, "SimLS1abstand", std::to_string(ScrollBar3->position()));
+            t.set(s, "SimLSsamedistanz", CheckBox2->checked() ? "1" : "0");
+            t.set(s, "SimLS2abstand", std::to_string(ScrollBar5->position()));
+            t.set(s, "SimRes", std::to_string(ScrollBar1->position()));
+            t.set(s, "SingleAbstand1", Edit9->text());
+            t.set(s, "SingleAbstand2", Edit10->text());
+            t.set(s, "ShowFreq", CheckBox3->checked() ? "1" : "0");
+        });
+    } catch (const IniFileError& e) {
+        frame::reportWriteError(e, file);
+    }
+}
+
+void Tdezibelarea::ReadInterferenceConfig() {
+    const IniFile ini(OpenDialog1.fileName);
+    const char* s = "interferenz";
+    if (ini.readString(s, "key", "0") != "1") {
+        frame::tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
+        return;
+    }
+    CalcReady = false;
+    if (ini.readBool(s, "tempselect", true)) {
+        CheckBox1->setChecked(true);
+        Edit1->setText(ini.readString(s, "temp", "19"));
+    } else {
+        CheckBox1->setChecked(false);
+        Edit2->setText(ini.readString(s, "airspeed", "343"));
+    }
+    const int freqSelect = ini.readInteger(s, "SFreqselect", 1);
+    if (freqSelect == 1) {
+        RadioButton1->setChecked(true);
+        Edit3->setText(ini.readString(s, "Sfreq1", "440"));
+    } else if (freqSelect == 2) {
+        RadioButton2->setChecked(true);
+        Edit4->setText(ini.readString(s, "Swave1", "68.6"));
+    }
+    Edit5->setText(ini.readString(s, "Sphase1", "0"));
+    Edit6->setText(ini.readString(s, "Sphase2", "0"));
+    Edit11->setText(ini.readString(s, "Sdelay1", "0"));
+    Edit12->setText(ini.readString(s, "Sdelay2", "0"));
+    Edit7->setText(ini.readString(s, "SSPL1", "90"));
+    Edit8->setText(ini.readString(s, "SSPL2", "90"));
+    ComboBox1->setItemIndex(ClampInt(ini.readInteger(s, "SimColorIndex", 0), 0, kPaletteEntries - 1));
+    // The entry shown is also the palette in use, as a pick in the list makes it.
+    usePaletteOfList();
+    ScrollBar2->setPosition(ClampInt(ini.readInteger(s, "SimLSabstand", 100), 3, 450));
+    if (ini.readBool(s, "SimLSsamedistanz", true)) {
+        CheckBox2->setChecked(true);
+        ScrollBar3->setPosition(ClampInt(ini.readInteger(s, "SimLS1abstand", 50), 20, 100));
+    } else {
+        CheckBox2->setChecked(false);
+        ScrollBar3->setPosition(ClampInt(ini.readInteger(s, "SimLS1abstand", 50), 20, 100));
+        ScrollBar5->setPosition(ClampInt(ini.readInteger(s, "SimLS2abstand", 50), 20, 100));
+    }
+    ScrollBar1->setPosition(ClampInt(ini.readInteger(s, "SimRes", 3), 0, 6));
+    CheckBox3->setChecked(ini.readBool(s, "ShowFreq", false));
+    Edit9->setText(ini.readString(s, "SingleAbstand1", "80"));
+    Edit10->setText(ini.readString(s, "SingleAbstand2", "120"));
+    ComputeInterferenceField();
+    CalcReady = true;
+}

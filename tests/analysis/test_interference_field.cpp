@@ -1,0 +1,218 @@
+// The interference window's numbers: the two-source sum, the grid and its
+// colours, the palettes and legend texts, the pixel mapping, the markers,
+// the single value and the up-downs.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "analysis/interference_field.h"
+#include "core/frequency_grid.h"
+
+namespace {
+
+using namespace analysis;
+
+constexpr double kPi = std::numbers::pi;
+
+TEST(InterferenceField, EqualPathsAddSixDecibelsAndAHalfWaveCancels) {
+    // Both 1 m away: each alone gives 90 dB, together +6.02 dB.
+    EXPECT_NEAR(TwoSourceLevel(90, 90, 0, 0, 1000, 1000, 440, 343, 90), 90 + 20 * std::log10(2.0), 1e-3);
+    // A path difference of half a wavelength (343/500/2 m = 343 mm) cancels
+    // up to the level difference of the two distances.
+    const float d2 = 1343;
+    const double a1 = 1.0, a2 = 1000.0 / d2;
+    EXPECT_NEAR(TwoSourceLevel(0, 0, 0, 0, 1000, d2, 500, 343, 0), 20 * std::log10(a1 - a2), 1e-2);
+    // Opposite phases at equal paths cancel far below -32 dB; a magnitude
+    // up to 1e-7 falls to the floor -reference level.
+    EXPECT_LT(TwoSourceLevel(0, 0, 0, static_cast<float>(kPi), 1000, 1000, 440, 343, 90), -100.0f);
+    EXPECT_FLOAT_EQ(TwoSourceLevel(-160, -160, 0, 0, 1000, 1000, 440, 343, 90), -90.0f);
+}
+
+TEST(InterferenceField, OneMillisecondDelayAtFiveHundredHertzEqualsHalfAPeriod) {
+    EXPECT_NEAR(delayedPhase(0, 1, 500), kPi, 1e-12);
+    FieldInputs delayed;
+    delayed.frequency = 500;
+    delayed.delay1 = 1;
+    FieldInputs shifted;
+    shifted.frequency = 500;
+    shifted.phase1 = kPi;
+    InterferenceGrids a, b;
+    const Palette palette = buildFixedPalettes().rows[1];
+    fillInterferenceGrid(a, delayed, palette);
+    fillInterferenceGrid(b, shifted, palette);
+    for (int i = 1; i <= 120; i += 7)
+        for (int j = 1; j <= 120; j += 11) EXPECT_NEAR(a.level[a.at(i, j)], b.level[b.at(i, j)], 1e-3) << i << "," << j;
+}
+
+TEST(InterferenceField, TheGridFillsOneToNAndTheCentreLineIsSixDecibelsUp) {
+    FieldInputs in;   // 90 / 90 dB, 440 Hz, 343 m/s, D 100, gaps 50, step 4
+    InterferenceGrids grids;
+    const Palette palette = buildFixedPalettes().rows[1];
+    EXPECT_DOUBLE_EQ(fillInterferenceGrid(grids, in, palette), 90);
+    // Point (60, j) is x = 240, the centre line: equal paths.
+    for (int j : {1, 30, 120}) {
+        const float lone = -20 * std::log10(grids.distance1[grids.at(60, j)] / 1000);
+        EXPECT_NEAR(grids.level[grids.at(60, j)], lone + 6.0206, 1e-3) << j;
+        EXPECT_FLOAT_EQ(grids.distance1[grids.at(60, j)], grids.distance2[grids.at(60, j)]);
+    }
+    // Point (1, 1) at (4, 4) cm, speaker 1 at (190, -50): distance in mm.
+    EXPECT_NEAR(grids.distance1[grids.at(1, 1)], 10 * std::hypot(186.0, 54.0), 1e-2);
+    // Index 0 and points beyond n stay untouched.
+    EXPECT_EQ(grids.distance1[grids.at(0, 5)], 0.0f);
+    EXPECT_EQ(grids.distance1[grids.at(121, 5)], 0.0f);
+    // Opposite phase: the centre line cancels to the floor, colour 24.
+    in.phase2 = kPi;
+    fillInterferenceGrid(grids, in, palette);
+    EXPECT_FLOAT_EQ(grids.clamped[grids.at(60, 10)], -32.0f);
+    EXPECT_EQ(grids.colour[grids.at(60, 10)], palette[24]);
+    // The finest step fills all 480 points.
+    in.step = 1;
+    fillInterferenceGrid(grids, in, palette);
+    EXPECT_GT(grids.distance1[grids.at(480, 480)], 0.0f);
+}
+
+TEST(InterferenceField, InputValidityFollowsTheLimits) {
+    const struct {
+        const char* what;
+        void (*change)(FieldInputs&);
+        bool valid;
+    } cases[] = {
+        {"defaults", [](FieldInputs&) {}, true},
+        {"level 0", [](FieldInputs& in) { in.spl1 = 0; }, false},
+        {"level 200", [](FieldInputs& in) { in.spl2 = 200; }, true},
+        {"level 200.1", [](FieldInputs& in) { in.spl2 = 200.1; }, false},
+        {"phase not a number", [](FieldInputs& in) { in.phase1 = -10; }, false},
+        {"frequency not a number", [](FieldInputs& in) { in.frequency = -1; }, false},
+        {"frequency 100 kHz", [](FieldInputs& in) { in.frequency = 100000; }, true},
+        {"speed 10", [](FieldInputs& in) { in.soundSpeed = 10; }, false},
+        {"delay 1000", [](FieldInputs& in) { in.delay1 = 1000; }, true},
+        {"delay not a number", [](FieldInputs& in) { in.delay2 = -10000; }, false},
+    };
+    for (const auto& c : cases) {
+        FieldInputs in;
+        c.change(in);
+        EXPECT_EQ(mapInputsValid(in), c.valid) << c.what;
+    }
+}
+
+TEST(InterferenceField, ColourIndexSpansTwelveToMinusThirtyTwo) {
+    const struct { float level; int k; } cases[] = {
+        {12, 1}, {-32, 24}, {0, 7}, {-10, 12}, {11.05f, 1}, {10.0f, 2}, {-31.5f, 24}, {-31.0f, 23}};
+    for (const auto& c : cases) EXPECT_EQ(colourIndex(c.level), c.k) << c.level;
+}
+
+TEST(InterferenceField, LegendLabelsRunFromPlusTwelveToMinusThirtyTwo) {
+    EXPECT_EQ(legendLabelText(1, 90), "+12 / 102 dB");
+    EXPECT_EQ(legendLabelText(4, 90), "0 / 90 dB");
+    EXPECT_EQ(legendLabelText(5, 90), "-4 / 86 dB");
+    EXPECT_EQ(legendLabelText(12, 90), "-32 / 58 dB");
+}
+
+TEST(InterferenceField, PaletteRowsAsTabulatedAndComputed) {
+    PaletteTable t = buildFixedPalettes();
+    EXPECT_EQ(t.rows[5][1], (Rgb{255, 255, 255}));
+    EXPECT_EQ(t.rows[5][21], (Rgb{42, 42, 42}));   // 42.5 rounds to even
+    EXPECT_EQ(t.rows[5][24], (Rgb{11, 11, 11}));
+    EXPECT_EQ(t.rows[2][1], (Rgb{0, 0, 157}));     // "Rainbow f": row 1 reversed
+    EXPECT_EQ(t.rows[1][1], (Rgb{183, 30, 30}));
+    EXPECT_EQ(t.rows[3][24], (Rgb{20, 14, 105}));
+    EXPECT_EQ(t.rows[4][18], (Rgb{160, 0, 0}));
+    EXPECT_EQ(t.rows[6][2], (Rgb{244, 0, 0}));
+    EXPECT_EQ(t.rows[9][2], (Rgb{0, 244, 244}));
+    EXPECT_EQ(t.rows[11][3], (Rgb{234, 234, 0}));
+    setupPalettes(t, {Rgb{0, 0, 0}, Rgb{0, 0, 255}, Rgb{255, 0, 0}, Rgb{128, 128, 128}, Rgb{0, 255, 0},
+                      Rgb{0, 128, 0}});
+    EXPECT_EQ(t.rows[12][2], (Rgb{0, 0, 64}));
+    EXPECT_EQ(t.rows[12][7], (Rgb{102, 0, 153}));
+    EXPECT_EQ(t.rows[12][24], (Rgb{0, 128, 0}));
+    EXPECT_EQ(t.rows[13][1], (Rgb{0, 128, 0}));
+    EXPECT_EQ(t.rows[13][23], (Rgb{0, 0, 64}));
+}
+
+TEST(InterferenceField, ThePointUnderAPixelIsTheOneWhoseCellHoldsIt) {
+    // Step 4: the cell of point 1 covers pixels 1..4, point 120 pixels 477..480.
+    EXPECT_EQ(cellPixels(1, 4).first, 1);
+    EXPECT_EQ(cellPixels(1, 4).last, 4);
+    EXPECT_EQ(cellPixels(120, 4).last, 480);
+    const struct { int pixel, step, point; } cases[] = {
+        {0, 4, 0}, {1, 4, 1}, {2, 4, 1}, {4, 4, 1}, {5, 4, 2}, {480, 4, 120}, {481, 4, 0},
+        {1, 1, 1}, {480, 1, 480}, {10, 10, 1}, {11, 10, 2}, {479, 3, 160}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(pointUnderPixel(c.pixel, c.step), c.point) << c.pixel << " step " << c.step;
+        if (c.point > 0) {
+            const PixelSpan span = cellPixels(c.point, c.step);
+            EXPECT_TRUE(span.first <= c.pixel && c.pixel <= span.last) << c.pixel;
+        }
+    }
+}
+
+TEST(InterferenceField, MarkersSitFixedUpToTwentyFourCentimetres) {
+    EXPECT_EQ(markerLefts(24, 100, 28), (std::array<int, 2>{314, 338}));
+    // D 25: centred on 228 and 252 (227.5 and 252.5 rounded to even).
+    EXPECT_EQ(markerLefts(25, 100, 28), (std::array<int, 2>{100 + 228 - 14, 100 + 252 - 14}));
+    EXPECT_EQ(markerLefts(100, 0, 28), (std::array<int, 2>{190 - 14, 290 - 14}));
+}
+
+TEST(InterferenceField, SingleValueIsThePhasorSumAtThePoint) {
+    FieldInputs in;
+    SingleValue v = computeSingleValue(in, 100, 100);
+    ASSERT_TRUE(v.valid);
+    EXPECT_NEAR(v.lone1, 90, 1e-12);
+    EXPECT_NEAR(v.level, 90 + 20 * std::log10(2.0), 1e-9);
+    // Half a wavelength apart at 500 Hz (34.3 cm): nearly cancelled.
+    in.frequency = 500;
+    v = computeSingleValue(in, 100, 134.3);
+    EXPECT_NEAR(v.lone2, 90 - 20 * std::log10(1.343), 1e-9);
+    EXPECT_NEAR(v.level, 20 * std::log10(std::pow(10, 90 / 20.0) - std::pow(10, v.lone2 / 20)), 1e-3);
+    // 1 ms delay at 500 Hz at equal distances cancels like 180 degrees.
+    in.delay1 = 1;
+    EXPECT_LT(computeSingleValue(in, 100, 100).level, 0);
+    EXPECT_FALSE(computeSingleValue(in, 9, 100).valid);
+    in.frequency = -1;
+    EXPECT_FALSE(computeSingleValue(in, 100, 100).valid);
+}
+
+TEST(InterferenceField, PositionResponseCoversNineteenHertzToTwentyFiveKilohertz) {
+    FieldInputs in;
+    const std::vector<double> r = positionResponse(in, 100, 100, 90);
+    EXPECT_EQ(r[FrequencyToIndex(18)], 0);
+    EXPECT_NEAR(r[FrequencyToIndex(19)], 96.02, 0.01);
+    EXPECT_NEAR(r[FrequencyToIndex(25000)], 96.02, 0.01);
+    EXPECT_EQ(r[FrequencyToIndex(26000)], 0);
+}
+
+TEST(InterferenceField, TemperatureAndSpeedConvert) {
+    EXPECT_EQ(std::lround(speedFromTemperature(20)), 344);
+    EXPECT_EQ(std::lround(speedFromTemperature(19)), 343);
+    EXPECT_EQ(std::lround(temperatureFromSpeed(343)), 19);
+    EXPECT_EQ(speedFromTemperature(-100), 0);
+}
+
+TEST(InterferenceField, UpDownsStepWithinTheirLimits) {
+    using F = UpDownField;
+    const struct { F field; double v; int dir; double result; } cases[] = {
+        {F::Phase, 300, 1, 0},   {F::Phase, -300, -1, 0},  {F::Phase, 270, 1, 315},  {F::Phase, 0, -1, -45},
+        {F::Level, 200, 1, 200}, {F::Level, 40, -1, 39},   {F::Level, 39, -1, 39},   {F::Level, 90, 1, 91},
+        {F::Delay, 999, 1, 1000}, {F::Delay, 1000, 1, 1000}, {F::Delay, -999, -1, -1000}, {F::Delay, 5, 0, 0},
+        {F::Phase, -399, 1, -354}};
+    for (const auto& c : cases)
+        EXPECT_EQ(upDownValue(c.field, c.v, c.dir), c.result) << static_cast<int>(c.field) << " " << c.v;
+    EXPECT_EQ(upDownNotANumber(F::Phase), -399);
+    EXPECT_EQ(upDownNotANumber(F::Delay), -10000);
+}
+
+TEST(InterferenceField, ResolutionStepsAndWords) {
+    const struct { int position, step; const char* en; const char* de; } cases[] = {
+        {0, 10, "very low", "sehr niedrig"}, {3, 4, "good", "gut"}, {5, 2, "high", "hoch"},
+        {6, 1, "very high", "sehr hoch"},    {7, 1, "high", "hoch"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResolutionToPixelStep(c.position), c.step);
+        EXPECT_EQ(ResolutionQualityText(c.position, true), c.en);
+        EXPECT_EQ(ResolutionQualityText(c.position, false), c.de);
+    }
+    EXPECT_NEAR(SplToPressure(90), 0.632, 1e-3);
+}
+
+}  // namespace
