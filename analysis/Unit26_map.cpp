@@ -104,6 +104,7 @@ void Tdezibelarea::PaintBox1Paint(Control&) {
         frame::drawChartReason(c, area, frame::invalidDesignReason(isEnglish()));
         return;
     }
+    Grids.ensure();
     const int s = PixelStep;
     const int n = s >= 1 ? kAreaSize / s : 0;
     // The cell of point (i, j) covers the pixels (i - 1) s + 1 .. i s; cells
@@ -138,6 +139,7 @@ void Tdezibelarea::PaintBox1MouseMove(Control&, ShiftState, int x, int y) {
     LastMousePosition = {x, y};
     int a = 0, b = 0;
     if (!pointUnder(x, y, a, b)) return;
+    Grids.ensure();
     const std::size_t at = std::size_t(InterferenceGrids::at(a, b));
     const double level = Grids.level[at];
     const std::string relative = SignedNumberText(LocalizeDecimalMark(formatFixed(level, 1), 0));
@@ -154,6 +156,7 @@ void Tdezibelarea::PaintBox1MouseMove(Control&, ShiftState, int x, int y) {
 void Tdezibelarea::PaintBox1Click(Control&) {
     int a = 0, b = 0;
     if (PixelStep < 1 || PixelStep > 32 || !pointUnder(LastMousePosition.x, LastMousePosition.y, a, b)) return;
+    Grids.ensure();
     const std::size_t at = std::size_t(InterferenceGrids::at(a, b));
     Edit9->setText(formatFixed(Grids.distance1[at] / 10, 0));
     Edit10->setText(formatFixed(Grids.distance2[at] / 10, 0));

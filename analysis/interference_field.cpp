@@ -185,14 +185,18 @@ bool mapInputsValid(const FieldInputs& in) {
            delayValid(in.delay2);
 }
 
-InterferenceGrids::InterferenceGrids()
-    : distance1(kGridSide * kGridSide, 0.0f),
-      distance2(kGridSide * kGridSide, 0.0f),
-      level(kGridSide * kGridSide, 0.0f),
-      clamped(kGridSide * kGridSide, 0.0f),
-      colour(kGridSide * kGridSide) {}
+void InterferenceGrids::ensure() {
+    if (!distance1.empty()) return;
+    const std::size_t size = std::size_t(kGridSide) * kGridSide;
+    distance1.assign(size, 0.0f);
+    distance2.assign(size, 0.0f);
+    level.assign(size, 0.0f);
+    clamped.assign(size, 0.0f);
+    colour.assign(size, Rgb{});
+}
 
 double fillInterferenceGrid(InterferenceGrids& grids, const FieldInputs& in, const Palette& palette) {
+    grids.ensure();
     const double reference = MaxFloat(in.spl1, in.spl2);
     const auto spl1 = static_cast<float>(in.spl1 - reference);
     const auto spl2 = static_cast<float>(in.spl2 - reference);

@@ -114,7 +114,11 @@ bool mapInputsValid(const FieldInputs& in);
 /// The grids of a map, [i, j] at i x kGridSide + j, allocated once for the
 /// largest size; only the points 1..n of a calculation are overwritten.
 struct InterferenceGrids {
-    InterferenceGrids();
+    /// Empty until `ensure`: the window is created at start-up, its grids
+    /// (some megabytes) only when it computes or reads them.
+    InterferenceGrids() = default;
+    /// Every grid at its full size, zero where not computed yet.
+    void ensure();
     std::vector<float> distance1;   ///< mm to speaker 1
     std::vector<float> distance2;   ///< mm to speaker 2
     std::vector<float> level;       ///< dB relative to the reference level
