@@ -46,8 +46,11 @@ void FormWindow::build() {
     built_ = true;
     for (Prop p : {Prop::Caption, Prop::Font, Prop::Color, Prop::Cursor, Prop::Enabled}) applyFormChange(p);
     if (form_.mainMenu()) rebuildMenu();
+    ++adding_;
     for (Control* child : form_.children()) addView(*child);
+    --adding_;
     stackChildren(form_);
+    applyTabOrder();
     applyFormGeometry();
     applyMinimumSize();
 }
@@ -67,6 +70,9 @@ void FormWindow::applyMinimumSize() {
 
 void FormWindow::addView(Control& control) {
     if (views_.count(&control) || !hasWidget(control.kind())) return;
+    // A hidden control gets its widget when it is first shown, so the main
+    // window's hidden panels cost nothing at start-up.
+    if (!control.visible()) return;
     Control* parent = control.parent();
     ControlView* parentView = nullptr;
     QWidget* host = client_;
@@ -85,31 +91,49 @@ void FormWindow::addView(Control& control) {
     views_[&control] = std::move(created);
     if (parentView) parentView->placeChild(*v);
     v->applyAll();
+    ++adding_;
     for (Control* child : control.children()) addView(*child);
+    --adding_;
     stackChildren(control);
-    if (built_ && isGraphicControl(control.kind()) && v->widget()) v->widget()->lower();
+    // Added to a window already built: its place among its siblings, beneath
+    // the windowed ones if it is a graphic control, and in the tab order.
+    if (built_ && adding_ == 0) {
+        stackChildren(parent ? *parent : static_cast<const Control&>(form_));
+        applyTabOrder();
+    }
 }
 
 void FormWindow::stackChildren(const Control& parent) {
-    // Graphic controls lie on their parent's surface, beneath the windowed ones;
-    // the tab key follows the tab order.
+    // Graphic controls lie on their parent's surface, beneath the windowed ones.
     // Among the graphic controls a later one lies above an earlier one, so
     // they are lowered last to first.
-    std::vector<const Control*> windowed;
     std::vector<QWidget*> graphic;
     for (const Control* child : parent.children()) {
         ControlView* v = view(*child);
-        if (!v || !v->widget()) continue;
-        if (isGraphicControl(child->kind()))
-            graphic.push_back(v->widget());
-        else
-            windowed.push_back(child);
+        if (v && v->widget() && isGraphicControl(child->kind())) graphic.push_back(v->widget());
     }
     for (auto it = graphic.rbegin(); it != graphic.rend(); ++it) (*it)->lower();
+}
+
+void FormWindow::collectTabStops(const Control& parent, std::vector<QWidget*>& into) const {
+    std::vector<const Control*> windowed;
+    for (const Control* child : parent.children()) {
+        ControlView* v = view(*child);
+        if (v && v->widget() && !isGraphicControl(child->kind())) windowed.push_back(child);
+    }
     std::stable_sort(windowed.begin(), windowed.end(),
                      [](const Control* a, const Control* b) { return a->tabOrder() < b->tabOrder(); });
-    for (std::size_t i = 1; i < windowed.size(); ++i)
-        QWidget::setTabOrder(view(*windowed[i - 1])->widget(), view(*windowed[i])->widget());
+    for (const Control* child : windowed) {
+        into.push_back(view(*child)->widget());
+        collectTabStops(*child, into);   // a container's controls before its next sibling
+    }
+}
+
+void FormWindow::applyTabOrder() {
+    // The tab key follows the tab order, through each container's controls.
+    std::vector<QWidget*> stops;
+    collectTabStops(form_, stops);
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 void FormWindow::surfaceChanged() { client_->update(); }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <vector>
 #include <unordered_map>
 
 #include "platform/form.h"
@@ -53,6 +54,8 @@ private:
     void applyMinimumSize();
     void addView(platform::Control& control);
     void stackChildren(const platform::Control& parent);
+    void applyTabOrder();
+    void collectTabStops(const platform::Control& parent, std::vector<QWidget*>& into) const;
     void menuChanged(platform::Control& control);
     void rebuildMenu();
     int menuHeight() const;
@@ -66,6 +69,7 @@ private:
     QMenu* popup_ = nullptr;
     std::unordered_map<const platform::Control*, std::unique_ptr<ControlView>> views_;
     bool built_ = false;
+    int adding_ = 0;   ///< depth of addView: the outermost call places what it built
     bool menuRebuildPending_ = false;
     int placing_ = 0;   ///< the window is being sized by the model, not the user
 };

@@ -118,11 +118,9 @@ protected:
         int w = std::max(0, label_.width()), h = std::max(0, label_.height());
         if (label_.autoSize() && !label_.wordWrap()) {
             // Never cut an auto-sized caption off, whatever the font's width here.
-            const QFontMetrics fm = q_->fontMetrics();
-            int textWidth = 0;
-            for (const QString& line : q_->text().split(u'\n')) textWidth = std::max(textWidth, fm.horizontalAdvance(line));
-            w = std::max(w, textWidth + 1);
-            h = std::max(h, fm.height() * int(q_->text().count(u'\n') + 1));
+            const QSize text = textSize();
+            w = std::max(w, text.width() + 1);
+            h = std::max(h, text.height());
         }
         q_->setGeometry(label_.left(), label_.top(), w, h);
     }
@@ -132,8 +130,27 @@ protected:
     }
 
 private:
+    // The caption's extent in the label's font, measured again only when
+    // either changed: shaping a text is the dear part of placing a label.
+    QSize textSize() {
+        const QString& text = q_->text();
+        const QFont& font = q_->font();
+        if (!measured_.isValid() || text != measuredText_ || font != measuredFont_) {
+            const QFontMetrics fm(font);
+            int width = 0;
+            for (const QString& line : text.split(u'\n')) width = std::max(width, fm.horizontalAdvance(line));
+            measured_ = QSize(width, fm.height() * int(text.count(u'\n') + 1));
+            measuredText_ = text;
+            measuredFont_ = font;
+        }
+        return measured_;
+    }
+
     Label& label_;
     QLabel* q_;
+    QString measuredText_;
+    QFont measuredFont_;
+    QSize measured_;
 };
 
 class EditView : public ControlView {

@@ -39,6 +39,11 @@ void TForm1::createControls() {
         tab->setBounds(kPanelLeft + (i - 1) * 134, 10, 130, 18);
         tab->setCursor(Cursor::Hand);
         tab->setTag(i);
+        // Bold from the start, as every panel switch sets them: showing the
+        // window then restyles only the current tab.
+        Font f = tab->font();
+        f.bold = true;
+        tab->setFont(f);
         TabLabel[std::size_t(i)] = tab;
     }
     AutoPanel = make<CheckBox>(nullptr, "AutoPanel");

@@ -210,6 +210,40 @@ TEST_F(Binding, TickBoxesAndLabelsAreTransparentAndGroupBoxesTakeTheWindowsColou
     EXPECT_EQ(widget(*group)->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
+TEST_F(Binding, TheTabKeyGoesThroughAContainersControlsAlsoWhenItIsShownLater) {
+    const auto nextTabStop = [](QWidget* w) {
+        do w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    for (const bool hiddenAtFirst : {false, true}) {
+        SCOPED_TRACE(hiddenAtFirst ? "panel shown later" : "panel shown with the form");
+        Form& form = makeForm(hiddenAtFirst ? "Form2" : "Form1");
+        auto* first = form.make<Edit>(nullptr, "Edit1");
+        first->setBounds(10, 10, 100, 21);
+        auto* panel = form.make<Panel>(nullptr, "Panel1");
+        panel->setBounds(10, 40, 200, 100);
+        panel->setVisible(!hiddenAtFirst);
+        auto* inner = form.make<Edit>(panel, "Edit2");
+        inner->setBounds(10, 10, 100, 21);
+        auto* last = form.make<Edit>(nullptr, "Edit3");
+        last->setBounds(10, 150, 100, 21);
+        showForm(form);
+        if (hiddenAtFirst) {
+            EXPECT_EQ(widget(*panel), nullptr);   // built when first shown
+            inner->setText("changed while hidden");
+            panel->setVisible(true);
+            settle();
+            auto* line = qobject_cast<QLineEdit*>(widget(*inner));
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->text(), "changed while hidden");
+            EXPECT_TRUE(line->isVisible());
+        }
+        EXPECT_EQ(nextTabStop(widget(*first)), widget(*inner));
+        EXPECT_EQ(nextTabStop(widget(*inner)), widget(*last));
+    }
+}
+
 TEST_F(Binding, AFixedWidthLabelCutsALongCaptionWithAnEllipsis) {
     Form& form = makeForm("Form1");
     auto* label = form.make<Label>(nullptr, "Label1");
