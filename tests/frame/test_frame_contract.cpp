@@ -28,6 +28,7 @@
 #include "crossover/Unit13.h"
 #include "crossover/Unit14.h"
 #include "crossover/Unit15.h"
+#include "crossover/Unit7.h"
 #include "drivers/Unit2.h"
 #include "horn/Unit24.h"
 #include "measurement/Unit12.h"
@@ -284,6 +285,8 @@ const std::string kQLmessDe = url(kGermanPage, "Ermittlung_des_Verlustfaktors_Ql
 const std::string kQLmessEn = url(kEnglishPage, "Determine_the_loss_factor_Ql");
 const std::string kDruckDe = url(kGermanPage, "Maximaler_Schalldruck");
 const std::string kDruckEn = url(kEnglishPage, "Maximum_Sonic_Pressure");
+const std::string kTrimodeDe = url(kGermanPage, "Trimode-Weiche");
+const std::string kTrimodeEn = url(kEnglishPage, "Trimode_X-over");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -342,7 +345,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false, true},
         FrameWindow{"Druck", opener(Druck), "SpeedButton3", "SpeedButton1", "SpeedButton5", "SpeedButton6",
                     "SpeedButton7", kDruckDe.c_str(), kDruckEn.c_str(), false, "", "maxSPL", "close window",
-                    "SaveBox", "SpeedButton2", "Fenster drucken?"}),
+                    "SaveBox", "SpeedButton2", "Fenster drucken?"},
+        FrameWindow{"Tri", opener(Tri), "SpeedButton4", "SpeedButton1", "", "", "", kTrimodeDe.c_str(),
+                    kTrimodeEn.c_str(), false, "Trimode", "", "close window", "SaveFilter", "SpeedButton3",
+                    "Fenster drucken?"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace
