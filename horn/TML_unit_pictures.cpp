@@ -59,18 +59,20 @@ void sideDriver(Canvas& c, int x, int y) {
 }
 
 void drawStraight(Canvas& c, bool offset) {
-    wall(c, kMouthX, kTop, kEndX, kTop);
+    // The offset line leaves room above it for the driver and l1.
+    const int top = offset ? kTop + 14 : kTop;
+    wall(c, kMouthX, top, kEndX, top);
     wall(c, kMouthX, kBottom, kEndX, kBottom);
-    wall(c, kEndX, kTop, kEndX, kBottom);
+    wall(c, kEndX, top, kEndX, kBottom);
     const int driverX = kEndX - (kEndX - kMouthX) / 4;
     if (offset) {
-        sideDriver(c, driverX, kTop);
-        dimension(c, driverX, kTop - 22, kEndX, kTop - 22, "l1", (driverX + kEndX) / 2 - 4, kTop - 24 - 13);
+        sideDriver(c, driverX, top);
+        dimension(c, driverX, top - 22, kEndX, top - 22, "l1", (driverX + kEndX) / 2 + 2, top - 37);
     } else {
-        endDriver(c, kEndX, (kTop + kBottom) / 2);
+        endDriver(c, kEndX, (top + kBottom) / 2);
     }
     dimension(c, kMouthX, kBottom + 12, kEndX, kBottom + 12, "l", (kMouthX + kEndX) / 2, kBottom + 14);
-    dimension(c, kEndX - 14, kTop, kEndX - 14, kBottom, "b", kEndX - 26, (kTop + kBottom) / 2 - 7);
+    dimension(c, kEndX - 14, top, kEndX - 14, kBottom, "b", kEndX - 26, (top + kBottom) / 2 - 7);
 }
 
 void drawTapered(Canvas& c) {
