@@ -30,6 +30,7 @@
 #include "crossover/Unit15.h"
 #include "crossover/Unit7.h"
 #include "drivers/Unit2.h"
+#include "horn/TML_unit.h"
 #include "horn/Unit24.h"
 #include "measurement/Unit12.h"
 #include "measurement/Unit16.h"
@@ -225,7 +226,7 @@ TEST_P(Contract, TheWindowColourFollowsTheSetting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         settings(std::string("[Options]\r\ncolor=") + c.setting + "\r\n");
-        w.repaint();
+        relanguage(w);   // a window that reads its captions on show reads the colour then too
         services_.runPendingPaints();
         EXPECT_EQ(w.color(), c.expected);
     }
@@ -271,6 +272,8 @@ const std::string kQuaderDe = url(kGermanPage, "Standbox");
 const std::string kQuaderEn = url(kEnglishPage, "Standing_box");
 const std::string kExpoDe = url(kGermanPage, "Exponential-H%C3%B6rner");
 const std::string kExpoEn = url(kEnglishPage, "Exponential_horns");
+const std::string kTmlDe = url(kGermanPage, "Transmissionline-Boxen");
+const std::string kTmlEn = url(kEnglishPage, "Transmissionline_TML");
 const std::string kTrapezDe = url(kGermanPage, "Car-Woofer_Pult-Geh%C3%A4use");
 const std::string kTrapezEn = url(kEnglishPage, "Typical_car-subwoofer");
 const std::string kPyramidDe = url(kGermanPage, "Pyramidengeh%C3%A4use");
@@ -326,6 +329,10 @@ INSTANTIATE_TEST_SUITE_P(
         FrameWindow{"Expo", opener(Expo), "SpeedButton4", "SpeedButton1", "SpeedButton5", "", "SpeedButton7",
                     kExpoDe.c_str(), kExpoEn.c_str(), false, "Expo", "Expo-Horn", "close window", "SaveBox",
                     "SpeedButton3", "Fenster drucken?"},
+        // It reads the language and the colour on show only.
+        FrameWindow{"TML", opener(TML), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
+                    kTmlDe.c_str(), kTmlEn.c_str(), false, "TML", "TML", "close window", "SaveBox", "SpeedButton2",
+                    "Fenster drucken?", false, true},
         FrameWindow{"trapezbox", opener(trapezbox), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
                     "", kTrapezDe.c_str(), kTrapezEn.c_str(), true, "trapez", "trapez", "close window",
                     "SaveHousings", "SpeedButton3", "Fenster drucken?"},
