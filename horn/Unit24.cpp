@@ -38,6 +38,7 @@ TExpo::TExpo()
     createButtons();
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "Horn";
+    SaveDialog1.pathMustExist = true;
     // The writers add the extension of the chosen filter themselves, so that
     // a text file without extension becomes .txt and not .kvlcfg.txt.
     SaveDialog1.defaultExt.clear();

@@ -103,6 +103,33 @@ TEST_F(ExpoWindowTest, ThroatColoursAndAManualMouthBelowTheThroat) {
     EXPECT_EQ(w.Label9->caption(), "SPL");
 }
 
+TEST_F(ExpoWindowTest, TheColourBandsOfTheCutFrequenciesAndTheHornConstant) {
+    TExpo& w = open();   // fu of the horn: 50.1 Hz
+    const struct {
+        Edit* TExpo::*edit;
+        const char* text;
+        Color colour;
+    } cases[] = {
+        {&TExpo::Editfu, "39", colors::Yellow}, {&TExpo::Editfu, "40", colors::Window},
+        {&TExpo::Editfu, "151", colors::Yellow}, {&TExpo::Editfu, "501", colors::Red},
+        {&TExpo::Edit_k, "1,29", colors::Yellow}, {&TExpo::Edit_k, "10", colors::Window},
+        {&TExpo::Edit_k, "20", colors::Yellow}, {&TExpo::Edit_k, "0,00009", colors::Red},
+        {&TExpo::Edit_k, "1,84", colors::Window},
+        {&TExpo::Edit1, "49", colors::Red}, {&TExpo::Edit1, "50", colors::Red},   // below fu
+        {&TExpo::Edit1, "500", colors::Window}, {&TExpo::Edit1, "600", colors::Yellow},
+        {&TExpo::Edit1, "10001", colors::Red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        (w.*c.edit)->userSetText(c.text);
+        EXPECT_EQ((w.*c.edit)->color(), c.colour);
+    }
+    w.Edit1->userSetText("49");
+    EXPECT_EQ(w.Label12->caption(), "-");
+    w.Edit1->userSetText("600");
+    EXPECT_EQ(w.Label12->caption(), "Druckkammervolumen 3,61 l");
+}
+
 TEST_F(ExpoWindowTest, InvalidLinearSidesShowNoWallLengthsOrAngles) {
     TExpo& w = open();
     w.ScrollBar1->userScroll(500);
@@ -185,6 +212,14 @@ TEST_F(ExpoWindowTest, TheConfigurationKeepsTheFoldTable) {
     EXPECT_EQ(w.StringGrid1->cell(2, 5), x5);
     EXPECT_TRUE(w.CheckBox5->enabled());
     EXPECT_TRUE(messages().empty());
+
+    // Without valid folds the grid stays; a position beyond the horn puts the readout at 0.
+    testfiles::writeAll(path("short.kvlcfg"), "[Expo-Horn]\r\nkey=1\r\nfu=50\r\nk-value=1,84\r\nAh=400\r\n"
+                                              "position=3000\r\nusefaltung=0\r\nFaltX5=1\r\n");
+    services_.queueFile(path("short.kvlcfg"), 1);
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(w.ScrollBar1->position(), 0);
+    EXPECT_EQ(w.StringGrid1->cell(2, 5), x5);
 
     testfiles::writeAll(path("other.kvlcfg"), "[Expo-Horn]\r\nkey=2\r\n");
     services_.queueFile(path("other.kvlcfg"), 1);
