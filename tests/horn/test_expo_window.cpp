@@ -241,6 +241,16 @@ TEST_F(ExpoWindowTest, ExportWithSemicolonsCommasAndQuotes) {
     testfiles::expectGolden(path("horn.csv"), golden("expo_export.csv"));
 }
 
+TEST_F(ExpoWindowTest, AFailedExportSaysSoInTheWindowsLanguage) {
+    TExpo& w = open();
+    services_.queueFile(path("missing/horn"), 2);
+    w.SpeedButton5->userClick();
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Datei nicht gespeichert.\n", 0), 0u) << shown[0];
+    EXPECT_FALSE(std::filesystem::exists(path("missing")));
+}
+
 TEST_F(ExpoWindowTest, TheTextFileOfAnInvalidMouthHasNoMillimetreRows) {
     settings("[Info]\r\nSprache=english\r\n");
     TExpo& w = open();
