@@ -38,6 +38,7 @@ TExpo::TExpo()
     createButtons();
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "Horn";
+    SaveDialog1.pathMustExist = true;
     // The writers add the extension of the chosen filter themselves, so that
     // a text file without extension becomes .txt and not .kvlcfg.txt.
     SaveDialog1.defaultExt.clear();
@@ -103,26 +104,30 @@ void TExpo::createControls() {
 
     // Horn dimensions.
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
-    GroupBox1->setBounds(620, 2, 215, 130);
-    Label17 = label(GroupBox1, "Label17", 8, 20);
-    Edit2 = edit(GroupBox1, "Edit2", 100, 16, 45, "20");
+    GroupBox1->setBounds(620, 2, 215, 120);
+    Label17 = label(GroupBox1, "Label17", 8, 18);
+    Edit2 = edit(GroupBox1, "Edit2", 100, 14, 45, "20");
     Button8 = make<Button>(GroupBox1, "Button8");
-    Button8->setBounds(150, 16, 20, 21);
+    Button8->setBounds(150, 14, 20, 21);
     Button8->setCaption("<");
-    Label18 = label(GroupBox1, "Label18", 8, 44);
-    Edit3 = edit(GroupBox1, "Edit3", 100, 40, 45, "67.8");
+    Label18 = label(GroupBox1, "Label18", 8, 41);
+    Edit3 = edit(GroupBox1, "Edit3", 100, 37, 45, "67.8");
     Button9 = make<Button>(GroupBox1, "Button9");
-    Button9->setBounds(150, 40, 20, 21);
+    Button9->setBounds(150, 37, 20, 21);
     Button9->setCaption("<");
     Button5 = make<Button>(GroupBox1, "Button5");
-    Button5->setBounds(174, 40, 20, 21);
+    Button5->setBounds(174, 37, 20, 21);
     Button5->setCaption("=");
-    CheckBox2 = checkBox(GroupBox1, "CheckBox2", 8, 66, 200);
-    CheckBox3 = checkBox(GroupBox1, "CheckBox3", 8, 84, 200);
-    ScrollBar1 = scrollBar(GroupBox1, "ScrollBar1", 8, 106, 198, 1, 0, 60);
-    Label14 = label(nullptr, "Label14", 620, 136, "Fläche bei x");
-    Label19 = label(nullptr, "Label19", 620, 152, "-");
-    Label8 = label(nullptr, "Label8", 620, 168, "-");
+    CheckBox2 = checkBox(GroupBox1, "CheckBox2", 8, 61, 200);
+    CheckBox3 = checkBox(GroupBox1, "CheckBox3", 8, 79, 200);
+    ScrollBar1 = scrollBar(GroupBox1, "ScrollBar1", 8, 99, 198, 1, 0, 60);
+    // The readout at x takes two lines beside the fold group, in both languages.
+    Label14 = label(nullptr, "Label14", 620, 125, "Fläche bei x");
+    Label14->setAutoSize(false);
+    Label14->setWordWrap(true);
+    Label14->setBounds(620, 125, 220, 30);
+    Label19 = label(nullptr, "Label19", 620, 156, "-");
+    Label8 = label(nullptr, "Label8", 620, 172, "-");
 
     // Chart choice.
     Panel3 = make<Panel>(nullptr, "Panel3");
@@ -449,6 +454,9 @@ void TExpo::CalcHornDesign() {
         d.k = 0;
         ScrollBar1->setEnabled(false);
         Label14->setCaption("Fläche bei x");
+        // No walls either: the readout of the former horn would stand beside its placeholder.
+        Label19->setCaption("-");
+        Label8->setCaption("-");
         Label11->setCaption("-");
         Label6->setCaption("Am");
         Label10->setCaption("Xm");
@@ -573,6 +581,16 @@ void TExpo::ShowHornWallAt() {
         h = w > 1e-11 ? A / w : 0;
     } else {
         d.hThroat = d.hMouth = 0;
+    }
+    if (!(d.k > 0) || !(d.Xm > 10)) {
+        // No valid horn, or none longer than 10 mm (a mouth not above the
+        // throat): the linear side would be extrapolated from nothing, so the
+        // placeholders of an invalid horn stand instead.
+        Label14->setCaption("Fläche bei x");
+        Label19->setCaption("-");
+        Label8->setCaption("-");
+        redraw();
+        return;
     }
     const auto n1 = [english](double v) { return labelNumber(v, 1, english); };
     if (english)

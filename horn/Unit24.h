@@ -161,6 +161,8 @@ public:
     void DrawHornChart();
     void DrawHornDimensions();
     void DrawHornViews();
+    /// Why a chart choice draws nothing (screen only).
+    std::string emptyChartReason() const;
     // Fold table.
     void ReadFoldTable();
     void SetFoldCount();

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/chart_style.h"
 #include "horn/Unit24.h"
 
 using namespace platform;
@@ -38,12 +39,21 @@ void TExpo::DrawHornDimensions() {
     const bool crossSection = RadioButton5->checked() && hornDrawable();
     const bool dimensions = RadioButton6->checked() && hornDrawable() && d.k > 0 && d.hThroat > 0 && d.a0 > 0 &&
                             d.hMouth > 0 && d.az > 0;
-    if (!crossSection && !dimensions) return;
     Canvas& c = canvas();
     const int side = AppSettings.spaceside, bottom = AppSettings.spacebottom;
     const int text = AppSettings.spacetext, textSide = AppSettings.spacetextside;
     const ChartLayout L{chartTop(), side + 15, clientHeight() - bottom, clientWidth() - 2 * side - 15,
                         clientHeight() - chartTop() - bottom, clientWidth(), clientHeight()};
+    if (!crossSection && !dimensions) {
+        frame::ChartFrame area;
+        area.left = L.x0;
+        area.right = L.width - side;
+        area.top = L.top;
+        area.bottom = L.y0;
+        frame::drawChartReason(c, area, emptyChartReason());
+        c.pen = Pen{};
+        return;
+    }
     linFactor = CheckBox3->checked() ? 0.5 : 1;
     expFactor = CheckBox2->checked() ? 0.5 : 1;
     const int step = horn::chartStepMm(d.Xm);
@@ -54,48 +64,62 @@ void TExpo::DrawHornDimensions() {
     // The common frame.
     c.textOut(textSide + 2, L.y0 - 8, "0");
     c.textOut(side + 12, L.height - text, "0");
-    c.moveTo(L.x0, L.top);
-    c.lineTo(L.x0, L.y0 + 2);
-    c.moveTo(side + 13, L.y0);
-    c.lineTo(L.width - side, L.y0);
-    c.textOut(L.width - side - 65, L.y0 - 28, english ? "horn length" : "Trichterlänge");
-    c.textOut(L.width - side - 65, L.y0 - 15, "Xm in cm");
+    // An axis label kept inside the window at its right edge.
+    const auto xLabel = [&](int x, const std::string& t) {
+        c.textOut(std::max(0, std::min(x, L.width - c.textWidth(t) - 2)), L.height - text, t);
+    };
+    const auto frameLine = [&](int x1, int y1, int x2, int y2) {
+        c.pen = frame::chartFramePen();
+        c.moveTo(x1, y1);
+        c.lineTo(x2, y2);
+    };
+    const auto gridLine = [&](int x1, int y1, int x2, int y2) {
+        c.pen = frame::chartGridPen();
+        c.moveTo(x1, y1);
+        c.lineTo(x2, y2);
+    };
 
     const int p = ScrollBar1->position();
-    const auto pointer = [&](int px, int py) {
+    const auto pointer = [&](int px, int py, Color color) {
+        c.pen = Pen{color, 1, PenStyle::Solid};
         c.moveTo(px, py);
         c.lineTo(px < side + 40 ? px + 25 : px - 25, py - 25);
         c.rectangle(px - 2, py - 2, px + 3, py + 3);
     };
-    const auto grid = [&](const horn::NiceEnd& xe, const horn::NiceEnd& ye, double xStep, double yStep) {
-        for (int i = 1; i < xe.steps; ++i) {
+    const auto grid = [&](const horn::NiceEnd& xe, const horn::NiceEnd& ye, double xStep, double yStep, int last) {
+        for (int i = 1; i < xe.steps + last; ++i) {
             const int x = L.x0 + rnd(i * xStep);
-            c.moveTo(x, L.top);
-            c.lineTo(x, L.y0 + 2);
-            c.textOut(side + rnd(i * xStep) + 10, L.height - text, formatFixed(i * xe.stepValue, 0));
+            gridLine(x, L.top, x, L.y0 + 2);
+            xLabel(side + rnd(i * xStep) + 10, formatFixed(i * xe.stepValue, 0));
         }
-        for (int i = 1; i < ye.steps; ++i) {
+        for (int i = 1; i < ye.steps + last; ++i) {
             const int y = L.y0 - rnd(i * yStep);
-            c.moveTo(side + 13, y);
-            c.lineTo(L.width - side, y);
+            gridLine(side + 13, y, L.width - side, y);
             c.textOut(textSide, L.y0 - 5 - rnd(i * yStep), formatFixed(i * ye.stepValue, 0));
         }
     };
+    const auto axes = [&] {
+        frameLine(L.x0, L.top, L.x0, L.y0 + 2);
+        frameLine(side + 13, L.y0, L.width - side, L.y0);
+        c.pen = Pen{};
+        c.textOut(L.width - side - 65, L.y0 - 28, english ? "horn length" : "Trichterlänge");
+        c.textOut(L.width - side - 65, L.y0 - 15, "Xm in cm");
+    };
 
     if (crossSection) {
-        c.textOut(side + 18, L.top + 3, english ? "horn cross-section" : "Trichterfläche");
-        c.textOut(side + 18, L.top + 16, "A in cm²");
-        c.moveTo(side + 13, L.top);
-        c.lineTo(L.width - side, L.top);
-        c.moveTo(L.width - side, L.y0 + 2);
-        c.lineTo(L.width - side, L.top);
         const horn::NiceEnd ye = horn::niceAxisEnd(d.Am);
         const horn::NiceEnd xe = horn::niceAxisEnd(d.Xm / 10);
         yTop = ye.end;
         xTop = xe.end;
         c.textOut(textSide, L.top - 5, formatFixed(yTop, 0));
-        c.textOut(L.width - side - 10, L.height - text, formatFixed(xTop, 0));
-        grid(xe, ye, double(L.W) / xe.steps, double(L.H) / ye.steps);
+        xLabel(L.width - side - 10, formatFixed(xTop, 0));
+        grid(xe, ye, double(L.W) / xe.steps, double(L.H) / ye.steps, 0);
+        axes();
+        frameLine(side + 13, L.top, L.width - side, L.top);
+        frameLine(L.width - side, L.y0 + 2, L.width - side, L.top);
+        c.pen = Pen{};
+        c.textOut(side + 18, L.top + 3, english ? "horn cross-section" : "Trichterfläche");
+        c.textOut(side + 18, L.top + 16, "A in cm²");
         yScale = L.H / yTop;
         xScale = L.W / xTop;
         std::vector<Point> curve{{L.x0, L.y0 - rnd(yScale * d.Ah)}};
@@ -103,38 +127,33 @@ void TExpo::DrawHornDimensions() {
             const double x = i / 10.0;
             curve.push_back({L.x0 + rnd(xScale * x), L.y0 - rnd(d.Ah * std::exp(d.k * x / 100) * yScale)});
         }
+        c.pen = frame::chartCurvePen(colors::Black);
         c.polyline(curve);
         const int px = L.x0 + rnd(p * xScale / 10);
-        pointer(px, L.y0 - rnd(std::exp(p * d.k / 1000) * yScale * d.Ah));
+        pointer(px, L.y0 - rnd(std::exp(p * d.k / 1000) * yScale * d.Ah), colors::Black);
         if (CheckBox5->checked()) {
-            c.pen.color = colors::Green;
+            c.pen = frame::chartCurvePen(colors::Green);
+            // Segments to points of more than 1 cm², joined into runs.
             const horn::FoldRow& first = Folds.rows[1];
-            c.moveTo(L.x0 + rnd(xScale * first.X), L.y0 - rnd(yScale * first.A));
+            std::vector<Point> run{{L.x0 + rnd(xScale * first.X), L.y0 - rnd(yScale * first.A)}};
+            const auto flush = [&] {
+                if (run.size() > 1) c.polyline(run);
+                run.clear();
+            };
             for (int i = step; i <= lastMm; i += step) {
                 const double x = i / 10.0;
                 const double a = FoldedHornHeight(x) * LinearInterpolate(0, d.a0, d.Xm / 10, d.az, x);
-                const int X = L.x0 + rnd(i * xScale / 10), Y = L.y0 - rnd(yScale * a);
-                if (a > 1)
-                    c.lineTo(X, Y);
-                else
-                    c.moveTo(X, Y);
+                const Point at{L.x0 + rnd(i * xScale / 10), L.y0 - rnd(yScale * a)};
+                if (!(a > 1)) flush();
+                run.push_back(at);
             }
+            flush();
         }
         c.pen = Pen{};
         return;
     }
 
     // The dimensions chart.
-    c.textOut(side + 18, L.top + 3, english ? "horn dimensions" : "Hornmaße");
-    c.font.color = colors::Blue;
-    c.textOut(side + 18, L.top + 16, english ? "linear characteristics in cm" : "linearer Verlauf in cm");
-    c.font.color = colors::Red;
-    c.textOut(side + 18, L.top + 29, english ? "exponential characteristics in cm" : "exponentieller Verlauf in cm");
-    if (!english && CheckBox5->checked()) {
-        c.font.color = colors::Green;
-        c.textOut(side + 18, L.top + 42, "gefalteter exponentieller Verlauf");
-    }
-    c.font.color = colors::Black;
     double yEnd = std::max(d.hMouth * expFactor, d.az * linFactor);
     double xEnd = d.Xm / 10;
     const bool same = CheckBox6->checked();
@@ -146,28 +165,28 @@ void TExpo::DrawHornDimensions() {
     double xStep = double(L.W) / xe.steps, yStep = double(L.H) / ye.steps;
     if (same) xStep = yStep = std::min(xStep, yStep);
     c.textOut(textSide, L.top - 5, formatFixed(yTop, 0));
-    for (int i = 1; i <= xe.steps; ++i) {
-        const int x = L.x0 + rnd(i * xStep);
-        c.moveTo(x, L.top);
-        c.lineTo(x, L.y0 + 2);
-        c.textOut(side + rnd(i * xStep) + 10, L.height - text, formatFixed(i * xe.stepValue, 0));
+    grid(xe, ye, xStep, yStep, 1);
+    axes();
+    c.textOut(side + 18, L.top + 3, english ? "horn dimensions" : "Hornmaße");
+    c.font.color = colors::Blue;
+    c.textOut(side + 18, L.top + 16, english ? "linear characteristics in cm" : "linearer Verlauf in cm");
+    c.font.color = colors::Red;
+    c.textOut(side + 18, L.top + 29, english ? "exponential characteristics in cm" : "exponentieller Verlauf in cm");
+    if (!english && CheckBox5->checked()) {
+        c.font.color = colors::Green;
+        c.textOut(side + 18, L.top + 42, "gefalteter exponentieller Verlauf");
     }
-    for (int i = 1; i <= ye.steps; ++i) {
-        const int y = L.y0 - rnd(i * yStep);
-        c.moveTo(side + 13, y);
-        c.lineTo(L.width - side, y);
-        c.textOut(textSide, L.y0 - 5 - rnd(i * yStep), formatFixed(i * ye.stepValue, 0));
-    }
+    c.font.color = colors::Black;
     yScale = L.H / yTop;
     xScale = L.W / xTop;
     if (same) xScale = yScale = std::min(xScale, yScale);
 
-    c.pen.color = colors::Blue;
+    c.pen = frame::chartCurvePen(colors::Blue);
     c.moveTo(L.x0, L.y0 - rnd(yScale * d.a0 * linFactor));
     c.lineTo(L.x0 + rnd(xScale * d.Xm / 10), L.y0 - rnd(yScale * d.az * linFactor));
     const bool sides = horn::linearSidesValid(d.a0, d.az);
     const auto widthAt = [&](double xCm) { return sides ? LinearInterpolate(0, d.a0, d.Xm / 10, d.az, xCm) : 0; };
-    c.pen.color = colors::Red;
+    c.pen = frame::chartCurvePen(colors::Red);
     if (d.Xm > 1) {
         std::vector<Point> curve{{L.x0, L.y0 - rnd(expFactor * yScale * d.hThroat)}};
         const int last = int(std::min<std::int64_t>(truncToInt(d.Xm + 0.4), std::int64_t(horn::kMaxHornMm) * step));
@@ -182,14 +201,10 @@ void TExpo::DrawHornDimensions() {
     c.pen = Pen{};
     const int px = L.x0 + rnd(p * xScale / 10);
     const double wp = LinearInterpolate(0, d.a0, d.Xm / 10, d.az, p / 10.0);
-    c.pen.color = colors::Blue;
-    pointer(px, L.y0 - rnd(yScale * wp * linFactor));
-    if (wp > 0) {
-        c.pen.color = colors::Red;
-        pointer(px, L.y0 - rnd(std::exp(p * d.k / 1000) * yScale * expFactor * d.Ah / wp));
-    }
+    pointer(px, L.y0 - rnd(yScale * wp * linFactor), colors::Blue);
+    if (wp > 0) pointer(px, L.y0 - rnd(std::exp(p * d.k / 1000) * yScale * expFactor * d.Ah / wp), colors::Red);
     if (CheckBox5->checked()) {
-        c.pen.color = colors::Green;
+        c.pen = frame::chartCurvePen(colors::Green);
         std::vector<Point> folded;
         for (int i = 1; i <= Folds.count + 1; ++i)
             folded.push_back({L.x0 + rnd(xScale * Folds.rows[std::size_t(i)].X),
@@ -197,6 +212,21 @@ void TExpo::DrawHornDimensions() {
         c.polyline(folded);
     }
     c.pen = Pen{};
+}
+
+std::string TExpo::emptyChartReason() const {
+    const HornDesign& d = Design;
+    const bool english = isEnglish();
+    if (!(d.k > 1e-11) || !(d.Ah > 5)) return frame::invalidDesignReason(english);
+    if (!(d.Am > 6 && d.Am > d.Ah))
+        return english ? "No horn: the mouth area Am must be larger than the throat area Ah"
+                       : "Kein Horn: die Mundfläche Am muss größer als die Halsfläche Ah sein";
+    if (!(d.Xm > 10)) {
+        const std::string xm = formatFixed(d.Xm, 0);
+        return english ? "Horn too short: Xm = " + xm + " mm (more than 10 mm needed)"
+                       : "Horn zu kurz: Xm = " + xm + " mm (mehr als 10 mm nötig)";
+    }
+    return frame::invalidDesignReason(english);
 }
 
 void TExpo::DrawHornViews() {
@@ -292,9 +322,9 @@ void TExpo::FormMouseMove(Control&, ShiftState, int X, int Y) {
             x = xScale > 0 ? (X - 15 - side) / xScale : 0;
             a = yScale > 0 ? (y0 - Y) / yScale : 0;
         } else {
-            const int h = clientHeight() - sb - 180;
+            // The chart's own height, so that the readout matches the drawing.
             x = (X - 15 - side) * xTop / W;
-            a = h > 0 ? (clientHeight() - Y - sb) * yTop / h : 0;
+            a = H > 0 ? (clientHeight() - Y - sb) * yTop / H : 0;
         }
         setCaption(head + "x=" + localNumber(x, 1) + "cm / a=" + localNumber(a, 1) + "cm)");
         setCursor(Cursor::Cross);

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <variant>
 
+#include "canvas_golden.h"
 #include "golden.h"
 #include "horn/Unit24.h"
+#include "platform/canvas_dump.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
 
@@ -27,6 +30,17 @@ protected:
         w.show();
         services_.runPendingPaints();
         return w;
+    }
+    /// The texts drawn on the window's surface, in drawing order.
+    static std::vector<std::string> texts(const TExpo& w) {
+        std::vector<std::string> all;
+        for (const auto& op : w.canvas().list().ops)
+            if (const auto* t = std::get_if<draw::Text>(&op)) all.push_back(t->text);
+        return all;
+    }
+    static bool drew(const TExpo& w, const std::string& text) {
+        const std::vector<std::string> all = texts(w);
+        return std::find(all.begin(), all.end(), text) != all.end();
     }
     static int drawn(const TExpo& w) {
         int n = 0;
@@ -87,6 +101,33 @@ TEST_F(ExpoWindowTest, ThroatColoursAndAManualMouthBelowTheThroat) {
     EXPECT_EQ(w.Label6->caption(), "= 135,4 cm x 135,4 cm (50 Hz)") << "the mouth label keeps its text";
     w.Edit4->userSetText("0");
     EXPECT_EQ(w.Label9->caption(), "SPL");
+}
+
+TEST_F(ExpoWindowTest, TheColourBandsOfTheCutFrequenciesAndTheHornConstant) {
+    TExpo& w = open();   // fu of the horn: 50.1 Hz
+    const struct {
+        Edit* TExpo::*edit;
+        const char* text;
+        Color colour;
+    } cases[] = {
+        {&TExpo::Editfu, "39", colors::Yellow}, {&TExpo::Editfu, "40", colors::Window},
+        {&TExpo::Editfu, "151", colors::Yellow}, {&TExpo::Editfu, "501", colors::Red},
+        {&TExpo::Edit_k, "1,29", colors::Yellow}, {&TExpo::Edit_k, "10", colors::Window},
+        {&TExpo::Edit_k, "20", colors::Yellow}, {&TExpo::Edit_k, "0,00009", colors::Red},
+        {&TExpo::Edit_k, "1,84", colors::Window},
+        {&TExpo::Edit1, "49", colors::Red}, {&TExpo::Edit1, "50", colors::Red},   // below fu
+        {&TExpo::Edit1, "500", colors::Window}, {&TExpo::Edit1, "600", colors::Yellow},
+        {&TExpo::Edit1, "10001", colors::Red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        (w.*c.edit)->userSetText(c.text);
+        EXPECT_EQ((w.*c.edit)->color(), c.colour);
+    }
+    w.Edit1->userSetText("49");
+    EXPECT_EQ(w.Label12->caption(), "-");
+    w.Edit1->userSetText("600");
+    EXPECT_EQ(w.Label12->caption(), "Druckkammervolumen 3,61 l");
 }
 
 TEST_F(ExpoWindowTest, InvalidLinearSidesShowNoWallLengthsOrAngles) {
@@ -172,6 +213,14 @@ TEST_F(ExpoWindowTest, TheConfigurationKeepsTheFoldTable) {
     EXPECT_TRUE(w.CheckBox5->enabled());
     EXPECT_TRUE(messages().empty());
 
+    // Without valid folds the grid stays; a position beyond the horn puts the readout at 0.
+    testfiles::writeAll(path("short.kvlcfg"), "[Expo-Horn]\r\nkey=1\r\nfu=50\r\nk-value=1,84\r\nAh=400\r\n"
+                                              "position=3000\r\nusefaltung=0\r\nFaltX5=1\r\n");
+    services_.queueFile(path("short.kvlcfg"), 1);
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(w.ScrollBar1->position(), 0);
+    EXPECT_EQ(w.StringGrid1->cell(2, 5), x5);
+
     testfiles::writeAll(path("other.kvlcfg"), "[Expo-Horn]\r\nkey=2\r\n");
     services_.queueFile(path("other.kvlcfg"), 1);
     w.SpeedButton6->userClick();
@@ -192,6 +241,16 @@ TEST_F(ExpoWindowTest, ExportWithSemicolonsCommasAndQuotes) {
     testfiles::expectGolden(path("horn.csv"), golden("expo_export.csv"));
 }
 
+TEST_F(ExpoWindowTest, AFailedExportSaysSoInTheWindowsLanguage) {
+    TExpo& w = open();
+    services_.queueFile(path("missing/horn"), 2);
+    w.SpeedButton5->userClick();
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Datei nicht gespeichert.\n", 0), 0u) << shown[0];
+    EXPECT_FALSE(std::filesystem::exists(path("missing")));
+}
+
 TEST_F(ExpoWindowTest, TheTextFileOfAnInvalidMouthHasNoMillimetreRows) {
     settings("[Info]\r\nSprache=english\r\n");
     TExpo& w = open();
@@ -200,6 +259,135 @@ TEST_F(ExpoWindowTest, TheTextFileOfAnInvalidMouthHasNoMillimetreRows) {
     services_.queueFile(path("horn"), 2);
     w.SpeedButton5->userClick();
     testfiles::expectGolden(path("horn.txt"), golden("expo_invalid_mouth.txt"));
+}
+
+TEST_F(ExpoWindowTest, TheThroatLabelTakesFortyOrFiftyPercentOfThePiston) {
+    TExpo& w = open();   // a driver of 16.5 cm: piston 213.8 cm²
+    w.Label4->userClick();
+    EXPECT_EQ(w.Ah->text(), "86");
+    EXPECT_EQ(w.Label11->caption().substr(0, 12), "cm² (40,2%)");
+    // A double click runs the click first, as the platform does.
+    w.Label4->userClick();
+    w.Label4->userDblClick();
+    EXPECT_EQ(w.Ah->text(), "107");
+    EXPECT_EQ(w.Label11->caption().substr(0, 12), "cm² (50,0%)");
+    EXPECT_EQ(w.Design.Ah, 107);
+    w.Label4->userMouseMove({}, 3, 3);
+    EXPECT_EQ(w.Label4->cursor(), Cursor::Hand);
+}
+
+TEST_F(ExpoWindowTest, TheCursorReadoutFollowsEachChartAndItsScales) {
+    // Client 980 x 600, margins 20/25: the chart runs from x 35 (925 px wide)
+    // and from y 195 to 575 (380 px high).
+    TExpo& w = open();
+    ASSERT_EQ(w.clientWidth(), 980);
+    const struct {
+        int chart;   // 1 cross-section, 2 dimensions, 3 dimensions with x=y
+        int X, Y;
+        const char* caption;
+    } cases[] = {
+        {1, 220, 385, "Acme W8 im Exponential-Horn (Cursor 60,0cm / 10000cm² [=100,0x100,0cm, D=112,8cm])"},
+        {2, 220, 385, "Acme W8 im Exponential-Horn (Cursor x=60,0cm / a=100,0cm)"},
+        {3, 111, 461, "Acme W8 im Exponential-Horn (Cursor x=60,0cm / a=90,0cm)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chart);
+        (c.chart == 1 ? w.RadioButton5 : w.RadioButton6)->userClick();
+        if (w.CheckBox6->checked() != (c.chart == 3)) w.CheckBox6->userClick();
+        w.userMouseMove({}, c.X, c.Y);
+        EXPECT_EQ(w.caption(), c.caption);
+        EXPECT_EQ(w.cursor(), Cursor::Cross);
+        w.userMouseMove({}, c.X, 150);   // above the chart
+        EXPECT_EQ(w.caption(), "Acme W8 im Exponential-Horn");
+        EXPECT_EQ(w.cursor(), Cursor::Default);
+    }
+    // An invalid horn has no readout; the housing views take no mouse.
+    w.CheckBox6->userClick();
+    w.RadioButton5->userClick();
+    w.Edit_k->userSetText("30");
+    w.userMouseMove({}, 220, 385);
+    EXPECT_EQ(w.caption(), "Acme W8 im Exponential-Horn");
+    w.Edit_k->userSetText("1,84");
+    w.RadioButton7->userClick();
+    w.userMouseMove({}, 220, 385);
+    EXPECT_EQ(w.caption(), "Acme W8 im Exponential-Horn");
+    EXPECT_EQ(w.cursor(), Cursor::Default);
+}
+
+TEST_F(ExpoWindowTest, XEqualsYGivesBothAxesOneEndAndOneScale) {
+    TExpo& w = open();   // 207.9 cm long, largest wall offset 135.4 cm
+    w.RadioButton6->userClick();
+    EXPECT_EQ(w.xTop, 300);
+    EXPECT_EQ(w.yTop, 200);
+    EXPECT_NE(w.xScale, w.yScale);
+    w.CheckBox6->userClick();
+    EXPECT_EQ(w.xTop, 300);
+    EXPECT_EQ(w.yTop, 300);
+    EXPECT_DOUBLE_EQ(w.xScale, 380.0 / 300);
+    EXPECT_DOUBLE_EQ(w.yScale, w.xScale);
+}
+
+TEST_F(ExpoWindowTest, TheFourHousingViewsAreTitledByTheSideCheckBoxes) {
+    settings("[Info]\r\nSprache=english\r\n");
+    TExpo& w = open();
+    w.RadioButton7->userClick();
+    const struct {
+        bool twoExp, twoLin;
+        const char* title;
+        const char* leftCaption;
+    } views[] = {
+        {false, false, "1st version with one linear and one exponential part", "possible side view"},
+        {false, true, "2nd version with two linear and one exponential parts", "possible side view"},
+        {true, false, "3rd version with one linear and two exponential parts", "possible top view"},
+        {true, true, "4th version with two linear and two exponential parts", "possible top view"},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.title);
+        if (w.CheckBox2->checked() != v.twoExp) w.CheckBox2->userClick();
+        if (w.CheckBox3->checked() != v.twoLin) w.CheckBox3->userClick();
+        const std::vector<std::string> drawnTexts = texts(w);
+        ASSERT_EQ(drawnTexts.size(), 3u);
+        EXPECT_EQ(drawnTexts[0], v.title);
+        EXPECT_EQ(drawnTexts[1], v.leftCaption);
+        int curves = 0;
+        for (const auto& op : w.canvas().list().ops)
+            if (const auto* p = std::get_if<draw::Polyline>(&op)) curves += p->points.size() == 251;
+        EXPECT_EQ(curves, v.twoExp ? 2 : 1);
+    }
+}
+
+TEST_F(ExpoWindowTest, TheDrawingsOfTheHorn) {
+    TExpo& w = open();
+    w.Editfu->userSetText("200");   // a horn of 427 mm keeps the dumps small
+    w.Ah->userSetText("50");
+    w.ScrollBar1->userScroll(100);
+    w.Button10->userClick();
+    w.CheckBox5->userClick();
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), golden("expo_cross_section_folded.canvas"), 1));
+    w.RadioButton7->userClick();
+    w.Button5->userClick();   // a linear side of constant width
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), golden("expo_views_constant_width.canvas"), 1));
+    settings("[Info]\r\nSprache=english\r\n");
+    w.Button9->userClick();
+    w.CheckBox2->userClick();
+    w.CheckBox6->userClick();
+    w.RadioButton6->userClick();
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), golden("expo_dimensions_xy_en.canvas"), 1));
+}
+
+TEST_F(ExpoWindowTest, AnEmptyChartSaysWhy) {
+    TExpo& w = open();
+    w.CheckBox7->userClick();
+    w.Edit4->userSetText("300");
+    EXPECT_TRUE(drew(w, "Kein Horn: die Mundfläche Am muss größer als die Halsfläche Ah sein"));
+    EXPECT_EQ(w.Label14->caption(), "Fläche bei x") << "no sides extrapolated from a horn of no length";
+    w.Edit4->userSetText("401");
+    EXPECT_TRUE(drew(w, "Horn zu kurz: Xm = 1 mm (mehr als 10 mm nötig)"));
+    w.Edit4->userSetText("20000");
+    w.RadioButton6->userClick();
+    w.Edit3->userSetText("5");
+    EXPECT_TRUE(drew(w, "Keine gültigen Werte: rot markierte Felder prüfen"));
+    EXPECT_EQ(drawn(w), 0);
 }
 
 }  // namespace
