@@ -28,6 +28,7 @@ const WindowOpener kOpeners[] = {
     {"Gehaeuse1", "Bandpass1", "geschlossener B&andpass", "closed b&and-pass", "bandkiste", nullptr},
     {"Gehaeuse1", "ventBandpass1", "&ventilierter Bandpass", "vented band-&pass", "ventpass", nullptr},
     {"Gehaeuse1", "Exponentialhorn1", "&Exponentialhorn", "e&xponential horn", "Expo", nullptr},
+    {"Gehaeuse1", "offenesGehaeuse1", "&offenes Gehäuse", "open &baffle", "offen", nullptr},
     {"Gehaeuse1", "Vergleich1", "&Vergleich der Simulationen", "c&ompare simulations", "ResultCompare", nullptr},
     {"Gehaeuse1", "interferenz", "&Interferenz", "&interference", "dezibelarea", nullptr},
     {"Bau1", "quader", "&Quader", "&cuboid", "quader", nullptr},
