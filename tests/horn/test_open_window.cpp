@@ -280,6 +280,17 @@ TEST_F(OpenFilesTest, ConfigurationTextAndExportMatchTheirGoldenFiles) {
     testfiles::expectGolden(path("open_en.txt"), golden("open_en.txt"));
 }
 
+TEST_F(OpenFilesTest, AFailedWriteIsReported) {
+    Toffen& w = open();
+    for (int filter : {1, 2, 3}) {
+        SCOPED_TRACE(filter);
+        save(w, "no-such-folder/open", filter);
+        const auto shown = messages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind("Datei nicht gespeichert.\nCannot write the file ", 0), 0u) << shown[0];
+    }
+}
+
 TEST_F(OpenFilesTest, TextFilesOfEitherLanguageComeBack) {
     Toffen& w = open();
     w.Edit1->userSetText("100,6");   // d = 0.503 m
