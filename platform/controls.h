@@ -363,6 +363,9 @@ public:
     void setText(const std::string& text);
     ComboStyle style() const { return style_; }
     void setStyle(ComboStyle s) { style_ = s; changed(Prop::Style); }
+    /// Shown, greyed, while no item is chosen (a list has no text of its own).
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(const std::string& text) { placeholder_ = text; changed(Prop::Text); }
     int dropDownCount() const { return dropDownCount_; }
     void setDropDownCount(int v) { dropDownCount_ = v; }
     NotifyEvent OnChange;
@@ -375,6 +378,7 @@ private:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     std::string text_;
+    std::string placeholder_;
     ComboStyle style_ = ComboStyle::DropDown;
     int dropDownCount_ = 8;
 };

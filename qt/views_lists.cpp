@@ -59,6 +59,7 @@ protected:
             q_->clear();
             q_->addItems(toQStringList(items_));
         }
+        if (q_->placeholderText() != toQString(combo_.placeholder())) q_->setPlaceholderText(toQString(combo_.placeholder()));
         if (q_->currentIndex() != combo_.itemIndex()) q_->setCurrentIndex(combo_.itemIndex());
         if (editable && q_->currentText() != toQString(combo_.text())) q_->setEditText(toQString(combo_.text()));
         q_->setMaxVisibleItems(std::max(1, combo_.dropDownCount()));

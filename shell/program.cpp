@@ -25,6 +25,7 @@
 #include "drivers/Unit2.h"
 #include "horn/TML_unit.h"
 #include "horn/Unit24.h"
+#include "horn/Unit25.h"
 #include "measurement/Unit12.h"
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
@@ -73,6 +74,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tquaderbox>(), quader);
     app.addForm(std::make_unique<TExpo>(), Expo);
     app.addForm(std::make_unique<TTML>(), TML);
+    app.addForm(std::make_unique<Toffen>(), offen);
     app.addForm(std::make_unique<Ttrapezbox>(), trapezbox);
     app.addForm(std::make_unique<Tpyramidebox>(), pyramide);
     app.addForm(std::make_unique<TZylinderform>(), Zylinderform);

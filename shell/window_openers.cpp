@@ -29,6 +29,7 @@ const WindowOpener kOpeners[] = {
     {"Gehaeuse1", "ventBandpass1", "&ventilierter Bandpass", "vented band-&pass", "ventpass", nullptr},
     {"Gehaeuse1", "Exponentialhorn1", "&Exponentialhorn", "e&xponential horn", "Expo", nullptr},
     {"Gehaeuse1", "Transmissionline1", "&Transmissionline", "&transmission line", "TML", nullptr},
+    {"Gehaeuse1", "offenesGehaeuse1", "&offenes Gehäuse", "open &baffle", "offen", nullptr},
     {"Gehaeuse1", "Vergleich1", "&Vergleich der Simulationen", "c&ompare simulations", "ResultCompare", nullptr},
     {"Gehaeuse1", "interferenz", "&Interferenz", "&interference", "dezibelarea", nullptr},
     {"Bau1", "quader", "&Quader", "&cuboid", "quader", nullptr},

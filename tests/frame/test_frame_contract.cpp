@@ -32,6 +32,7 @@
 #include "drivers/Unit2.h"
 #include "horn/TML_unit.h"
 #include "horn/Unit24.h"
+#include "horn/Unit25.h"
 #include "measurement/Unit12.h"
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
@@ -274,6 +275,8 @@ const std::string kExpoDe = url(kGermanPage, "Exponential-H%C3%B6rner");
 const std::string kExpoEn = url(kEnglishPage, "Exponential_horns");
 const std::string kTmlDe = url(kGermanPage, "Transmissionline-Boxen");
 const std::string kTmlEn = url(kEnglishPage, "Transmissionline_TML");
+const std::string kOpenDe = url(kGermanPage, "Offene_Geh%C3%A4use");
+const std::string kOpenEn = url(kEnglishPage, "Open_box");
 const std::string kTrapezDe = url(kGermanPage, "Car-Woofer_Pult-Geh%C3%A4use");
 const std::string kTrapezEn = url(kEnglishPage, "Typical_car-subwoofer");
 const std::string kPyramidDe = url(kGermanPage, "Pyramidengeh%C3%A4use");
@@ -333,6 +336,9 @@ INSTANTIATE_TEST_SUITE_P(
         FrameWindow{"TML", opener(TML), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
                     kTmlDe.c_str(), kTmlEn.c_str(), false, "TML", "TML", "close window", "SaveBox", "SpeedButton2",
                     "Fenster drucken?", false, true},
+        FrameWindow{"offen", opener(offen), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                    "SpeedButton7", kOpenDe.c_str(), kOpenEn.c_str(), false, "Offen", "open", "close window",
+                    "SaveBox", "SpeedButton3", "Fenster drucken?"},
         FrameWindow{"trapezbox", opener(trapezbox), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
                     "", kTrapezDe.c_str(), kTrapezEn.c_str(), true, "trapez", "trapez", "close window",
                     "SaveHousings", "SpeedButton3", "Fenster drucken?"},

@@ -1,0 +1,225 @@
+#include "horn/Unit25.h"
+
+#include "core/arithmetic.h"
+#include "core/links_help.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+#include "frame/window_frame.h"
+
+using namespace platform;
+using construction::colourEdit;
+using construction::editValue;
+
+Toffen* offen = nullptr;
+
+Toffen::Toffen() : Form("offen"), Frame(*this, construction::moduleWindow("Toffen")) {
+    createControls();
+    createButtons();
+    setHelpContext(Frame.helpContext());
+    SaveDialog1.fileName = "OpenBox";
+    // The writers add the extension of the chosen filter themselves.
+    SaveDialog1.defaultExt.clear();
+    OpenDialog1.defaultExt.clear();
+    OpenDialog1.filter =
+        "Korvalde files (kvlcfg, txt)|*.kvlcfg;*.KVLCFG;*.txt;*.TXT|Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG|"
+        "Korvalde text (*.txt)|*.txt;*.TXT";
+    frame::applyLanguage(*this);
+    connectHandlers();
+}
+
+// ---- controls and geometry ----------------------------------------------------
+
+void Toffen::createControls() {
+    setClientSize(784, 511);
+    Label1 = label(nullptr, "Label1", 8, 11);
+    Edit1 = edit(nullptr, "Edit1", 370, 8, 56, "100");
+    Label2 = label(nullptr, "Label2", 430, 11, "cm");
+    Label7 = label(nullptr, "Label7", 8, 35);
+    Edit2 = edit(nullptr, "Edit2", 370, 32, 56, "0");
+    CheckBox2 = checkBox(nullptr, "CheckBox2", 470, 10, 190);
+    CheckBox2->setShowHint(true);
+    CheckBox1 = checkBox(nullptr, "CheckBox1", 470, 34, 190);
+    CheckBox1->setShowHint(true);
+    CheckBox1->setVisible(false);
+    // A list, so that typing into it cannot start an export.
+    exportbox = comboBox(nullptr, "exportbox", 684, 8, 92, {"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"}, -1,
+                         ComboStyle::DropDownList);
+    exportbox->setPlaceholder("export");
+    Label3 = label(nullptr, "Label3", 270, 58, "untere Grenzfrequ. der Abstimmung 170 Hz");
+    Label3->setShowHint(true);
+    Label3->setHint("fu der Schallwand unabhängig vom Chassis");
+    Label4 = label(nullptr, "Label4", 270, 74, "Schalldruckverlust");
+    Label5 = label(nullptr, "Label5", 560, 74, "Einbaugüte Qtc=");
+    Label5->setVisible(false);
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(684, 36, 92, 21);
+    Button1->setCaption("-");
+    Button1->setCancel(true);
+}
+
+void Toffen::createButtons() {
+    const ButtonPlace row[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
+        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
+        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
+        {&SpeedButton7, "SpeedButton7", Glyph::Web},
+    };
+    buttonRow(row, 8, 58);
+}
+
+// ---- captions -------------------------------------------------------------------
+
+std::vector<frame::WindowText> Toffen::captionTable() {
+    std::vector<frame::WindowText> table = frame::standardButtonTexts(
+        {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
+    table.insert(table.end(), {
+        {Label1, "kürzester Abstand zwischen Vorder- u. Rückseite der Membran",
+         "shortest distance between front and back of speaker membrane", nullptr, nullptr},
+        {Label7, "Serienwiderstand Rs in Ohm", "series resistance in ohms", nullptr, nullptr},
+        {CheckBox2, "-3dB-Messpunkt anpassen", "variable -3dB point", "Marker bei Pegelreduzierung verschieben",
+         "mark shift at level reduction"},
+        {CheckBox1, "Lade TS-Parameter beim Import", "load TSPs with configuration", nullptr, nullptr},
+        {Edit1, nullptr, nullptr, "gültig 2 bis 1000 cm", "valid 2 to 1000 cm"},
+        {Edit2, nullptr, nullptr, "gültig 0 bis 1000 Ohm und bis 10 x Re", "valid 0 to 1000 ohms and up to 10 x Re"},
+    });
+    return table;
+}
+
+void Toffen::SetCaptionsGerman() {
+    frame::applyHelpFileName(false);
+    frame::applyWindowTexts(captionTable(), false);
+}
+
+void Toffen::SetCaptionsEnglish() {
+    frame::applyHelpFileName(true);
+    frame::applyWindowTexts(captionTable(), true);
+}
+
+std::string Toffen::plainCaption() const {
+    const std::string driver = CurrentDriver.manufactor + " " + CurrentDriver.name;
+    return driver + (isEnglish() ? " in open box" : " im offenem Gehäuse");
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void Toffen::connectHandlers() {
+    OnCreate = handler(this, &Toffen::FormCreate);
+    OnShow = handler(this, &Toffen::FormShow);
+    OnActivate = handler(this, &Toffen::FormActivate);
+    OnPaint = handler(this, &Toffen::FormPaint);
+    OnResize = handler(this, &Toffen::FormResize);
+    OnClose = handler(this, &Toffen::FormClose);
+    OnMouseMove = handler(this, &Toffen::FormMouseMove);
+    Edit1->OnChange = handler(this, &Toffen::Edit1Change);
+    Edit2->OnChange = handler(this, &Toffen::Edit2Change);
+    CheckBox2->OnClick = handler(this, &Toffen::CheckBox2Click);
+    exportbox->OnChange = handler(this, &Toffen::exportboxChange);
+    SpeedButton1->OnClick = handler(this, &Toffen::SpeedButton1Click);
+    SpeedButton2->OnClick = handler(this, &Toffen::SpeedButton2Click);
+    SpeedButton3->OnClick = handler(this, &Toffen::SpeedButton3Click);
+    SpeedButton4->OnClick = handler(this, &Toffen::SpeedButton4Click);
+    SpeedButton5->OnClick = handler(this, &Toffen::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &Toffen::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &Toffen::SpeedButton7Click);
+    Button1->OnClick = handler(this, &Toffen::Button1Click);
+}
+
+void Toffen::FormCreate(Control&) { d = 0.5; }
+
+// The settings section comes back once per showing, so that what the user
+// typed since is kept when the window becomes active again.
+void Toffen::FormShow(Control&) { restorePending_ = true; }
+
+void Toffen::FormActivate(Control&) {
+    Frame.reReadOnActivate();
+    SaveDialog1.filter = frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, isEnglish());
+    if (restorePending_) {
+        restorePending_ = false;
+        Frame.restoreSettingsSection([this](const IniFile& ini) { ReadSettingsSection(ini); });
+    }
+    setCaption(plainCaption());
+    redraw(false);
+}
+
+void Toffen::FormPaint(Control&) {
+    construction::ModuleFrame::PaintScope scope(Frame);
+    Frame.reReadOnPaint();
+    Frame.applyWindowColor();
+    frame::showDriverLinkButton(*SpeedButton7);
+    frame::applyLanguage(*this);
+    scope.drawIfWanted([this] { DrawOpenResponse(); });
+}
+
+void Toffen::FormResize(Control&) { redraw(false); }
+
+void Toffen::FormClose(Control&, CloseAction&) {
+    Frame.closeWindow([this](IniText& t) { WriteSettingsSection(t); });
+}
+
+void Toffen::redraw(bool always) { Frame.repaintAndDraw([this] { DrawOpenResponse(); }, always); }
+
+void Toffen::Edit1Change(Control&) {
+    d = IsNumberText(Edit1->text()) ? ParseNumber(Edit1->text()) * 0.005 : -1;
+    CalcOpenBaffle();
+    Label5->setVisible(false);
+    redraw(false);
+}
+
+void Toffen::Edit2Change(Control&) {
+    CalcOpenBaffle();
+    redraw(false);
+}
+
+void Toffen::CheckBox2Click(Control&) { redraw(true); }
+
+void Toffen::SpeedButton1Click(Control&) {
+    Label5->setVisible(false);
+    close();
+}
+
+void Toffen::Button1Click(Control&) {
+    Label5->setVisible(false);
+    close();
+}
+
+// The update button draws once; it asks for no drawing after the next change.
+void Toffen::SpeedButton2Click(Control&) { redraw(true); }
+void Toffen::SpeedButton3Click(Control&) { Frame.runPrint(); }
+void Toffen::SpeedButton4Click(Control&) { Frame.help(); }
+void Toffen::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
+
+// ---- calculation ------------------------------------------------------------------
+
+horn::OpenBaffleModel Toffen::model() const { return {CurrentDriver.fs, QtsEff, d, loss}; }
+
+bool Toffen::chartGuardsHold() const {
+    return horn::OpenChartGuardsHold(QtsEff, CurrentDriver.Vas, CurrentDriver.fs, Vb, d, Rs, CurrentDriver.Re);
+}
+
+void Toffen::CalcOpenBaffle() {
+    const bool english = isEnglish();
+    const TDriverParams& drv = CurrentDriver;
+    const bool pathValid = d >= 0.01 && d <= 5;
+    if (!pathValid) {
+        Label3->setCaption("-");
+    } else {
+        const std::string f0 = formatFixed(horn::BaffleCutFrequency(d), 0);
+        const std::string width = LocalizeDecimalMark(formatFixed(d, 3), 0);
+        Label3->setCaption(english ? "lower cut tuning frequency " + f0 + " Hz, single baffle width " + width + " m"
+                                   : "untere Grenzfrequ. der Abstimmung " + f0 + " Hz, einfache Schallwandbreite " +
+                                         width + " m");
+    }
+    Rs = editValue(*Edit2, -1);
+    if (Rs >= 0) {
+        QtsEff = horn::OpenEffectiveQts(drv, Rs);
+        loss = horn::OpenLevelLoss(drv.Re, Rs);
+        const std::string l = formatFixed(loss, 1);
+        Label4->setCaption(english ? "spl loss at higher frequ. " + l + " dB"
+                                   : "Schalldruckverlust bei höheren Frequ. " + PointToComma(l) + " dB");
+    }
+    colourEdit(*Edit1, pathValid);
+    colourEdit(*Edit2, !(Rs < 0 || Rs > 1000 || Rs > 10 * drv.Re));
+    Vb = 100 * drv.Vas;
+    QValue = 0;
+}
