@@ -230,6 +230,8 @@ void Tweiche::connectHandlers() {
     SpeedButton3->OnClick = handler(this, &Tweiche::SpeedButton3Click);
     SpeedButton4->OnClick = handler(this, &Tweiche::SpeedButton4Click);
     SpeedButton5->OnClick = handler(this, &Tweiche::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &Tweiche::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &Tweiche::SpeedButton7Click);
 }
 
 void Tweiche::FormCreate(Control&) {

@@ -3,7 +3,9 @@
 // and high-pass sections summed as sound pressures with their relative
 // level, polarity and distance, drawn as level and phase over frequency and
 // read out in the caption. It reads only `CrossoverExchange`; the numbers
-// live in total_crossover.h.
+// live in total_crossover.h, the files in total_crossover_files.h; this
+// unit is split into the window (Unit28_weiche.cpp) and its files
+// (Unit28_weiche_files.cpp).
 
 #include <array>
 #include <string>
@@ -115,6 +117,8 @@ public:
     void SpeedButton3Click(platform::Control& sender);
     void SpeedButton4Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
+    void SpeedButton6Click(platform::Control& sender);
+    void SpeedButton7Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -125,6 +129,16 @@ public:
     void DescribeBranchComponents();
     void ReadRangeBars();
     void ShowRange();
+
+    // Its files (Unit28_weiche_files.cpp).
+    void WriteTotXoverConfig();
+    void ReadTotXoverConfig();
+    void ExportTotalCrossover();
+    void ImportBranchFile();
+    void ImportLowpassText();
+    void ImportBandpassText();
+    void ImportHighpassText();
+    void RefuseTotalCrossoverImport();
 
     /// The controls the sum reads.
     crossover::TotalInputs inputs() const;
@@ -147,6 +161,8 @@ private:
     /// A range bar's position held to lo..hi, its range following a position outside.
     static void clampBar(platform::ScrollBar& bar, int lo, int hi);
 
+    /// Reads a section's text file into branch b, committed only when complete.
+    void importSectionText(int b);
     /// One line in the empty chart saying why no total is drawn.
     void drawNoTotalReason();
 
