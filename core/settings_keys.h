@@ -99,6 +99,8 @@ inline constexpr IntKey ExportUpperFrequency{"Filterexport", "sfo", 1, 0, 4};
 IntKey CompareColor(int slot, int channel);
 /// [CompareColor] `background`: the comparison window black with white texts.
 inline constexpr BoolKey CompareBackground{"CompareColor", "background", false};
+/// [CompareColor] `xover`: the total crossover draws in the comparison colours.
+inline constexpr BoolKey CompareXover{"CompareColor", "xover", false};
 /// [CompareColor] `pengrid`: the comparison chart's grid 2 pixels wide.
 inline constexpr BoolKey ComparePenGrid{"CompareColor", "pengrid", false};
 /// [CompareColor] `RGBgrid`: the grey level of the comparison chart's frame, grid and numbers.

@@ -19,6 +19,7 @@
 #include "crossover/Unit14.h"
 #include "crossover/Unit15.h"
 #include "crossover/Unit7.h"
+#include "crossover/Unit28_weiche.h"
 #include "core/folders.h"
 #include "core/main_panel.h"
 #include "core/settings.h"
@@ -68,6 +69,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<THP>(), HP);
     app.addForm(std::make_unique<TBP>(), BP);
     app.addForm(std::make_unique<TTri>(), Tri);
+    app.addForm(std::make_unique<Tweiche>(), weiche);
     app.addForm(std::make_unique<TResultCompare>(), ResultCompare);
     app.addForm(std::make_unique<TDruck>(), Druck);
     app.addForm(std::make_unique<Tdezibelarea>(), dezibelarea);

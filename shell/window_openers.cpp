@@ -40,6 +40,7 @@ const WindowOpener kOpeners[] = {
     {"Weiche1", "Tiefpass1", "&Tiefpass", "&low pass", "TP", nullptr},
     {"Weiche1", "Hochpass1", "&Hochpass", "&high pass", "HP", nullptr},
     {"Weiche1", "Bandpassweiche1", "&Bandpass", "&band pass", "BP", nullptr},
+    {"Weiche1", "Gesamtweiche1", "&Gesamtweiche", "&total crossover", "weiche", nullptr},
     {"Weiche1", "Trimode1", "&Trimode-Weiche", "&trimode crossover", "Tri", nullptr},
     {"Weiche1", "Impedanzkorrektur1", "&Impedanzkorrektur", "&impedance correction", "Imp", nullptr},
     {"Weiche1", "Equalizing1", "&Equalizer", "&equalizer", "EQ", nullptr},

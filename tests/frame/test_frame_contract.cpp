@@ -29,6 +29,7 @@
 #include "crossover/Unit14.h"
 #include "crossover/Unit15.h"
 #include "crossover/Unit7.h"
+#include "crossover/Unit28_weiche.h"
 #include "drivers/Unit2.h"
 #include "horn/TML_unit.h"
 #include "horn/Unit24.h"
@@ -263,6 +264,8 @@ const std::string kHighPassDe = url(kGermanPage, "Hochpass-Filter");
 const std::string kHighPassEn = url(kEnglishPage, "Passive_high_pass_filter");
 const std::string kBandPassDe = url(kGermanPage, "Bandpass-Filter");
 const std::string kBandPassEn = url(kEnglishPage, "Passive_band_pass_filter");
+const std::string kTotalDe = url(kGermanPage, "Gesamtweichen-Simulation");
+const std::string kTotalEn = url(kEnglishPage, "Simulation_of_a_total_crossover");
 const std::string kDriverDe = url(kGermanPage, "Thiele-Small-Parameter");
 const std::string kDriverEn = url(kEnglishPage, "Thiele-Small_parameters");
 const std::string kCompareDe = url(kGermanPage, "Vergleich_der_Simulationen");
@@ -318,6 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
         FrameWindow{"BP", opener(BP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                     kBandPassDe.c_str(), kBandPassEn.c_str(), true, "Bandpass", "bandpass", "close window",
                     "SaveFilter"},
+        FrameWindow{"weiche", opener(weiche), "SpeedButton4", "SpeedButton1", "SpeedButton7", "SpeedButton6", "",
+                    kTotalDe.c_str(),
+                    kTotalEn.c_str(), true, "", "TotXover", "close window", "SaveFilter", "SpeedButton3",
+                    "Fenster drucken?", true, true},
         FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
                     kDriverEn.c_str(), false, "", "", "close window without accepting values"},
         FrameWindow{"ResultCompare", opener(ResultCompare), "SpeedButton4", "SpeedButton1", "", "", "",

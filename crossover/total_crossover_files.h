@@ -1,0 +1,67 @@
+#pragma once
+// The files of the total crossover: the text export of the summed response
+// with the description of the three sections (text and export variant),
+// and the reading of a section's simulation text file back into its
+// branch. Plain functions on lines; the window chooses the files, asks its
+// questions and writes the lines.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/shared_records.h"
+#include "core/text_file.h"
+#include "crossover/section_files.h"
+#include "crossover/total_crossover.h"
+
+namespace crossover {
+
+/// The lines of the total's export: head, the three section blocks, the
+/// total's range (text variant), the table thinned by `settings` within the
+/// total's range, "---". `in` tells which sections are included, their
+/// polarity, level and position bars and the two distance options.
+std::vector<std::string> totalExportLines(const SimulationTextStyle& style, const FilterExportSettings& settings,
+                                          const TotalInputs& in, const TCrossoverExchange& x, const TotalRange& range);
+
+/// What `ImportBranchFile` makes of a file's first lines: -10 not ours, else
+/// 0 plus 1 (low pass), 2 (band pass), 3 (high pass) and 4 (the total) for
+/// each phrase of line 2 (tabs read as blanks).
+int branchFileKind(const std::vector<std::string>& firstLines);
+
+/// A section read from its simulation text file, complete before anything
+/// of the branch changes.
+struct SectionImport {
+    GridArrayX level{};   ///< dB, element i at grid index i
+    GridArrayX phase{};   ///< radians
+    int firstIndex = 0;
+    int lastIndex = 0;
+    std::array<double, 12> parts{};
+    std::array<double, 8> eq{};
+    std::array<double, 8> impCorr{};
+    TPadParts pad;
+    bool useEq = false;
+    bool usePad = false;
+    bool useImpCor = false;
+    bool useLsz = false;
+    bool useLsspl = false;
+    std::string impedanceText;
+    std::string responseText;
+    int rows = 0;
+    int values = 0;
+    bool findexmin = false;
+    /// More than 1000 values and rows, the "findexmin" line, and an order
+    /// (band pass: filter type) above 0.
+    bool complete() const;
+};
+
+/// Reads the lines of a section file (at most 3999) for branch `b` on top of
+/// the branch's present curves and parts: the rows after the last "f (Hz)"
+/// header up to the last line, the description keys before it. Nothing
+/// (empty pointer) when there is no header or fewer than two data rows.
+std::unique_ptr<SectionImport> readSectionImport(int b, const std::vector<std::string>& lines,
+                                                 const TCrossoverExchange& x);
+/// Takes a complete import as branch `b`: curves, range, parts, networks,
+/// flags and texts, and the published range in Hz.
+void commitSectionImport(int b, const SectionImport& s, TCrossoverExchange& x);
+
+}  // namespace crossover
