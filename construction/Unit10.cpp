@@ -55,7 +55,7 @@ TRDurch::TRDurch() : Form("RDurch"), Frame(*this, construction::moduleWindow("TR
 // ---- controls and geometry ----------------------------------------------------
 
 void TRDurch::createControls() {
-    setClientSize(912, 572);
+    setClientSize(912, 584);
     Labelname = label(nullptr, "Labelname", 8, 16);
     Labelname->setFontStyle(true, false, false);
     const ButtonPlace row[] = {
@@ -87,7 +87,7 @@ void TRDurch::createControls() {
 
     // Tool 1.
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
-    GroupBox1->setBounds(8, 44, 440, 306);
+    GroupBox1->setBounds(8, 44, 440, 318);
     Control* g = GroupBox1;
     Label40 = label(g, "Label40", 12, 23);
     Label40->setShowHint(true);
@@ -115,7 +115,7 @@ void TRDurch::createControls() {
 
     // Tool 2.
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
-    GroupBox2->setBounds(456, 44, 448, 152);
+    GroupBox2->setBounds(456, 44, 448, 158);
     g = GroupBox2;
     Label9 = label(g, "Label9", 12, 23);
     Label9->setShowHint(true);
@@ -136,37 +136,37 @@ void TRDurch::createControls() {
 
     // Tool 3.
     GroupBox4 = make<GroupBox>(nullptr, "GroupBox4");
-    GroupBox4->setBounds(456, 200, 448, 150);
+    GroupBox4->setBounds(456, 208, 448, 154);
     g = GroupBox4;
     Label18 = label(g, "Label18", 12, 23);
-    VorgabeD = edit(g, "VorgabeD", 168, 20, 50, "8,0");
+    VorgabeD = edit(g, "VorgabeD", 178, 20, 44, "8,0");
     Label17 = label(g, "Label17", 12, 49);
-    VorgabeL = edit(g, "VorgabeL", 168, 46, 50, "14,5");
-    Pfeil = label(g, "Pfeil", 222, 49, ">");
+    VorgabeL = edit(g, "VorgabeL", 178, 46, 44, "14,5");
+    Pfeil = label(g, "Pfeil", 226, 49, ">");
     Pfeil->setFontColor(colors::Red);
     Pfeil->setFontStyle(true, false, false);
     Pfeil->setCursor(Cursor::Hand);
     countRow(g, "Label23", "ScrollBar2", "Label24", 12, 110, 86, 72, Label23, ScrollBar2, Label24);
-    Label19 = label(g, "Label19", 236, 23);
-    Edit8 = edit(g, "Edit8", 390, 20, 50, "7,5");
-    Label20 = label(g, "Label20", 236, 49);
-    Edit11 = edit(g, "Edit11", 390, 46, 50, "?");
+    Label19 = label(g, "Label19", 240, 23);
+    Edit8 = edit(g, "Edit8", 398, 20, 44, "7,5");
+    Label20 = label(g, "Label20", 240, 49);
+    Edit11 = edit(g, "Edit11", 398, 46, 44, "?");
     Edit11->setReadOnly(true);
-    countRow(g, "Label30", "ScrollBar3", "Label25", 236, 336, 80, 72, Label30, ScrollBar3, Label25);
+    countRow(g, "Label30", "ScrollBar3", "Label25", 240, 340, 80, 72, Label30, ScrollBar3, Label25);
     CheckBox1 = checkBox(g, "CheckBox1", 12, 98, 260, "", true);
     ComboBox1 = comboBox(g, "ComboBox1", 12, 120, 330, {}, -1, ComboStyle::DropDown);
 
     // Tool 4.
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
-    GroupBox3->setBounds(8, 356, 440, 208);
+    GroupBox3->setBounds(8, 368, 440, 208);
     g = GroupBox3;
     RadioButton1 = make<RadioButton>(g, "RadioButton1");
-    RadioButton1->setBounds(12, 18, 136, 17);
+    RadioButton1->setBounds(12, 18, 128, 17);
     RadioButton1->setChecked(true);
     RadioButton2 = make<RadioButton>(g, "RadioButton2");
-    RadioButton2->setBounds(150, 18, 136, 17);
+    RadioButton2->setBounds(142, 18, 138, 17);
     RadioButton3 = make<RadioButton>(g, "RadioButton3");
-    RadioButton3->setBounds(288, 18, 146, 17);
+    RadioButton3->setBounds(282, 18, 156, 17);
     Label13 = label(g, "Label13", 12, 47);
     Edit5 = edit(g, "Edit5", 170, 44, 56, "8");
     Edit9 = edit(g, "Edit9", 288, 44, 56, "50,3");
@@ -198,10 +198,10 @@ void TRDurch::createControls() {
 
 void TRDurch::createAbsorber() {
     GroupBox5 = make<GroupBox>(nullptr, "GroupBox5");
-    GroupBox5->setBounds(456, 356, 448, 208);
+    GroupBox5->setBounds(456, 368, 448, 208);
     Control* g = GroupBox5;
     CheckBoxIHA1 = checkBox(g, "CheckBoxIHA1", 12, 22, 150, "", true);
-    EditIHAL1 = edit(g, "EditIHAL1", 166, 20, 60, "1000");
+    EditIHAL1 = edit(g, "EditIHAL1", 178, 20, 56, "1000");
     struct Row {
         RadioButton** radio;
         const char* radioName;
@@ -218,8 +218,8 @@ void TRDurch::createAbsorber() {
     int y = 48;
     for (const Row& r : rows) {
         *r.radio = make<RadioButton>(g, r.radioName);
-        (*r.radio)->setBounds(12, y + 2, 150, 17);
-        *r.edit = edit(g, r.editName, 166, y, 60, r.text);
+        (*r.radio)->setBounds(12, y + 2, 164, 17);
+        *r.edit = edit(g, r.editName, 178, y, 56, r.text);
         y += 26;
     }
     RadioButtonIHAdr->setChecked(true);
@@ -231,7 +231,7 @@ void TRDurch::createAbsorber() {
     Label36->setShowHint(true);
     Label36->setCursor(Cursor::Hand);
     Image4 = make<Image>(g, "Image4");
-    Image4->setBounds(240, 22, 200, 110);
+    Image4->setBounds(242, 22, 200, 110);
     auto picture = std::make_shared<Picture>(200, 110);
     construction::drawAbsorber(*picture);
     Image4->setPicture(picture);

@@ -45,7 +45,7 @@ Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction
 // ---- controls and geometry ----------------------------------------------------
 
 void Tdisplacement::createControls() {
-    setClientSize(724, 444);
+    setClientSize(724, 474);
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Undo},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
@@ -76,7 +76,7 @@ void Tdisplacement::createControls() {
     LabelPic = label(nullptr, "LabelPic", 150, 392, "V = ");
     LabelPic->setFont(Font{"MS Sans Serif", 10, colors::Maroon, true});
 
-    const int cx = 318, ex = 530, xx = 592;
+    const int cx = 318, ex = 550, xx = 612;
     int y = 44;
     auto row2 = [&](Label*& caption, const char* captionName, Edit*& e, const char* editName, int index) {
         caption = label(nullptr, captionName, cx, y + 3);
@@ -85,7 +85,7 @@ void Tdisplacement::createControls() {
     };
     row2(Label1, "Label1", Edit1, "Edit1", 0);
     Label1->setShowHint(true);
-    CheckBox5 = checkBox(nullptr, "CheckBox5", xx, 46, 120, "auto");
+    CheckBox5 = checkBox(nullptr, "CheckBox5", xx, 46, 100, "auto");
     CheckBoxd2 = checkBox(nullptr, "CheckBoxd2", cx, y + 2, 210);
     Edit2 = edit(nullptr, "Edit2", ex, y, 56, kDefaults[1]);
     Button4 = make<Button>(nullptr, "Button4");
@@ -96,20 +96,20 @@ void Tdisplacement::createControls() {
     row2(Label4, "Label4", Edit4, "Edit4", 3);
     const int d5Top = y;
     row2(Label5, "Label5", Edit5, "Edit5", 4);
-    CheckBox3 = checkBox(nullptr, "CheckBox3", xx, d5Top + 2, 120, "= d4");
+    CheckBox3 = checkBox(nullptr, "CheckBox3", xx, d5Top + 2, 100, "= d4");
     row2(Label6, "Label6", Edit6, "Edit6", 5);
     row2(Label7, "Label7", Edit7, "Edit7", 6);
     row2(Label8, "Label8", Edit8, "Edit8", 7);
     row2(Label9, "Label9", Edit9, "Edit9", 8);
     Label10 = label(nullptr, "Label10", cx, y + 3);
-    Edit10 = edit(nullptr, "Edit10", ex - 40, y, 34, kDefaults[9]);
+    Edit10 = edit(nullptr, "Edit10", ex - 38, y, 34, kDefaults[9]);
     Edit10->setShowHint(true);
     Edit11 = edit(nullptr, "Edit11", ex, y, 56, kDefaults[10]);
-    CheckBox4 = checkBox(nullptr, "CheckBox4", xx, y + 2, 120, "auto", true);
+    CheckBox4 = checkBox(nullptr, "CheckBox4", xx, y + 2, 100, "auto", true);
     y += 26;
     Label11 = label(nullptr, "Label11", cx, y + 3);
     Label11->setShowHint(true);
-    Edit12 = edit(nullptr, "Edit12", ex - 40, y, 34, kDefaults[11]);
+    Edit12 = edit(nullptr, "Edit12", ex - 38, y, 34, kDefaults[11]);
     Edit13 = edit(nullptr, "Edit13", ex, y, 56, kDefaults[12]);
     y += 26;
     row2(Label12, "Label12", Edit14, "Edit14", 13);

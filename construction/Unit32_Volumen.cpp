@@ -89,13 +89,23 @@ void TBruttovolumen::createControls() {
     ComboBox2->setText("Übernimm Daten von Simulation");
     CheckBox4 = checkBox(g, "CheckBox4", 230, 16, 200, "set volume to housing", true);
     CheckBox4->setShowHint(true);
-    // The window's buttons at the top right, in the order of its siblings.
-    const ButtonPlace row[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton5, "SpeedButton5", Glyph::Print},
-        {&SpeedButton2, "SpeedButton2", Glyph::Help},  {&SpeedButton3, "SpeedButton3", Glyph::Save},
-        {&SpeedButton4, "SpeedButton4", Glyph::Open},
+    // The window's buttons at the top right, in the order of its siblings;
+    // in the group box that holds every control.
+    const auto buttons = [this, g](std::initializer_list<ButtonPlace> row, int left, int top) {
+        for (const ButtonPlace& b : row) {
+            *b.button = make<SpeedButton>(g, b.name);
+            (*b.button)->setBounds(left, top, 30, 30);
+            (*b.button)->setGlyph(b.glyph);
+            (*b.button)->setShowHint(true);
+            left += 34;
+        }
     };
-    buttonRow(row, 508, 8);
+    buttons({{&SpeedButton1, "SpeedButton1", Glyph::Close},
+             {&SpeedButton5, "SpeedButton5", Glyph::Print},
+             {&SpeedButton2, "SpeedButton2", Glyph::Help},
+             {&SpeedButton3, "SpeedButton3", Glyph::Save},
+             {&SpeedButton4, "SpeedButton4", Glyph::Open}},
+            500, 8);
 
     // Net volume and stuffing.
     CheckBoxnettovol = checkBox(g, "CheckBoxnettovol", 8, 50, 330, "", true);
@@ -124,9 +134,9 @@ void TBruttovolumen::createControls() {
     Label3 = label(g, "Label3", 26, 154);
     ScrollBar3 = bar("ScrollBar3", 200, 152, 100, 1, 1, 8);
     Label4 = label(g, "Label4", 350, 134);
-    Edit2 = edit(g, "Edit2", 456, 130, 50, "19");
-    Edit3 = edit(g, "Edit3", 512, 130, 50, "200");
-    Edit4 = edit(g, "Edit4", 568, 130, 50, "300");
+    Edit2 = edit(g, "Edit2", 480, 130, 46, "19");
+    Edit3 = edit(g, "Edit3", 532, 130, 46, "200");
+    Edit4 = edit(g, "Edit4", 584, 130, 46, "300");
     CheckBox1 = checkBox(g, "CheckBox1", 8, 178, 330);
     Edit1 = edit(g, "Edit1", 350, 176, 60, "0");
 
@@ -143,12 +153,11 @@ void TBruttovolumen::createControls() {
 
     Labelgesamt = label(g, "Labelgesamt", 8, 628);
     Labelgesamt->setFont(Font{"MS Sans Serif", 10, colors::WindowText, true});
-    const ButtonPlace shapes[] = {
-        {&SpeedButton6, "SpeedButton6", Glyph::Right}, {&SpeedButton7, "SpeedButton7", Glyph::Right},
-        {&SpeedButton8, "SpeedButton8", Glyph::Right}, {&SpeedButton9, "SpeedButton9", Glyph::Right},
-    };
-    buttonRow(shapes, 396, 620);
-    for (SpeedButton* b : {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9}) b->setShowHint(true);
+    buttons({{&SpeedButton6, "SpeedButton6", Glyph::Right},
+             {&SpeedButton7, "SpeedButton7", Glyph::Right},
+             {&SpeedButton8, "SpeedButton8", Glyph::Right},
+             {&SpeedButton9, "SpeedButton9", Glyph::Right}},
+            396, 620);
     Button1 = make<Button>(g, "Button1");
     Button1->setBounds(540, 624, 124, 25);
     Button1->setCaption("S&chließen");
@@ -176,7 +185,7 @@ void TBruttovolumen::createVentGroup(int group, int top) {
     ScrollBar*& shape = first ? ScrollBar1 : ScrollBar2;
     shape = scrollBar(g, first ? "ScrollBar1" : "ScrollBar2", 8, top + 26, 169, 1, 1, 8);
     Label*& shapeName = first ? LabelA1 : Label7;
-    shapeName = label(g, first ? "LabelA1" : "Label7", 8, top + 148);
+    shapeName = label(g, first ? "LabelA1" : "Label7", 8, top + 48);
     Image** pictures = first ? img1 : img2;
     for (int s = 1; s <= 8; ++s) {
         Image* img = make<Image>(g, (first ? "img1_" : "img2_") + std::to_string(s));
@@ -188,7 +197,7 @@ void TBruttovolumen::createVentGroup(int group, int top) {
         pictures[s - 1] = img;
     }
     Label*& air = first ? Label1 : Label8;
-    air = label(g, first ? "Label1" : "Label8", 8, top + 48);
+    air = label(g, first ? "Label1" : "Label8", 8, top + 150);
 
     const int x = 372, ex = 540;
     Label*& countCaption = first ? Label35 : Label36;

@@ -165,11 +165,11 @@ void drawAbsorber(Picture& picture) {
     c.rectangle(70, 60, 80, 85);
     c.brush = Brush{rgb(200, 230, 255), BrushStyle::Solid};
     c.rectangle(70, 40, 80, 60);
-    text(c, 30, 44, "V1");
+    text(c, 18, 44, "V1");
     text(c, 136, 44, "V2");
     text(c, 84, 44, "Vr");
     text(c, 66, 0, "Lr");
-    dimension(c, 60, 40, 60, 60, "Dr", -18, -6);
+    dimension(c, 62, 40, 62, 60, "Dr", -18, -6);
     dimension(c, 10, 96, 190, 96, "L1", -6, 0);
     text(c, 96, 20, "Vt = V1 + V2 + Vr");
 }

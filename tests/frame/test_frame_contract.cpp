@@ -24,6 +24,7 @@
 #include "construction/Unit20.h"
 #include "construction/Unit31_zylinder.h"
 #include "construction/Unit10.h"
+#include "construction/Unit28_displace.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit13.h"
 #include "crossover/Unit14.h"
@@ -284,6 +285,8 @@ const std::string kQLmessDe = url(kGermanPage, "Ermittlung_des_Verlustfaktors_Ql
 const std::string kQLmessEn = url(kEnglishPage, "Determine_the_loss_factor_Ql");
 const std::string kDruckDe = url(kGermanPage, "Maximaler_Schalldruck");
 const std::string kDruckEn = url(kEnglishPage, "Maximum_Sonic_Pressure");
+const std::string kDisplacementDe = url(kGermanPage, "Eigenvolumen");
+const std::string kDisplacementEn = url(kEnglishPage, "Displacement");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -342,7 +345,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false, true},
         FrameWindow{"Druck", opener(Druck), "SpeedButton3", "SpeedButton1", "SpeedButton5", "SpeedButton6",
                     "SpeedButton7", kDruckDe.c_str(), kDruckEn.c_str(), false, "", "maxSPL", "close window",
-                    "SaveBox", "SpeedButton2", "Fenster drucken?"}),
+                    "SaveBox", "SpeedButton2", "Fenster drucken?"},
+        FrameWindow{"displacement", opener(displacement), "SpeedButton4", "SpeedButton1", "SpeedButton5",
+                    "SpeedButton6", "SpeedButton7", kDisplacementDe.c_str(), kDisplacementEn.c_str(), false, "",
+                    "displacement", "close window", "SaveBox", "SpeedButton3", "Fenster drucken?"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace
