@@ -1,83 +1,779 @@
 #include "construction/Unit10.h"
 
+#include <cmath>
 #include <string>
 
+#include "construction/Unit32_Volumen.h"
+#include "construction/port_tools.h"
+#include "construction/tool_pictures.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+#include "platform/services.h"
+
 using namespace platform;
+using construction::editValue;
 
 TRDurch* RDurch = nullptr;
 
-TRDurch::TRDurch() : Form("RDurch") {
+namespace {
+
+constexpr double kZero = 1e-11;
+
+/// An edit's or a label's number with the language's decimal mark; "?" beyond every range.
+std::string localNumber(double v, int decimals) {
+    return std::isfinite(v) ? construction::localNumber(v, decimals) : "?";
+}
+
+/// Red wins over yellow; otherwise the window colour.
+void paint(Edit& e, bool red, bool yellow) {
+    e.setColor(red ? colors::Red : yellow ? colors::Yellow : colors::Window);
+}
+
+/// A number of the minimum-diameter and tube/tunnel tools: a comma in German;
+/// "?" for one beyond every range (a huge input).
+std::string toolNumber(double v, int decimals) {
+    if (!std::isfinite(v)) return "?";
+    const std::string t = formatFixed(v, decimals);
+    return isEnglish() ? t : PointToComma(t);
+}
+
+/// The K factors of the predefined list.
+const char* const kFactors[9] = {"0", "0.455", "0.589", "0.614", "0.732", "0.850", "1.230", "1.728", "2.227"};
+
+}  // namespace
+
+TRDurch::TRDurch() : Form("RDurch"), Frame(*this, construction::moduleWindow("TRDurch")) {
     createControls();
+    createAbsorber();
+    setHelpContext(Frame.helpContext());
     SetCaptionsGerman();
+    showLists();
     connectHandlers();
 }
 
+// ---- controls and geometry ----------------------------------------------------
+
 void TRDurch::createControls() {
-    setClientSize(460, 330);
-    auto countRow = [this](Control* parent, const char* labelName, const char* barName, const char* echoName, int top,
-                           Label*& caption, ScrollBar*& bar, Label*& echo) {
-        caption = label(parent, labelName, 12, top + 2);
-        bar = scrollBar(parent, barName, 200, top, 160, 1, 1, 8);
-        echo = label(parent, echoName, 368, top + 2, "1");
+    setClientSize(912, 584);
+    Labelname = label(nullptr, "Labelname", 8, 16);
+    Labelname->setFontStyle(true, false, false);
+    const ButtonPlace row[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close},
+        {&SpeedButton2, "SpeedButton2", Glyph::Print},
+        {&SpeedButton3, "SpeedButton3", Glyph::Help},
+    };
+    buttonRow(row, 776, 6);
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(884, 12, 20, 20);
+    Button1->setCaption("-");
+    Button1->setCancel(true);
+    Button1->setDefault(true);
+
+    auto countRow = [this](Control* parent, const char* captionName, const char* barName, const char* echoName,
+                           int left, int barLeft, int barWidth, int top, Label*& caption, ScrollBar*& bar,
+                           Label*& echo) {
+        caption = label(parent, captionName, left, top + 2);
+        bar = scrollBar(parent, barName, barLeft, top, barWidth, 1, 1, 8);
+        echo = label(parent, echoName, barLeft + barWidth + 6, top + 2, "1");
+    };
+    auto smallButton = [this](Control* parent, const char* name, int left, int top) {
+        Button* b = make<Button>(parent, name);
+        b->setBounds(left, top, 22, 21);
+        b->setCaption("<");
+        b->setShowHint(true);
+        return b;
     };
 
+    // Tool 1.
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
-    GroupBox1->setBounds(8, 8, 444, 100);
-    Label4 = label(GroupBox1, "Label4", 12, 27);
-    Edit2 = edit(GroupBox1, "Edit2", 200, 24, 60, "");
-    countRow(GroupBox1, "Label21", "ScrollBar1", "Label26", 52, Label21, ScrollBar1, Label26);
-    countRow(GroupBox1, "Label38", "ScrollBar9", "Label39", 74, Label38, ScrollBar9, Label39);
+    GroupBox1->setBounds(8, 44, 440, 318);
+    Control* g = GroupBox1;
+    Label40 = label(g, "Label40", 12, 23);
+    Label40->setShowHint(true);
+    Edit10 = edit(g, "Edit10", 250, 20, 60, "26,0");
+    Button4 = smallButton(g, "Button4", 314, 20);
+    Label1 = label(g, "Label1", 12, 49);
+    Label1->setShowHint(true);
+    Edit1 = edit(g, "Edit1", 250, 46, 60, "5");
+    Button5 = smallButton(g, "Button5", 314, 46);
+    Label4 = label(g, "Label4", 12, 75);
+    Edit2 = edit(g, "Edit2", 250, 72, 60, "30");
+    countRow(g, "Label21", "ScrollBar1", "Label26", 12, 250, 120, 100, Label21, ScrollBar1, Label26);
+    countRow(g, "Label38", "ScrollBar9", "Label39", 12, 250, 120, 124, Label38, ScrollBar9, Label39);
+    int y = 154;
+    for (auto [field, name] : {std::pair{&Label2, "Label2"}, {&Label3, "Label3"}, {&Label5, "Label5"},
+                               {&Label37, "Label37"}, {&Label41, "Label41"}, {&Label34, "Label34"}}) {
+        *field = label(g, name, 12, y);
+        y += 17;
+    }
+    Label2->setFontStyle(true, false, false);
+    Label3->setFontStyle(true, false, false);
+    Label6 = label(g, "Label6", 12, y + 6);
+    Label7 = label(g, "Label7", 12, y + 23);
+    Label8 = label(g, "Label8", 12, y + 40);
 
+    // Tool 2.
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
-    GroupBox2->setBounds(8, 116, 444, 100);
-    RadioButton1 = make<RadioButton>(GroupBox2, "RadioButton1");
-    RadioButton1->setBounds(12, 22, 180, 17);
-    countRow(GroupBox2, "Label22", "ScrollBar5", "Label29", 46, Label22, ScrollBar5, Label29);
-    Label13 = label(GroupBox2, "Label13", 12, 73);
-    Edit5 = edit(GroupBox2, "Edit5", 200, 70, 60, "");
+    GroupBox2->setBounds(456, 44, 448, 158);
+    g = GroupBox2;
+    Label9 = label(g, "Label9", 12, 23);
+    Label9->setShowHint(true);
+    Edit3 = edit(g, "Edit3", 250, 20, 60, "20");
+    Label10 = label(g, "Label10", 12, 49);
+    Edit4 = edit(g, "Edit4", 250, 46, 60, "8");
+    Label11 = label(g, "Label11", 12, 75);
+    Edit12 = edit(g, "Edit12", 250, 72, 60, "0");
+    ComboBoxKWert = comboBox(g, "ComboBoxKWert", 12, 98, 300, {}, -1, ComboStyle::DropDown);
+    Label12 = label(g, "Label12", 12, 127);
+    Label42 = label(g, "Label42", 250, 127, "?");
+    Label42->setFontStyle(true, false, false);
+    Label42->setCursor(Cursor::Hand);
+    SpeedButton4 = make<SpeedButton>(g, "SpeedButton4");
+    SpeedButton4->setBounds(320, 118, 30, 30);
+    SpeedButton4->setGlyph(Glyph::Left);
+    SpeedButton4->setShowHint(true);
 
+    // Tool 3.
+    GroupBox4 = make<GroupBox>(nullptr, "GroupBox4");
+    GroupBox4->setBounds(456, 208, 448, 154);
+    g = GroupBox4;
+    Label18 = label(g, "Label18", 12, 23);
+    VorgabeD = edit(g, "VorgabeD", 178, 20, 44, "8,0");
+    Label17 = label(g, "Label17", 12, 49);
+    VorgabeL = edit(g, "VorgabeL", 178, 46, 44, "14,5");
+    Pfeil = label(g, "Pfeil", 226, 49, ">");
+    Pfeil->setFontColor(colors::Red);
+    Pfeil->setFontStyle(true, false, false);
+    Pfeil->setCursor(Cursor::Hand);
+    countRow(g, "Label23", "ScrollBar2", "Label24", 12, 110, 86, 72, Label23, ScrollBar2, Label24);
+    Label19 = label(g, "Label19", 240, 23);
+    Edit8 = edit(g, "Edit8", 398, 20, 44, "7,5");
+    Label20 = label(g, "Label20", 240, 49);
+    Edit11 = edit(g, "Edit11", 398, 46, 44, "?");
+    Edit11->setReadOnly(true);
+    countRow(g, "Label30", "ScrollBar3", "Label25", 240, 340, 80, 72, Label30, ScrollBar3, Label25);
+    CheckBox1 = checkBox(g, "CheckBox1", 12, 98, 260, "", true);
+    ComboBox1 = comboBox(g, "ComboBox1", 12, 120, 330, {}, -1, ComboStyle::DropDown);
+
+    // Tool 4.
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
-    GroupBox3->setBounds(8, 224, 444, 98);
-    Label18 = label(GroupBox3, "Label18", 12, 25);
-    VorgabeD = edit(GroupBox3, "VorgabeD", 200, 22, 60, "");
-    Label17 = label(GroupBox3, "Label17", 12, 50);
-    VorgabeL = edit(GroupBox3, "VorgabeL", 200, 47, 60, "");
-    countRow(GroupBox3, "Label23", "ScrollBar2", "Label24", 72, Label23, ScrollBar2, Label24);
+    GroupBox3->setBounds(8, 368, 440, 208);
+    g = GroupBox3;
+    RadioButton1 = make<RadioButton>(g, "RadioButton1");
+    RadioButton1->setBounds(12, 18, 128, 17);
+    RadioButton1->setChecked(true);
+    RadioButton2 = make<RadioButton>(g, "RadioButton2");
+    RadioButton2->setBounds(142, 18, 138, 17);
+    RadioButton3 = make<RadioButton>(g, "RadioButton3");
+    RadioButton3->setBounds(282, 18, 156, 17);
+    Label13 = label(g, "Label13", 12, 47);
+    Edit5 = edit(g, "Edit5", 170, 44, 56, "8");
+    Edit9 = edit(g, "Edit9", 288, 44, 56, "50,3");
+    Edit9->setEnabled(false);
+    countRow(g, "Label22", "ScrollBar5", "Label29", 12, 170, 90, 72, Label22, ScrollBar5, Label29);
+    countRow(g, "Label27", "ScrollBar4", "Label28", 12, 170, 90, 96, Label27, ScrollBar4, Label28);
+    Labelwarn = label(g, "Labelwarn", 284, 98, "!!!");
+    Labelwarn->setFontColor(colors::Red);
+    Labelwarn->setFontStyle(true, false, false);
+    Labelwarn->setShowHint(true);
+    ScrollBar6 = scrollBar(g, "ScrollBar6", 170, 122, 90, 3, 1, 3);
+    Label14 = label(g, "Label14", 12, 151);
+    Edit6 = edit(g, "Edit6", 170, 148, 56, "10");
+    Button6 = smallButton(g, "Button6", 230, 148);
+    Label15 = label(g, "Label15", 12, 177);
+    Edit7 = edit(g, "Edit7", 170, 174, 56, "10");
+    Edit7->setEnabled(false);
+    Image** pictures[3] = {&Image1, &Image2, &Image3};
+    for (int type = 1; type <= 3; ++type) {
+        Image* img = make<Image>(g, "Image" + std::to_string(type));
+        img->setBounds(320, 116, 100, 80);
+        auto picture = std::make_shared<Picture>(100, 80);
+        construction::drawTunnelType(*picture, type);
+        img->setPicture(picture);
+        img->setVisible(type == 3);
+        *pictures[type - 1] = img;
+    }
 }
 
-void TRDurch::connectHandlers() {
-    OnPaint = handler(this, &TRDurch::FormPaint);
-    for (ScrollBar* bar : {ScrollBar1, ScrollBar9, ScrollBar5, ScrollBar2})
-        bar->OnChange = handler(this, &TRDurch::ScrollBarChange);
+void TRDurch::createAbsorber() {
+    GroupBox5 = make<GroupBox>(nullptr, "GroupBox5");
+    GroupBox5->setBounds(456, 368, 448, 208);
+    Control* g = GroupBox5;
+    CheckBoxIHA1 = checkBox(g, "CheckBoxIHA1", 12, 22, 150, "", true);
+    EditIHAL1 = edit(g, "EditIHAL1", 178, 20, 56, "1000");
+    struct Row {
+        RadioButton** radio;
+        const char* radioName;
+        Edit** edit;
+        const char* editName;
+        const char* text;
+    };
+    const Row rows[] = {
+        {&RadioButtonIHAF, "RadioButtonIHAF", &EditIHAF, "EditIHAF", "172"},
+        {&RadioButtonIHAV1, "RadioButtonIHAV1", &EditIHAV1, "EditIHAV1", "10"},
+        {&RadioButtonIAHLr, "RadioButtonIAHLr", &EditIHALr, "EditIHALr", "19"},
+        {&RadioButtonIHAdr, "RadioButtonIHAdr", &EditIHADR, "EditIHADR", "Dr"},
+    };
+    int y = 48;
+    for (const Row& r : rows) {
+        *r.radio = make<RadioButton>(g, r.radioName);
+        (*r.radio)->setBounds(12, y + 2, 164, 17);
+        *r.edit = edit(g, r.editName, 178, y, 56, r.text);
+        y += 26;
+    }
+    RadioButtonIHAdr->setChecked(true);
+    EditIHAF->setEnabled(false);
+    EditIHADR->setEnabled(false);
+    Label35 = label(g, "Label35", 12, 160, "Ar=");
+    Label35->setShowHint(true);
+    Label36 = label(g, "Label36", 12, 180, "VR=");
+    Label36->setShowHint(true);
+    Label36->setCursor(Cursor::Hand);
+    Image4 = make<Image>(g, "Image4");
+    Image4->setBounds(242, 22, 200, 110);
+    auto picture = std::make_shared<Picture>(200, 110);
+    construction::drawAbsorber(*picture);
+    Image4->setPicture(picture);
 }
+
+// ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> TRDurch::captionTable() {
     return {
         {this, "erweiterte Rohrberechnungen", "advanced tube calculation", nullptr, nullptr},
         {GroupBox1, "minimaler Rohrdurchmesser", "minimum tube diameter", nullptr, nullptr},
+        {GroupBox2, "Rohrlängentransformation", "tube length transformation", nullptr, nullptr},
+        {GroupBox3, "Rohr-Tunnel-Umrechnung", "tube / tunnel transformation", nullptr, nullptr},
+        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton2, nullptr, nullptr, "Fenster drucken", "print window"},
+        {SpeedButton3, nullptr, nullptr, "Hilfe", "help"},
+        {Label40, "LS-Durchmesser (cm) ", "speaker diameter (cm) ", nullptr, nullptr},
+        {Label1, "max. lin. Membranauslenkung Xmax (mm) ±", "maximum lin. membrane lifting Xmax (mm) ±",
+         "z.B. Hub= 10mm, dann Xmax= +-5mm, Eintragen: 5mm, Für Datenblattwert auf Text klicken",
+         "e.g. lifting = 10mm then Xmax = +- 5mm, input 5mm, click for value from TSP data set"},
+        {Label6, "wenn Auslenkung unbekannt, gilt annähernd:", "if Xmax unknown, use following estimation:", nullptr,
+         nullptr},
         {Label4, "Abstimm- Tuning-Frequenz fb (Hz)", "tuning (resonance) frequency fb (Hz) ", nullptr, nullptr},
-        {Label21, "Anzahl Reflexrohre", "tube number", nullptr, nullptr},
-        {Label38, "Anzahl Chassis", "driver number", nullptr, nullptr},
-        {GroupBox2, "Rohr-Tunnel-Umrechnung", "tube / tunnel transformation", nullptr, nullptr},
-        {RadioButton1, "vorgegebenes Rohr", "given tube", nullptr, nullptr},
-        {Label22, "Anzahl Reflexrohre", "tube number", nullptr, nullptr},
+        {Label9, "nominale Länge (cm)", "nominal calc. length (cm)", "frei ins Gehäuse ragend, außen bündig",
+         "one side free-standing, one side flush-mounted"},
+        {Label10, "Innendurchmesser (cm)", "inner diameter (cm)", nullptr, nullptr},
+        {Label11, "K-Faktor (abh. vom Rohr)", "K-factor (dep. on tube)", nullptr, nullptr},
+        {Label12, "neue Rohrlänge (cm)", "new tube length (cm)", nullptr, nullptr},
         {Label13, "Rohrdurchmesser (cm)", "diameter of tube (cm)", nullptr, nullptr},
-        {GroupBox3, "Rohrlängen-Umrechnung", "tube length re-calculation", nullptr, nullptr},
-        {Label18, "vorgegebener Durchmesser (cm)", "given diameter (cm)", nullptr, nullptr},
-        {Label17, "vorgegebene Länge (cm) ", "given length (cm) ", nullptr, nullptr},
+        {Label21, "Anzahl Reflexrohre", "tube number", nullptr, nullptr},
+        {Label22, "Anzahl Reflexrohre", "tube number", nullptr, nullptr},
         {Label23, "Anzahl Reflexrohre", "tube number", nullptr, nullptr},
+        {Label30, "Anzahl Reflexrohre", "tube number", nullptr, nullptr},
+        {Label38, "Anzahl Chassis", "driver number", nullptr, nullptr},
+        {Label27, "Anzahl Tunnel", "tunnel number", nullptr, nullptr},
+        {CheckBox1, "mit Luftsäulen-Korrektur", "with air-column correction", nullptr, nullptr},
+        {RadioButton1, "vorgegebenes Rohr", "given tube", nullptr, nullptr},
+        {RadioButton2, "vorgegebener Tunnel", "given tunnel", nullptr, nullptr},
+        {RadioButton3, "vorgegebener Querschnitt", "given cross-section", nullptr, nullptr},
+        {GroupBox5, "Integrierter Hemlholtz-Absorber (IHA)", "Integrated Hemlholtz Absorber (IHA)", nullptr, nullptr},
+        {CheckBoxIHA1, "Länge L1 (mm)", "Length L1 (mm)", nullptr, nullptr},
+        {RadioButtonIHAF, "Frequenz f (Hz)", "Frequency f (Hz)", nullptr, nullptr},
+        {RadioButtonIHAV1, "Volumen V1 (L)", "Capacity V1 (L)", nullptr, nullptr},
+        {RadioButtonIAHLr, "Rohrlänge Lr (mm)", "Tube length Lr (mm)", nullptr, nullptr},
+        {RadioButtonIHAdr, "Rohrdurchmesser Dr (mm)", "Tube diameter Dr (mm)", nullptr, nullptr},
+        {Label35, nullptr, nullptr, "Querschnittsfläche und Größe des quadratischen Ausschnitts",
+         "Cross-section and size of a square cut-out"},
+        {Label36, nullptr, nullptr, "Volumengewinn des ausgeschnittenen Bereiches", "Capacity gain of cut area"},
+        {SpeedButton4, nullptr, nullptr, "neue Länge an Volumenkorrektur", "new length to the volume correction"},
     };
 }
 
-void TRDurch::SetCaptionsGerman() { frame::applyWindowTexts(captionTable(), false); }
+void TRDurch::SetCaptionsGerman() {
+    frame::applyHelpFileName(false);
+    frame::applyWindowTexts(captionTable(), false);
+}
 
-void TRDurch::SetCaptionsEnglish() { frame::applyWindowTexts(captionTable(), true); }
+void TRDurch::SetCaptionsEnglish() {
+    frame::applyHelpFileName(true);
+    frame::applyWindowTexts(captionTable(), true);
+}
 
-void TRDurch::FormPaint(Control&) { frame::applyLanguage(*this); }
+void TRDurch::showLists() {
+    const bool english = isEnglish();
+    static const char* const germanK[9] = {
+        "k=0: ohne Korrekturwert (Theorie)",        "K=0,455: Einseitig freie Doppeltrompete",
+        "K=0,589: Einseitig freie Einfachtrompete", "K=0,614: Beidseitig freies Rohr",
+        "k=0,732: Einseitig freies Rohr (Standard)", "k=0,850: Beidseitig bündiges Rohr",
+        "k=1,230: An einer Gehäusewand anliegend",  "k=1,728: An zwei Gehäusewände anliegend",
+        "k=2,227: An drei Gehäusewänden anliegend"};
+    static const char* const englishK[9] = {
+        "k=0: without correction (theory)",    "K=0.455: single side double trumpet",
+        "K=0.589: single side single trumpet", "K=0.614: both sides stand out tube",
+        "k=0.732: single side stand out tube (standard)", "k=0.850: tube concise on both ends",
+        "k=1.230: on one side of housing",     "k=1.728: on two sides of housing",
+        "k=2.227: on three sides of housing"};
+    std::vector<std::string> items(english ? englishK : germanK, (english ? englishK : germanK) + 9);
+    ComboBoxKWert->setItems(items);
+    ComboBoxKWert->setText(english ? "pre-defined k-factor for correction" : "vordefinierter K-Faktor für Korrektur");
+    if (english)
+        ComboBox1->setItems({"send legt combination to 1st reflex hole", "send left combination to 2nd reflex hole",
+                             "send new combination to 1st reflex hole", "send new combination to 2nd reflex hole",
+                             "open volume correction window"});
+    else
+        ComboBox1->setItems({"sende linke Kombination an 1. Reflexöffnung",
+                             "sende linke Kombination an 2. Reflexöffnung",
+                             "sende neue Kombination an 1. Reflexöffnung", "sende neue Kombination an 2. Reflexöffnung",
+                             "öffne Volumenberechnung"});
+    ComboBox1->setText(english ? "send values to volume correction" : "sende Werte an Volumenkorrektur");
+}
 
-void TRDurch::ScrollBarChange(Control& sender) {
-    const std::pair<ScrollBar*, Label*> echoes[] = {
-        {ScrollBar1, Label26}, {ScrollBar9, Label39}, {ScrollBar5, Label29}, {ScrollBar2, Label24}};
-    for (const auto& [bar, echo] : echoes)
-        if (&sender == bar) echo->setCaption(std::to_string(bar->position()));
+// ---- handlers -------------------------------------------------------------------
+
+void TRDurch::connectHandlers() {
+    OnShow = handler(this, &TRDurch::FormShow);
+    OnPaint = handler(this, &TRDurch::FormPaint);
+    for (Edit* e : {Edit1, Edit2, Edit10}) e->OnChange = handler(this, &TRDurch::MinDiameterInputChange);
+    ScrollBar1->OnChange = handler(this, &TRDurch::ScrollBar1Change);
+    ScrollBar9->OnChange = handler(this, &TRDurch::ScrollBar9Change);
+    for (Edit* e : {Edit3, Edit4}) e->OnChange = handler(this, &TRDurch::TransformInputChange);
+    Edit12->OnChange = handler(this, &TRDurch::Edit12Change);
+    ComboBoxKWert->OnChange = handler(this, &TRDurch::ComboBoxKWertChange);
+    for (Edit* e : {VorgabeD, VorgabeL, Edit8}) e->OnChange = handler(this, &TRDurch::RecalcInputChange);
+    CheckBox1->OnClick = handler(this, &TRDurch::RecalcInputChange);
+    ScrollBar2->OnChange = handler(this, &TRDurch::ScrollBar2Change);
+    ScrollBar3->OnChange = handler(this, &TRDurch::ScrollBar3Change);
+    for (Edit* e : {Edit5, Edit6, Edit7, Edit9}) e->OnChange = handler(this, &TRDurch::ConversionInputChange);
+    for (ScrollBar* b : {ScrollBar4, ScrollBar5}) b->OnChange = handler(this, &TRDurch::ConversionInputChange);
+    ScrollBar6->OnChange = handler(this, &TRDurch::ScrollBar6Change);
+    RadioButton1->OnClick = handler(this, &TRDurch::RadioButton1Click);
+    RadioButton2->OnClick = handler(this, &TRDurch::RadioButton2Click);
+    RadioButton3->OnClick = handler(this, &TRDurch::RadioButton3Click);
+    Button4->OnClick = handler(this, &TRDurch::Button4Click);
+    Button5->OnClick = handler(this, &TRDurch::Button5Click);
+    Button6->OnClick = handler(this, &TRDurch::Button6Click);
+    Pfeil->OnClick = handler(this, &TRDurch::PfeilClick);
+    for (Edit* e : {EditIHAL1, EditIHAF, EditIHAV1, EditIHALr, EditIHADR})
+        e->OnChange = handler(this, &TRDurch::AbsorberEditChange);
+    CheckBoxIHA1->OnClick = handler(this, &TRDurch::AbsorberModeClick);
+    for (RadioButton* r : {RadioButtonIHAF, RadioButtonIHAV1, RadioButtonIAHLr, RadioButtonIHAdr})
+        r->OnClick = handler(this, &TRDurch::AbsorberModeClick);
+    Label36->OnDblClick = handler(this, &TRDurch::Label36DblClick);
+    Label42->OnClick = handler(this, &TRDurch::Label42Click);
+    ComboBox1->OnChange = handler(this, &TRDurch::ComboBox1Change);
+    SpeedButton4->OnClick = handler(this, &TRDurch::SpeedButton4Click);
+    SpeedButton1->OnClick = handler(this, &TRDurch::SpeedButton1Click);
+    SpeedButton2->OnClick = handler(this, &TRDurch::SpeedButton2Click);
+    SpeedButton3->OnClick = handler(this, &TRDurch::SpeedButton3Click);
+    Button1->OnClick = handler(this, &TRDurch::Button1Click);
+}
+
+bool TRDurch::driverXmax(std::string& value) const {
+    const std::string& name = CurrentDriver.Xparameter;
+    if (!CurrentDriver.useXparameter || name.find("Xmax") == std::string::npos ||
+        name.find("mm") == std::string::npos || !IsNumberText(CurrentDriver.Xvalue))
+        return false;
+    value = CurrentDriver.Xvalue;
+    return true;
+}
+
+void TRDurch::FormShow(Control&) {
+    std::string name = DoubleAmpersands(CurrentDriver.manufactor) + " " + DoubleAmpersands(CurrentDriver.name);
+    if (!CurrentDriver.comment.empty()) name += " (" + DoubleAmpersands(CurrentDriver.comment) + ")";
+    Labelname->setCaption(name);
+    const std::string dia = localNumber(CurrentDriver.dia, 1);
+    Edit10->setText(dia);
+    Button4->setHint("d = " + dia + " cm");
+    std::string xmax;
+    if (driverXmax(xmax)) {
+        if (ParseNumber(xmax) > kZero) Edit1->setText(LocalizeDecimalMark(xmax, 0));
+        Button5->setEnabled(true);
+        Button5->setHint("Xmax = " + xmax + " mm");
+    } else {
+        Button5->setEnabled(false);
+    }
+    showLists();
+    CalcMinPortDiameter();
+    SolveAbsorber();
+}
+
+void TRDurch::FormPaint(Control&) {
+    Frame.reReadOnPaint();
+    Frame.applyWindowColor();
+    CalcMinPortDiameter();
+    TransformPortLength();
+    ConvertTubeTunnel();
+    RecalcPortLength();
+}
+
+void TRDurch::MinDiameterInputChange(Control&) { CalcMinPortDiameter(); }
+
+void TRDurch::ScrollBar1Change(Control&) {
+    Label26->setCaption(std::to_string(ScrollBar1->position()));
+    CalcMinPortDiameter();
+}
+
+void TRDurch::ScrollBar9Change(Control&) {
+    Label39->setCaption(std::to_string(ScrollBar9->position()));
+    CalcMinPortDiameter();
+}
+
+void TRDurch::TransformInputChange(Control&) { TransformPortLength(); }
+
+void TRDurch::Edit12Change(Control&) {
+    // A K value of the user's own: a length sent back no longer belongs to the sent vent.
+    AppSettings.PortToolTarget = 0;
+    TransformPortLength();
+}
+
+void TRDurch::ComboBoxKWertChange(Control&) {
+    const int i = ComboBoxKWert->itemIndex();
+    Edit12->setText(i >= 0 && i < 9 ? LocalizeDecimalMark(kFactors[i], 0) : "0");
+}
+
+void TRDurch::RecalcInputChange(Control&) { RecalcPortLength(); }
+
+void TRDurch::ScrollBar2Change(Control&) {
+    Label24->setCaption(std::to_string(ScrollBar2->position()));
+    RecalcPortLength();
+}
+
+void TRDurch::ScrollBar3Change(Control&) {
+    Label25->setCaption(std::to_string(ScrollBar3->position()));
+    RecalcPortLength();
+}
+
+void TRDurch::ConversionInputChange(Control&) { ConvertTubeTunnel(); }
+
+void TRDurch::ScrollBar6Change(Control&) {
+    const int type = ScrollBar6->position();
+    Image1->setVisible(type == 1);
+    Image2->setVisible(type == 2);
+    Image3->setVisible(type == 3);
+    if (!RadioButton2->checked()) Button6->setEnabled(type >= 2);
+    ConvertTubeTunnel();
+}
+
+void TRDurch::RadioButton1Click(Control&) {
+    Edit5->setEnabled(true);
+    Button6->setEnabled(true);
+    Edit7->setEnabled(false);
+    Edit9->setEnabled(false);
+    ConvertTubeTunnel();
+}
+
+void TRDurch::RadioButton2Click(Control&) {
+    Edit5->setEnabled(false);
+    Edit7->setEnabled(true);
+    Edit9->setEnabled(false);
+    Button6->setEnabled(false);
+    ConvertTubeTunnel();
+}
+
+void TRDurch::RadioButton3Click(Control&) {
+    Edit5->setEnabled(false);
+    Edit7->setEnabled(false);
+    Edit9->setEnabled(true);
+    Button6->setEnabled(false);
+    ConvertTubeTunnel();
+}
+
+void TRDurch::Button4Click(Control&) { Edit10->setText(localNumber(CurrentDriver.dia, 1)); }
+
+void TRDurch::Button5Click(Control&) {
+    std::string xmax;
+    if (driverXmax(xmax) && ParseNumber(xmax) > kZero) Edit1->setText(LocalizeDecimalMark(xmax, 0));
+}
+
+void TRDurch::Button6Click(Control&) {
+    const double A = editValue(*Edit9, 0);
+    if (const auto a = porttools::tunnelWidthFromArea(ScrollBar6->position(), A, ScrollBar4->position()))
+        Edit6->setText(toolNumber(*a, 1));
+}
+
+void TRDurch::PfeilClick(Control&) {
+    frame::tell("nominal length (one side flat with box)", "nominale Länge (Einbaulage einseitig eben)");
+}
+
+void TRDurch::Label42Click(Control&) {
+    const std::string value = Label42->caption();
+    services().setClipboardText(value);
+    frame::tell("copied value " + value + " into clipboard", "Wert " + value + " in Zwischenablage kopiert");
+}
+
+void TRDurch::Label36DblClick(Control&) {
+    if (AbsorberVr <= kZero) return;
+    services().setClipboardText(AbsorberVrText);
+    frame::tell("copied capacity Vr Vr (" + AbsorberVrText + " l) into clipboard",
+                "Volumen Vr (" + AbsorberVrText + " l) in Zwischenablage kopiert");
+}
+
+void TRDurch::ComboBox1Change(Control&) {
+    if (!Bruttovolumen) return;
+    TBruttovolumen& v = *Bruttovolumen;
+    const int i = ComboBox1->itemIndex();
+    if (i < 0) return;
+    if (i <= 3) {
+        const bool second = i == 1 || i == 3;
+        const bool given = i <= 1;
+        (second ? v.Editlaenge2 : v.Editlaenge1)->setText((given ? VorgabeL : Edit11)->text());
+        (second ? v.ScrollBar7 : v.ScrollBar6)->setPosition((given ? ScrollBar2 : ScrollBar3)->position());
+        (second ? v.ScrollBar2 : v.ScrollBar1)->setPosition(1);
+        const double d = editValue(given ? *VorgabeD : *Edit8, 0) * 10;   // cm to mm
+        if (d > kZero) (second ? v.EditMass2a : v.Editmass1a)->setText(localNumber(d, 1));
+        (second ? v.CheckBoxRohr2 : v.CheckBoxRohr1)->setChecked(true);
+    }
+    v.show();
+}
+
+void TRDurch::SpeedButton4Click(Control&) {
+    if (!Bruttovolumen) return;
+    Bruttovolumen->show();
+    if (AppSettings.PortToolTarget == 1)
+        Bruttovolumen->Editlaenge1->setText(Label42->caption());
+    else if (AppSettings.PortToolTarget == 2)
+        Bruttovolumen->Editlaenge2->setText(Label42->caption());
+}
+
+void TRDurch::SpeedButton1Click(Control&) { close(); }
+void TRDurch::Button1Click(Control&) { close(); }
+void TRDurch::SpeedButton2Click(Control&) { Frame.runPrint(); }
+void TRDurch::SpeedButton3Click(Control&) { Frame.help(); }
+
+// ---- the tools ----------------------------------------------------------------------
+
+void TRDurch::CalcMinPortDiameter() {
+    const bool english = isEnglish();
+    const double d = editValue(*Edit10, 0);
+    const double Xmax = editValue(*Edit1, 0);
+    const double fb = editValue(*Edit2, 0);
+    paint(*Edit10, d <= 0, d < 4 || d > 50);
+    paint(*Edit1, Xmax <= 0, Xmax < 1 || Xmax > 50);
+    paint(*Edit2, fb < 10 || fb > 400, fb < 30 || fb > 100);
+    const int nT = ScrollBar1->position(), nD = ScrollBar9->position();
+    const porttools::MinDiameter r = porttools::CalcMinPortDiameter(d, Xmax, fb, nT, nD);
+    const auto n = toolNumber;
+    if (r.computed) {
+        Label40->setHint("Sd =" + n(r.Sd, 0) + " cm²");
+        Label2->setCaption((english ? "min. inner tube diameter " : "min. Rohrinnendurchmesser ") + n(r.Dmin, 1) +
+                           " cm");
+        Label3->setCaption((english ? "recommendable inner tube diameter " : "empfohlener Rohrdurchmesser ") +
+                           n(r.Dr, 1) + " cm");
+        Label5->setCaption((english ? "max. air displacing of all speakers Vd = "
+                                    : "max. Luftverdrängung aller Chassis Vd = ") +
+                           n(r.Vd, 2) + " l");
+        Label41->setCaption((english ? "wave length l = " : "Wellenlänge l = ") + n(r.lambda, 1) + "m, l/2= " +
+                            n(r.lambda / 2, 2) + "m, l/4=" + n(r.lambda / 4, 2) + (english ? "m at ft" : "m bei fb"));
+        Label37->setCaption((english ? "total swinging lin. range " : "maximaler lin. Membranhub ") +
+                            n(r.stroke, 1) + " mm");
+        Label34->setCaption((english ? "PA basses 1/3 Sd : " : "PA-Bässe 1/3 Sd : ") + n(r.A3, 0) + " cm², d=" +
+                            n(r.d3, 1) + " cm");
+        frame::applyLanguage(*this);
+    } else {
+        Label2->setCaption("min. d");
+        Label3->setCaption("di");
+        Label34->setCaption("PA ");
+        Label4->setCaption("fb ");
+        Label5->setCaption("Vd ");
+        Label37->setCaption("Hub / range ");
+        Label41->setCaption("lambda ");
+    }
+    Label7->setCaption((english ? "better 1/5 of membrane surface: " : "besser 1/5 der Membranfläche: ") +
+                       n(r.A5, 1) + " cm², d=" + n(r.d5, 1) + " cm");
+    Label8->setCaption((english ? "min. 10% of membrane surface: " : "mind. 10% der Membranfläche: ") +
+                       n(r.A10, 1) + " cm², d=" + n(r.d10, 1) + " cm");
+}
+
+void TRDurch::TransformPortLength() {
+    const double d = editValue(*Edit4, -1);
+    const double L = editValue(*Edit3, -1);
+    const double K = editValue(*Edit12, -1);
+    paint(*Edit4, d < 2, d < 3 || d > 11);
+    paint(*Edit3, L < 2, L < 5 || L <= 0.5 * d || L >= 5 * d || L >= 50);
+    paint(*Edit12, K < 0 || K > 10, K < 0.4 || K > 3);
+    const auto Lt = porttools::TransformPortLength(L, d, K);
+    Label42->setCaption(Lt ? localNumber(*Lt, 1) : "?");
+}
+
+void TRDurch::RecalcPortLength() {
+    const bool english = isEnglish();
+    Label20->setCaption(english ? "neccessery new length (cm)" : "notwendige neue Länge (cm)");
+    GroupBox4->setCaption(english ? "tube length re-calculation" : "Rohrlängen-Umrechnung");
+    Label18->setCaption(english ? "given diameter (cm)" : "vorgegebener Durchmesser (cm)");
+    Label17->setCaption(english ? "given length (cm) " : "vorgegebene Länge (cm) ");
+    Label19->setCaption(english ? "desired diameter (cm) " : "gewünschter Durchmesser (cm)");
+    const double d1 = editValue(*VorgabeD, 0), L1 = editValue(*VorgabeL, 0), d2 = editValue(*Edit8, 0);
+    paint(*VorgabeD, d1 < 2 || d1 > 100, d1 < 3 || d1 > 11);
+    paint(*VorgabeL, L1 < 2 || L1 >= 500, L1 < 5 || L1 <= 0.5 * d1 || L1 >= 5 * d1 || L1 >= 50);
+    paint(*Edit8, d2 < 2 || d2 > 100, d2 < 3 || d2 > 11);
+    const auto L2 = porttools::RecalcPortLength(d1, L1, d2, ScrollBar2->position(), ScrollBar3->position(),
+                                                CheckBox1->checked());
+    if (!L2) {
+        Edit11->setText("?");
+        return;
+    }
+    Edit11->setText(*L2 > 1 && *L2 < 500 ? localNumber(*L2, 1) : "?");
+    paint(*Edit11, *L2 < 2 || *L2 >= 500, *L2 < 5 || *L2 <= 0.5 * d2 || *L2 >= 5 * d2 || *L2 > 50);
+}
+
+void TRDurch::ConvertTubeTunnel() {
+    const bool english = isEnglish();
+    Labelwarn->setHint(english ? "A change of amount of tunnels will also change the tuning even if the cross-sesction "
+                                 "is the same!"
+                               : "Eine Änderung der Tunnelanzahl verändert die Abstimmung auch bei gleicher Fläche!");
+    const int type = ScrollBar6->position();
+    if (type == 1) {
+        Label14->setCaption("a -");
+        Edit6->setEnabled(false);
+        Label15->setCaption(english ? "diameter b (cm)" : "Durchmesser b (cm)");
+    } else {
+        Edit6->setEnabled(true);
+        Label14->setCaption(english ? "width of tunnel a (cm)" : "Tunnelbreite a (cm)");
+        Label15->setCaption(english ? "height of tunnel b (cm)" : "Tunnelhöhe b (cm)");
+    }
+    const double a = editValue(*Edit6, 0);
+    paint(*Edit6, a < kZero, a < 2 || a > 11);
+    const int nU = ScrollBar4->position(), nR = ScrollBar5->position();
+    Label28->setCaption(std::to_string(nU));
+    Label29->setCaption(std::to_string(nR));
+    if (RadioButton2->checked()) {
+        const double b = editValue(*Edit7, 0);
+        paint(*Edit7, b <= kZero, false);
+        const porttools::TubeTunnel r = porttools::fromTunnel(type, b, a, nU, nR);
+        Edit5->setText(toolNumber(r.D, 1));
+        Edit9->setText(toolNumber(r.A, 1));
+    } else if (RadioButton3->checked()) {
+        const double A = editValue(*Edit9, 0);
+        paint(*Edit9, A <= kZero, false);
+        const porttools::TubeTunnel r = porttools::fromCrossSection(type, A, a, nU, nR);
+        Edit5->setText(toolNumber(r.D, 1));
+        Edit7->setText(toolNumber(r.b, 1));
+    } else {
+        const double D = editValue(*Edit5, 0);
+        paint(*Edit5, D <= kZero, D < 3 || D > 11);
+        const porttools::TubeTunnel r = porttools::fromTube(type, D, nR, nU, a);
+        Edit7->setText(toolNumber(r.b, 1));
+        Edit9->setText(toolNumber(r.A, 1));
+    }
+}
+
+// ---- the absorber -----------------------------------------------------------------------
+
+void TRDurch::AbsorberEditChange(Control& sender) {
+    if (sender.enabled()) SolveAbsorber();
+}
+
+void TRDurch::AbsorberModeClick(Control&) { UpdateAbsorberInputs(); }
+
+void TRDurch::UpdateAbsorberInputs() {
+    const bool lengthGiven = CheckBoxIHA1->checked();
+    const bool solveF = RadioButtonIHAF->checked();
+    EditIHAL1->setEnabled(!solveF && lengthGiven);
+    EditIHAF->setEnabled(!solveF && !lengthGiven);
+    EditIHAV1->setEnabled(!RadioButtonIHAV1->checked());
+    EditIHALr->setEnabled(!RadioButtonIAHLr->checked());
+    EditIHADR->setEnabled(!RadioButtonIHAdr->checked());
+    SolveAbsorber();
+}
+
+void TRDurch::SolveAbsorber() {
+    if (RadioButtonIHAF->checked())
+        SolveAbsorberFrequency();
+    else if (RadioButtonIHAV1->checked())
+        SolveAbsorberVolume();
+    else if (RadioButtonIAHLr->checked())
+        SolveAbsorberTubeLength();
+    else
+        SolveAbsorberTubeDiameter();
+}
+
+double TRDurch::absorberPairFrequency() {
+    if (CheckBoxIHA1->checked()) {
+        const double L1 = editValue(*EditIHAL1, -1);
+        paint(*EditIHAL1, L1 < 10, L1 <= 100 || L1 >= 1720);
+        if (L1 < 10) {
+            EditIHAF->setText("?");
+            return 0;
+        }
+        const double f = porttools::absorberFrequencyOfLength(L1);
+        EditIHAF->setText(localNumber(f, 1));
+        return f;
+    }
+    const double f = editValue(*EditIHAF, -1);
+    paint(*EditIHAF, f < 10, f < 100 || f >= 1000);
+    EditIHAL1->setText(f >= 10 ? localNumber(porttools::absorberLengthOfFrequency(f), 0) : "?");
+    return f;
+}
+
+namespace {
+double readV1(Edit& e) {
+    const double v = editValue(e, -1);
+    paint(e, v <= kZero, v < 1 || v > 100);
+    return v;
+}
+double readLr(Edit& e) {
+    const double v = editValue(e, -1);
+    paint(e, v <= 1, v < 10 || v > 100);
+    return v;
+}
+double readDr(Edit& e) {
+    const double v = editValue(e, -1);
+    paint(e, v <= 1, v < 10 || v > 500);
+    return v;
+}
+}  // namespace
+
+void TRDurch::showAbsorberHole(bool valid, double Dr, double Lr) {
+    if (!valid) {
+        Label35->setCaption("Ar= ?");
+        Label36->setCaption("Vr= ?");
+        AbsorberVr = -1;
+        AbsorberVrText.clear();
+        return;
+    }
+    AbsorberAr = porttools::absorberHoleArea(Dr);
+    AbsorberVr = porttools::absorberHoleVolume(Dr, Lr);
+    AbsorberVrText = localNumber(double(AbsorberVr), 3);
+    const double side = std::sqrt(double(AbsorberAr));
+    Label35->setCaption("Ar= " + localNumber(double(AbsorberAr), 0) + " cm² = " + localNumber(side, 1) + " cm x " +
+                        localNumber(side, 1) + " cm");
+    Label36->setCaption("Vr= " + AbsorberVrText + " Liter");
+}
+
+void TRDurch::SolveAbsorberFrequency() {
+    EditIHAF->setColor(colors::Window);
+    EditIHAL1->setColor(colors::Window);
+    const double V1 = readV1(*EditIHAV1), Lr = readLr(*EditIHALr), Dr = readDr(*EditIHADR);
+    const auto f = porttools::absorberFrequency(V1, Lr, Dr);
+    if (!f) {
+        EditIHAF->setText("?");
+        EditIHAL1->setText("?");
+        showAbsorberHole(false, 0, 0);
+        return;
+    }
+    EditIHAF->setText(localNumber(*f, 1));
+    EditIHAL1->setText(localNumber(porttools::absorberLengthOfFrequency(*f), 0));
+    showAbsorberHole(true, Dr, Lr);
+}
+
+void TRDurch::SolveAbsorberVolume() {
+    EditIHAV1->setColor(colors::Window);
+    const double f = absorberPairFrequency();
+    const double Lr = readLr(*EditIHALr), Dr = readDr(*EditIHADR);
+    const auto V1 = porttools::absorberVolume(f, Lr, Dr);
+    EditIHAV1->setText(V1 ? localNumber(*V1, 2) : "?");
+    showAbsorberHole(bool(V1), Dr, Lr);
+}
+
+void TRDurch::SolveAbsorberTubeLength() {
+    EditIHALr->setColor(colors::Window);
+    const double f = absorberPairFrequency();
+    const double V1 = readV1(*EditIHAV1), Dr = readDr(*EditIHADR);
+    const auto Lr = porttools::absorberTubeLength(f, V1, Dr);
+    EditIHALr->setText(Lr ? localNumber(*Lr, 0) : "?");
+    showAbsorberHole(bool(Lr), Dr, Lr ? *Lr : 0);
+}
+
+void TRDurch::SolveAbsorberTubeDiameter() {
+    (CheckBoxIHA1->checked() ? EditIHAF : EditIHAL1)->setColor(colors::Window);
+    const double f = absorberPairFrequency();
+    const double V1 = readV1(*EditIHAV1), Lr = readLr(*EditIHALr);
+    const auto Dr = porttools::absorberTubeDiameter(f, V1, Lr);
+    EditIHADR->setText(Dr ? localNumber(*Dr, 0) : "?");
+    showAbsorberHole(bool(Dr), Dr ? *Dr : 0, Lr);
 }

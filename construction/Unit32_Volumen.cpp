@@ -1,8 +1,23 @@
 #include "construction/Unit32_Volumen.h"
 
+#include <cmath>
+
+#include "construction/Tpyramidebox.h"
+#include "construction/Tquaderbox.h"
+#include "construction/Unit10.h"
+#include "construction/Unit20.h"
+#include "construction/Unit31_zylinder.h"
+#include "construction/peer_controls.h"
+#include "construction/tool_pictures.h"
+#include "construction/volume_balance.h"
+#include "core/number_text.h"
 #include "core/settings.h"
+#include "core/shared_records.h"
 
 using namespace platform;
+using construction::editValue;
+using construction::localNumber;
+using construction::peerControl;
 
 TBruttovolumen* Bruttovolumen = nullptr;
 
@@ -27,111 +42,650 @@ std::string VentShapeName(int shape) {
     return (isEnglish() ? english : german)[shape - 1];
 }
 
-TBruttovolumen::TBruttovolumen() : Form("Bruttovolumen") {
+namespace {
+
+/// A number edit of the balance: red below zero.
+void colourPositive(Edit& e, double v) { e.setColor(v < volume::kZero ? colors::Red : colors::Window); }
+
+/// A number of an edit, "?" for one beyond every range (a huge input).
+std::string editNumber(double v, int decimals) { return std::isfinite(v) ? localNumber(v, decimals) : "?"; }
+
+/// A fixed-point number in a label's German or English text.
+std::string labelNumber(double v, int decimals) {
+    if (!std::isfinite(v)) return "?";
+    const std::string t = formatFixed(v, decimals);
+    return isEnglish() ? t : PointToComma(t);
+}
+
+}  // namespace
+
+TBruttovolumen::TBruttovolumen()
+    : Form("Bruttovolumen"), Frame(*this, construction::moduleWindow("TBruttovolumen")) {
     createControls();
+    setHelpContext(Frame.helpContext());
+    const char* filter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
+    SaveDialog1.filter = filter;
+    OpenDialog1.filter = filter;
+    SaveDialog1.fileName = "volume";
+    OpenDialog1.fileName = "volume.kvlcfg";
     SetCaptionsGerman();
     connectHandlers();
 }
 
+// ---- controls and geometry ----------------------------------------------------
+
 void TBruttovolumen::createControls() {
-    setClientSize(520, 330);
-    auto bar = [this](const char* name, int left, int top, int max) {
-        return scrollBar(nullptr, name, left, top, 120, 1, 1, max);
+    setClientSize(686, 668);
+    GroupBox5 = make<GroupBox>(nullptr, "GroupBox5");
+    GroupBox5->setBounds(4, 0, 678, 664);
+    Control* g = GroupBox5;
+    auto bar = [this, g](const char* name, int left, int top, int width, int position, int min, int max) {
+        return scrollBar(g, name, left, top, width, position, min, max);
     };
 
-    CheckBoxnettovol = checkBox(nullptr, "CheckBoxnettovol", 8, 10, 220);
-    Editnettovol = edit(nullptr, "Editnettovol", 236, 8, 60, "");
-    Checkeigen = checkBox(nullptr, "Checkeigen", 8, 38, 220);
-    LabelDrivers = label(nullptr, "LabelDrivers", 236, 40);   // beside ScrollBar8 from x 330
-    ScrollBar8 = bar("ScrollBar8", 330, 38, 16);
-    LabelDriverCount = label(nullptr, "LabelDriverCount", 456, 40, "1");
+    ComboBox2 = comboBox(g, "ComboBox2", 8, 14, 210,
+                         {"geschlossen", "Bassreflex", "geschl. Bandpass", "vent. Bandpass"}, -1,
+                         ComboStyle::DropDown);
+    ComboBox2->setText("Übernimm Daten von Simulation");
+    CheckBox4 = checkBox(g, "CheckBox4", 230, 16, 200, "set volume to housing", true);
+    CheckBox4->setShowHint(true);
+    // The window's buttons at the top right, in the order of its siblings;
+    // in the group box that holds every control.
+    const auto buttons = [this, g](std::initializer_list<ButtonPlace> row, int left, int top) {
+        for (const ButtonPlace& b : row) {
+            *b.button = make<SpeedButton>(g, b.name);
+            (*b.button)->setBounds(left, top, 30, 30);
+            (*b.button)->setGlyph(b.glyph);
+            (*b.button)->setShowHint(true);
+            left += 34;
+        }
+    };
+    buttons({{&SpeedButton1, "SpeedButton1", Glyph::Close},
+             {&SpeedButton5, "SpeedButton5", Glyph::Print},
+             {&SpeedButton2, "SpeedButton2", Glyph::Help},
+             {&SpeedButton3, "SpeedButton3", Glyph::Save},
+             {&SpeedButton4, "SpeedButton4", Glyph::Open}},
+            500, 8);
 
-    // Each vent: its shape, its count, its dimensions and its length.
-    struct Vent {
-        CheckBox** present;
-        const char* presentName;
-        ScrollBar** shape;
-        const char* shapeName;
-        Label** shapeLabel;
-        const char* shapeLabelName;
-        Label** countCaption;
-        const char* countCaptionName;
-        ScrollBar** count;
-        const char* countName;
-        Label** countEcho;
-        const char* countEchoName;
-        int top;
-    };
-    const Vent vents[2] = {
-        {&CheckBoxRohr1, "CheckBoxRohr1", &ScrollBar1, "ScrollBar1", &LabelA1, "LabelA1", &Label35, "Label35",
-         &ScrollBar6, "ScrollBar6", &Labelanz1, "Labelanz1", 76},
-        {&CheckBoxRohr2, "CheckBoxRohr2", &ScrollBar2, "ScrollBar2", &Label7, "Label7", &Label36, "Label36",
-         &ScrollBar7, "ScrollBar7", &Labelanz2, "Labelanz2", 206},
-    };
-    for (const Vent& v : vents) {
-        *v.present = checkBox(nullptr, v.presentName, 8, v.top, 220);
-        *v.shape = bar(v.shapeName, 8, v.top + 26, 8);
-        *v.shapeLabel = label(nullptr, v.shapeLabelName, 136, v.top + 28);
-        *v.countCaption = label(nullptr, v.countCaptionName, 330, v.top + 28);
-        *v.count = bar(v.countName, 380, v.top + 26, 8);
-        (*v.count)->setWidth(90);
-        *v.countEcho = label(nullptr, v.countEchoName, 476, v.top + 28, "1");
+    // Net volume and stuffing.
+    CheckBoxnettovol = checkBox(g, "CheckBoxnettovol", 8, 50, 330, "", true);
+    Editnettovol = edit(g, "Editnettovol", 350, 48, 60, "25");
+    Label10 = label(g, "Label10", 8, 76, "0% gestopft");
+    ScrollBar4 = bar("ScrollBar4", 100, 74, 180, 0, 0, 100);
+    ScrollBar4->setLargeChange(10);
+    Label9 = label(g, "Label9", 292, 76, "V + 20%");
+    ScrollBar5 = bar("ScrollBar5", 350, 74, 140, 20, 0, 30);
+    Label11 = label(g, "Label11", 500, 76, "Volumen Dämmung 0,0 l");
+    for (Control* c : {static_cast<Control*>(Label10), static_cast<Control*>(ScrollBar4),
+                       static_cast<Control*>(Label9), static_cast<Control*>(ScrollBar5)})
+        c->setShowHint(true);
+
+    // Drivers.
+    Checkeigen = checkBox(g, "Checkeigen", 8, 104, 330, "", true);
+    Editeigen = edit(g, "Editeigen", 350, 102, 60, "1,5");
+    CheckBox2 = checkBox(g, "CheckBox2", 418, 104, 50, "auto", true);
+    CheckBox2->setShowHint(true);
+    LabelDrivers = label(g, "LabelDrivers", 476, 106);
+    ScrollBar8 = bar("ScrollBar8", 560, 104, 84, 1, 1, 16);
+    LabelDriverCount = label(g, "LabelDriverCount", 650, 106, "1");
+
+    // Shelves and the additional volume.
+    CheckBox3 = checkBox(g, "CheckBox3", 8, 132, 330);
+    Label3 = label(g, "Label3", 26, 154);
+    ScrollBar3 = bar("ScrollBar3", 200, 152, 100, 1, 1, 8);
+    Label4 = label(g, "Label4", 350, 134);
+    Edit2 = edit(g, "Edit2", 480, 130, 46, "19");
+    Edit3 = edit(g, "Edit3", 532, 130, 46, "200");
+    Edit4 = edit(g, "Edit4", 584, 130, 46, "300");
+    CheckBox1 = checkBox(g, "CheckBox1", 8, 178, 330);
+    Edit1 = edit(g, "Edit1", 350, 176, 60, "0");
+
+    // Walls.
+    Label32 = label(g, "Label32", 8, 212);
+    Editgeh = edit(g, "Editgeh", 172, 208, 44, "19");
+    Label33 = label(g, "Label33", 232, 212);
+    Edittunnelwand = edit(g, "Edittunnelwand", 396, 208, 44, "15");
+    Label34 = label(g, "Label34", 456, 212);
+    Editrohrwand = edit(g, "Editrohrwand", 626, 208, 44, "5");
+
+    createVentGroup(1, 240);
+    createVentGroup(2, 428);
+
+    Labelgesamt = label(g, "Labelgesamt", 8, 628);
+    Labelgesamt->setFont(Font{"MS Sans Serif", 10, colors::WindowText, true});
+    buttons({{&SpeedButton6, "SpeedButton6", Glyph::Right},
+             {&SpeedButton7, "SpeedButton7", Glyph::Right},
+             {&SpeedButton8, "SpeedButton8", Glyph::Right},
+             {&SpeedButton9, "SpeedButton9", Glyph::Right}},
+            396, 620);
+    Button1 = make<Button>(g, "Button1");
+    Button1->setBounds(540, 624, 124, 25);
+    Button1->setCaption("S&chließen");
+    Button1->setCancel(true);
+
+    for (Edit* e : {EditAsingle, EditAtotal, EditAsingle2, EditAtotal2}) {
+        e->setReadOnly(true);
+        e->setEnabled(false);
     }
-    LabelRohr1a = label(nullptr, "LabelRohr1a", 8, 130);
-    Editmass1a = edit(nullptr, "Editmass1a", 8, 146, 60, "");
-    LabelRohr1b = label(nullptr, "LabelRohr1b", 124, 130);
-    Editmass1b = edit(nullptr, "Editmass1b", 124, 146, 60, "");
-    Labellaenge1 = label(nullptr, "Labellaenge1", 240, 130);
-    Editlaenge1 = edit(nullptr, "Editlaenge1", 240, 146, 60, "");
-
-    LabelRohr3 = label(nullptr, "LabelRohr3", 8, 260);
-    EditMass2a = edit(nullptr, "EditMass2a", 8, 276, 60, "");
-    Labellaenge2 = label(nullptr, "Labellaenge2", 240, 260);
-    Editlaenge2 = edit(nullptr, "Editlaenge2", 240, 276, 60, "");
+    for (Edit* e : {Editnettovol, Editeigen, Edit1, Edit2, Edit3, Edit4, Editgeh, Edittunnelwand, Editrohrwand,
+                    Editmass1a, Editmass1b, EditMass2a, EditMass2b, Editlaenge1, Editlaenge2, EditAsingle,
+                    EditAtotal, EditAsingle2, EditAtotal2})
+        e->setFont(Font{"MS Sans Serif", 10});
 }
 
-void TBruttovolumen::connectHandlers() {
-    OnPaint = handler(this, &TBruttovolumen::FormPaint);
-    for (ScrollBar* b : {ScrollBar8, ScrollBar1, ScrollBar2, ScrollBar6, ScrollBar7})
-        b->OnChange = handler(this, &TBruttovolumen::ScrollBarChange);
+void TBruttovolumen::createVentGroup(int group, int top) {
+    Control* g = GroupBox5;
+    const bool first = group == 1;
+    CheckBox*& present = first ? CheckBoxRohr1 : CheckBoxRohr2;
+    present = checkBox(g, first ? "CheckBoxRohr1" : "CheckBoxRohr2", 8, top, 300, "", first);
+    SpeedButton*& send = first ? SpeedButton10 : SpeedButton11;
+    send = make<SpeedButton>(g, first ? "SpeedButton10" : "SpeedButton11");
+    send->setBounds(316, top - 6, 30, 30);
+    send->setGlyph(Glyph::Port);
+    ScrollBar*& shape = first ? ScrollBar1 : ScrollBar2;
+    shape = scrollBar(g, first ? "ScrollBar1" : "ScrollBar2", 8, top + 26, 169, 1, 1, 8);
+    Label*& shapeName = first ? LabelA1 : Label7;
+    shapeName = label(g, first ? "LabelA1" : "Label7", 8, top + 48);
+    Image** pictures = first ? img1 : img2;
+    for (int s = 1; s <= 8; ++s) {
+        Image* img = make<Image>(g, (first ? "img1_" : "img2_") + std::to_string(s));
+        img->setBounds(184, top + 22, 169, 121);
+        auto picture = std::make_shared<Picture>(169, 121);
+        construction::drawVentShape(*picture, s);
+        img->setPicture(picture);
+        img->setVisible(s == 1);
+        pictures[s - 1] = img;
+    }
+    Label*& air = first ? Label1 : Label8;
+    air = label(g, first ? "Label1" : "Label8", 8, top + 150);
+
+    const int x = 372, ex = 540;
+    Label*& countCaption = first ? Label35 : Label36;
+    countCaption = label(g, first ? "Label35" : "Label36", x, top + 2);
+    ScrollBar*& count = first ? ScrollBar6 : ScrollBar7;
+    count = scrollBar(g, first ? "ScrollBar6" : "ScrollBar7", 430, top, 100, 1, 1, 8);
+    Label*& countEcho = first ? Labelanz1 : Labelanz2;
+    countEcho = label(g, first ? "Labelanz1" : "Labelanz2", ex, top + 2, "1 ");
+    struct Row {
+        Label** caption;
+        const char* captionName;
+        Edit** edit;
+        const char* editName;
+        const char* text;
+    };
+    const Row rows[] = {
+        {first ? &LabelRohr1a : &LabelRohr3, first ? "LabelRohr1a" : "LabelRohr3", first ? &Editmass1a : &EditMass2a,
+         first ? "Editmass1a" : "EditMass2a", "75"},
+        {first ? &LabelRohr1b : &Label6, first ? "LabelRohr1b" : "Label6", first ? &Editmass1b : &EditMass2b,
+         first ? "Editmass1b" : "EditMass2b", "534"},
+        {first ? &Labellaenge1 : &Labellaenge2, first ? "Labellaenge1" : "Labellaenge2",
+         first ? &Editlaenge1 : &Editlaenge2, first ? "Editlaenge1" : "Editlaenge2", "15"},
+        {first ? &LabelRohr2 : &Label5, first ? "LabelRohr2" : "Label5", first ? &EditAsingle : &EditAsingle2,
+         first ? "EditAsingle" : "EditAsingle2", "44,1"},
+        {first ? &Label2 : &LabelRohr4, first ? "Label2" : "LabelRohr4", first ? &EditAtotal : &EditAtotal2,
+         first ? "EditAtotal" : "EditAtotal2", "44,1"},
+    };
+    int y = top + 30;
+    for (const Row& r : rows) {
+        *r.caption = label(g, r.captionName, x, y + 3);
+        *r.edit = edit(g, r.editName, ex, y, 64, r.text);
+        y += 30;
+    }
 }
+
+// ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> TBruttovolumen::captionTable() {
     return {
         {this, "Erweiterte Brutto-Volumenberechnung", "Volume correction", nullptr, nullptr},
-        {CheckBoxnettovol, "Nettovolumen (l)", "acoustic volume (l)", nullptr, nullptr},
-        {Checkeigen, "Lautsprecher-Eigenvolumen (l)", "speakers' own volume (l)", nullptr, nullptr},
-        {LabelDrivers, "Anzahl Chassis", "driver number", nullptr, nullptr},
-        {CheckBoxRohr1, "1. Ventilationsöffnung", "1st vented port", nullptr, nullptr},
-        {CheckBoxRohr2, "2. Ventilationsöffnung", "2nd vented port", nullptr, nullptr},
+        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton2, nullptr, nullptr, "Hilfe", "help"},
+        {SpeedButton3, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
+        {SpeedButton4, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
+        {SpeedButton5, nullptr, nullptr, "Fenster drucken", "print window"},
+        {SpeedButton6, nullptr, nullptr, "öffne Modul für quaderförmige Gehäuse",
+         "open mechanical module for rectangle boxes"},
+        {SpeedButton7, nullptr, nullptr, "öffne Modul für trapezförmige Car-subwoofer Gehäuse",
+         "open mechanical module for trapezoid car-woofer boxes"},
+        {SpeedButton8, nullptr, nullptr, "öffne Modul für Pyramiden-Gehäuse", "open mechanical module for pyramide boxes"},
+        {SpeedButton9, nullptr, nullptr, "öffne Modul für Bassrollen / Zylindergehäuse",
+         "open mechanical module for bass-tubes / cylinder boxes"},
+        {SpeedButton10, nullptr, nullptr, "1. Ventilationsöffnung an Rohrberechnung", "1st vented port to the port tool"},
+        {SpeedButton11, nullptr, nullptr, "2. Ventilationsöffnung an Rohrberechnung", "2nd vented port to the port tool"},
+        {CheckBox2, nullptr, nullptr, "TSP-Wert beim Fenster-Öffnen benutzen", "use TSP value at opening"},
+        {Label32, "Gehäusewandstärke x (mm)", "box slab thickness x (mm)", nullptr, nullptr},
+        {Label33, "Tunnelwandstärke y (mm)", "tunnel board thickness y (mm)", nullptr, nullptr},
+        {Label34, "Reflexrohrwandstärke z (mm)", "tube thickness z (mm) ", nullptr, nullptr},
         {Label35, "Anzahl", "numbers", nullptr, nullptr},
         {Label36, "Anzahl", "numbers", nullptr, nullptr},
-        {LabelRohr1a, "Maß a (mm)", "dimension a (mm)", nullptr, nullptr},
-        {LabelRohr1b, "Maß b (mm)", "dimension b (mm)", nullptr, nullptr},
-        {LabelRohr3, "Maß a (mm)", "dimension a (mm)", nullptr, nullptr},
         {Labellaenge1, "Gesamtinnenlänge (cm)", "inner length (cm)", nullptr, nullptr},
         {Labellaenge2, "Gesamtinnenlänge (cm)", "inner length (cm)", nullptr, nullptr},
+        {CheckBox1, "Zusatzvolumen (z.B. Weichenteile) (l)", "additional volume (e.g. X-over parts) (l)", nullptr,
+         nullptr},
+        {Label4, "Platten-Maße (mm):", "shelf dimensions (mm)", nullptr, nullptr},
+        {Label2, "Gesamtquerschnitt (cm²)", "total cross-section (cm²)", nullptr, nullptr},
+        {LabelRohr4, "Gesamtquerschnitt (cm²)", "total cross-section (cm²)", nullptr, nullptr},
+        {LabelRohr2, "Einzelquerschnitt (cm²)", "single cross-section (cm²)", nullptr, nullptr},
+        {Label5, "Einzelquerschnitt (cm²)", "single cross-section (cm²)", nullptr, nullptr},
+        {LabelRohr1a, "Maß a (mm)", "dimension a (mm)", nullptr, nullptr},
+        {LabelRohr3, "Maß a (mm)", "dimension a (mm)", nullptr, nullptr},
+        {LabelRohr1b, "Maß b (mm)", "dimension b (mm)", nullptr, nullptr},
+        {Label6, "Maß b (mm)", "dimension b (mm)", nullptr, nullptr},
+        {Label10, nullptr, nullptr, "gefülltes Boxenvolumen", "filled box capacity"},
+        {ScrollBar4, nullptr, nullptr, "gefülltes Boxenvolumen", "filled box capacity"},
+        {Label9, nullptr, nullptr, "emuliertes Mehrvolumen durch Dämmung", "emulated volume raising by insulation"},
+        {ScrollBar5, nullptr, nullptr, "emuliertes Mehrvolumen durch Dämmung", "emulated volume raising by insulation"},
+        {CheckBox4, "Gib Volumen an Gehäuse", "send volume to housing ", "Übernimmt Werte in Gehäuseberechnung",
+         "Takes values into housing calculation"},
+        {LabelDrivers, "Anzahl Chassis", "driver number", nullptr, nullptr},
     };
 }
 
 void TBruttovolumen::SetCaptionsGerman() {
+    frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
-    showScrollBarTexts();
+    LabelA1->setCaption(VentShapeName(ScrollBar1->position()));
+    Label7->setCaption(VentShapeName(ScrollBar2->position()));
 }
 
 void TBruttovolumen::SetCaptionsEnglish() {
+    frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
-    showScrollBarTexts();
-}
-
-void TBruttovolumen::FormPaint(Control&) { frame::applyLanguage(*this); }
-
-void TBruttovolumen::ScrollBarChange(Control&) { showScrollBarTexts(); }
-
-void TBruttovolumen::showScrollBarTexts() {
-    LabelDriverCount->setCaption(std::to_string(ScrollBar8->position()));
-    Labelanz1->setCaption(std::to_string(ScrollBar6->position()) + " ");
-    Labelanz2->setCaption(std::to_string(ScrollBar7->position()) + " ");
     LabelA1->setCaption(VentShapeName(ScrollBar1->position()));
     Label7->setCaption(VentShapeName(ScrollBar2->position()));
+}
+
+void TBruttovolumen::SetVolumeCorrectionCaptions() { frame::applyLanguage(*this); }
+
+// ---- handlers -------------------------------------------------------------------
+
+void TBruttovolumen::connectHandlers() {
+    OnShow = handler(this, &TBruttovolumen::FormShow);
+    OnActivate = handler(this, &TBruttovolumen::FormActivate);
+    for (Edit* e : {Editnettovol, Editeigen, Edit1, Edit2, Edit3, Edit4, Editgeh, Edittunnelwand, Editrohrwand,
+                    Editlaenge1, Editmass1a, Editmass1b, Editlaenge2, EditMass2a, EditMass2b})
+        e->OnChange = handler(this, &TBruttovolumen::BalanceInputChange);
+    for (CheckBox* c : {CheckBoxnettovol, Checkeigen, CheckBox1, CheckBox3, CheckBoxRohr1, CheckBoxRohr2})
+        c->OnClick = handler(this, &TBruttovolumen::BalanceInputChange);
+    for (ScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar8})
+        b->OnChange = handler(this, &TBruttovolumen::BalanceInputChange);
+    ScrollBar1->OnChange = handler(this, &TBruttovolumen::ScrollBar1Change);
+    ScrollBar2->OnChange = handler(this, &TBruttovolumen::ScrollBar2Change);
+    ScrollBar6->OnChange = handler(this, &TBruttovolumen::ScrollBar6Change);
+    ScrollBar7->OnChange = handler(this, &TBruttovolumen::ScrollBar7Change);
+    CheckBox2->OnClick = handler(this, &TBruttovolumen::CheckBox2Click);
+    ComboBox2->OnChange = handler(this, &TBruttovolumen::ComboBox2Change);
+    SpeedButton1->OnClick = handler(this, &TBruttovolumen::SpeedButton1Click);
+    SpeedButton2->OnClick = handler(this, &TBruttovolumen::SpeedButton2Click);
+    SpeedButton3->OnClick = handler(this, &TBruttovolumen::SpeedButton3Click);
+    SpeedButton4->OnClick = handler(this, &TBruttovolumen::SpeedButton4Click);
+    SpeedButton5->OnClick = handler(this, &TBruttovolumen::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &TBruttovolumen::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &TBruttovolumen::SpeedButton7Click);
+    SpeedButton8->OnClick = handler(this, &TBruttovolumen::SpeedButton8Click);
+    SpeedButton9->OnClick = handler(this, &TBruttovolumen::SpeedButton9Click);
+    SpeedButton10->OnClick = handler(this, &TBruttovolumen::SpeedButton10Click);
+    SpeedButton11->OnClick = handler(this, &TBruttovolumen::SpeedButton11Click);
+    Button1->OnClick = handler(this, &TBruttovolumen::Button1Click);
+}
+
+void TBruttovolumen::FormShow(Control&) {
+    Frame.reReadOnShow();
+    Frame.applyWindowColor();
+    SetVolumeCorrectionCaptions();
+    if (CheckBox2->checked()) Editeigen->setText(localNumber(CurrentDriver.vol, 2));
+    CalcVolumeBalance();
+}
+
+void TBruttovolumen::FormActivate(Control&) {
+    if (isEnglish()) {
+        ComboBox2->setItems({"contained", "Reflex", "contained bandpass", "vented bandpass"});
+        ComboBox2->setText("Get data from simulation");
+    } else {
+        ComboBox2->setItems({"geschlossen", "Bassreflex", "geschlosser Bandpass", "ventilierter Bandpass"});
+        ComboBox2->setText("Übernimm Daten von Simulation");
+    }
+}
+
+void TBruttovolumen::BalanceInputChange(Control&) { CalcVolumeBalance(); }
+
+void TBruttovolumen::ScrollBar1Change(Control&) {
+    showShapePicture(1);
+    VentDimensionsFromArea1();
+    CalcVolumeBalance();
+}
+
+void TBruttovolumen::ScrollBar2Change(Control&) {
+    showShapePicture(2);
+    VentDimensionsFromArea2();
+    CalcVolumeBalance();
+}
+
+void TBruttovolumen::ScrollBar6Change(Control&) {
+    Labelanz1->setCaption(std::to_string(ScrollBar6->position()) + " ");
+    CalcVolumeBalance();
+}
+
+void TBruttovolumen::ScrollBar7Change(Control&) {
+    Labelanz2->setCaption(std::to_string(ScrollBar7->position()) + " ");
+    CalcVolumeBalance();
+}
+
+void TBruttovolumen::CheckBox2Click(Control&) {
+    if (CheckBox2->checked()) Editeigen->setText(localNumber(CurrentDriver.vol, 2));
+}
+
+void TBruttovolumen::showShapePicture(int group) {
+    const int shape = (group == 1 ? ScrollBar1 : ScrollBar2)->position();
+    Image** pictures = group == 1 ? img1 : img2;
+    for (int s = 1; s <= 8; ++s) pictures[s - 1]->setVisible(s == shape);
+}
+
+void TBruttovolumen::VentDimensionsFromArea1() { ventDimensionsFromArea(1); }
+void TBruttovolumen::VentDimensionsFromArea2() { ventDimensionsFromArea(2); }
+
+void TBruttovolumen::ventDimensionsFromArea(int group) {
+    const bool first = group == 1;
+    const double A = editValue(first ? *EditAsingle : *EditAsingle2, 0);
+    const int shape = (first ? ScrollBar1 : ScrollBar2)->position();
+    const volume::VentDimensions d = volume::VentDimensionsFromArea(shape, A, CurrentDriver.dia);
+    (first ? Editmass1a : EditMass2a)->setText(editNumber(d.a, 1));
+    (first ? Editmass1b : EditMass2b)->setText(editNumber(d.b, 1));
+}
+
+// ---- the balance ------------------------------------------------------------------
+
+long double TBruttovolumen::VentDisplacement(int group) {
+    const bool first = group == 1;
+    Edit& lengthEdit = first ? *Editlaenge1 : *Editlaenge2;
+    Edit& aEdit = first ? *Editmass1a : *EditMass2a;
+    Edit& bEdit = first ? *Editmass1b : *EditMass2b;
+    const double x = editValue(*Editgeh, -1);
+    const double y = editValue(*Edittunnelwand, -1);
+    const double z = editValue(*Editrohrwand, -1);
+    const double L = editValue(lengthEdit, -1);
+    const double a = editValue(aEdit, -1);
+    const double b = editValue(bEdit, -1);
+    colourPositive(*Editgeh, x);
+    colourPositive(*Edittunnelwand, y);
+    colourPositive(*Editrohrwand, z);
+    colourPositive(lengthEdit, L);
+    colourPositive(aEdit, a);
+    colourPositive(bEdit, b);
+    const int m = (first ? ScrollBar6 : ScrollBar7)->position();
+    const int shape = (first ? ScrollBar1 : ScrollBar2)->position();
+    const volume::VentAreas areas = volume::ventAreas(shape, a, b, y, z);
+    const double D = volume::ventDisplacement(L, x, m, areas.Ao);
+    (first ? EditAsingle : EditAsingle2)->setText(editNumber(areas.Ai, 1));
+    (first ? EditAtotal : EditAtotal2)->setText(editNumber(areas.Ai * m, 1));
+    return D;
+}
+
+long double TBruttovolumen::CalcShelfVolume(bool counted) {
+    const bool english = isEnglish();
+    const int k = ScrollBar3->position();
+    Label3->setCaption(std::to_string(k) + (english ? " pcs. of inner shelves " : " Stk. Innenbretter "));
+    const double e1 = editValue(*Edit2, -1), e2 = editValue(*Edit3, -1), e3 = editValue(*Edit4, -1);
+    colourPositive(*Edit2, e1);
+    colourPositive(*Edit3, e2);
+    colourPositive(*Edit4, e3);
+    const double Vp = volume::shelfVolume(e1, e2, e3, k);
+    const std::string value = Vp < volume::kZero ? "?" : editNumber(Vp, 2);
+    CheckBox3->setCaption((english ? "inner shelf volume (" : "Innenplatten-Volumen (") + value + " l)");
+    return counted ? Vp : 0;
+}
+
+void TBruttovolumen::CalcVolumeBalance() {
+    SetVolumeCorrectionCaptions();
+    const bool english = isEnglish();
+    volume::BalanceParts p;
+
+    // Net volume and stuffing.
+    const double Vac = editValue(*Editnettovol, -1);
+    Editnettovol->setColor(Vac >= 0 ? colors::Window : colors::Red);
+    if (Vac >= 0) {
+        const int F = ScrollBar4->position(), Gs = ScrollBar5->position();
+        const volume::Stuffing s = volume::stuffedNetVolume(Vac, F, Gs);
+        p.Vn = s.Vn;
+        std::string caption = (english ? "acoustic volume " : "Nettovolumen ") + labelNumber(s.Vn, 1) + " l";
+        if (s.Vs > volume::kZero) caption += (english ? " (saved " : " (gespart ") + labelNumber(s.Vs, 1) + " l)";
+        CheckBoxnettovol->setCaption(caption);
+        Label10->setCaption(std::to_string(F) + (english ? "% filled" : "% gestopft"));
+        Label9->setCaption("V + " + std::to_string(Gs) + "%");
+        Label11->setCaption((english ? "V filled = " : "Volumen Dämmung ") + labelNumber(s.Vf, 1) + " l");
+    } else {
+        p.Vn = -1;
+        CheckBoxnettovol->setCaption(english ? "acoustic volume ?" : "Nettovolumen ?");
+    }
+    if (!CheckBoxnettovol->checked()) p.Vn = 0;
+
+    // Drivers.
+    const double r = editValue(*Editeigen, -10000);
+    Editeigen->setColor(r <= -1000 || r > 1000 ? colors::Red : colors::Window);
+    const int n = ScrollBar8->position();
+    LabelDriverCount->setCaption(std::to_string(n));
+    p.Vd = Checkeigen->checked() ? r * n : 0;
+    const std::string displaced = r * n <= -1000 ? (english && n >= 2 ? "?" : "? l") : labelNumber(r * n, 2) + " l";
+    if (english)
+        Checkeigen->setCaption(std::to_string(n) + (n >= 2 ? " speakers displace " : " speaker displaces ") + displaced);
+    else
+        Checkeigen->setCaption(std::to_string(n) + (n >= 2 ? " Lautsprecher verdrängen " : " Lautsprecher verdrängt ") +
+                               displaced);
+
+    // Additional volume.
+    const double Va = editValue(*Edit1, -1000);
+    Edit1->setColor(Va < -100 ? colors::Red : (Va < 0 || Va > 100) ? colors::Yellow : colors::Window);
+    p.Va = CheckBox1->checked() ? Va : 0;
+
+    p.Vp = double(CalcShelfVolume(CheckBox3->checked()));
+
+    // The vent groups, both always computed.
+    const auto airVolume = [&](Edit& total, Edit& length, Label& label) {
+        const double A = editValue(total, 0);
+        const double L = editValue(length, -1);
+        label.setCaption((english ? "air volume " : "Luftvolumen ") + labelNumber(A * L / 1000, 2) + " l");
+    };
+    p.D1 = double(VentDisplacement(1));
+    airVolume(*EditAtotal, *Editlaenge1, *Label1);
+    p.D2 = double(VentDisplacement(2));
+    airVolume(*EditAtotal2, *Editlaenge2, *Label8);
+    CheckBoxRohr1->setCaption((english ? "1st vented port (" : "1. Ventilationsöffnung (") +
+                              labelNumber(std::fabs(p.D1), 2) + " l)");
+    CheckBoxRohr2->setCaption((english ? "2nd vented port (" : "2. Ventilationsöffnung (") +
+                              labelNumber(std::fabs(p.D2), 2) + " l)");
+    if (!CheckBoxRohr1->checked()) p.D1 = 0;
+    if (!CheckBoxRohr2->checked()) p.D2 = 0;
+
+    BalanceValid = volume::balanceValid(p);
+    if (BalanceValid) {
+        const double Vg = volume::grossVolume(p);
+        GrossVolume = Vg;
+        Labelgesamt->setCaption((english ? "total volume " : "Gesamtvolumen ") + labelNumber(Vg, 2) + " l");
+    } else {
+        Labelgesamt->setCaption("? l");
+    }
+}
+
+// ---- taking a box simulation -----------------------------------------------------------
+
+void TBruttovolumen::ComboBox2Change(Control&) {
+    const auto text = [](const char* form, const char* name) -> std::string {
+        const Edit* e = peerControl<Edit>(form, name);
+        return e ? e->text() : std::string();
+    };
+    const auto number = [&](const char* form, const char* name) {
+        const std::string t = text(form, name);
+        return IsNumberText(t) ? ParseNumber(t) : 0.0;
+    };
+    const auto index = [](const char* form, const char* name) {
+        const ComboBox* c = peerControl<ComboBox>(form, name);
+        return c ? c->itemIndex() : -1;
+    };
+    const auto position = [](const char* form, const char* name) {
+        const ScrollBar* s = peerControl<ScrollBar>(form, name);
+        return s ? s->position() : 1;
+    };
+    const auto ticked = [](const char* form, const char* name) {
+        const CheckBox* c = peerControl<CheckBox>(form, name);
+        return c && c->checked();
+    };
+    const auto millimetres = [&](Edit& target, double cm) {
+        if (cm > 0 && std::isfinite(10 * cm)) target.setText(formatFixed(10 * cm, 0));
+    };
+    const auto driverCount = [](int itemIndex) { return itemIndex > 0 ? itemIndex + 1 : 1; };
+
+    switch (ComboBox2->itemIndex()) {
+    case 0:   // closed box
+        if (!application().findForm("closed")) return;
+        CheckBoxnettovol->setChecked(true);
+        CheckBoxRohr1->setChecked(false);
+        CheckBoxRohr2->setChecked(false);
+        Editnettovol->setText(text("closed", "Edit2"));
+        ScrollBar8->setPosition(driverCount(index("closed", "ComboBox1")));
+        break;
+    case 1: {   // vented box
+        if (!application().findForm("Reflex")) return;
+        CheckBoxnettovol->setChecked(true);
+        ScrollBar1->setPosition(1);
+        CheckBoxRohr1->setChecked(true);
+        Editnettovol->setText(text("Reflex", "Edit2"));
+        Editlaenge1->setText(text("Reflex", "Edit3"));
+        ScrollBar8->setPosition(driverCount(index("Reflex", "ComboBox1")));
+        ScrollBar6->setPosition(index("Reflex", "Box1") + 1);
+        CheckBoxRohr2->setChecked(false);
+        const std::string d = text("Reflex", "Edit1");
+        if (IsNumberText(d) && std::isfinite(10 * ParseNumber(d))) Editmass1a->setText(formatFixed(10 * ParseNumber(d), 0));
+        break;
+    }
+    case 2: {   // closed band-pass
+        if (!application().findForm("bandkiste")) return;
+        CheckBoxnettovol->setChecked(true);
+        const double Vc = number("bandkiste", "Edit5"), Vv = number("bandkiste", "Edit6");
+        if (Vc > 0 && Vv > 0) Editnettovol->setText(editNumber(Vc + Vv, 1));
+        ScrollBar8->setPosition((ticked("bandkiste", "CheckBox1") ? 2 : 1) * position("bandkiste", "ScrollBar5"));
+        CheckBoxRohr1->setChecked(true);
+        CheckBoxRohr2->setChecked(false);
+        ScrollBar6->setPosition(position("bandkiste", "ScrollBar4"));
+        const RadioButton* tunnel = peerControl<RadioButton>("bandkiste", "RadioButton2");
+        if (tunnel && tunnel->checked()) {
+            ScrollBar1->setPosition(3);
+            millimetres(*Editmass1a, number("bandkiste", "Edit2"));
+            millimetres(*Editmass1b, number("bandkiste", "Edit3"));
+        } else {
+            ScrollBar1->setPosition(1);
+            millimetres(*Editmass1a, number("bandkiste", "Edit1"));
+        }
+        Editlaenge1->setText(text("bandkiste", "Edit4"));
+        break;
+    }
+    case 3: {   // vented band-pass
+        if (!application().findForm("ventpass")) return;
+        CheckBoxnettovol->setChecked(true);
+        const double Vr = number("ventpass", "Edit1"), Vf = number("ventpass", "Edit5");
+        if (Vr > 0 && Vf > 0) Editnettovol->setText(editNumber(Vr + Vf, 1));
+        ScrollBar8->setPosition((ticked("ventpass", "CheckBox1") ? 2 : 1) * position("ventpass", "ScrollBar1"));
+        CheckBoxRohr1->setChecked(true);
+        CheckBoxRohr2->setChecked(true);
+        ScrollBar1->setPosition(1);
+        ScrollBar2->setPosition(1);
+        ScrollBar6->setPosition(position("ventpass", "ScrollBar2"));
+        ScrollBar7->setPosition(position("ventpass", "ScrollBar4"));
+        Editlaenge1->setText(text("ventpass", "Edit3"));
+        Editlaenge2->setText(text("ventpass", "Edit7"));
+        millimetres(*Editmass1a, number("ventpass", "Edit2"));
+        millimetres(*EditMass2a, number("ventpass", "Edit6"));
+        break;
+    }
+    default: return;
+    }
+}
+
+// ---- sending -----------------------------------------------------------------------------
+
+void TBruttovolumen::SpeedButton6Click(Control&) { sendVolumeToShape(6); }
+void TBruttovolumen::SpeedButton7Click(Control&) { sendVolumeToShape(7); }
+void TBruttovolumen::SpeedButton8Click(Control&) { sendVolumeToShape(8); }
+void TBruttovolumen::SpeedButton9Click(Control&) { sendVolumeToShape(9); }
+
+void TBruttovolumen::sendVolumeToShape(int button) {
+    // The shape window is shown first, so that a settings section it
+    // restores on showing cannot overwrite what arrives; without a valid
+    // balance there is no volume to send.
+    const bool send = CheckBox4->checked() && BalanceValid;
+    const std::string V = localNumber(double(GrossVolume), 2);
+    const std::string wall = Editgeh->text();
+    switch (button) {
+    case 6:
+        if (!quader) return;
+        quader->show();
+        if (!send) return;
+        quader->RadioButton1->setChecked(true);
+        quader->Edit1->setText(V);
+        quader->Edit2->setText(wall);
+        break;
+    case 7:
+        if (!trapezbox) return;
+        trapezbox->show();
+        if (!send) return;
+        trapezbox->RadioButton1->setChecked(true);
+        trapezbox->Editvol->setText(V);
+        trapezbox->Editdicke->setText(wall);
+        break;
+    case 8:
+        if (!pyramide) return;
+        pyramide->show();
+        if (!send) return;
+        pyramide->Edit1->setText(V);
+        pyramide->Edit2->setText(wall);
+        break;
+    default:
+        if (!Zylinderform) return;
+        Zylinderform->show();
+        if (!send) return;
+        Zylinderform->RadioButton1->setChecked(true);
+        Zylinderform->Edit_Vin->setText(V);
+        Zylinderform->Edit_t1->setText(wall);
+        break;
+    }
+}
+
+void TBruttovolumen::SpeedButton10Click(Control&) { sendVentToPortTool(1); }
+void TBruttovolumen::SpeedButton11Click(Control&) { sendVentToPortTool(2); }
+
+void TBruttovolumen::sendVentToPortTool(int group) {
+    if (!RDurch) return;
+    TRDurch& tool = *RDurch;
+    tool.show();
+    const bool first = group == 1;
+    struct Preset {
+        int index;
+        const char* K;
+    };
+    static const Preset presets[8] = {{4, "0.732"}, {7, "1.728"}, {7, "1.728"}, {6, "1.230"},
+                                      {6, "1.230"}, {4, "0.732"}, {8, "2.227"}, {8, "2.227"}};
+    const int shape = (first ? ScrollBar1 : ScrollBar2)->position();
+    const Preset& p = presets[shape >= 1 && shape <= 8 ? shape - 1 : 0];
+    tool.ComboBoxKWert->setItemIndex(p.index);
+    tool.Edit12->setText(LocalizeDecimalMark(p.K, 0));
+    tool.Edit3->setText((first ? Editlaenge1 : Editlaenge2)->text());
+    const std::string single = (first ? EditAsingle : EditAsingle2)->text();
+    if (IsNumberText(single) && ParseNumber(single) > volume::kZero)
+        tool.Edit4->setText(editNumber(std::sqrt(4 * ParseNumber(single) / M_PI), 1));
+    // Last: writing Edit12 cleared the target.
+    AppSettings.PortToolTarget = group;
+}
+
+// ---- buttons -----------------------------------------------------------------------------
+
+void TBruttovolumen::SpeedButton1Click(Control&) { close(); }
+void TBruttovolumen::Button1Click(Control&) { close(); }
+void TBruttovolumen::SpeedButton2Click(Control&) { Frame.help(); }
+void TBruttovolumen::SpeedButton5Click(Control&) { print(); }
+
+void TBruttovolumen::SpeedButton3Click(Control&) {
+    Frame.runSaveDialog([this](IniText& t) { WriteModuleConfig(t); });
+}
+
+void TBruttovolumen::SpeedButton4Click(Control&) {
+    Frame.runOpenDialog([this](const IniFile& ini) { ReadModuleConfig(ini); });
 }

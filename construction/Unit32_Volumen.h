@@ -1,13 +1,16 @@
 #pragma once
-// The volume-correction window: the gross volume of a box from its net
-// volume, the drivers' own volume and the vents. So far it holds the
-// controls the box windows write when they hand a design over, with their
-// captions and labels; its computation comes with the rest of the
-// construction tools.
+// The volume-correction window: the gross inner volume to build from the
+// acoustically needed net volume, less what stuffing gains, plus what the
+// drivers, up to two vent groups, shelves and further parts take from the
+// box. It takes a design from the box windows, sends its gross volume to
+// the four shape windows and a vent group to the port tool, and keeps its
+// inputs in the section volcorrection of configuration files. The numbers
+// are in volume_balance.h.
 
 #include <string>
 #include <vector>
 
+#include "construction/module_frame.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
 
@@ -15,46 +18,155 @@ class TBruttovolumen : public platform::Form {
 public:
     TBruttovolumen();
 
-    platform::CheckBox* CheckBoxnettovol;   ///< "Nettovolumen (l)": the net volume is given
-    platform::Edit* Editnettovol;           ///< net volume, litres
-    platform::Label* LabelDrivers;               ///< caption of ScrollBar8
-    platform::ScrollBar* ScrollBar8;        ///< number of drivers, 1..16
-    platform::Label* LabelDriverCount;             ///< ScrollBar8's position
-    platform::CheckBox* Checkeigen;         ///< "Lautsprecher-Eigenvolumen (l)": add the drivers' own volume
-    platform::CheckBox* CheckBoxRohr1;      ///< "1. Ventilationsöffnung": first vent present
-    platform::CheckBox* CheckBoxRohr2;      ///< "2. Ventilationsöffnung": second vent present
-    platform::ScrollBar* ScrollBar1;        ///< shape of vent 1, 1..8 (1 round tube, 3 rectangular tunnel)
-    platform::Label* LabelA1;               ///< name of vent 1's shape
-    platform::ScrollBar* ScrollBar2;        ///< shape of vent 2, 1..8
-    platform::Label* Label7;                ///< name of vent 2's shape
-    platform::Label* Label35;               ///< caption of ScrollBar6
-    platform::ScrollBar* ScrollBar6;        ///< number of tubes of vent 1, 1..8
-    platform::Label* Labelanz1;             ///< ScrollBar6's position
-    platform::Label* Label36;               ///< caption of ScrollBar7
-    platform::ScrollBar* ScrollBar7;        ///< number of tubes of vent 2, 1..8
-    platform::Label* Labelanz2;             ///< ScrollBar7's position
-    platform::Label* LabelRohr1a;           ///< caption of Editmass1a
-    platform::Edit* Editmass1a;             ///< "Maß a (mm)" of vent 1
-    platform::Label* LabelRohr1b;           ///< caption of Editmass1b
-    platform::Edit* Editmass1b;             ///< "Maß b (mm)" of vent 1
-    platform::Label* LabelRohr3;            ///< caption of EditMass2a
-    platform::Edit* EditMass2a;             ///< "Maß a (mm)" of vent 2
-    platform::Label* Labellaenge1;          ///< caption of Editlaenge1
-    platform::Edit* Editlaenge1;            ///< length of vent 1, cm
-    platform::Label* Labellaenge2;          ///< caption of Editlaenge2
-    platform::Edit* Editlaenge2;            ///< length of vent 2, cm
+    platform::GroupBox* GroupBox5;           ///< holds every control
+    platform::ComboBox* ComboBox2;           ///< take the values of a box simulation
+    platform::CheckBox* CheckBox4;           ///< "Gib Volumen an Gehäuse": the shape buttons send the volume
+    // Net volume and stuffing.
+    platform::CheckBox* CheckBoxnettovol;    ///< count the net volume; caption: net volume after stuffing
+    platform::Edit* Editnettovol;            ///< acoustically needed net volume Vac, l
+    platform::Label* Label10;                ///< degree of stuffing text
+    platform::ScrollBar* ScrollBar4;         ///< degree of stuffing F, 0..100 %
+    platform::Label* Label9;                 ///< volume gain text
+    platform::ScrollBar* ScrollBar5;         ///< volume gain of a stuffed box Gs, 0..30 %
+    platform::Label* Label11;                ///< stuffed volume
+    // Drivers.
+    platform::CheckBox* Checkeigen;          ///< count the drivers' own volume; caption: what they displace
+    platform::Edit* Editeigen;               ///< own volume of one driver, l
+    platform::CheckBox* CheckBox2;           ///< "auto": the current driver's own volume on showing
+    platform::Label* LabelDrivers;           ///< caption of ScrollBar8
+    platform::ScrollBar* ScrollBar8;         ///< number of drivers n, 1..16
+    platform::Label* LabelDriverCount;       ///< ScrollBar8's position
+    // Shelves and additional volume.
+    platform::CheckBox* CheckBox3;           ///< count inner shelves; caption: their volume
+    platform::Label* Label3;                 ///< shelf count text
+    platform::ScrollBar* ScrollBar3;         ///< number of shelves k, 1..8
+    platform::Label* Label4;                 ///< "Platten-Maße (mm):"
+    platform::Edit* Edit2;                   ///< shelf thickness, mm
+    platform::Edit* Edit3;                   ///< shelf width, mm
+    platform::Edit* Edit4;                   ///< shelf depth, mm
+    platform::CheckBox* CheckBox1;           ///< count an additional volume
+    platform::Edit* Edit1;                   ///< additional volume (crossover parts), l
+    // Walls.
+    platform::Label* Label32;                ///< caption of Editgeh
+    platform::Edit* Editgeh;                 ///< box wall thickness x, mm
+    platform::Label* Label33;                ///< caption of Edittunnelwand
+    platform::Edit* Edittunnelwand;          ///< tunnel wall thickness y, mm
+    platform::Label* Label34;                ///< caption of Editrohrwand
+    platform::Edit* Editrohrwand;            ///< tube wall thickness z, mm
+    // Vent group 1.
+    platform::CheckBox* CheckBoxRohr1;       ///< count vent group 1; caption: its displacement
+    platform::SpeedButton* SpeedButton10;    ///< group 1 to the port tool
+    platform::ScrollBar* ScrollBar1;         ///< shape of group 1, 1..8
+    platform::Label* LabelA1;                ///< name of group 1's shape
+    platform::Image* img1[8];                ///< img1_1..img1_8: the shapes of group 1
+    platform::Label* Label35;                ///< caption of ScrollBar6
+    platform::ScrollBar* ScrollBar6;         ///< number of vents of group 1, 1..8
+    platform::Label* Labelanz1;              ///< ScrollBar6's position
+    platform::Label* LabelRohr1a;            ///< caption of Editmass1a
+    platform::Edit* Editmass1a;              ///< dimension a of group 1, mm
+    platform::Label* LabelRohr1b;            ///< caption of Editmass1b
+    platform::Edit* Editmass1b;              ///< dimension b of group 1, mm
+    platform::Label* Labellaenge1;           ///< caption of Editlaenge1
+    platform::Edit* Editlaenge1;             ///< length L of group 1, cm
+    platform::Label* LabelRohr2;             ///< caption of EditAsingle
+    platform::Edit* EditAsingle;             ///< inner cross-section of one vent of group 1, cm²
+    platform::Label* Label2;                 ///< caption of EditAtotal
+    platform::Edit* EditAtotal;              ///< inner cross-section of group 1, cm²
+    platform::Label* Label1;                 ///< air volume inside group 1
+    // Vent group 2.
+    platform::CheckBox* CheckBoxRohr2;       ///< count vent group 2; caption: its displacement
+    platform::SpeedButton* SpeedButton11;    ///< group 2 to the port tool
+    platform::ScrollBar* ScrollBar2;         ///< shape of group 2, 1..8
+    platform::Label* Label7;                 ///< name of group 2's shape
+    platform::Image* img2[8];                ///< img2_1..img2_8: the shapes of group 2
+    platform::Label* Label36;                ///< caption of ScrollBar7
+    platform::ScrollBar* ScrollBar7;         ///< number of vents of group 2, 1..8
+    platform::Label* Labelanz2;              ///< ScrollBar7's position
+    platform::Label* LabelRohr3;             ///< caption of EditMass2a
+    platform::Edit* EditMass2a;              ///< dimension a of group 2, mm
+    platform::Label* Label6;                 ///< caption of EditMass2b
+    platform::Edit* EditMass2b;              ///< dimension b of group 2, mm
+    platform::Label* Labellaenge2;           ///< caption of Editlaenge2
+    platform::Edit* Editlaenge2;             ///< length L of group 2, cm
+    platform::Label* Label5;                 ///< caption of EditAsingle2
+    platform::Edit* EditAsingle2;            ///< inner cross-section of one vent of group 2, cm²
+    platform::Label* LabelRohr4;             ///< caption of EditAtotal2
+    platform::Edit* EditAtotal2;             ///< inner cross-section of group 2, cm²
+    platform::Label* Label8;                 ///< air volume inside group 2
+    // Result and buttons.
+    platform::Label* Labelgesamt;            ///< the gross volume, "? l" when not computable
+    platform::SpeedButton* SpeedButton1;     ///< close
+    platform::SpeedButton* SpeedButton2;     ///< help
+    platform::SpeedButton* SpeedButton3;     ///< save configuration
+    platform::SpeedButton* SpeedButton4;     ///< load configuration
+    platform::SpeedButton* SpeedButton5;     ///< print at once
+    platform::SpeedButton* SpeedButton6;     ///< cuboid window
+    platform::SpeedButton* SpeedButton7;     ///< trapezoid window
+    platform::SpeedButton* SpeedButton8;     ///< pyramid window
+    platform::SpeedButton* SpeedButton9;     ///< cylinder window
+    platform::Button* Button1;               ///< "S&chließen", cancel: Escape closes
+    /// The module window frame: settings, files, print, help.
+    construction::ModuleFrame Frame;
+    platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
+    platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
+
+    /// The last valid gross volume, litres (0 before any).
+    long double GrossVolume = 0;
+    /// The last balance was valid (the label shows a volume, not "? l").
+    bool BalanceValid = false;
+
+    // Handlers.
+    void FormShow(platform::Control& sender);
+    void FormActivate(platform::Control& sender);
+    void BalanceInputChange(platform::Control& sender);
+    void ScrollBar1Change(platform::Control& sender);
+    void ScrollBar2Change(platform::Control& sender);
+    void ScrollBar6Change(platform::Control& sender);
+    void ScrollBar7Change(platform::Control& sender);
+    void CheckBox2Click(platform::Control& sender);
+    void ComboBox2Change(platform::Control& sender);
+    void SpeedButton6Click(platform::Control& sender);
+    void SpeedButton7Click(platform::Control& sender);
+    void SpeedButton8Click(platform::Control& sender);
+    void SpeedButton9Click(platform::Control& sender);
+    void SpeedButton10Click(platform::Control& sender);
+    void SpeedButton11Click(platform::Control& sender);
+    void SpeedButton1Click(platform::Control& sender);
+    void SpeedButton2Click(platform::Control& sender);
+    void SpeedButton3Click(platform::Control& sender);
+    void SpeedButton4Click(platform::Control& sender);
+    void SpeedButton5Click(platform::Control& sender);
+    void Button1Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
+    /// The language texts, the help file and the shape names (every balance starts with it).
+    void SetVolumeCorrectionCaptions();
+
+    // The balance.
+    void CalcVolumeBalance();
+    /// The air a vent group takes from the box; writes its cross-section edits.
+    long double VentDisplacement(int group);
+    /// The shelves' volume, 0 when not counted; writes their texts.
+    long double CalcShelfVolume(bool counted);
+    /// a and b of a new shape from the group's single cross-section.
+    void VentDimensionsFromArea1();
+    void VentDimensionsFromArea2();
+
+    // Files.
+    void WriteModuleConfig(platform::IniText& text);
+    void ReadModuleConfig(const platform::IniFile& ini);
 
 private:
     void createControls();
+    void createVentGroup(int group, int top);
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
-    void FormPaint(platform::Control& sender);
-    /// The count labels show their scroll bar's position, the shape labels the shape's name.
-    void ScrollBarChange(platform::Control& sender);
-    void showScrollBarTexts();
+    void showShapePicture(int group);
+    void ventDimensionsFromArea(int group);
+    /// The gross volume into a shape window's controls (shown first).
+    void sendVolumeToShape(int button);
+    void sendVentToPortTool(int group);
 };
 
 /// The name of vent shape 1..8 in the current language; "?" for any other.

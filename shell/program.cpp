@@ -14,6 +14,7 @@
 #include "construction/Unit20.h"
 #include "construction/Unit31_zylinder.h"
 #include "construction/Unit10.h"
+#include "construction/Unit28_displace.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit13.h"
 #include "crossover/Unit14.h"
@@ -83,6 +84,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TMessenform>(), Messenform);
     app.addForm(std::make_unique<Ttspara>(), tspara);
     app.addForm(std::make_unique<TQLmess>(), QLmess);
+    app.addForm(std::make_unique<Tdisplacement>(), displacement);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -385,6 +385,7 @@ TEST_F(BandpassWindow, ThePortToolGetsTheFullOrTheShortHandOver) {
     w.ScrollBar5->userScroll(2);
     w.ScrollBar4->userScroll(3);
     TRDurch& tool = *RDurch;
+    tool.RadioButton1->setChecked(false);   // ticked from the start
     HandlerCounter counter;
     counter.watch(tool.Edit2, tool.ScrollBar1, tool.ScrollBar9, tool.RadioButton1, tool.ScrollBar5, tool.Edit5,
                   tool.VorgabeD, tool.VorgabeL, tool.ScrollBar2);
@@ -448,8 +449,10 @@ TEST_F(BandpassWindow, TheVolumeCorrectionGetsBothChambersAndThePort) {
         TBruttovolumen& target = *Bruttovolumen;
         // Values that every write of the hand-over changes.
         target.CheckBoxRohr2->setChecked(true);
+        for (CheckBox* b : {target.CheckBoxnettovol, target.Checkeigen, target.CheckBoxRohr1}) b->setChecked(false);
         target.ScrollBar1->setPosition(5);
         target.ScrollBar6->setPosition(5);
+        const std::string bBefore = target.Editmass1b->text();   // a tube leaves b as it is
         HandlerCounter counter;
         counter.watch(target.CheckBoxnettovol, target.Editnettovol, target.ScrollBar8, target.Checkeigen,
                       target.CheckBoxRohr1, target.CheckBoxRohr2, target.ScrollBar6, target.ScrollBar1,
@@ -466,7 +469,7 @@ TEST_F(BandpassWindow, TheVolumeCorrectionGetsBothChambersAndThePort) {
         EXPECT_EQ(target.ScrollBar6->position(), 1);
         EXPECT_EQ(target.ScrollBar1->position(), c.shape);
         EXPECT_EQ(target.Editmass1a->text(), c.a);
-        EXPECT_EQ(target.Editmass1b->text(), c.b);
+        EXPECT_EQ(target.Editmass1b->text(), *c.b ? std::string(c.b) : bBefore);
         EXPECT_EQ(target.Editlaenge1->text(), w.Edit4->text());
         for (const Control* t : std::initializer_list<const Control*>{
                  target.CheckBoxnettovol, target.Editnettovol, target.ScrollBar8, target.Checkeigen,

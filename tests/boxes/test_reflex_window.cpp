@@ -506,6 +506,7 @@ TEST_F(ReflexWindow, ThePortsAreHandedToThePortToolControlByControl) {
     std::map<std::string, int> fired;
     const auto count = [&](Control& c) { ++fired[c.name()]; };
     TRDurch& t = *RDurch;
+    t.RadioButton1->setChecked(false);   // ticked from the start
     for (Edit* e : {t.Edit2, t.Edit5, t.VorgabeD, t.VorgabeL}) e->OnChange = count;
     for (ScrollBar* s : {t.ScrollBar1, t.ScrollBar9, t.ScrollBar5, t.ScrollBar2}) s->OnChange = count;
     t.RadioButton1->OnClick = count;
@@ -545,6 +546,7 @@ TEST_F(ReflexWindow, TheBoxIsHandedToTheVolumeCorrectionControlByControl) {
     w.Edit1->userSetText("7,5");
     TBruttovolumen& t = *Bruttovolumen;
     t.CheckBoxRohr2->setChecked(true);
+    for (CheckBox* b : {t.CheckBoxnettovol, t.CheckBoxRohr1, t.Checkeigen}) b->setChecked(false);
     t.ScrollBar1->setPosition(3);
     std::map<std::string, int> fired;
     const auto count = [&](Control& c) { ++fired[c.name()]; };

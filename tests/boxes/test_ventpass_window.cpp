@@ -519,7 +519,10 @@ TEST_F(VentpassWindow, BothChambersAreHandedToTheVolumeCorrection) {
     EXPECT_EQ(b.Editmass1a->text(), "100,0");
     EXPECT_EQ(b.EditMass2a->text(), "82,5");
     EXPECT_EQ(runs.runs().size(), 14u);
-    for (const auto& [name, count] : runs.runs()) EXPECT_EQ(count, 1) << name;
+    // Each control is written once; the new shape first derives a
+    // dimension a of the same cross-section, which the diameter replaces.
+    for (const auto& [name, count] : runs.runs())
+        EXPECT_EQ(count, name == "Editmass1a" || name == "EditMass2a" ? 2 : 1) << name;
 }
 
 TEST_F(VentpassWindow, ExportFillsTheSlotWithTheCurrentDesign) {

@@ -24,6 +24,7 @@
 #include "construction/Unit20.h"
 #include "construction/Unit31_zylinder.h"
 #include "construction/Unit10.h"
+#include "construction/Unit28_displace.h"
 #include "construction/Unit32_Volumen.h"
 #include "crossover/Unit13.h"
 #include "crossover/Unit14.h"
@@ -296,6 +297,8 @@ const std::string kDruckDe = url(kGermanPage, "Maximaler_Schalldruck");
 const std::string kDruckEn = url(kEnglishPage, "Maximum_Sonic_Pressure");
 const std::string kTrimodeDe = url(kGermanPage, "Trimode-Weiche");
 const std::string kTrimodeEn = url(kEnglishPage, "Trimode_X-over");
+const std::string kDisplacementDe = url(kGermanPage, "Eigenvolumen");
+const std::string kDisplacementEn = url(kEnglishPage, "Displacement");
 
 INSTANTIATE_TEST_SUITE_P(
     FrameWindows, Contract,
@@ -368,7 +371,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "SaveBox", "SpeedButton2", "Fenster drucken?"},
         FrameWindow{"Tri", opener(Tri), "SpeedButton4", "SpeedButton1", "", "", "", kTrimodeDe.c_str(),
                     kTrimodeEn.c_str(), false, "Trimode", "", "close window", "SaveFilter", "SpeedButton3",
-                    "Fenster drucken?"}),
+                    "Fenster drucken?"},
+        FrameWindow{"displacement", opener(displacement), "SpeedButton4", "SpeedButton1", "SpeedButton5",
+                    "SpeedButton6", "SpeedButton7", kDisplacementDe.c_str(), kDisplacementEn.c_str(), false, "",
+                    "displacement", "close window", "SaveBox", "SpeedButton3", "Fenster drucken?"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace

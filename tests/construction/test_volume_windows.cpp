@@ -1,0 +1,576 @@
+// The volume correction, the port tool and the displacement window: the
+// balance as the window shows it, the hand-overs between them and into the
+// shape, driver and measurement windows, and their configuration sections.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "construction/Tpyramidebox.h"
+#include "construction/Tquaderbox.h"
+#include "construction/Unit10.h"
+#include "construction/Unit20.h"
+#include "construction/Unit28_displace.h"
+#include "construction/Unit31_zylinder.h"
+#include "construction/Unit32_Volumen.h"
+#include "golden.h"
+#include "platform/ini_file.h"
+#include "quaderbox_fixture.h"
+#include "window_harness.h"
+
+namespace {
+
+using namespace platform;
+using quadertest::dataFile;
+
+/// Counts the runs of a control's change or click handler, keeping the handler it had.
+class HandlerCounter {
+public:
+    void watch(Edit& e) { chain(e.name(), e.OnChange); }
+    void watch(ScrollBar& b) { chain(b.name(), b.OnChange); }
+    void watchClick(Control& c) { chain(c.name(), c.OnClick); }
+    const std::map<std::string, int>& runs() const { return runs_; }
+
+private:
+    void chain(const std::string& name, NotifyEvent& event) {
+        runs_[name];
+        event = [this, name, before = event](Control& sender) {
+            ++runs_[name];
+            if (before) before(sender);
+        };
+    }
+    std::map<std::string, int> runs_;
+};
+
+class VolumeTools : public wintest::WindowHarness {
+protected:
+    void SetUp() override {
+        WindowHarness::SetUp();
+        CurrentDriver.vol = 1.5;
+        create(RDurch);
+        create(Bruttovolumen);
+        create(quader);
+        create(trapezbox);
+        create(pyramide);
+        create(Zylinderform);
+        create(displacement);
+    }
+    TBruttovolumen& volumes() {
+        Bruttovolumen->show();
+        services_.runPendingPaints();
+        return *Bruttovolumen;
+    }
+    TRDurch& tool() {
+        RDurch->show();
+        services_.runPendingPaints();
+        return *RDurch;
+    }
+    Tdisplacement& chassis() {
+        displacement->show();
+        services_.runPendingPaints();
+        return *displacement;
+    }
+    /// A window of another folder, with the controls a hand-over finds by name.
+    Form& standIn(const char* name) { return *application().addForm(std::make_unique<Form>(name)); }
+};
+
+// ---- the balance ------------------------------------------------------------------
+
+TEST_F(VolumeTools, TheFormDefaultsBalanceToTwentySevenLitres) {
+    TBruttovolumen& w = volumes();
+    EXPECT_EQ(w.Editeigen->text(), "1,50") << "auto: the driver's own volume";
+    EXPECT_EQ(w.EditAsingle->text(), "44,2");
+    EXPECT_EQ(w.EditAtotal->text(), "44,2");
+    EXPECT_EQ(w.Label1->caption(), "Luftvolumen 0,66 l");
+    EXPECT_EQ(w.CheckBoxRohr1->caption(), "1. Ventilationsöffnung (0,74 l)");
+    EXPECT_EQ(w.Checkeigen->caption(), "1 Lautsprecher verdrängt 1,50 l");
+    EXPECT_EQ(w.CheckBoxnettovol->caption(), "Nettovolumen 25,0 l");
+    EXPECT_EQ(w.CheckBox3->caption(), "Innenplatten-Volumen (1,14 l)");
+    EXPECT_EQ(w.Labelgesamt->caption(), "Gesamtvolumen 27,24 l");
+    EXPECT_NEAR(double(w.GrossVolume), 27.24, 0.005);
+
+    // Stuffing saves a part; English texts keep the point.
+    w.ScrollBar4->userScroll(100);
+    EXPECT_EQ(w.CheckBoxnettovol->caption(), "Nettovolumen 20,8 l (gespart 4,2 l)");
+    EXPECT_EQ(w.Label11->caption(), "Volumen Dämmung 20,8 l");
+    settings("[Info]\r\nSprache=english\r\n");
+    w.close();
+    w.show();   // the language is read on showing
+    w.ScrollBar8->userScroll(2);
+    EXPECT_EQ(w.CheckBoxnettovol->caption(), "acoustic volume 20.8 l (saved 4.2 l)");
+    EXPECT_EQ(w.Checkeigen->caption(), "2 speakers displace 3.00 l");
+    EXPECT_EQ(w.LabelA1->caption(), "round tube");
+}
+
+TEST_F(VolumeTools, AnUnusableInputShowsAQuestionMarkAndKeepsTheLastVolume) {
+    const struct {
+        const char* what;
+        Edit* TBruttovolumen::*edit;
+        const char* text;
+        bool tickAdditional;
+        Color colour;
+    } cases[] = {
+        {"net volume not a number", &TBruttovolumen::Editnettovol, "x", false, colors::Red},
+        {"vent shorter than the wall", &TBruttovolumen::Editlaenge1, "1", false, colors::Window},
+        {"additional volume below -100 l", &TBruttovolumen::Edit1, "-100,01", true, colors::Red},
+        {"driver volume not a number", &TBruttovolumen::Editeigen, "?", false, colors::Red},
+        {"vent dimension missing", &TBruttovolumen::Editmass1a, "", false, colors::Red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBruttovolumen& w = volumes();
+        if (c.tickAdditional) w.CheckBox1->userClick();
+        const long double before = w.GrossVolume;
+        (w.*c.edit)->userSetText(c.text);
+        EXPECT_EQ(w.Labelgesamt->caption(), "? l");
+        EXPECT_EQ(w.GrossVolume, before);
+        EXPECT_FALSE(w.BalanceValid);
+        EXPECT_EQ((w.*c.edit)->color(), c.colour);
+        application().clear();
+        SetUp();
+    }
+}
+
+TEST_F(VolumeTools, TheWarningBandsOfTheAdditionalVolumeAndUntickedGroups) {
+    TBruttovolumen& w = volumes();
+    w.CheckBox1->userClick();
+    const struct {
+        const char* text;
+        Color colour;
+        const char* total;
+    } cases[] = {
+        {"-100", colors::Yellow, "Gesamtvolumen -72,76 l"}, {"-0,5", colors::Yellow, "Gesamtvolumen 26,74 l"},
+        {"0", colors::Window, "Gesamtvolumen 27,24 l"},     {"100", colors::Window, "Gesamtvolumen 127,24 l"},
+        {"100,5", colors::Yellow, "Gesamtvolumen 127,74 l"},
+    };
+    for (const auto& c : cases) {
+        w.Edit1->userSetText(c.text);
+        EXPECT_EQ(w.Edit1->color(), c.colour) << c.text;
+        EXPECT_EQ(w.Labelgesamt->caption(), c.total) << c.text;
+    }
+    // A bad dimension of the unticked second group is red but blocks nothing.
+    w.EditMass2a->userSetText("x");
+    EXPECT_EQ(w.EditMass2a->color(), colors::Red);
+    EXPECT_EQ(w.Labelgesamt->caption(), "Gesamtvolumen 127,74 l");
+    // Not counting the net volume still says it is unreadable.
+    w.CheckBoxnettovol->userClick();
+    w.Editnettovol->userSetText("?");
+    EXPECT_EQ(w.CheckBoxnettovol->caption(), "Nettovolumen ?");
+    EXPECT_EQ(w.Labelgesamt->caption(), "Gesamtvolumen 102,74 l");
+}
+
+TEST_F(VolumeTools, ANewShapeKeepsTheCrossSectionAndShowsItsPicture) {
+    TBruttovolumen& w = volumes();
+    w.ScrollBar1->userScroll(3);
+    EXPECT_EQ(w.Editmass1a->text(), "66,5");
+    EXPECT_EQ(w.Editmass1b->text(), "66,5");
+    EXPECT_EQ(w.EditAsingle->text(), "44,2");
+    EXPECT_EQ(w.LabelA1->caption(), "viereckig in der Ecke");
+    for (int s = 1; s <= 8; ++s) EXPECT_EQ(w.img1[s - 1]->visible(), s == 3) << s;
+    EXPECT_FALSE(w.img1[2]->sharedPicture()->canvas().list().ops.empty()) << "the shape is drawn";
+}
+
+// ---- hand-overs ---------------------------------------------------------------------
+
+TEST_F(VolumeTools, TheShapeButtonsSendTheVolumeAfterShowingTheTarget) {
+    // The cuboid restores its section on showing: the volume must win.
+    settings("[Options]\r\nSaveHousings=1\r\n[quad]\r\nvolin=60\r\ncalc=1\r\n");
+    TBruttovolumen& w = volumes();
+    w.SpeedButton6->userClick();
+    EXPECT_TRUE(quader->visible());
+    EXPECT_EQ(quader->Edit1->text(), "27,24");
+    EXPECT_EQ(quader->Edit2->text(), "19");
+    w.SpeedButton7->userClick();
+    EXPECT_EQ(trapezbox->Editvol->text(), "27,24");
+    EXPECT_EQ(trapezbox->Editdicke->text(), "19");
+    w.SpeedButton8->userClick();
+    EXPECT_EQ(pyramide->Edit1->text(), "27,24");
+    w.SpeedButton9->userClick();
+    EXPECT_EQ(Zylinderform->Edit_Vin->text(), "27,24");
+    EXPECT_EQ(Zylinderform->Edit_t1->text(), "19");
+
+    // Without a valid balance, or without "send", the buttons only open.
+    quader->hide();
+    quader->Edit1->setText("50");
+    w.Editnettovol->userSetText("x");
+    w.SpeedButton6->userClick();
+    EXPECT_TRUE(quader->visible());
+    EXPECT_EQ(quader->Edit1->text(), "60") << "its own section, not the last valid 27,24";
+    w.Editnettovol->userSetText("25");
+    w.CheckBox4->userClick();
+    quader->Edit1->setText("50");
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(quader->Edit1->text(), "50");
+}
+
+TEST_F(VolumeTools, AVentGroupGoesToThePortToolWithItsEndCorrection) {
+    TBruttovolumen& w = volumes();
+    const struct {
+        int shape;
+        int index;
+        const char* K;
+    } cases[] = {{1, 4, "0,732"}, {2, 7, "1,728"}, {5, 6, "1,230"}, {6, 4, "0,732"}, {8, 8, "2,227"}};
+    for (const auto& c : cases) {
+        w.ScrollBar1->setPosition(c.shape);
+        w.Editmass1a->setText("75");
+        w.Editmass1b->setText("58,9");
+        w.Editlaenge1->setText("17");
+        w.SpeedButton10->userClick();
+        EXPECT_TRUE(RDurch->visible());
+        EXPECT_EQ(RDurch->ComboBoxKWert->itemIndex(), c.index) << c.shape;
+        EXPECT_EQ(RDurch->Edit12->text(), c.K) << c.shape;
+        EXPECT_EQ(RDurch->Edit3->text(), "17");
+        EXPECT_EQ(AppSettings.PortToolTarget, 1);
+    }
+    // A round tube of 44.2 cm² is a 7.5 cm port.
+    w.ScrollBar1->setPosition(1);
+    w.Editmass1a->setText("75");
+    w.SpeedButton10->userClick();
+    EXPECT_EQ(RDurch->Edit4->text(), "7,5");
+
+    // The length comes back to that group, unless the user changed K.
+    const std::string length = RDurch->Label42->caption();
+    w.Editlaenge1->setText("1");
+    RDurch->SpeedButton4->userClick();
+    EXPECT_EQ(w.Editlaenge1->text(), length);
+    w.SpeedButton11->userClick();
+    EXPECT_EQ(AppSettings.PortToolTarget, 2);
+    RDurch->ComboBoxKWert->userChoose(0);
+    EXPECT_EQ(RDurch->Edit12->text(), "0");
+    EXPECT_EQ(AppSettings.PortToolTarget, 0);
+    w.Editlaenge2->setText("15");
+    RDurch->SpeedButton4->userClick();
+    EXPECT_EQ(w.Editlaenge2->text(), "15");
+}
+
+TEST_F(VolumeTools, TheBoxSimulationsAreReadFromTheirControls) {
+    Form& reflex = standIn("Reflex");
+    reflex.edit(nullptr, "Edit1", 0, 0, 40, "10");
+    reflex.edit(nullptr, "Edit2", 0, 0, 40, "40,5");
+    reflex.edit(nullptr, "Edit3", 0, 0, 40, "21");
+    reflex.comboBox(nullptr, "ComboBox1", 0, 0, 40, {"1", "2", "3"}, 2);
+    reflex.comboBox(nullptr, "Box1", 0, 0, 40, {"1", "2"}, 1);
+    Form& bandpass = standIn("bandkiste");
+    bandpass.edit(nullptr, "Edit1", 0, 0, 40, "8");
+    bandpass.edit(nullptr, "Edit4", 0, 0, 40, "30");
+    bandpass.edit(nullptr, "Edit5", 0, 0, 40, "");
+    bandpass.edit(nullptr, "Edit6", 0, 0, 40, "20");
+    bandpass.checkBox(nullptr, "CheckBox1", 0, 0, 40, "", true);
+    bandpass.scrollBar(nullptr, "ScrollBar4", 0, 0, 40, 2, 1, 8);
+    bandpass.scrollBar(nullptr, "ScrollBar5", 0, 0, 40, 3, 1, 8);
+    bandpass.make<RadioButton>(nullptr, "RadioButton2");
+
+    TBruttovolumen& w = volumes();
+    w.ScrollBar1->setPosition(3);
+    w.ComboBox2->userChoose(1);
+    EXPECT_EQ(w.Editnettovol->text(), "40,5");
+    EXPECT_EQ(w.ScrollBar1->position(), 1);
+    EXPECT_EQ(w.Editmass1a->text(), "100");
+    EXPECT_EQ(w.Editlaenge1->text(), "21");
+    EXPECT_EQ(w.ScrollBar8->position(), 3);
+    EXPECT_EQ(w.ScrollBar6->position(), 2);
+
+    // An empty closed chamber keeps the net volume; push-pull doubles the drivers.
+    w.ComboBox2->userChoose(2);
+    EXPECT_EQ(w.Editnettovol->text(), "40,5");
+    EXPECT_EQ(w.ScrollBar8->position(), 6);
+    EXPECT_EQ(w.ScrollBar6->position(), 2);
+    EXPECT_EQ(w.Editmass1a->text(), "80");
+    EXPECT_EQ(w.Editlaenge1->text(), "30");
+    // Activation brings the prompt back; a closed box that is not there changes nothing.
+    w.FormActivate(w);
+    EXPECT_EQ(w.ComboBox2->itemIndex(), -1);
+    EXPECT_EQ(w.ComboBox2->text(), "Übernimm Daten von Simulation");
+    w.ComboBox2->userChoose(0);
+    EXPECT_EQ(w.Editnettovol->text(), "40,5");
+}
+
+TEST_F(VolumeTools, ThePortToolSendsACombinationControlByControl) {
+    TBruttovolumen& w = volumes();
+    TRDurch& t = tool();
+    w.CheckBoxRohr2->setChecked(false);
+    w.ScrollBar2->setPosition(4);
+    t.Edit8->userSetText("700");   // no length for this diameter: "?"
+    t.ScrollBar3->userScroll(3);
+    ASSERT_EQ(t.Edit11->text(), "?");
+    HandlerCounter runs;
+    for (Edit* e : {w.Editlaenge2, w.EditMass2a}) runs.watch(*e);
+    for (ScrollBar* s : {w.ScrollBar7, w.ScrollBar2}) runs.watch(*s);
+    runs.watchClick(*w.CheckBoxRohr2);
+    w.hide();
+    t.ComboBox1->userChoose(3);
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.Editlaenge2->text(), "?");
+    EXPECT_EQ(w.ScrollBar7->position(), 3);
+    EXPECT_EQ(w.ScrollBar2->position(), 1);
+    EXPECT_EQ(w.EditMass2a->text(), "7000,0");
+    EXPECT_TRUE(w.CheckBoxRohr2->checked());
+    // The new shape derives a first, then the diameter replaces it.
+    const std::map<std::string, int> expected = {
+        {"CheckBoxRohr2", 1}, {"EditMass2a", 2}, {"Editlaenge2", 1}, {"ScrollBar2", 1}, {"ScrollBar7", 1}};
+    EXPECT_EQ(runs.runs(), expected);
+}
+
+// ---- the port tool --------------------------------------------------------------------
+
+TEST_F(VolumeTools, ThePortToolShowsItsToolsForTheDefaults) {
+    TRDurch& t = tool();
+    EXPECT_EQ(t.Edit10->text(), "16,5") << "the driver's diameter";
+    t.Edit10->userSetText("26");
+    EXPECT_EQ(t.Label2->caption(), "min. Rohrinnendurchmesser 6,7 cm");
+    EXPECT_EQ(t.Label3->caption(), "empfohlener Rohrdurchmesser 8,9 cm");
+    EXPECT_EQ(t.Label41->caption(), "Wellenlänge l = 11,3m, l/2= 5,67m, l/4=2,83m bei fb");
+    EXPECT_EQ(t.Label34->caption(), "PA-Bässe 1/3 Sd : 177 cm², d=15,0 cm");
+    EXPECT_EQ(t.Label40->hint(), "Sd =531 cm²");
+    EXPECT_EQ(t.Label42->caption(), "25,9");
+    EXPECT_EQ(t.Edit11->text(), "12,4");
+    t.CheckBox1->userClick();
+    EXPECT_EQ(t.Edit11->text(), "12,7");
+    EXPECT_EQ(t.Edit7->text(), "5,0");
+    EXPECT_EQ(t.Edit9->text(), "50,3");
+
+    // fb outside 10..400: placeholders, the area rows stay.
+    t.Edit2->userSetText("400,1");
+    EXPECT_EQ(t.Edit2->color(), colors::Red);
+    EXPECT_EQ(t.Label37->caption(), "Hub / range ");
+    EXPECT_EQ(t.Label34->caption(), "PA ");
+    EXPECT_EQ(t.Label7->caption(), "besser 1/5 der Membranfläche: 106,2 cm², d=11,6 cm");
+    t.Edit2->userSetText("10");
+    EXPECT_EQ(t.Edit2->color(), colors::Yellow);
+    // K beyond 10 and a diameter that is no number give "?".
+    t.Edit12->userSetText("10,01");
+    EXPECT_EQ(t.Label42->caption(), "?");
+    t.Edit12->userSetText("0");
+    t.Edit4->userSetText("x");
+    EXPECT_EQ(t.Edit4->color(), colors::Red);
+    EXPECT_EQ(t.Label42->caption(), "?");
+}
+
+TEST_F(VolumeTools, TheTunnelConversionRunsForEachGivenQuantity) {
+    TRDurch& t = tool();
+    const struct {
+        int type;
+        const char* b;
+    } tube[] = {{3, "5,0"}, {2, "10,1"}, {1, "8,0"}};
+    for (const auto& c : tube) {
+        t.ScrollBar6->userScroll(c.type);
+        EXPECT_EQ(t.Edit7->text(), c.b) << c.type;
+        EXPECT_EQ(t.Image1->visible(), c.type == 1);
+        EXPECT_EQ(t.Image3->visible(), c.type == 3);
+    }
+    EXPECT_FALSE(t.Edit6->enabled()) << "a round tunnel has no width";
+    t.ScrollBar6->userScroll(3);
+    t.RadioButton2->userClick();
+    EXPECT_TRUE(t.Edit7->enabled());
+    EXPECT_FALSE(t.Button6->enabled());
+    t.Edit7->userSetText("10");
+    EXPECT_EQ(t.Edit9->text(), "100,0");
+    EXPECT_EQ(t.Edit5->text(), "11,3");
+    t.RadioButton3->userClick();
+    t.ScrollBar4->userScroll(2);
+    t.Edit9->userSetText("50");
+    EXPECT_EQ(t.Edit7->text(), "2,5");
+    t.RadioButton1->userClick();
+    t.Button6->userClick();
+    EXPECT_EQ(t.Edit6->text(), "5,0") << "the width of two square tunnels";
+}
+
+TEST_F(VolumeTools, TheAbsorberSolvesTheSelectedQuantity) {
+    TRDurch& t = tool();
+    EXPECT_EQ(t.EditIHAF->text(), "171,7");
+    EXPECT_EQ(t.EditIHADR->text(), "121");
+    EXPECT_EQ(t.Label35->caption(), "Ar= 114 cm² = 10,7 cm x 10,7 cm");
+    EXPECT_EQ(t.Label36->caption(), "Vr= 0,217 Liter");
+    t.Label36->userDblClick();
+    EXPECT_EQ(services_.clipboardText(), "0,217");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Volumen Vr (0,217 l) in Zwischenablage kopiert"});
+
+    // The enabled edits follow the solved quantity.
+    const struct {
+        RadioButton* TRDurch::*radio;
+        bool L1, f, V1, Lr, Dr;
+    } states[] = {
+        {&TRDurch::RadioButtonIHAF, false, false, true, true, true},
+        {&TRDurch::RadioButtonIHAV1, true, false, false, true, true},
+        {&TRDurch::RadioButtonIAHLr, true, false, true, false, true},
+        {&TRDurch::RadioButtonIHAdr, true, false, true, true, false},
+    };
+    for (const auto& s : states) {
+        (t.*s.radio)->userClick();
+        EXPECT_EQ(t.EditIHAL1->enabled(), s.L1);
+        EXPECT_EQ(t.EditIHAF->enabled(), s.f);
+        EXPECT_EQ(t.EditIHAV1->enabled(), s.V1);
+        EXPECT_EQ(t.EditIHALr->enabled(), s.Lr);
+        EXPECT_EQ(t.EditIHADR->enabled(), s.Dr);
+    }
+    t.RadioButtonIHAF->userClick();
+    EXPECT_EQ(t.EditIHAF->text(), "172,0");
+    EXPECT_EQ(t.EditIHAL1->text(), "998");
+
+    // An inner length below 10 mm fails every solver that needs f.
+    t.RadioButtonIHAdr->userClick();
+    t.EditIHAL1->userSetText("9");
+    EXPECT_EQ(t.EditIHAF->text(), "?");
+    EXPECT_EQ(t.EditIHADR->text(), "?");
+    EXPECT_EQ(t.Label36->caption(), "Vr= ?");
+    t.Label36->userDblClick();
+    EXPECT_TRUE(messages().empty());
+    // The copy label of the transformation.
+    t.Label42->userClick();
+    EXPECT_EQ(services_.clipboardText(), t.Label42->caption());
+}
+
+// ---- the displacement ----------------------------------------------------------------
+
+TEST_F(VolumeTools, TheDisplacementOfTheDefaultsAndItsAutomaticValues) {
+    Tdisplacement& w = chassis();
+    EXPECT_EQ(w.Edit11->text(), "132");
+    EXPECT_EQ(w.LabelPic->caption(), "V = 0,81 Liter");
+    EXPECT_EQ(w.Label2->caption(), "Gesamteinbautiefe dt = x + y - f = 81 mm");
+    EXPECT_TRUE(w.Image2->visible());
+    EXPECT_FALSE(w.Image1->visible());
+    w.CheckBox1->userClick();
+    EXPECT_EQ(w.LabelPic->caption(), "V = 2,61 Liter");
+    EXPECT_TRUE(w.Image1->visible());
+    w.CheckBox2->userClick();
+    EXPECT_EQ(w.LabelPic->caption(), "V = -2,48 Liter");
+    EXPECT_EQ(w.Labelinout->top(), 120);
+    w.ScrollBar1->userScroll(3);
+    EXPECT_EQ(w.LabelPic->caption(), "V = -2,484 Liter");
+
+    w.CheckBox5->userClick();
+    EXPECT_EQ(w.Edit1->text(), "334");
+    w.Edit2->userSetText("20");
+    EXPECT_EQ(w.Edit1->text(), "334") << "d2 = 20 estimates nothing";
+    w.Edit2->userSetText("270");
+    w.CheckBoxd2->userClick();
+    EXPECT_EQ(w.Edit2->text(), "573");
+    EXPECT_EQ(w.CheckBoxd2->caption(), "Membranfläche Sd2 (cm²)");
+    w.CheckBoxd2->userClick();
+    EXPECT_EQ(w.Edit2->text(), "270");
+    w.CheckBox3->userClick();
+    EXPECT_EQ(w.Edit5->text(), "120");
+    EXPECT_EQ(w.Edit9->color(), colors::Silver);
+    // Typing into an automatic value switches it off.
+    w.Edit11->userClick();
+    EXPECT_FALSE(w.CheckBox4->checked());
+    w.SpeedButton2->userClick();
+    EXPECT_EQ(w.LabelPic->caption(), "V = 0,81 Liter");
+    EXPECT_TRUE(w.CheckBox4->checked());
+}
+
+TEST_F(VolumeTools, TheDisplacementGoesToTheOpenParameterWindows) {
+    Form& driverWindow = standIn("Chassisform");
+    Edit* own = driverWindow.edit(nullptr, "Edit8", 0, 0, 40, "");
+    Form& measurement = standIn("tspara");
+    Edit* lost = measurement.edit(nullptr, "Edit15", 0, 0, 40, "");
+    driverWindow.hide();
+    measurement.hide();
+    Tdisplacement& w = chassis();
+
+    // Neither open: asked; No writes nothing.
+    services_.queueAnswer(MsgResult::No);
+    w.SpeedButton8->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Eingabefenster öffnen und Eigenvolumen übernehmen?"});
+    EXPECT_EQ(own->text(), "");
+    EXPECT_TRUE(w.visible());
+    services_.queueAnswer(MsgResult::Yes);
+    w.SpeedButton8->userClick();
+    messages();
+    EXPECT_TRUE(driverWindow.visible());
+    EXPECT_EQ(own->text(), "0,81");
+    EXPECT_FALSE(w.visible());
+
+    // Both open: both written without a question.
+    measurement.show();
+    w.show();
+    w.ScrollBar1->userScroll(1);
+    w.SpeedButton8->userClick();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(own->text(), "0,8");
+    EXPECT_EQ(lost->text(), "0,8");
+
+    // The diameter: the exact one while the driver window is open.
+    CurrentDriver.diaExact = 26.43;
+    w.show();
+    w.Button4->userClick();
+    EXPECT_EQ(w.Edit2->text(), "264");
+    driverWindow.hide();
+    w.Button4->userClick();
+    EXPECT_EQ(w.Edit2->text(), "165");
+}
+
+// ---- configuration sections -------------------------------------------------------------
+
+TEST_F(VolumeTools, TheVolcorrectionSectionRoundTrips) {
+    TBruttovolumen& w = volumes();
+    w.ScrollBar4->userScroll(30);
+    w.ScrollBar2->userScroll(5);
+    w.CheckBoxRohr2->userClick();
+    w.Editlaenge2->userSetText("22,5");
+    w.Edit1->userSetText("0,8");
+    w.CheckBox1->userClick();
+    const std::string file = path("volume.kvlcfg");
+    testfiles::writeAll(file, "[quad]\r\nkey=1\r\nwidth=450\r\n");
+    services_.queueFile(file, 1);
+    w.SpeedButton3->userClick();
+    testfiles::expectGolden(file, dataFile("volcorrection_config.kvlcfg"));
+    const std::string saved = w.Labelgesamt->caption();
+
+    // Changed, then loaded: every control back, auto switched off.
+    w.ScrollBar2->userScroll(1);
+    w.EditMass2a->userSetText("1");
+    w.Editeigen->userSetText("3");
+    services_.queueFile(file, 1);
+    w.SpeedButton4->userClick();
+    EXPECT_FALSE(w.CheckBox2->checked());
+    EXPECT_EQ(w.ScrollBar2->position(), 5);
+    EXPECT_EQ(w.EditMass2a->text(), "66,5") << "the stored dimension, not the derived one";
+    EXPECT_EQ(w.Editeigen->text(), "1,50");
+    EXPECT_EQ(w.Labelgesamt->caption(), saved);
+    w.close();
+    w.show();
+    EXPECT_EQ(w.Editeigen->text(), "1,50") << "the loaded driver volume survives the showing";
+
+    // Out-of-range values are replaced, not clamped.
+    testfiles::writeAll(file, "[volcorrection]\r\nkey=1\r\nnrLS=17\r\ntyp1=9\r\ngestopft=101\r\nVolnetto=30\r\n");
+    services_.queueFile(file, 1);
+    w.SpeedButton4->userClick();
+    EXPECT_EQ(w.ScrollBar8->position(), 1);
+    EXPECT_EQ(w.ScrollBar1->position(), 1);
+    EXPECT_EQ(w.ScrollBar4->position(), 30) << "a degree outside 0..100 is not taken";
+    // A file without the section changes nothing, auto included.
+    w.CheckBox2->userClick();
+    testfiles::writeAll(file, "[quad]\r\nkey=1\r\n");
+    services_.queueFile(file, 1);
+    w.SpeedButton4->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten für dieses Modul gefunden"});
+    EXPECT_TRUE(w.CheckBox2->checked());
+}
+
+TEST_F(VolumeTools, TheDisplacementSectionRoundTripsWithATypedStrut) {
+    Tdisplacement& w = chassis();
+    w.CheckBox1->userClick();
+    w.CheckBox5->userClick();
+    w.Edit11->userClick();
+    w.Edit11->userSetText("150");
+    w.ScrollBar1->userScroll(3);
+    const std::string file = path("driver.kvlcfg");
+    services_.queueFile(file, 1);
+    w.SpeedButton5->userClick();
+    testfiles::expectGolden(file, dataFile("displacement_config.kvlcfg"));
+    const std::string saved = w.LabelPic->caption();
+
+    w.SpeedButton2->userClick();
+    services_.queueFile(file, 1);
+    w.SpeedButton6->userClick();
+    // The typed strut is read although d1 is automatic.
+    EXPECT_EQ(w.Edit11->text(), "150");
+    EXPECT_FALSE(w.CheckBox4->checked());
+    EXPECT_TRUE(w.CheckBox5->checked());
+    EXPECT_EQ(w.Edit1->text(), "334");
+    EXPECT_EQ(w.LabelPic->caption(), saved);
+}
+
+}  // namespace
