@@ -22,24 +22,12 @@ double angleRad(TComplex z) {
 
 }  // namespace
 
-TComplex ComplexAdd(TComplex a, TComplex b) { return {a.re + b.re, a.im + b.im}; }
-
-TComplex ComplexMul(TComplex a, TComplex b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-
-TComplex ComplexDiv(TComplex a, TComplex b) {
-    if (bothZero(b)) return {kOpenCircuit, 0};
-    const double d = b.re * b.re + b.im * b.im;
-    return {(a.re * b.re + a.im * b.im) / d, (a.im * b.re - a.re * b.im) / d};
-}
-
 TComplex ComplexDivPolar(TComplex a, TComplex b) {
     if (bothZero(b)) return {kOpenCircuit, 0};
     const double magnitude = std::hypot(a.re, a.im) / std::hypot(b.re, b.im);
     const double angle = std::atan2(a.im, a.re) - std::atan2(b.im, b.re);
     return {magnitude * std::cos(angle), magnitude * std::sin(angle)};
 }
-
-TComplex ComplexParallel(TComplex a, TComplex b) { return ComplexDiv(ComplexMul(a, b), ComplexAdd(a, b)); }
 
 double ComplexToDb(TComplex z) {
     if (bothZero(z)) return -1000;

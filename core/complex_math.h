@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/arithmetic.h"
+
 /// A complex number, re then im.
 struct TComplex {
     double re = 0;
@@ -18,16 +20,24 @@ struct TLevelPhase {
 /// The result of a quotient whose divisor is zero: an open branch.
 constexpr double kOpenCircuit = 1e8;
 
-TComplex ComplexAdd(TComplex a, TComplex b);
-TComplex ComplexMul(TComplex a, TComplex b);
+// The four routines of every network step are inline: a response runs them
+// for each part at each of thousands of frequencies.
+inline TComplex ComplexAdd(TComplex a, TComplex b) { return {a.re + b.re, a.im + b.im}; }
+inline TComplex ComplexMul(TComplex a, TComplex b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
 /// a / b; (1e8, 0) when both parts of b are zero (`IsZero`).
-TComplex ComplexDiv(TComplex a, TComplex b);
+inline TComplex ComplexDiv(TComplex a, TComplex b) {
+    if (IsZero(b.re) && IsZero(b.im)) return {kOpenCircuit, 0};
+    const double d = b.re * b.re + b.im * b.im;
+    return {(a.re * b.re + a.im * b.im) / d, (a.im * b.re - a.re * b.im) / d};
+}
 /// a / b as the ratio of the magnitudes at the difference of the angles;
 /// (1e8, 0) when b is zero as for `ComplexDiv`.
 TComplex ComplexDivPolar(TComplex a, TComplex b);
 /// a x b / (a + b), two impedances in parallel, through the three routines
 /// above (a zero sum gives (1e8, 0)).
-TComplex ComplexParallel(TComplex a, TComplex b);
+inline TComplex ComplexParallel(TComplex a, TComplex b) { return ComplexDiv(ComplexMul(a, b), ComplexAdd(a, b)); }
 /// 20 log10 |z|; -1000 when both parts are zero (`IsZero`).
 double ComplexToDb(TComplex z);
 /// atan2(im, re) in degrees; when re is zero: 0 when im is zero too, +90

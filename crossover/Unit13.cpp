@@ -24,17 +24,17 @@ const frame::WindowRow kHighPassRow{
     {"Passive_high_pass_filter", "Hochpass-Filter", "filtersimulation.pdf", 15},
     "HP", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
 
-/// The open dialog's filter of the crossover windows.
-const char* const kSectionOpenFilter = "Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG";
-
 /// A number with `decimals` decimals and the language's mark.
 std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 
 }  // namespace
 
-THP::THP() : Form("HP"), Frame(*this, kHighPassRow) {
+THP::THP()
+    : Form("HP"),
+      Frame(*this, kHighPassRow),
+      Section(*this, Frame, *this, CrossoverBranch::HighPass, Curves, Response) {
     createControls();
-    createButtons();
+    Section.createButtonRow();
     frame::applyLanguage(*this);
     connectHandlers();
 }
@@ -107,72 +107,37 @@ void THP::createControls() {
     Label15 = label(nullptr, "Label15", 422 + 76, 75, "Ohm");
 
     // The import list beside the buttons (row in createButtons), the estimate, the options below.
-    ComboBox3 = comboBox(nullptr, "ComboBox3", 262, 104, 150, {}, -1, ComboStyle::DropDown);
-    ComboBox3->setDropDownCount(13);
-    ComboBox2 = comboBox(nullptr, "ComboBox2", 430, 104, 100, {}, -1);
-    ComboBox2->setVisible(false);
+    Section.createLists(262, 104, 150);
     Label16 = label(nullptr, "Label16", 420, 107, "-");
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(20, 140, 75, 25);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
-    GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
-    GroupBox1->setBounds(8, 134, 552, 41);
-    GroupBox1->setCaption("Simulation");
-    CheckBox1 = checkBox(GroupBox1, "CheckBox1", 8, 17, 52, "EQ");
-    CheckBox2 = checkBox(GroupBox1, "CheckBox2", 62, 17, 64, "R1/R2");
-    CheckBox3 = checkBox(GroupBox1, "CheckBox3", 128, 17, 92, "Imp.Korr");
-    CheckBox4 = checkBox(GroupBox1, "CheckBox4", 222, 17, 110, "LS Imp.gang");
-    CheckBox5 = checkBox(GroupBox1, "CheckBox5", 334, 17, 120, "LS-Frequ.gang");
-    CheckBox6 = checkBox(GroupBox1, "CheckBox6", 470, 17, 40, "°", true);
-
+    Section.createCancelButton(140, "-");
+    Section.createOptionBoxes(134,
+                              {{{8, 52, "EQ"},
+                                {62, 64, "R1/R2"},
+                                {128, 92, "Imp.Korr"},
+                                {222, 110, "LS Imp.gang"},
+                                {334, 120, "LS-Frequ.gang"},
+                                {470, 40, "°"}}},
+                              "Simulation");
     // The schematic and the picture over it.
-    PaintBox1 = make<PaintBox>(nullptr, "PaintBox1");
-    PaintBox1->setBounds(570, 32, 300, 100);
-    PaintBox1->setCursor(Cursor::Hand);
-    Image1 = make<Image>(nullptr, "Image1");
-    Image1->setBounds(566, 30, 311, 133);
-    Image1->setCursor(Cursor::Hand);
-    Image1->picture().setSize(311, 133);
-    drawHighPassPicture(Image1->picture().canvas(), 311, 133);
-    Image1->pictureChanged();
-    Image1->setVisible(false);
-}
-
-void THP::createButtons() {
-    const ButtonPlace row[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
-        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton7, "SpeedButton7", Glyph::Right},
-    };
-    buttonRow(row, 8, 100);
+    Section.createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawHighPassPicture);
 }
 
 // ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> THP::captionTable() {
-    return {
-        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
-        {SpeedButton2, nullptr, nullptr, "Daten und Simulation aktualisieren", "update data and graphics"},
-        {SpeedButton3, nullptr, nullptr, "Drucken", "print"},
-        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern oder exportieren",
-         "save configuration or export to file"},
-        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
-        {SpeedButton7, nullptr, nullptr, "Ergebnis für andere Module (RAM) exportieren",
-         "export result for other modules (RAM)"},
+    std::vector<frame::WindowText> texts = Section.buttonTexts();
+    texts.insert(texts.end(), {
         {Label1, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
         {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
         {CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
         {CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
         {CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
-        {CheckBox6, nullptr, nullptr, "zeige Phasenverlauf in Simulation", "show phase response in simulation"},
         {Label16, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
          "attempt to calculate resonance frequency and quality from simulation result"},
         {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-    };
+    });
+    return texts;
 }
 
 void THP::applyListTexts(bool english) {
@@ -210,7 +175,6 @@ void THP::connectHandlers() {
     OnShow = handler(this, &THP::FormShow);
     OnActivate = handler(this, &THP::FormActivate);
     OnPaint = handler(this, &THP::FormPaint);
-    OnResize = handler(this, &THP::FormResize);
     OnClose = handler(this, &THP::FormClose);
     OnMouseMove = handler(this, &THP::FormMouseMove);
     Edit1->OnChange = handler(this, &THP::Edit1Change);
@@ -236,19 +200,13 @@ void THP::connectHandlers() {
     CheckBox3->OnClick = handler(this, &THP::CheckBox3Click);
     CheckBox4->OnClick = handler(this, &THP::CheckBox4Click);
     CheckBox5->OnClick = handler(this, &THP::CheckBox5Click);
-    CheckBox6->OnClick = handler(this, &THP::CheckBox6Click);
-    GroupBox1->OnClick = handler(this, &THP::GroupBox1Click);
-    PaintBox1->OnClick = handler(this, &THP::PaintBox1Click);
-    PaintBox1->OnPaint = handler(this, &THP::PaintBox1Paint);
-    Image1->OnClick = handler(this, &THP::Image1Click);
-    SpeedButton1->OnClick = handler(this, &THP::SpeedButton1Click);
-    Button1->OnClick = handler(this, &THP::Button1Click);
-    SpeedButton2->OnClick = handler(this, &THP::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &THP::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &THP::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &THP::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &THP::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &THP::SpeedButton7Click);
+    Section.connectHandlers();
+    Section.setSteps({[this] { DrawHighPassChart(); }, [this] { DrawHighPassSchematic(); },
+                      [this] { SimulateHighPass(); }, [this] { return chartFrame(); }, [this] { PublishHighPass(); },
+                      [this](const std::string& name) { WriteHighPassConfig(name); },
+                      [this](const std::string& name) { WriteHighPassSimulationFile(name); },
+                      [this](const std::string& name) { ReadHighPassConfig(name); },
+                      [this] { frame::applyLanguage(*this); }});
 }
 
 void THP::FormCreate(Control&) {
@@ -258,15 +216,7 @@ void THP::FormCreate(Control&) {
 }
 
 void THP::FormShow(Control&) {
-    Frame.beginShowing();
-    {
-        const IniFile ini = SettingsStore();
-        Frame.readActivationOptions(ini);
-        ReadCsvSettings(ini);
-    }
-    OpenDialog1.filter = kSectionOpenFilter;
-    OpenDialog1.defaultExt = "kvlcfg";
-    frame::applyLanguage(*this);
+    Section.beginShowing();
     applyListTexts(isEnglish());
     CalcHighPassComponents();
     ShowHighPassSlope();
@@ -274,10 +224,7 @@ void THP::FormShow(Control&) {
 
 void THP::FormActivate(Control&) {
     if (HighPassFirstActivation) {
-        {
-            const IniFile ini = SettingsStore();
-            Frame.readActivationOptions(ini);
-        }
+        Section.readActivationOptions();
         if (Frame.gateOpen()) readSettingsSection();
         setCaption(isEnglish() ? "high pass" : "Hochpass ");
         if (Frame.autoDraw()) SimulateHighPass();
@@ -287,15 +234,8 @@ void THP::FormActivate(Control&) {
 }
 
 void THP::FormPaint(Control&) {
-    const frame::WindowFrame::PaintScope scope(Frame);
-    Frame.paintBasics();
-    frame::applyLanguage(*this);
-    UpdateHighPassOptions();
-    setDriverHints();
-    Frame.drawChartInPaint([this] { DrawHighPassChart(); });
+    Section.paint([this] { setDriverHints(); });
 }
-
-void THP::FormResize(Control&) { Frame.repaintWithChart([this] { DrawHighPassChart(); }); }
 
 void THP::FormClose(Control&, CloseAction&) { writeSettingsSection(); }
 
@@ -357,14 +297,7 @@ void THP::Edit9Change(Control&) {
 
 void THP::ComboBox1Change(Control&) { CalcHighPassComponents(); }
 
-void THP::partChanged() {
-    if (Frame.autoDraw() && HighPassPartsBusy) simulateAndDraw();
-}
-
-void THP::simulateAndDraw(bool always) {
-    SimulateHighPass();
-    Frame.repaintWithChart([this] { DrawHighPassChart(); }, always);
-}
+void THP::partChanged() { Section.partChanged(HighPassPartsBusy); }
 
 void THP::UpDown1ChangingEx(Control&, bool&, int, UpDownDirection d) {
     Edit3->setText(stepperText(stepHighPassCapacitor(stepperValue(Edit3->text()), d), 2));
@@ -403,31 +336,6 @@ void THP::CheckBox2Click(Control&) { partChanged(); }
 void THP::CheckBox3Click(Control&) { partChanged(); }
 void THP::CheckBox4Click(Control&) { partChanged(); }
 void THP::CheckBox5Click(Control&) { partChanged(); }
-void THP::CheckBox6Click(Control&) { Frame.repaintWithChart([this] { DrawHighPassChart(); }, true); }
-void THP::GroupBox1Click(Control&) { UpdateHighPassOptions(); }
-
-void THP::PaintBox1Paint(Control&) {
-    if (!Image1->visible()) DrawHighPassSchematic();
-}
-
-void THP::PaintBox1Click(Control&) { Image1->setVisible(!Image1->visible()); }
-void THP::Image1Click(Control&) {
-    Image1->setVisible(!Image1->visible());
-    if (!Image1->visible()) DrawHighPassSchematic();
-}
-
-void THP::SpeedButton1Click(Control&) { close(); }
-void THP::Button1Click(Control&) { close(); }
-
-void THP::SpeedButton2Click(Control&) {
-    UpdateHighPassOptions();
-    // With AutoFilterSim off this is the one way to a simulation of the parts shown.
-    simulateAndDraw(true);
-}
-
-void THP::SpeedButton3Click(Control&) { Frame.runPrint({}); }
-void THP::SpeedButton4Click(Control&) { Frame.help(); }
-
 void THP::ComboBox3Change(Control&) {
     const int item = ComboBox3->itemIndex();
     if (item >= 0 && item <= 2) ImportHighPassSpeakerImpedance(item + 1);
@@ -457,7 +365,7 @@ void THP::CalcHighPassComponents() {
     Edit4->setText(FormatSignificant(parts.L1, 3));
     Edit5->setText(FormatSignificant(parts.C2, 3));
     Edit3->setText(FormatSignificant(parts.C1, 3));
-    if (Frame.autoDraw()) simulateAndDraw();
+    if (Frame.autoDraw()) Section.simulateAndDraw();
     HighPassPartsBusy = true;
 }
 
@@ -471,52 +379,26 @@ void THP::ShowHighPassSlope() {
     for (int k = 0; k < 6; ++k) edits[k]->setColor(colours[std::size_t(k)]);
 }
 
-SectionOptions THP::checkedOptions() const {
-    SectionOptions o;
-    o.eq = CheckBox1->checked();
-    o.pad = CheckBox2->checked();
-    o.impCorr = CheckBox3->checked();
-    o.speakerImpedance = CheckBox4->checked();
-    o.speakerResponse = CheckBox5->checked();
-    return o;
-}
-
 void THP::SimulateHighPass() {
-    Estimate = crossover::SimulateHighPass(Design, HighPassOrder, checkedOptions(), Curves, Response);
+    Estimate = crossover::SimulateHighPass(Design, HighPassOrder, Section.checkedOptions(), Curves, Response);
     Label16->setCaption(resonanceEstimateText(Estimate));
 }
 
-void THP::UpdateHighPassOptions() {
-    const SectionOptions sources = optionSources(CrossoverBranch::HighPass, Curves);
-    CheckBox* boxes[5] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
-    const bool present[5] = {sources.eq, sources.pad, sources.impCorr, sources.speakerImpedance,
-                             sources.speakerResponse};
-    for (int k = 0; k < 5; ++k) {
-        if (!present[k]) boxes[k]->setChecked(false);
-        boxes[k]->setEnabled(present[k]);
-    }
-}
-
-void THP::afterImport(bool imported, bool response) {
-    CheckBox* box = response ? CheckBox5 : CheckBox4;
-    if (!imported) box->setChecked(false);
-    box->setEnabled(imported);
-    repaint();
-}
+void THP::UpdateHighPassOptions() { Section.updateOptions(); }
 
 void THP::ImportHighPassSpeakerImpedance(int k) {
-    afterImport(importListItem(CrossoverBranch::HighPass, k - 1, Curves), false);
+    Section.afterImport(importListItem(CrossoverBranch::HighPass, k - 1, Curves), false);
 }
 
 void THP::ImportHighPassSpeakerResponse(int k) {
-    afterImport(importListItem(CrossoverBranch::HighPass, k - 1, Curves), true);
+    Section.afterImport(importListItem(CrossoverBranch::HighPass, k - 1, Curves), true);
 }
 
 void THP::ImportHighPassBoxSimulation(int n) {
     const bool imported = importListItem(CrossoverBranch::HighPass, n + 5, Curves, BoxImportRange{10, 20000});
     // A box simulation replaces the response: the box is always unticked first.
     CheckBox5->setChecked(false);
-    afterImport(imported, true);
+    Section.afterImport(imported, true);
 }
 
 // ---- the settings section [Hochpass] ---------------------------------------------------

@@ -16,12 +16,13 @@
 #include "crossover/highpass_design.h"
 #include "crossover/section_options.h"
 #include "crossover/section_response.h"
+#include "crossover/section_window.h"
 #include "frame/chart_frame.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
 
-class THP : public platform::Form {
+class THP : public platform::Form, public crossover::SectionControls {
 public:
     THP();
 
@@ -60,28 +61,6 @@ public:
     platform::Edit* Edit9;          ///< voice-coil inductance Le, µH
     platform::Button* Button3;      ///< "<": Z and Le from the driver
     platform::Label* Label16;       ///< resonance estimate of the plain network
-    // Simulation options.
-    platform::GroupBox* GroupBox1;  ///< "Simulation"
-    platform::CheckBox* CheckBox1;  ///< equalizer in series
-    platform::CheckBox* CheckBox2;  ///< attenuator R1/R2
-    platform::CheckBox* CheckBox3;  ///< impedance correction across the speaker
-    platform::CheckBox* CheckBox4;  ///< measured speaker impedance
-    platform::CheckBox* CheckBox5;  ///< measured speaker response or box simulation
-    platform::CheckBox* CheckBox6;  ///< "°": show the phase
-    platform::ComboBox* ComboBox3;  ///< import of measured curves and box simulations
-    platform::ComboBox* ComboBox2;  ///< hidden export list, never shown
-    // Schematic and picture.
-    platform::PaintBox* PaintBox1;  ///< schematic of the network (300 x 100)
-    platform::Image* Image1;        ///< picture of the circuit, shown instead of the schematic
-    // Buttons.
-    platform::SpeedButton* SpeedButton1;   ///< close
-    platform::SpeedButton* SpeedButton2;   ///< update data and graphics
-    platform::SpeedButton* SpeedButton3;   ///< print the window
-    platform::SpeedButton* SpeedButton4;   ///< help
-    platform::SpeedButton* SpeedButton5;   ///< save configuration or export
-    platform::SpeedButton* SpeedButton6;   ///< load configuration
-    platform::SpeedButton* SpeedButton7;   ///< publish for the other modules
-    platform::Button* Button1;             ///< cancel button under the group box: Esc closes
     /// The window's frame: options, dialogs, chart redraw, files, print, help.
     frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
@@ -96,13 +75,14 @@ public:
     crossover::SectionCurves Curves;         ///< imported speaker impedance and response
     crossover::SectionResponse Response;     ///< the last simulation
     crossover::ResonanceEstimate Estimate;
+    /// The shared controls' handlers and the steps of the section flows.
+    crossover::SectionWindow Section;
 
     // Handlers.
     void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
     void FormPaint(platform::Control& sender);
-    void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void Edit1Change(platform::Control& sender);
@@ -128,20 +108,6 @@ public:
     void CheckBox3Click(platform::Control& sender);
     void CheckBox4Click(platform::Control& sender);
     void CheckBox5Click(platform::Control& sender);
-    void CheckBox6Click(platform::Control& sender);
-    void GroupBox1Click(platform::Control& sender);
-    void PaintBox1Click(platform::Control& sender);
-    /// The paint box erases itself on every repaint: the schematic is drawn there.
-    void PaintBox1Paint(platform::Control& sender);
-    void Image1Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void SpeedButton7Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -161,8 +127,6 @@ public:
     void ReadHighPassConfig(const std::string& fileName);
     void WriteHighPassSimulationFile(const std::string& fileName);
 
-    /// The option boxes as ticked.
-    crossover::SectionOptions checkedOptions() const;
     /// The plot of the window's surface.
     frame::ChartFrame chartFrame() const;
     /// The parts record of `CrossoverExchange`: order, C1, L1, C2, L2, Z, Le, L1R, L2R.
@@ -170,18 +134,14 @@ public:
 
 private:
     void createControls();
-    void createButtons();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
     void applyListTexts(bool english);
 
     /// After a part change: simulate and draw when AutoFilterSim is on and the parts are ready.
     void partChanged();
-    /// Simulates, then repaints with the chart (`always`: also with AutoFilterSim off).
-    void simulateAndDraw(bool always = false);
     /// The value of a part edit: its number, -1 for text that is none.
     static double editValue(const platform::Edit& edit);
-    void afterImport(bool imported, bool response);
     void setDriverHints();
     void readSettingsSection();
     void writeSettingsSection();

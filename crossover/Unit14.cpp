@@ -23,15 +23,16 @@ const frame::WindowRow kBandPassRow{
     {"Passive_band_pass_filter", "Bandpass-Filter", "filtersimulation.pdf", 14},
     "BP", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
 
-const char* const kSectionOpenFilter = "Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG";
-
 std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 
 double editValue(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : -1; }
 
 }  // namespace
 
-TBP::TBP() : Form("BP"), Frame(*this, kBandPassRow) {
+TBP::TBP()
+    : Form("BP"),
+      Frame(*this, kBandPassRow),
+      Section(*this, Frame, *this, CrossoverBranch::BandPass, Curves, Response) {
     createControls();
     frame::applyLanguage(*this);
     connectHandlers();
@@ -120,57 +121,26 @@ void TBP::createControls() {
     RadioButton1->setChecked(true);
 
     // The import list, the estimate and the options; the buttons in the row at 100.
-    ComboBox3 = comboBox(nullptr, "ComboBox3", 780, 160, 160, {}, -1, ComboStyle::DropDown);
-    ComboBox3->setDropDownCount(13);
-    ComboBox2 = comboBox(nullptr, "ComboBox2", 430, 104, 100, {}, -1);
-    ComboBox2->setVisible(false);
+    Section.createLists(780, 160, 160);
     Label24 = label(nullptr, "Label24", 400, 132, "-");
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(20, 160, 75, 25);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
-    GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
-    GroupBox1->setBounds(8, 150, 552, 41);
-    CheckBox1 = checkBox(GroupBox1, "CheckBox1", 8, 17, 52, "EQ");
-    CheckBox2 = checkBox(GroupBox1, "CheckBox2", 66, 17, 64, "R1/R2");
-    CheckBox3 = checkBox(GroupBox1, "CheckBox3", 132, 17, 92, "Imp.Korr.");
-    CheckBox4 = checkBox(GroupBox1, "CheckBox4", 226, 17, 106, "LS-Imp.gang");
-    CheckBox5 = checkBox(GroupBox1, "CheckBox5", 334, 17, 120, "LS-Frequ.gang");
-    CheckBox6 = checkBox(GroupBox1, "CheckBox6", 470, 17, 40, "°", true);
-
-    const ButtonPlace row[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
-        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton7, "SpeedButton7", Glyph::Right},
-    };
-    buttonRow(row, 8, 100);
-
-    PaintBox1 = make<PaintBox>(nullptr, "PaintBox1");
-    PaintBox1->setBounds(660, 8, 370, 90);
-    PaintBox1->setCursor(Cursor::Hand);
-    Image1 = make<Image>(nullptr, "Image1");
-    Image1->setBounds(656, 4, 376, 124);
-    Image1->setCursor(Cursor::Hand);
-    Image1->picture().setSize(376, 124);
-    drawBandPassPicture(Image1->picture().canvas(), 376, 124);
-    Image1->pictureChanged();
-    Image1->setVisible(false);
+    Section.createCancelButton(160, "-");
+    Section.createOptionBoxes(150,
+                              {{{8, 52, "EQ"},
+                                {66, 64, "R1/R2"},
+                                {132, 92, "Imp.Korr."},
+                                {226, 106, "LS-Imp.gang"},
+                                {334, 120, "LS-Frequ.gang"},
+                                {470, 40, "°"}}},
+                              nullptr);
+    Section.createButtonRow();
+    Section.createSchematic(660, 8, 370, 90, 656, 4, 376, 124, drawBandPassPicture);
 }
 
 // ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> TBP::captionTable() {
-    return {
-        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
-        {SpeedButton2, nullptr, nullptr, "Daten und Simulation aktualisieren", "update data and graphics"},
-        {SpeedButton3, nullptr, nullptr, "Drucken", "print"},
-        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern oder exportieren",
-         "save configuration or export to file"},
-        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
-        {SpeedButton7, nullptr, nullptr, "Ergebnis für andere Module (RAM) exportieren",
-         "export result for other modules (RAM)"},
+    std::vector<frame::WindowText> texts = Section.buttonTexts();
+    texts.insert(texts.end(), {
         {Label1, "Impedanz  Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
         {Label2, "untere Frequenz fgu", "lower cut freq. fl", nullptr, nullptr},
         {Label3, "obere Frequenz fgo", "upper cut freq. fu", nullptr, nullptr},
@@ -178,7 +148,6 @@ std::vector<frame::WindowText> TBP::captionTable() {
         {CheckBox3, "Imp.Korr.", "imp.corr.", nullptr, nullptr},
         {CheckBox4, "LS-Imp.gang", "LS imp.resp.", nullptr, nullptr},
         {CheckBox5, "LS-Frequ.gang", "LS freq.resp.", nullptr, nullptr},
-        {CheckBox6, nullptr, nullptr, "zeige Phasenverlauf in Simulation", "show phase response in simulation"},
         {GroupBox2, "BP 4.Ordnung", "BP 4th order", "Beschaltung", "circuit"},
         {RadioButton1, "SK", "SR", "Saug- und Sperrkreis L1 C1 L2 C2", "suction and rejection circuits L1 C1 L2 C2"},
         {RadioButton2, "TPHP", "LPHP", "Tiefpass mit nachfolgendem Hochpass L1 C1 C2 L2",
@@ -200,7 +169,8 @@ std::vector<frame::WindowText> TBP::captionTable() {
         {UpDown6, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown7, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown8, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-    };
+    });
+    return texts;
 }
 
 void TBP::applyListTexts(bool english) {
@@ -243,7 +213,6 @@ void TBP::connectHandlers() {
     OnShow = handler(this, &TBP::FormShow);
     OnActivate = handler(this, &TBP::FormActivate);
     OnPaint = handler(this, &TBP::FormPaint);
-    OnResize = handler(this, &TBP::FormResize);
     OnClose = handler(this, &TBP::FormClose);
     OnMouseMove = handler(this, &TBP::FormMouseMove);
     for (Edit* e : {Edit1, Edit2, Edit3}) e->OnChange = handler(this, &TBP::DesignChange);
@@ -254,8 +223,6 @@ void TBP::connectHandlers() {
         c->OnClick = handler(this, &TBP::OptionClick);
     for (RadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
         r->OnClick = handler(this, &TBP::RadioButtonClick);
-    CheckBox6->OnClick = handler(this, &TBP::CheckBox6Click);
-    GroupBox1->OnClick = handler(this, &TBP::GroupBox1Click);
     ComboBox3->OnChange = handler(this, &TBP::ComboBox3Change);
     Button2->OnClick = handler(this, &TBP::Button2Click);
     Button5->OnClick = handler(this, &TBP::Button5Click);
@@ -275,17 +242,13 @@ void TBP::connectHandlers() {
         const double fo = stepperValue(Edit3->text());
         if (fu > 1e-11 && fo > 1e-11) Edit3->setText(stepperText(stepUpperCutFrequency(fu, fo, d), 0));
     };
-    PaintBox1->OnClick = handler(this, &TBP::PaintBox1Click);
-    PaintBox1->OnPaint = handler(this, &TBP::PaintBox1Paint);
-    Image1->OnClick = handler(this, &TBP::Image1Click);
-    SpeedButton1->OnClick = handler(this, &TBP::SpeedButton1Click);
-    Button1->OnClick = handler(this, &TBP::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TBP::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TBP::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TBP::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &TBP::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &TBP::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &TBP::SpeedButton7Click);
+    Section.connectHandlers();
+    Section.setSteps({[this] { DrawBandPassChart(); }, [this] { DrawBandPassSchematic(); },
+                      [this] { SimulateBandPass(); }, [this] { return chartFrame(); }, [this] { PublishBandPass(); },
+                      [this](const std::string& name) { WriteBandPassConfig(name); },
+                      [this](const std::string& name) { WriteBandPassSimulationFile(name); },
+                      [this](const std::string& name) { ReadBandPassConfig(name); },
+                      [this] { frame::applyLanguage(*this); }});
 }
 
 void TBP::stepPart(Edit& edit, UpDownDirection d) {
@@ -300,25 +263,14 @@ void TBP::FormCreate(Control&) {
 }
 
 void TBP::FormShow(Control&) {
-    Frame.beginShowing();
-    {
-        const IniFile ini = SettingsStore();
-        Frame.readActivationOptions(ini);
-        ReadCsvSettings(ini);
-    }
-    OpenDialog1.filter = kSectionOpenFilter;
-    OpenDialog1.defaultExt = "kvlcfg";
-    frame::applyLanguage(*this);
+    Section.beginShowing();
     applyListTexts(isEnglish());
     ShowBandPassSlope();
 }
 
 void TBP::FormActivate(Control&) {
     if (!BandPassFirstActivation) return;
-    {
-        const IniFile ini = SettingsStore();
-        Frame.readActivationOptions(ini);
-    }
+    Section.readActivationOptions();
     if (Frame.gateOpen()) readSettingsSection();
     setCaption(isEnglish() ? "band pass" : "Bandpass ");
     if (ComboBox1->itemIndex() < 0) ComboBox1->setItemIndex(kBandPassDefaultItem);
@@ -327,15 +279,8 @@ void TBP::FormActivate(Control&) {
 }
 
 void TBP::FormPaint(Control&) {
-    const frame::WindowFrame::PaintScope scope(Frame);
-    Frame.paintBasics();
-    frame::applyLanguage(*this);
-    UpdateBandPassOptions();
-    setDriverHints();
-    Frame.drawChartInPaint([this] { DrawBandPassChart(); });
+    Section.paint([this] { setDriverHints(); });
 }
-
-void TBP::FormResize(Control&) { Frame.repaintWithChart([this] { DrawBandPassChart(); }); }
 
 void TBP::FormClose(Control&, CloseAction&) { writeSettingsSection(); }
 
@@ -374,26 +319,14 @@ void TBP::RadioButtonClick(Control&) {
     partChanged();
 }
 
-void TBP::partChanged() {
-    if (Frame.autoDraw() && BandPassPartsBusy) simulateAndDraw();
-}
-
-void TBP::simulateAndDraw(bool always) {
-    SimulateBandPass();
-    Frame.repaintWithChart([this] { DrawBandPassChart(); }, always);
-}
-
-void TBP::CheckBox6Click(Control&) { Frame.repaintWithChart([this] { DrawBandPassChart(); }, true); }
-void TBP::GroupBox1Click(Control&) { UpdateBandPassOptions(); }
+void TBP::partChanged() { Section.partChanged(BandPassPartsBusy); }
 
 void TBP::ComboBox3Change(Control&) {
     const int item = ComboBox3->itemIndex();
     if (item < 0 || item > 11) return;
     const int branch = CrossoverBranch::BandPass;
     if (item <= 2) {
-        const bool imported = importListItem(branch, item, Curves);
-        if (!imported) CheckBox4->setChecked(false);
-        CheckBox4->setEnabled(imported);
+        Section.afterImport(importListItem(branch, item, Curves), false);
     } else if (item <= 5) {
         // A failed response import leaves the earlier range as it was.
         const int first = Curves.response.first;
@@ -402,17 +335,15 @@ void TBP::ComboBox3Change(Control&) {
         if (!imported) {
             Curves.response.first = first;
             Curves.response.last = last;
-            CheckBox5->setChecked(false);
         }
-        CheckBox5->setEnabled(imported);
+        Section.afterImport(imported, true);
     } else {
         const bool imported = importBoxSimulation(branch, item - 5, Curves.response) == ImportOutcome::Imported;
         if (!imported) frame::tell("not enough data", "keine oder zu wenig Daten");
         // A box simulation replaces the response: the box is always unticked first.
         CheckBox5->setChecked(false);
-        CheckBox5->setEnabled(imported);
+        Section.afterImport(imported, true);
     }
-    repaint();
 }
 
 void TBP::Button2Click(Control&) {
@@ -427,26 +358,6 @@ void TBP::setDriverHints() {
     Button2->setHint("TSP: " + localized(z, z <= 0.1 ? 1 : 0) + " Ohm");
     Button5->setHint("TSP: " + localized(CurrentDriver.Le, 0) + " uH");
 }
-
-void TBP::PaintBox1Paint(Control&) {
-    if (!Image1->visible()) DrawBandPassSchematic();
-}
-void TBP::PaintBox1Click(Control&) { Image1->setVisible(!Image1->visible()); }
-void TBP::Image1Click(Control&) {
-    Image1->setVisible(!Image1->visible());
-    if (!Image1->visible()) DrawBandPassSchematic();
-}
-
-void TBP::SpeedButton1Click(Control&) { close(); }
-
-void TBP::SpeedButton2Click(Control&) {
-    UpdateBandPassOptions();
-    // With AutoFilterSim off this is the one way to a simulation of the parts shown.
-    simulateAndDraw(true);
-}
-
-void TBP::SpeedButton3Click(Control&) { Frame.runPrint({}); }
-void TBP::SpeedButton4Click(Control&) { Frame.help(); }
 
 // ---- the section's routines ---------------------------------------------------------
 
@@ -480,7 +391,7 @@ void TBP::CalcBandPassComponents() {
     Design.parts = parts;
     for (const auto& [e, v] : writes) e->setText(FormatSignificant(v, 3));
     ShowBandPassSlope();
-    if (Frame.autoDraw()) simulateAndDraw();
+    if (Frame.autoDraw()) Section.simulateAndDraw();
     BandPassPartsBusy = true;
 }
 
@@ -492,38 +403,19 @@ void TBP::ShowBandPassSlope() {
     Label17->setCaption(bandPassQualityText(Design, BandPassOrder, ticked, isEnglish()));
 }
 
-SectionOptions TBP::checkedOptions() const {
-    SectionOptions o;
-    o.eq = CheckBox1->checked();
-    o.pad = CheckBox2->checked();
-    o.impCorr = CheckBox3->checked();
-    o.speakerImpedance = CheckBox4->checked();
-    o.speakerResponse = CheckBox5->checked();
-    return o;
-}
-
 void TBP::SimulateBandPass() {
     Edit* edits[9] = {Edit5, Edit4, Edit9, Edit7, Edit6, Edit10, Edit13, Edit11, Edit12};
     BandPassPartColours colours{};
     for (std::size_t k = 0; k < 9; ++k) colours[k] = edits[k]->color();
     colours = bandPassPartColours(Design, BandPassOrder, colours);
     for (std::size_t k = 0; k < 9; ++k) edits[k]->setColor(colours[k]);
-    Estimate = crossover::SimulateBandPass(Design, BandPassOrder, checkedOptions(), Curves, Response);
+    Estimate = crossover::SimulateBandPass(Design, BandPassOrder, Section.checkedOptions(), Curves, Response);
     Label24->setCaption(bandPassEstimateText(Estimate, isEnglish()));
 }
 
 void TBP::simulateDisplayed() { SimulateBandPass(); }
 
-void TBP::UpdateBandPassOptions() {
-    const SectionOptions sources = optionSources(CrossoverBranch::BandPass, Curves);
-    CheckBox* boxes[5] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
-    const bool present[5] = {sources.eq, sources.pad, sources.impCorr, sources.speakerImpedance,
-                             sources.speakerResponse};
-    for (int k = 0; k < 5; ++k) {
-        if (!present[k]) boxes[k]->setChecked(false);
-        boxes[k]->setEnabled(present[k]);
-    }
-}
+void TBP::UpdateBandPassOptions() { Section.updateOptions(); }
 
 // ---- the settings section [Bandpass] ---------------------------------------------------
 

@@ -18,12 +18,13 @@
 #include "crossover/bandpass_response.h"
 #include "crossover/section_options.h"
 #include "crossover/section_response.h"
+#include "crossover/section_window.h"
 #include "frame/chart_frame.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
 
-class TBP : public platform::Form {
+class TBP : public platform::Form, public crossover::SectionControls {
 public:
     TBP();
 
@@ -65,26 +66,6 @@ public:
     platform::RadioButton* RadioButton1;   ///< SK
     platform::RadioButton* RadioButton2;   ///< TPHP
     platform::RadioButton* RadioButton3;   ///< HPTP
-    // Simulation options.
-    platform::GroupBox* GroupBox1;  ///< "Simulation"
-    platform::CheckBox* CheckBox1;  ///< equalizer in series
-    platform::CheckBox* CheckBox2;  ///< attenuator R1/R2
-    platform::CheckBox* CheckBox3;  ///< impedance correction across the speaker
-    platform::CheckBox* CheckBox4;  ///< measured speaker impedance
-    platform::CheckBox* CheckBox5;  ///< measured speaker response or box simulation
-    platform::CheckBox* CheckBox6;  ///< "°": show the phase
-    platform::ComboBox* ComboBox3;  ///< import of measured curves and box simulations
-    platform::ComboBox* ComboBox2;  ///< hidden export list, never shown
-    platform::PaintBox* PaintBox1;  ///< schematic of the network (370 x 90)
-    platform::Image* Image1;        ///< picture of the circuit, shown instead of the schematic
-    platform::SpeedButton* SpeedButton1;   ///< close
-    platform::SpeedButton* SpeedButton2;   ///< update data and graphics
-    platform::SpeedButton* SpeedButton3;   ///< print the window
-    platform::SpeedButton* SpeedButton4;   ///< help
-    platform::SpeedButton* SpeedButton5;   ///< save configuration or export
-    platform::SpeedButton* SpeedButton6;   ///< load configuration
-    platform::SpeedButton* SpeedButton7;   ///< publish for the other modules
-    platform::Button* Button1;             ///< cancel button: Esc closes
     frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
@@ -98,33 +79,22 @@ public:
     crossover::SectionCurves Curves;
     crossover::SectionResponse Response;    ///< the last simulation; Level[0] = order code
     crossover::BandPassEstimate Estimate;
+    /// The shared controls' handlers and the steps of the section flows.
+    crossover::SectionWindow Section;
 
     void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
     void FormPaint(platform::Control& sender);
-    void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void DesignChange(platform::Control& sender);   ///< Edit1..Edit3, ComboBox1
     void PartChange(platform::Control& sender);     ///< Edit4..Edit7, Edit9..Edit13, Edit8
     void OptionClick(platform::Control& sender);    ///< CheckBox1..CheckBox5
     void RadioButtonClick(platform::Control& sender);
-    void CheckBox6Click(platform::Control& sender);
-    void GroupBox1Click(platform::Control& sender);
     void ComboBox3Change(platform::Control& sender);
     void Button2Click(platform::Control& sender);
     void Button5Click(platform::Control& sender);
-    void PaintBox1Click(platform::Control& sender);
-    void PaintBox1Paint(platform::Control& sender);
-    void Image1Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void SpeedButton7Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -140,7 +110,6 @@ public:
     void ReadBandPassConfig(const std::string& fileName);
     void WriteBandPassSimulationFile(const std::string& fileName);
 
-    crossover::SectionOptions checkedOptions() const;
     frame::ChartFrame chartFrame() const;
     /// The parts record: order, L1, C1, L2, C2, Z, L3, C3, Le, L1R, L2R, L3R.
     std::array<double, 12> partsRecord() const;
@@ -152,7 +121,6 @@ private:
     void applyListTexts(bool english);
     crossover::BandPassCircuit circuit() const;
     void partChanged();
-    void simulateAndDraw(bool always = false);
     /// Runs the simulation when the last one is not of the parts displayed.
     void simulateDisplayed();
     void stepPart(platform::Edit& edit, platform::UpDownDirection d);

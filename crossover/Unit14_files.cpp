@@ -36,14 +36,7 @@ void TBP::DrawBandPassChart() {
 }
 
 void TBP::DrawBandPassSchematic() {
-    Canvas& c = PaintBox1->canvas();
-    c.clear(color(), PaintBox1->width(), PaintBox1->height());
-    const std::size_t b = CrossoverBranch::BandPass;
-    HighPassSchematicOptions options;
-    options.checked = checkedOptions();
-    options.eqVariant = CrossoverExchange.EqExport[b].Parts[0];
-    options.padShunt = CrossoverExchange.PadExport[b].PadHasShunt != False32;
-    drawBandPassSchematic(c, BandPassOrder, options);
+    drawBandPassSchematic(Section.schematicCanvas(), BandPassOrder, Section.schematicOptions());
 }
 
 // ---- publishing -----------------------------------------------------------------------
@@ -57,83 +50,27 @@ std::array<double, 12> TBP::partsRecord() const {
 void TBP::PublishBandPass() {
     // The parts as displayed: with AutoFilterSim off the last run may be of another design.
     simulateDisplayed();
-    publishSection(CrossoverBranch::BandPass, partsRecord(), checkedOptions(), Response);
-}
-
-void TBP::SpeedButton7Click(Control&) {
-    if (AppSettings.AskBeforeOWfsim && sectionPublished(CrossoverBranch::BandPass) &&
-        !Frame.confirm(isEnglish() ? "Overwrite existing simulation?" : "Vorhandene Simulation überschreiben?")) {
-        return;
-    }
-    PublishBandPass();
+    publishSection(CrossoverBranch::BandPass, partsRecord(), Section.checkedOptions(), Response);
 }
 
 // ---- configuration section [bandpass] -------------------------------------------------------
 
-void TBP::SpeedButton5Click(Control&) {
-    Frame.runSaveDialog([this] { WriteBandPassConfig(SaveDialog1.fileName); },
-                        [this](const std::string& name) { WriteBandPassSimulationFile(name); });
-}
-
-void TBP::SpeedButton6Click(Control&) {
-    OpenDialog1.title = isEnglish() ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
-    const FileDialogResult chosen = services().openFileDialog(OpenDialog1);
-    if (!chosen.accepted) return;
-    OpenDialog1.fileName = chosen.fileName;
-    OpenDialog1.filterIndex = chosen.filterIndex;
-    if (frame::refuseUnreadableFile(chosen.fileName)) return;
-    ReadBandPassConfig(chosen.fileName);
-}
-
 void TBP::WriteBandPassConfig(const std::string& fileName) {
-    // The curve keys follow the parts as displayed.
-    simulateDisplayed();
-    WarnIfProtectedFolder(fileName);
-    const char* section = Frame.row().configSection;
-    const bool curve = BandPassOrder > 0 && Design.Z > 1e-11 && Response.finished();
-    try {
-        IniFile(fileName).update([&](IniText& t) {
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            // Rewritten whole: curve keys of an earlier save must not outlive their design.
-            t.eraseSection(section);
-            t.set(section, "key", "1");
-            t.set(section, "order", std::to_string(BandPassOrder));
-            t.set(section, "preset", std::to_string(ComboBox1->itemIndex()));
-            t.set(section, "imp", Edit1->text());
-            t.set(section, "Le", Edit8->text());
-            t.set(section, "fcut1", Edit2->text());
-            t.set(section, "fcut2", Edit3->text());
-            t.set(section, "coil1", Edit4->text());
-            t.set(section, "L1R", Edit9->text());
-            t.set(section, "cap1", Edit5->text());
-            t.set(section, "coil2", Edit6->text());
-            t.set(section, "L2R", Edit10->text());
-            t.set(section, "cap2", Edit7->text());
-            t.set(section, "coil3", Edit11->text());
-            t.set(section, "L3R", Edit12->text());
-            t.set(section, "cap3", Edit13->text());
-            auto flag = [](const CheckBox* box) { return box->checked() ? "1" : "0"; };
-            t.set(section, "ShowPhase", flag(CheckBox6));
-            t.set(section, "UseEQ", flag(CheckBox1));
-            t.set(section, "UsePad", flag(CheckBox2));
-            t.set(section, "UseImpCor", flag(CheckBox3));
-            t.set(section, "UseLSZ", flag(CheckBox4));
-            t.set(section, "UseLSSPL", flag(CheckBox5));
-            if (curve) writeCurveKeys(t, section, Response, true);
-        });
-    } catch (const IniFileError& e) {
-        frame::reportWriteError(e, fileName);
-    }
+    Section.writeConfig(fileName, BandPassOrder, ComboBox1->itemIndex(), Design.Z, true,
+                        [this](IniText& t, const char* section) {
+                            const std::pair<const char*, Edit*> keys[13] = {
+                                {"imp", Edit1},    {"Le", Edit8},    {"fcut1", Edit2},  {"fcut2", Edit3},
+                                {"coil1", Edit4},  {"L1R", Edit9},   {"cap1", Edit5},   {"coil2", Edit6},
+                                {"L2R", Edit10},   {"cap2", Edit7},  {"coil3", Edit11}, {"L3R", Edit12},
+                                {"cap3", Edit13}};
+                            for (const auto& [key, e] : keys) t.set(section, key, e->text());
+                        });
 }
 
 void TBP::ReadBandPassConfig(const std::string& fileName) {
     const char* section = Frame.row().configSection;
     const IniFile ini(fileName);
-    if (ini.readString(section, "key", "0") != "1") {
-        frame::tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
-        return;
-    }
+    if (!Section.configFound(ini)) return;
     Edit1->setText(ini.readString(section, "imp", ""));
     Edit8->setText(ini.readString(section, "Le", "0"));
     const int preset = ini.readInteger(section, "preset", -1);
@@ -155,15 +92,8 @@ void TBP::ReadBandPassConfig(const std::string& fileName) {
 // ---- simulation text file ------------------------------------------------------------------
 
 void TBP::WriteBandPassSimulationFile(const std::string& fileName) {
-    // The table follows the parts as displayed.
-    simulateDisplayed();
-    FilterExportSettings settings;
-    {
-        const IniFile ini = SettingsStore();
-        settings = readFilterExportSettings(ini);
-    }
-    const bool exportVariant = SaveDialog1.filterIndex != 2;
-    FilterFileBuilder file(simulationTextStyle(exportVariant), settings);
+    bool exportVariant = true;
+    FilterFileBuilder file = Section.startTextFile(exportVariant);
     file.addTitle("passiver Bandpassfilter / passive band pass filter");
     if (!exportVariant) file.addWholeRow("Filtertyp / filter type ", BandPassOrder);
     file.addWholeRow("Ordnung / order ", BandPassOrder >= 40 ? 4 : BandPassOrder);
@@ -182,8 +112,5 @@ void TBP::WriteBandPassSimulationFile(const std::string& fileName) {
     OptionRowStyle rows;
     rows.responseFlag = "realer LS-Frequenzgang benutzt / real speaker freq. respsonse used";
     rows.openFlags = true;
-    file.addOptionRows(CrossoverBranch::BandPass, checkedOptions(), rows);
-    // An invalid design has no curve: no rows that a reader could take for a valid section.
-    file.addTable(Response, BandPassOrder > 0 && Response.finished());
-    frame::writeTextFileReported(fileName, file.lines());
+    Section.finishTextFile(file, fileName, BandPassOrder > 0 && Response.finished(), rows);
 }

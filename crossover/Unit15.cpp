@@ -24,17 +24,15 @@ const frame::WindowRow kLowPassRow{
     {"Passive_low_pass_filter", "Tiefpass-Filter", "filtersimulation.pdf", 13},
     "LP", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
 
-/// The open dialog's filter of the crossover windows.
-const char* const kSectionOpenFilter = "Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG";
-
 /// A number with `decimals` decimals and the language's mark.
 std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 
 }  // namespace
 
-TTP::TTP() : Form("TP"), Frame(*this, kLowPassRow) {
+TTP::TTP()
+    : Form("TP"), Frame(*this, kLowPassRow), Section(*this, Frame, *this, CrossoverBranch::LowPass, Curves, Response) {
     createControls();
-    createButtons();
+    Section.createButtonRow();
     frame::applyLanguage(*this);
     connectHandlers();
 }
@@ -103,72 +101,37 @@ void TTP::createControls() {
     Label16 = label(nullptr, "Label16", 426, 75, "-");
 
     // The import list beside the buttons (row in createButtons), the options below.
-    ComboBox3 = comboBox(nullptr, "ComboBox3", 262, 104, 160, {}, -1, ComboStyle::DropDown);
-    ComboBox3->setDropDownCount(13);
-    ComboBox2 = comboBox(nullptr, "ComboBox2", 430, 104, 100, {}, -1);
-    ComboBox2->setVisible(false);
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(20, 140, 75, 25);
-    Button1->setCaption("Button1");
-    Button1->setCancel(true);
-    GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
-    GroupBox1->setBounds(8, 134, 552, 41);
-    GroupBox1->setCaption("Simulation");
-    CheckBox1 = checkBox(GroupBox1, "CheckBox1", 8, 17, 52, "EQ");
-    CheckBox2 = checkBox(GroupBox1, "CheckBox2", 62, 17, 64, "R1/R2");
-    CheckBox3 = checkBox(GroupBox1, "CheckBox3", 128, 17, 92, "Imp.Korr.");
-    CheckBox4 = checkBox(GroupBox1, "CheckBox4", 222, 17, 110, "LS-Imp.gang");
-    CheckBox5 = checkBox(GroupBox1, "CheckBox5", 334, 17, 120, "LS Freq.gang");
-    CheckBox6 = checkBox(GroupBox1, "CheckBox6", 470, 17, 40, "°", true);
-
+    Section.createLists(262, 104, 160);
+    Section.createCancelButton(140, "Button1");
+    Section.createOptionBoxes(134,
+                              {{{8, 52, "EQ"},
+                                {62, 64, "R1/R2"},
+                                {128, 92, "Imp.Korr."},
+                                {222, 110, "LS-Imp.gang"},
+                                {334, 120, "LS Freq.gang"},
+                                {470, 40, "°"}}},
+                              "Simulation");
     // The schematic and the picture over it.
-    PaintBox1 = make<PaintBox>(nullptr, "PaintBox1");
-    PaintBox1->setBounds(570, 32, 300, 100);
-    PaintBox1->setCursor(Cursor::Hand);
-    Image1 = make<Image>(nullptr, "Image1");
-    Image1->setBounds(566, 30, 311, 133);
-    Image1->setCursor(Cursor::Hand);
-    Image1->picture().setSize(311, 133);
-    drawLowPassPicture(Image1->picture().canvas(), 311, 133);
-    Image1->pictureChanged();
-    Image1->setVisible(false);
-}
-
-void TTP::createButtons() {
-    const ButtonPlace row[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
-        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton7, "SpeedButton7", Glyph::Right},
-    };
-    buttonRow(row, 8, 100);
+    Section.createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawLowPassPicture);
 }
 
 // ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> TTP::captionTable() {
-    return {
-        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
-        {SpeedButton2, nullptr, nullptr, "Daten und Simulation aktualisieren", "update data and graphics"},
-        {SpeedButton3, nullptr, nullptr, "Drucken", "print"},
-        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern oder exportieren",
-         "save configuration or export to file"},
-        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
-        {SpeedButton7, nullptr, nullptr, "Ergebnis für andere Module (RAM) exportieren",
-         "export result for other modules (RAM)"},
+    std::vector<frame::WindowText> texts = Section.buttonTexts();
+    texts.insert(texts.end(), {
         {Label1, "Impedanz Z", "impedance Z", nullptr, nullptr},
         {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
         {CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
         {CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
         {CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
-        {CheckBox6, nullptr, nullptr, "zeige Phasenverlauf in Simulation", "show phase response in simulation"},
         {Label16, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
          "attempt to calculate resonance frequency and quality from simulation result"},
         {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown5, nullptr, nullptr, "Frequenz auf/ab", "Frequenz auf/ab"},
-    };
+    });
+    return texts;
 }
 
 void TTP::applyListTexts(bool english) {
@@ -209,7 +172,6 @@ void TTP::connectHandlers() {
     OnShow = handler(this, &TTP::FormShow);
     OnActivate = handler(this, &TTP::FormActivate);
     OnPaint = handler(this, &TTP::FormPaint);
-    OnResize = handler(this, &TTP::FormResize);
     OnClose = handler(this, &TTP::FormClose);
     OnMouseMove = handler(this, &TTP::FormMouseMove);
     Edit1->OnChange = handler(this, &TTP::Edit1Change);
@@ -235,19 +197,13 @@ void TTP::connectHandlers() {
     CheckBox3->OnClick = handler(this, &TTP::CheckBox3Click);
     CheckBox4->OnClick = handler(this, &TTP::CheckBox4Click);
     CheckBox5->OnClick = handler(this, &TTP::CheckBox5Click);
-    CheckBox6->OnClick = handler(this, &TTP::CheckBox6Click);
-    GroupBox1->OnClick = handler(this, &TTP::GroupBox1Click);
-    PaintBox1->OnClick = handler(this, &TTP::PaintBox1Click);
-    PaintBox1->OnPaint = handler(this, &TTP::PaintBox1Paint);
-    Image1->OnClick = handler(this, &TTP::Image1Click);
-    SpeedButton1->OnClick = handler(this, &TTP::SpeedButton1Click);
-    Button1->OnClick = handler(this, &TTP::Button1Click);
-    SpeedButton2->OnClick = handler(this, &TTP::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TTP::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TTP::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &TTP::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &TTP::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &TTP::SpeedButton7Click);
+    Section.connectHandlers();
+    Section.setSteps({[this] { DrawLowPassChart(); }, [this] { DrawLowPassSchematic(); }, [this] { SimulateLowPass(); },
+                      [this] { return chartFrame(); }, [this] { PublishLowPass(); },
+                      [this](const std::string& name) { WriteLowPassConfig(name); },
+                      [this](const std::string& name) { WriteLowPassSimulationFile(name); },
+                      [this](const std::string& name) { ReadLowPassConfig(name); },
+                      [this] { frame::applyLanguage(*this); }});
 }
 
 void TTP::FormCreate(Control&) {
@@ -257,40 +213,22 @@ void TTP::FormCreate(Control&) {
 }
 
 void TTP::FormShow(Control&) {
-    Frame.beginShowing();
-    {
-        const IniFile ini = SettingsStore();
-        Frame.readActivationOptions(ini);
-        ReadCsvSettings(ini);
-    }
-    OpenDialog1.filter = kSectionOpenFilter;
-    OpenDialog1.defaultExt = "kvlcfg";
-    frame::applyLanguage(*this);
+    Section.beginShowing();
     CalcLowPassComponents();
     ShowLowPassSlope();
 }
 
 void TTP::FormActivate(Control&) {
     if (!FirstActivation) return;
-    {
-        const IniFile ini = SettingsStore();
-        Frame.readActivationOptions(ini);
-    }
+    Section.readActivationOptions();
     if (Frame.gateOpen()) readSettingsSection();
     setCaption(isEnglish() ? "low pass" : "Tiefpass ");
     FirstActivation = false;
 }
 
 void TTP::FormPaint(Control&) {
-    const frame::WindowFrame::PaintScope scope(Frame);
-    Frame.paintBasics();
-    frame::applyLanguage(*this);
-    UpdateLowPassOptions();
-    setDriverHints();
-    Frame.drawChartInPaint([this] { DrawLowPassChart(); });
+    Section.paint([this] { setDriverHints(); });
 }
-
-void TTP::FormResize(Control&) { Frame.repaintWithChart([this] { DrawLowPassChart(); }); }
 
 void TTP::FormClose(Control&, CloseAction&) { writeSettingsSection(); }
 
@@ -350,14 +288,7 @@ void TTP::Edit9Change(Control&) {
 
 void TTP::ComboBox1Change(Control&) { CalcLowPassComponents(); }
 
-void TTP::partChanged() {
-    if (Frame.autoDraw() && ComponentsReady) simulateAndDraw();
-}
-
-void TTP::simulateAndDraw(bool always) {
-    SimulateLowPass();
-    Frame.repaintWithChart([this] { DrawLowPassChart(); }, always);
-}
+void TTP::partChanged() { Section.partChanged(ComponentsReady); }
 
 void TTP::stepPart(Edit& edit, double (*rule)(double, UpDownDirection), UpDownDirection direction,
                    bool fixedThreeDecimals) {
@@ -402,30 +333,6 @@ void TTP::CheckBox2Click(Control&) { partChanged(); }
 void TTP::CheckBox3Click(Control&) { partChanged(); }
 void TTP::CheckBox4Click(Control&) { partChanged(); }
 void TTP::CheckBox5Click(Control&) { partChanged(); }
-void TTP::CheckBox6Click(Control&) { Frame.repaintWithChart([this] { DrawLowPassChart(); }, true); }
-void TTP::GroupBox1Click(Control&) { UpdateLowPassOptions(); }
-
-void TTP::PaintBox1Paint(Control&) {
-    if (!Image1->visible()) DrawLowPassSchematic();
-}
-
-void TTP::PaintBox1Click(Control&) { Image1->setVisible(!Image1->visible()); }
-void TTP::Image1Click(Control&) {
-    Image1->setVisible(!Image1->visible());
-    if (!Image1->visible()) DrawLowPassSchematic();
-}
-
-void TTP::SpeedButton1Click(Control&) { close(); }
-void TTP::Button1Click(Control&) { close(); }
-
-void TTP::SpeedButton2Click(Control&) {
-    UpdateLowPassOptions();
-    simulateAndDraw(true);
-}
-
-void TTP::SpeedButton3Click(Control&) { Frame.runPrint({}); }
-void TTP::SpeedButton4Click(Control&) { Frame.help(); }
-
 void TTP::ComboBox3Change(Control&) {
     const int item = ComboBox3->itemIndex();
     if (item >= 0 && item <= 2) ImportSpeakerImpedance(item + 1);
@@ -455,7 +362,7 @@ void TTP::CalcLowPassComponents() {
     Edit5->setText(FormatSignificant(parts.L2, 3));
     Edit4->setText(FormatSignificant(parts.C1, 3));
     Edit3->setText(FormatSignificant(parts.L1, 3));
-    if (Frame.autoDraw()) simulateAndDraw();
+    if (Frame.autoDraw()) Section.simulateAndDraw();
     ComponentsReady = true;
 }
 
@@ -467,52 +374,26 @@ void TTP::ShowLowPassSlope() {
     for (int k = 0; k < 6; ++k) edits[k]->setColor(colours[std::size_t(k)]);
 }
 
-SectionOptions TTP::checkedOptions() const {
-    SectionOptions o;
-    o.eq = CheckBox1->checked();
-    o.pad = CheckBox2->checked();
-    o.impCorr = CheckBox3->checked();
-    o.speakerImpedance = CheckBox4->checked();
-    o.speakerResponse = CheckBox5->checked();
-    return o;
-}
-
 void TTP::SimulateLowPass() {
-    Estimate = crossover::SimulateLowPass(Design, LowPassOrder, checkedOptions(), Curves, Response);
+    Estimate = crossover::SimulateLowPass(Design, LowPassOrder, Section.checkedOptions(), Curves, Response);
     Label16->setCaption(resonanceEstimateText(Estimate));
 }
 
-void TTP::UpdateLowPassOptions() {
-    const SectionOptions sources = optionSources(CrossoverBranch::LowPass, Curves);
-    CheckBox* boxes[5] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
-    const bool present[5] = {sources.eq, sources.pad, sources.impCorr, sources.speakerImpedance,
-                             sources.speakerResponse};
-    for (int k = 0; k < 5; ++k) {
-        if (!present[k]) boxes[k]->setChecked(false);
-        boxes[k]->setEnabled(present[k]);
-    }
-}
-
-void TTP::afterImport(bool imported, bool response) {
-    CheckBox* box = response ? CheckBox5 : CheckBox4;
-    if (!imported) box->setChecked(false);
-    box->setEnabled(imported);
-    repaint();
-}
+void TTP::UpdateLowPassOptions() { Section.updateOptions(); }
 
 void TTP::ImportSpeakerImpedance(int k) {
-    afterImport(importListItem(CrossoverBranch::LowPass, k - 1, Curves), false);
+    Section.afterImport(importListItem(CrossoverBranch::LowPass, k - 1, Curves), false);
 }
 
 void TTP::ImportSpeakerResponse(int k) {
-    afterImport(importListItem(CrossoverBranch::LowPass, k + 2, Curves), true);
+    Section.afterImport(importListItem(CrossoverBranch::LowPass, k + 2, Curves), true);
 }
 
 void TTP::ImportBoxSimulation(int n) {
     const bool imported = importListItem(CrossoverBranch::LowPass, n + 5, Curves);
     // A box simulation replaces the response: the box is always unticked first.
     CheckBox5->setChecked(false);
-    afterImport(imported, true);
+    Section.afterImport(imported, true);
 }
 
 // ---- the settings section [Tiefpass] ---------------------------------------------------

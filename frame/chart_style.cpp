@@ -41,6 +41,10 @@ void ChartTexts::add(const Canvas& canvas, int x, int y, std::string text, int p
 namespace {
 
 bool segmentCrosses(platform::Point a, platform::Point b, const Rect& r) {
+    // Every point tried lies in the segment's bounding box: a box clear of the rectangle is clear.
+    if (std::max(a.x, b.x) < r.left || std::min(a.x, b.x) >= r.right || std::max(a.y, b.y) < r.top ||
+        std::min(a.y, b.y) >= r.bottom)
+        return false;
     const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
     for (int i = 0; i <= steps; ++i) {
         if (r.contains({a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps})) return true;

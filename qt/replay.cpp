@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRect>
+#include <QTransform>
+#include <QPaintDevice>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -70,8 +72,37 @@ private:
         p_.drawLine(op.from.x, op.from.y, op.to.x, op.to.y);
     }
     void draw(const draw::Polyline& op) {
+        if (twoPixelSolid(op.pen)) {
+            drawTwoPixelPolyline(op);
+            return;
+        }
         usePen(op.pen);
         p_.drawPolyline(points(op.points), int(op.points.size()));
+    }
+    /// A solid 2 px pen on an unscaled device: a chart curve on the screen.
+    bool twoPixelSolid(const Pen& pen) const {
+        return pen.width == 2 && pen.style == PenStyle::Solid && p_.worldTransform().type() <= QTransform::TxTranslate &&
+               p_.device() && p_.device()->devicePixelRatio() == 1;
+    }
+    /// The polyline of a 2 px pen as four 1 px passes over the pen's 2 x 2
+    /// square: the same pixels as the stroked outline but at the corners,
+    /// without building and filling an outline of every segment (the
+    /// painter's slow path for wide pens, which made a long curve cost
+    /// milliseconds).
+    void drawTwoPixelPolyline(const draw::Polyline& op) {
+        QPen thin(toQColor(op.pen.color), 1);
+        thin.setCosmetic(true);
+        thin.setCapStyle(Qt::SquareCap);
+        p_.setPen(thin);
+        pen_.reset();
+        const QPoint* pts = points(op.points);
+        const int n = int(op.points.size());
+        static constexpr QPoint kOffsets[4] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
+        for (const QPoint& d : kOffsets) {
+            p_.translate(d);
+            p_.drawPolyline(pts, n);
+            p_.translate(-d);
+        }
     }
     void draw(const draw::Polygon& op) {
         usePen(op.pen);

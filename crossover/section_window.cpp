@@ -1,0 +1,313 @@
+#include "crossover/section_window.h"
+
+#include "core/config_file.h"
+#include "core/folders.h"
+#include "core/settings.h"
+#include "core/shared_records.h"
+#include "core/version.h"
+#include "crossover/section_publish.h"
+#include "frame/chart_style.h"
+
+using namespace platform;
+
+namespace crossover {
+
+namespace {
+
+/// The open dialog's filter of the crossover windows.
+const char* const kSectionOpenFilter = "Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG";
+
+}  // namespace
+
+SectionWindow::SectionWindow(Form& form, frame::WindowFrame& frame, SectionControls& controls, int branch,
+                             SectionCurves& curves, SectionResponse& response)
+    : form_(form), frame_(frame), c_(controls), branch_(branch), curves_(curves), response_(response) {}
+
+// ---- controls -------------------------------------------------------------------
+
+void SectionWindow::createOptionBoxes(int top, const std::array<OptionBoxPlace, 6>& boxes, const char* caption) {
+    c_.GroupBox1 = form_.make<GroupBox>(nullptr, "GroupBox1");
+    c_.GroupBox1->setBounds(8, top, 552, 41);
+    if (caption) c_.GroupBox1->setCaption(caption);
+    CheckBox** targets[6] = {&c_.CheckBox1, &c_.CheckBox2, &c_.CheckBox3, &c_.CheckBox4, &c_.CheckBox5, &c_.CheckBox6};
+    for (std::size_t k = 0; k < 6; ++k) {
+        *targets[k] = form_.checkBox(c_.GroupBox1, "CheckBox" + std::to_string(k + 1), boxes[k].left, 17,
+                                     boxes[k].width, boxes[k].caption, k == 5);
+    }
+}
+
+void SectionWindow::createLists(int importLeft, int importTop, int importWidth) {
+    c_.ComboBox3 = form_.comboBox(nullptr, "ComboBox3", importLeft, importTop, importWidth, {}, -1, ComboStyle::DropDown);
+    c_.ComboBox3->setDropDownCount(13);
+    c_.ComboBox2 = form_.comboBox(nullptr, "ComboBox2", 430, 104, 100, {}, -1);
+    c_.ComboBox2->setVisible(false);
+}
+
+void SectionWindow::createCancelButton(int top, const char* caption) {
+    c_.Button1 = form_.make<Button>(nullptr, "Button1");
+    c_.Button1->setBounds(20, top, 75, 25);
+    c_.Button1->setCaption(caption);
+    c_.Button1->setCancel(true);
+}
+
+void SectionWindow::createButtonRow() {
+    const Form::ButtonPlace row[] = {
+        {&c_.SpeedButton1, "SpeedButton1", Glyph::Close}, {&c_.SpeedButton2, "SpeedButton2", Glyph::Update},
+        {&c_.SpeedButton3, "SpeedButton3", Glyph::Print}, {&c_.SpeedButton4, "SpeedButton4", Glyph::Help},
+        {&c_.SpeedButton5, "SpeedButton5", Glyph::Save},  {&c_.SpeedButton6, "SpeedButton6", Glyph::Open},
+        {&c_.SpeedButton7, "SpeedButton7", Glyph::Right},
+    };
+    form_.buttonRow(row, 8, 100);
+}
+
+void SectionWindow::createSchematic(int paintLeft, int paintTop, int paintWidth, int paintHeight, int imageLeft,
+                                    int imageTop, int imageWidth, int imageHeight,
+                                    void (*drawPicture)(Canvas&, int, int)) {
+    c_.PaintBox1 = form_.make<PaintBox>(nullptr, "PaintBox1");
+    c_.PaintBox1->setBounds(paintLeft, paintTop, paintWidth, paintHeight);
+    c_.PaintBox1->setCursor(Cursor::Hand);
+    c_.Image1 = form_.make<Image>(nullptr, "Image1");
+    c_.Image1->setBounds(imageLeft, imageTop, imageWidth, imageHeight);
+    c_.Image1->setCursor(Cursor::Hand);
+    c_.Image1->picture().setSize(imageWidth, imageHeight);
+    drawPicture(c_.Image1->picture().canvas(), imageWidth, imageHeight);
+    c_.Image1->pictureChanged();
+    c_.Image1->setVisible(false);
+}
+
+void SectionWindow::connectHandlers() {
+    form_.OnResize = handler(this, &SectionWindow::FormResize);
+    c_.CheckBox6->OnClick = handler(this, &SectionWindow::CheckBox6Click);
+    c_.GroupBox1->OnClick = handler(this, &SectionWindow::GroupBox1Click);
+    c_.PaintBox1->OnClick = handler(this, &SectionWindow::PaintBox1Click);
+    c_.PaintBox1->OnPaint = handler(this, &SectionWindow::PaintBox1Paint);
+    c_.Image1->OnClick = handler(this, &SectionWindow::Image1Click);
+    c_.SpeedButton1->OnClick = handler(this, &SectionWindow::SpeedButton1Click);
+    c_.Button1->OnClick = handler(this, &SectionWindow::Button1Click);
+    c_.SpeedButton2->OnClick = handler(this, &SectionWindow::SpeedButton2Click);
+    c_.SpeedButton3->OnClick = handler(this, &SectionWindow::SpeedButton3Click);
+    c_.SpeedButton4->OnClick = handler(this, &SectionWindow::SpeedButton4Click);
+    c_.SpeedButton5->OnClick = handler(this, &SectionWindow::SpeedButton5Click);
+    c_.SpeedButton6->OnClick = handler(this, &SectionWindow::SpeedButton6Click);
+    c_.SpeedButton7->OnClick = handler(this, &SectionWindow::SpeedButton7Click);
+}
+
+std::vector<frame::WindowText> SectionWindow::buttonTexts() const {
+    return {
+        {c_.SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {c_.SpeedButton2, nullptr, nullptr, "Daten und Simulation aktualisieren", "update data and graphics"},
+        {c_.SpeedButton3, nullptr, nullptr, "Drucken", "print"},
+        {c_.SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
+        {c_.SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern oder exportieren",
+         "save configuration or export to file"},
+        {c_.SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
+        {c_.SpeedButton7, nullptr, nullptr, "Ergebnis für andere Module (RAM) exportieren",
+         "export result for other modules (RAM)"},
+        {c_.CheckBox6, nullptr, nullptr, "zeige Phasenverlauf in Simulation", "show phase response in simulation"},
+    };
+}
+
+// ---- the shared handlers ------------------------------------------------------------
+
+void SectionWindow::FormResize(Control&) { redraw(); }
+void SectionWindow::CheckBox6Click(Control&) { redraw(true); }
+void SectionWindow::GroupBox1Click(Control&) { updateOptions(); }
+
+void SectionWindow::PaintBox1Paint(Control&) {
+    if (!c_.Image1->visible()) steps_.drawSchematic();
+}
+
+void SectionWindow::PaintBox1Click(Control&) { c_.Image1->setVisible(!c_.Image1->visible()); }
+
+void SectionWindow::Image1Click(Control&) {
+    c_.Image1->setVisible(!c_.Image1->visible());
+    if (!c_.Image1->visible()) steps_.drawSchematic();
+}
+
+void SectionWindow::SpeedButton1Click(Control&) { form_.close(); }
+void SectionWindow::Button1Click(Control&) { form_.close(); }
+
+void SectionWindow::SpeedButton2Click(Control&) {
+    updateOptions();
+    // With AutoFilterSim off this is the one way to a simulation of the parts shown.
+    updated_ = true;
+    simulateAndDraw(true);
+}
+
+void SectionWindow::SpeedButton3Click(Control&) { frame_.runPrint({}); }
+void SectionWindow::SpeedButton4Click(Control&) { frame_.help(); }
+
+void SectionWindow::SpeedButton5Click(Control&) {
+    frame_.runSaveDialog([this] { steps_.writeConfig(frame_.saveDialog.fileName); },
+                         [this](const std::string& name) { steps_.writeTextFile(name); });
+}
+
+void SectionWindow::SpeedButton6Click(Control&) {
+    FileDialogRequest& dialog = frame_.openDialog;
+    dialog.title = isEnglish() ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
+    const FileDialogResult chosen = services().openFileDialog(dialog);
+    if (!chosen.accepted) return;
+    dialog.fileName = chosen.fileName;
+    dialog.filterIndex = chosen.filterIndex;
+    if (frame::refuseUnreadableFile(chosen.fileName)) return;
+    steps_.readConfig(chosen.fileName);
+}
+
+void SectionWindow::SpeedButton7Click(Control&) {
+    if (AppSettings.AskBeforeOWfsim && sectionPublished(branch_) &&
+        !frame_.confirm(isEnglish() ? "Overwrite existing simulation?" : "Vorhandene Simulation überschreiben?")) {
+        return;
+    }
+    steps_.publish();
+}
+
+// ---- steps of the window's own handlers ---------------------------------------------------
+
+void SectionWindow::beginShowing() {
+    frame_.beginShowing();
+    updated_ = false;
+    {
+        const IniFile ini = SettingsStore();
+        frame_.readActivationOptions(ini);
+        ReadCsvSettings(ini);
+    }
+    frame_.openDialog.filter = kSectionOpenFilter;
+    frame_.openDialog.defaultExt = "kvlcfg";
+    steps_.applyLanguage();
+}
+
+void SectionWindow::readActivationOptions() {
+    const IniFile ini = SettingsStore();
+    frame_.readActivationOptions(ini);
+}
+
+void SectionWindow::paint(const std::function<void()>& extra) {
+    const frame::WindowFrame::PaintScope scope(frame_);
+    frame_.paintBasics();
+    steps_.applyLanguage();
+    updateOptions();
+    extra();
+    frame_.drawChartInPaint(steps_.drawChart);
+    if (!frame_.autoDraw() && !updated_) {
+        // Nothing is simulated until the update button: say so where the chart will be.
+        frame::drawChartReason(form_.canvas(), steps_.chartFrame(),
+                               isEnglish() ? "Automatic simulation is off: press the update button"
+                                                 : "Automatische Simulation ist aus: Aktualisieren drücken");
+    }
+}
+
+void SectionWindow::partChanged(bool partsReady) {
+    if (frame_.autoDraw() && partsReady) simulateAndDraw();
+}
+
+void SectionWindow::simulateAndDraw(bool always) {
+    steps_.simulate();
+    redraw(always);
+}
+
+void SectionWindow::redraw(bool always) { frame_.repaintWithChart(steps_.drawChart, always); }
+
+SectionOptions SectionWindow::checkedOptions() const {
+    SectionOptions o;
+    o.eq = c_.CheckBox1->checked();
+    o.pad = c_.CheckBox2->checked();
+    o.impCorr = c_.CheckBox3->checked();
+    o.speakerImpedance = c_.CheckBox4->checked();
+    o.speakerResponse = c_.CheckBox5->checked();
+    return o;
+}
+
+void SectionWindow::updateOptions() {
+    const SectionOptions sources = optionSources(branch_, curves_);
+    CheckBox* boxes[5] = {c_.CheckBox1, c_.CheckBox2, c_.CheckBox3, c_.CheckBox4, c_.CheckBox5};
+    const bool present[5] = {sources.eq, sources.pad, sources.impCorr, sources.speakerImpedance,
+                             sources.speakerResponse};
+    for (int k = 0; k < 5; ++k) {
+        if (!present[k]) boxes[k]->setChecked(false);
+        boxes[k]->setEnabled(present[k]);
+    }
+}
+
+void SectionWindow::afterImport(bool imported, bool response) {
+    CheckBox* box = response ? c_.CheckBox5 : c_.CheckBox4;
+    if (!imported) box->setChecked(false);
+    box->setEnabled(imported);
+    form_.repaint();
+}
+
+Canvas& SectionWindow::schematicCanvas() {
+    Canvas& c = c_.PaintBox1->canvas();
+    c.clear(form_.color(), c_.PaintBox1->width(), c_.PaintBox1->height());
+    return c;
+}
+
+HighPassSchematicOptions SectionWindow::schematicOptions() const {
+    const std::size_t b = std::size_t(branch_);
+    HighPassSchematicOptions options;
+    options.checked = checkedOptions();
+    options.eqVariant = CrossoverExchange.EqExport[b].Parts[0];
+    options.padShunt = CrossoverExchange.PadExport[b].PadHasShunt != False32;
+    return options;
+}
+
+// ---- files ------------------------------------------------------------------------------
+
+void SectionWindow::writeConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+                                const std::function<void(IniText&, const char*)>& windowKeys) {
+    // The curve keys follow the parts as displayed.
+    steps_.simulate();
+    WarnIfProtectedFolder(fileName);
+    const char* section = frame_.row().configSection;
+    const bool curve = order > 0 && z > 1e-11 && response_.finished();
+    try {
+        IniFile(fileName).update([&](IniText& t) {
+            t.set("Info", "version", kConfigVersionText);
+            t.set("Info", "language", AppSettings.Language);
+            // Rewritten whole: curve keys of an earlier save must not outlive their design.
+            t.eraseSection(section);
+            t.set(section, "key", "1");
+            t.set(section, "order", std::to_string(order));
+            t.set(section, "preset", std::to_string(preset));
+            windowKeys(t, section);
+            auto flag = [](const CheckBox* box) { return box->checked() ? "1" : "0"; };
+            t.set(section, "ShowPhase", flag(c_.CheckBox6));
+            t.set(section, "UseEQ", flag(c_.CheckBox1));
+            t.set(section, "UsePad", flag(c_.CheckBox2));
+            t.set(section, "UseImpCor", flag(c_.CheckBox3));
+            t.set(section, "UseLSZ", flag(c_.CheckBox4));
+            t.set(section, "UseLSSPL", flag(c_.CheckBox5));
+            if (curve) writeCurveKeys(t, section, response_, everyPoint);
+        });
+    } catch (const IniFileError& e) {
+        frame::reportWriteError(e, fileName);
+    }
+}
+
+bool SectionWindow::configFound(const IniFile& ini) const {
+    if (ini.readString(frame_.row().configSection, "key", "0") == "1") return true;
+    frame::tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
+    return false;
+}
+
+FilterFileBuilder SectionWindow::startTextFile(bool& exportVariant) {
+    // The table follows the parts as displayed.
+    steps_.simulate();
+    FilterExportSettings settings;
+    {
+        const IniFile ini = SettingsStore();
+        settings = readFilterExportSettings(ini);
+    }
+    exportVariant = frame_.saveDialog.filterIndex != 2;
+    return FilterFileBuilder(simulationTextStyle(exportVariant), settings);
+}
+
+void SectionWindow::finishTextFile(FilterFileBuilder& file, const std::string& fileName, bool valid,
+                                   const OptionRowStyle& rows, bool warnProtectedFolder) {
+    file.addOptionRows(branch_, checkedOptions(), rows);
+    // An invalid design has no curve: no rows that a reader could take for a valid section.
+    file.addTable(response_, valid);
+    if (warnProtectedFolder) WarnIfProtectedFolder(fileName);
+    frame::writeTextFileReported(fileName, file.lines());
+}
+
+}  // namespace crossover
