@@ -322,15 +322,6 @@ ReadCache& readCache() {
 
 std::shared_ptr<const ReadView> readView(const std::string& path) { return readCache().view(path); }
 
-IniText loadForWriting(const std::string& path) {
-    int error = 0;
-    const auto bytes = readBytes(path, error);
-    if (error != 0) {
-        throw IniFileError("Cannot read the file " + path + ": " + std::strerror(error));
-    }
-    return bytes ? IniText(*bytes) : IniText();
-}
-
 /// The file a write replaces: the target of a symbolic link, so that the link stays.
 std::string writeTarget(const std::string& path) {
     std::error_code ec;
@@ -391,8 +382,16 @@ namespace {
 
 template <typename Edit>
 void editFile(const std::string& path, Edit edit) {
-    IniText text = loadForWriting(path);
-    if (edit(text)) writeFileAtomically(path, text.bytes());
+    int error = 0;
+    const auto before = readBytes(path, error);
+    if (error != 0) throw IniFileError("Cannot read the file " + path + ": " + std::strerror(error));
+    IniText text = before ? IniText(*before) : IniText();
+    if (!edit(text)) return;
+    std::string after = text.bytes();
+    // A file that already holds exactly this is left alone: rewriting it
+    // would change nothing but cost a flush to the disk.
+    if (before && *before == after) return;
+    writeFileAtomically(path, after);
 }
 
 char& decimalMark() {

@@ -10,8 +10,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QLibrary>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -24,6 +23,7 @@
 #include "platform/form.h"
 #include "qt/binding.h"
 #include "qt/convert.h"
+#include "qt/http_module.h"
 #include "qt/replay.h"
 
 namespace qtbind {
@@ -232,54 +232,33 @@ bool QtServices::openUrl(const std::string& url) {
 
 // ---- HTTP ----
 
+namespace {
+
+const HttpModule* httpModule() {
+    // Loaded once, on the first transfer, and kept to the end.
+    static const HttpModule* const module = []() -> const HttpModule* {
+        const QString beside = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(kHttpModuleFile);
+        for (const QString& path : {beside, QStringLiteral(KORVALDE_HTTP_MODULE_PATH)}) {
+            QLibrary library(path);
+            if (!library.load()) continue;
+            using Entry = const HttpModule* (*)();
+            if (const auto entry = reinterpret_cast<Entry>(library.resolve("korvalde_http_module"))) return entry();
+        }
+        return nullptr;
+    }();
+    return module;
+}
+
+}  // namespace
+
 HttpResult QtServices::transfer(const std::string& url, QIODevice* sink, const HttpProgress& progress) {
-    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest request{QUrl(toQString(url))};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(30000);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Korvalde"));
-    QNetworkReply* reply = network_->get(request);
-
-    HttpResult result;
-    QByteArray body;
-    bool aborted = false, writeFailed = false;
-    auto take = [&] {
-        const QByteArray data = reply->readAll();
-        if (!sink)
-            body += data;
-        else if (sink->write(data) != data.size() && !writeFailed) {
-            writeFailed = true;
-            reply->abort();
-        }
-    };
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (aborted || !progress) return;
-        if (!progress(received, total > 0 ? total : -1)) {
-            aborted = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    // The program waits for the answer; the user cannot click meanwhile.
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!aborted && !writeFailed) take();
-
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool statusOk = result.status == 0 || (result.status >= 200 && result.status < 300);
-    result.ok = reply->error() == QNetworkReply::NoError && statusOk && !aborted && !writeFailed;
-    if (aborted)
-        result.error = "cancelled";
-    else if (writeFailed)
-        result.error = "cannot write the file";
-    else if (reply->error() != QNetworkReply::NoError)
-        result.error = toStd(reply->errorString());
-    else if (!statusOk)
-        result.error = "HTTP status " + std::to_string(result.status);
-    if (!sink) result.body = body.toStdString();
-    reply->deleteLater();
-    return result;
+    const HttpModule* module = httpModule();
+    if (!module) {
+        HttpResult missing;
+        missing.error = std::string("the program's network module ") + kHttpModuleFile + " is missing";
+        return missing;
+    }
+    return module->transfer(url, sink, progress);
 }
 
 HttpResult QtServices::httpGet(const std::string& url, const HttpProgress& progress) {

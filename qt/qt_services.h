@@ -11,7 +11,6 @@
 #include "platform/services.h"
 
 class QIODevice;
-class QNetworkAccessManager;
 class QPrinter;
 
 namespace qtbind {
@@ -69,7 +68,6 @@ private:
 
     Binding& binding_;
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QNetworkAccessManager> network_;
     std::mt19937 random_;
 };
 

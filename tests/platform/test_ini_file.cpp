@@ -13,6 +13,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using platform::IniFile;
@@ -155,6 +156,24 @@ TEST_F(IniFileTest, AnUpdateMakesManyEditsInOneWrite) {
         t.deleteKey("tsp", "qts");
     });
     EXPECT_EQ(readAll(p), "; curve\r\n[simulation]\r\nsavedfrom=closed\r\nf1=-1.5\r\nf2=-2.5\r\nf3=-3.5\r\n[TSP]\r\n");
+}
+
+TEST_F(IniFileTest, AWriteOfWhatTheFileHoldsLeavesItAlone) {
+    const fs::path p = file("same.ini", "[Info]\r\nlastcall=2026.12.26\r\n");
+    struct stat before {};
+    ::stat(p.c_str(), &before);
+    IniFile ini(p.string());
+    ini.writeString("info", "LASTCALL", "2026.12.26");
+    ini.update([](platform::IniText& t) { t.set("Info", "lastcall", "2026.12.26"); });
+    struct stat same {};
+    ::stat(p.c_str(), &same);
+    EXPECT_EQ(same.st_ino, before.st_ino) << "not replaced";
+
+    ini.writeString("Info", "lastcall", "2026.12.27");
+    EXPECT_EQ(readAll(p), "[Info]\r\nlastcall=2026.12.27\r\n");
+    struct stat changed {};
+    ::stat(p.c_str(), &changed);
+    EXPECT_NE(changed.st_ino, before.st_ino);
 }
 
 TEST_F(IniFileTest, EraseSectionRemovesItsHeaderAndLines) {
