@@ -1,5 +1,7 @@
 #include "construction/module_frame.h"
 
+#include <filesystem>
+
 #include <stdexcept>
 
 #include "core/config_file.h"
@@ -162,6 +164,10 @@ void ModuleFrame::runPrint() {
 // ---- configuration files -------------------------------------------------------------------
 
 void ModuleFrame::runSaveDialog(const std::function<void(IniText&)>& body) {
+    runConfigSave([&](const std::string& name) { writeConfig(name, body); });
+}
+
+void ModuleFrame::runConfigSave(const std::function<void(const std::string&)>& write) {
     const bool english = isEnglish();
     saveDialog.title = english ? "save Korvalde Configuration file" : "Korvalde-Datei speichern";
     const FileDialogResult chosen = services().saveFileDialog(saveDialog);
@@ -177,7 +183,37 @@ void ModuleFrame::runSaveDialog(const std::function<void(IniText&)>& body) {
         !confirm(english ? "replace data in existing file " + name + " ?"
                          : "vorhandene Daten in Datei " + name + " ersetzen?"))
         return;
-    writeConfig(name, body);
+    write(name);
+}
+
+void ModuleFrame::runConfigOrTextSave(const std::function<void(const std::string&)>& writeConfig,
+                                      const std::function<void(const std::string&, bool)>& writeText) {
+    const bool english = isEnglish();
+    const FileDialogResult chosen = services().saveFileDialog(saveDialog);
+    if (!chosen.accepted) return;
+    saveDialog.filterIndex = chosen.filterIndex;
+    if (chosen.filterIndex <= 1) {
+        const std::string name = EnsureExtension(chosen.fileName, "kvlcfg");
+        saveDialog.fileName = name;
+        if (!IsValidFileName(name)) {
+            frame::tell("file name not correct, file not saved", "Kein korrekter Dateiname, Datei nicht gespeichert");
+            return;
+        }
+        if (ConfigHasSection(name, row_.configSection) &&
+            !confirm(english ? "replace data in existing file " + name + " ?"
+                             : "vorhandene Daten in Datei " + name + " ersetzen?"))
+            return;
+        writeConfig(name);
+        return;
+    }
+    const bool exportVariant = chosen.filterIndex >= 3;
+    const std::string name = EnsureExtension(chosen.fileName, exportVariant ? CsvSettings.CSV_fileext : "txt");
+    saveDialog.fileName = name;
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec) &&
+        !confirm(english ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?"))
+        return;
+    writeText(name, exportVariant);
 }
 
 void ModuleFrame::writeConfig(const std::string& fileName, const std::function<void(IniText&)>& body) {

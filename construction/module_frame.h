@@ -120,6 +120,18 @@ public:
     /// The save button: title, dialog, the "kvlcfg" extension, the name test,
     /// the replace question when the section is there, then `WriteConfig`.
     void runSaveDialog(const std::function<void(platform::IniText&)>& body);
+    /// The same save button with a writer of the window's own (one that asks
+    /// about the driver first, say) in place of `writeConfig`.
+    void runConfigSave(const std::function<void(const std::string& fileName)>& write);
+    /// The save button of a window with configuration, text and export files,
+    /// the dialog's title and filters set by the caller: by the chosen filter
+    /// either the configuration file (the "kvlcfg" extension, the name test,
+    /// the replace question when the section is there, `writeConfig`) or a
+    /// text file (its extension, "txt" or `CSV_fileext` for the export, the
+    /// replace question when the file exists, `writeText` with true for the
+    /// export variant).
+    void runConfigOrTextSave(const std::function<void(const std::string& fileName)>& writeConfig,
+                             const std::function<void(const std::string& fileName, bool exportVariant)>& writeText);
     /// The writer: the extension once more, the protected-folder warning,
     /// [Info] `version` and `language`, the section's `savedate` (where the
     /// row says so), `key` = "1" and `body`, in one read, edit and atomic

@@ -62,22 +62,7 @@ void TTML::WriteSettingsSection(IniText& t) {
 // ---- save and open -------------------------------------------------------------------
 
 void TTML::SpeedButton4Click(Control&) {
-    const bool english = isEnglish();
-    SaveDialog1.title = english ? "save Korvalde Configuration file" : "Korvalde-Datei speichern";
-    const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
-    if (!chosen.accepted) return;
-    SaveDialog1.filterIndex = chosen.filterIndex;
-    const std::string name = EnsureExtension(chosen.fileName, "kvlcfg");
-    SaveDialog1.fileName = name;
-    if (!IsValidFileName(name)) {
-        frame::tell("file name not correct, file not saved", "Kein korrekter Dateiname, Datei nicht gespeichert");
-        return;
-    }
-    if (ConfigHasSection(name, kSection) &&
-        !Frame.confirm(english ? "replace data in existing file " + name + " ?"
-                               : "vorhandene Daten in Datei " + name + " ersetzen?"))
-        return;
-    WriteModuleConfig(name);
+    Frame.runConfigSave([this](const std::string& name) { WriteModuleConfig(name); });
 }
 
 void TTML::SpeedButton5Click(Control&) {

@@ -77,31 +77,10 @@ void TExpo::SpeedButton5Click(Control&) {
     const bool english = isEnglish();
     SaveDialog1.title = english ? "Save / export horn data to file" : "Speichern / exportieren von Horndaten in Datei";
     SaveDialog1.filter = frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, english);
-    const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
-    if (!chosen.accepted) return;
-    SaveDialog1.filterIndex = chosen.filterIndex;
-    if (chosen.filterIndex <= 1) {
-        const std::string name = EnsureExtension(chosen.fileName, "kvlcfg");
-        SaveDialog1.fileName = name;
-        if (!IsValidFileName(name)) {
-            frame::tell("file name not correct, file not saved", "Kein korrekter Dateiname, Datei nicht gespeichert");
-            return;
-        }
-        if (ConfigHasSection(name, kConfig) &&
-            !Frame.confirm(english ? "replace data in existing file " + name + " ?"
-                                   : "vorhandene Daten in Datei " + name + " ersetzen?"))
-            return;
-        WriteModuleConfig(name);
-        return;
-    }
-    const bool exportVariant = chosen.filterIndex >= 3;
-    const std::string name = EnsureExtension(chosen.fileName, exportVariant ? CsvSettings.CSV_fileext : "txt");
-    SaveDialog1.fileName = name;
-    std::error_code ec;
-    if (std::filesystem::exists(name, ec) &&
-        !Frame.confirm(english ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?"))
-        return;
-    WriteSimulationFile(name, exportVariant);
+    Frame.runConfigOrTextSave([this](const std::string& name) { WriteModuleConfig(name); },
+                              [this](const std::string& name, bool exportVariant) {
+                                  WriteSimulationFile(name, exportVariant);
+                              });
 }
 
 void TExpo::SpeedButton6Click(Control&) {
