@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QPainter>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -14,7 +13,7 @@
 #include "platform/canvas.h"
 #include "qt/binding.h"
 #include "qt/headless_services.h"
-#include "qt/replay.h"
+#include "replay_bench.h"
 
 namespace {
 
@@ -77,25 +76,9 @@ void BM_ChartReplay800x500(benchmark::State& state) {
     setServices(&services);
     Canvas canvas;
     drawChart(canvas, 800, 500);
-    const DisplayList& list = canvas.list();
     QImage image(800, 500, QImage::Format_RGB32);
-    {
-        // Glyphs and fonts once, as a window that has painted before.
-        QPainter warm(&image);
-        qtbind::replay(warm, list);
-    }
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QPainter painter(&image);
-        qtbind::replay(painter, list);
-        painter.end();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        benchgoals::chartReplay.add(seconds);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    benchreplay::timeReplay(state, canvas, image, benchgoals::chartReplay);
     state.counters["points"] = double(frequencyGrid().size());
-    state.counters["ops"] = double(list.ops.size());
     setServices(nullptr);
 }
 BENCHMARK(BM_ChartReplay800x500)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -6,12 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <QStyleFactory>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,22 +19,13 @@
 #include "core/shared_records.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"
-#include "qt/replay.h"
+#include "replay_bench.h"
 
 namespace {
 
 using namespace platform;
 
-struct Measured {
-    double seconds = 0;
-    long runs = 0;
-    void add(double s) {
-        seconds += s;
-        ++runs;
-    }
-    double meanMs() const { return runs ? seconds / double(runs) * 1e3 : 0; }
-};
-Measured keystroke, replayed, largeSettingsRepaint;
+benchgoals::Measured keystroke, replayed, largeSettingsRepaint;
 
 /// A settings file as a user's looks, a 12-inch driver, and the window shown
 /// at 800 x 500 in volume mode.
@@ -132,50 +119,17 @@ BENCHMARK(BM_ClosedBoxRepaintWith5MBSettings)->UseManualTime()->Unit(benchmark::
 void BM_ClosedBoxSurfaceReplay800x500(benchmark::State& state) {
     ClosedBoxSession session;
     session.type();
-    const DisplayList& list = closed->canvas().list();
     QImage image(800, 500, QImage::Format_RGB32);
-    {
-        // Glyphs and fonts once, as a window that has painted before.
-        QPainter warm(&image);
-        qtbind::replay(warm, list);
-    }
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QPainter painter(&image);
-        qtbind::replay(painter, list);
-        painter.end();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        replayed.add(seconds);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["ops"] = double(list.ops.size());
+    benchreplay::timeReplay(state, closed->canvas(), image, replayed);
 }
 BENCHMARK(BM_ClosedBoxSurfaceReplay800x500)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    if (keystroke.runs) {
-        std::printf("closed box, keystroke in Edit2 through calculation, repaint and chart: %.3f ms (goal < 1 ms): %s\n",
-                    keystroke.meanMs(), keystroke.meanMs() < 1.0 ? "met" : "MISSED");
-    }
-    if (replayed.runs) {
-        std::printf("closed box surface replayed onto 800 x 500: %.3f ms (goal < 2 ms): %s\n", replayed.meanMs(),
-                    replayed.meanMs() < 2.0 ? "met" : "MISSED");
-    }
-    if (largeSettingsRepaint.runs) {
-        std::printf("closed box repaint with a 5 MB settings file: %.3f ms (goal < 2 ms): %s\n",
-                    largeSettingsRepaint.meanMs(), largeSettingsRepaint.meanMs() < 2.0 ? "met" : "MISSED");
-    }
-    return 0;
+    return benchreplay::runOffscreen(argc, argv, [] {
+        benchreplay::reportGoal("closed box, keystroke in Edit2 through calculation, repaint and chart", keystroke, 1);
+        benchreplay::reportGoal("closed box surface replayed onto 800 x 500", replayed, 2);
+        benchreplay::reportGoal("closed box repaint with a 5 MB settings file", largeSettingsRepaint, 2);
+    });
 }

@@ -6,13 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <QStyleFactory>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,14 +20,13 @@
 #include "core/shared_records.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"
-#include "qt/replay.h"
+#include "replay_bench.h"
 
 namespace {
 
 using namespace platform;
 
-double measuredSeconds = 0;
-long measuredRuns = 0;
+benchgoals::Measured dragStep;
 
 class ComparisonSession {
 public:
@@ -91,43 +86,15 @@ private:
 void BM_ComparisonDragStep1000x660(benchmark::State& state) {
     ComparisonSession session;
     QImage image(1000, 660, QImage::Format_RGB32);
-    {
-        QPainter warm(&image);
-        qtbind::replay(warm, ResultCompare->canvas().list());
-    }
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        session.dragStep();
-        QPainter painter(&image);
-        qtbind::replay(painter, ResultCompare->canvas().list());
-        painter.end();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        measuredSeconds += seconds;
-        ++measuredRuns;
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["ops"] = double(ResultCompare->canvas().list().ops.size());
+    benchreplay::timeReplay(state, ResultCompare->canvas(), image, dragStep, [&] { session.dragStep(); });
 }
 BENCHMARK(BM_ComparisonDragStep1000x660)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    if (measuredRuns) {
-        const double ms = measuredSeconds / double(measuredRuns) * 1e3;
-        std::printf("comparison, one drag step with six slots and the legend, drawn and replayed at 1000 x 660: "
-                    "%.3f ms (goal < 3 ms): %s\n",
-                    ms, ms < 3.0 ? "met" : "MISSED");
-    }
-    return 0;
+    return benchreplay::runOffscreen(argc, argv, [] {
+        benchreplay::reportGoal(
+            "comparison, one drag step with six slots and the legend, drawn and replayed at 1000 x 660", dragStep, 3);
+    });
 }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_goals.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -12,11 +14,7 @@
 
 namespace {
 
-struct Measured {
-    double seconds = 0;
-    long runs = 0;
-    double meanMs() const { return runs ? seconds / double(runs) * 1e3 : 0; }
-};
+using benchgoals::Measured;
 Measured narrowRear, defaultBox;
 
 void search(benchmark::State& state, Measured& measured, double A0, double W, double Wr, double T) {

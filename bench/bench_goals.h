@@ -11,6 +11,7 @@ struct Measured {
         ++runs;
     }
     double mean() const { return runs ? seconds / double(runs) : 0; }
+    double meanMs() const { return mean() * 1e3; }
 };
 
 extern Measured startupProgram, startupBareQt, chartReplay;

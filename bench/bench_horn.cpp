@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_goals.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -24,15 +26,7 @@ namespace {
 
 using namespace platform;
 
-struct Measured {
-    double seconds = 0;
-    long runs = 0;
-    void add(double s) {
-        seconds += s;
-        ++runs;
-    }
-    double meanMs() const { return runs ? seconds / double(runs) * 1e3 : 0; }
-};
+using benchgoals::Measured;
 Measured readoutStep;
 
 /// The horn window at its design size with a 20 m horn: Ah 400 cm², a

@@ -7,10 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QStyleFactory>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "platform/form.h"
 #include "platform/scripted_services.h"
 #include "qt/replay.h"
+#include "replay_bench.h"
 
 namespace {
 
@@ -109,16 +108,8 @@ void report(const char* what, const Goal& goal, double goalMs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    report("step 1 (230400 points)", finest, 60);
-    report("step 4", start, 5);
-    return 0;
+    return benchreplay::runOffscreen(argc, argv, [] {
+        report("step 1 (230400 points)", finest, 60);
+        report("step 4", start, 5);
+    });
 }

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_goals.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,15 +22,7 @@ namespace {
 
 using namespace measurement;
 
-struct Measured {
-    double seconds = 0;
-    long runs = 0;
-    void add(double s) {
-        seconds += s;
-        ++runs;
-    }
-    double meanMs() const { return runs ? seconds / double(runs) * 1e3 : 0; }
-};
+using benchgoals::Measured;
 Measured imported, smoothed;
 
 /// A REW export of 100000 points from 1 Hz to 100 kHz, written once.

@@ -6,12 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <QStyleFactory>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,22 +19,13 @@
 #include "crossover/Unit28_weiche.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"
-#include "qt/replay.h"
+#include "replay_bench.h"
 
 namespace {
 
 using namespace platform;
 
-struct Measured {
-    double seconds = 0;
-    long runs = 0;
-    void add(double s) {
-        seconds += s;
-        ++runs;
-    }
-    double meanMs() const { return runs ? seconds / double(runs) * 1e3 : 0; }
-};
-Measured step, replayed;
+benchgoals::Measured step, replayed;
 
 /// Publishes branch b over the whole grid: a smooth level and a turning phase.
 void publish(int b, double sign) {
@@ -108,46 +95,16 @@ BENCHMARK(BM_TotalLevelBarStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_TotalSurfaceReplay1000x560(benchmark::State& state) {
     TotalSession session;
     session.drag();
-    const DisplayList& list = weiche->canvas().list();
     QImage image(1000, 560, QImage::Format_RGB32);
-    {
-        // Glyphs and fonts once, as a window that has painted before.
-        QPainter warm(&image);
-        qtbind::replay(warm, list);
-    }
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QPainter painter(&image);
-        qtbind::replay(painter, list);
-        painter.end();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        replayed.add(seconds);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["ops"] = double(list.ops.size());
+    benchreplay::timeReplay(state, weiche->canvas(), image, replayed);
 }
 BENCHMARK(BM_TotalSurfaceReplay1000x560)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    if (step.runs) {
-        std::printf("total crossover, level-bar step through repaint, sum and chart: %.3f ms (goal < 2 ms): %s\n",
-                    step.meanMs(), step.meanMs() < 2.0 ? "met" : "MISSED");
-    }
-    if (replayed.runs) {
-        std::printf("total crossover surface replayed onto 1000 x 560: %.3f ms (goal < 2 ms): %s\n", replayed.meanMs(),
-                    replayed.meanMs() < 2.0 ? "met" : "MISSED");
-    }
-    return 0;
+    return benchreplay::runOffscreen(argc, argv, [] {
+        benchreplay::reportGoal("total crossover, level-bar step through repaint, sum and chart", step, 2);
+        benchreplay::reportGoal("total crossover surface replayed onto 1000 x 560", replayed, 2);
+    });
 }

@@ -7,17 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <QStyleFactory>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include <unistd.h>
 
@@ -25,7 +20,7 @@
 #include "core/shared_records.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"
-#include "qt/replay.h"
+#include "replay_bench.h"
 
 namespace sectionbench {
 
@@ -100,44 +95,16 @@ void timeKeystrokes(benchmark::State& state, Session<Window>& session) {
 template <class Window>
 void timeReplay(benchmark::State& state, Session<Window>& session, int width, int height) {
     session.type();
-    const platform::DisplayList& list = session.window().canvas().list();
     QImage image(width, height, QImage::Format_RGB32);
-    {
-        // Glyphs and fonts once, as a window that has painted before.
-        QPainter warm(&image);
-        qtbind::replay(warm, list);
-    }
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QPainter painter(&image);
-        qtbind::replay(painter, list);
-        painter.end();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        replayed.add(seconds);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["ops"] = double(list.ops.size());
+    benchreplay::timeReplay(state, session.window().canvas(), image, replayed);
 }
 
 /// Runs the benchmarks offscreen in the Fusion style and prints both goal lines (2 ms each).
 inline int runAndReport(int argc, char** argv, const char* keystrokeText, const char* replayText) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    const std::pair<const char*, const benchgoals::Measured*> goals[2] = {{keystrokeText, &keystroke},
-                                                                          {replayText, &replayed}};
-    for (const auto& [text, measured] : goals) {
-        const double ms = measured->mean() * 1e3;
-        if (measured->runs) std::printf("%s: %.3f ms (goal < 2 ms): %s\n", text, ms, ms < 2.0 ? "met" : "MISSED");
-    }
-    return 0;
+    return benchreplay::runOffscreen(argc, argv, [&] {
+        benchreplay::reportGoal(keystrokeText, keystroke, 2);
+        benchreplay::reportGoal(replayText, replayed, 2);
+    });
 }
 
 }  // namespace sectionbench
