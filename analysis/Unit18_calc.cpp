@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "frame/chart_frame.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
 using namespace maxspl;
@@ -269,6 +270,13 @@ void TDruck::DrawSplGraph() {
             c.moveTo(x0, y(ExcursionCurve[kExcursionFirstHz]));
             for (int f = kExcursionFirstHz; f <= kExcursionLastHz; ++f) c.lineTo(x(f), y(ExcursionCurve[std::size_t(f)]));
             c.textOut(cw - 60, 382, "Xmax (mm)");
+        } else {
+            frame::ChartFrame area;
+            area.left = x0;
+            area.right = cw - m.side;
+            area.top = top;
+            area.bottom = yb;
+            frame::drawChartReason(c, area, frame::invalidDesignReason(isEnglish()));
         }
         return;
     }

@@ -81,6 +81,7 @@ public:
     std::string ImportFileName;
     std::string AveragingCaption;
     bool ExportInProgress = false;
+    bool ImportAttempted = false;             ///< a file was read (the empty chart says what it found)
     double CurrentOffset = 0;
     // The chart of the last draw.
     measurement::MeasurementChart Plot;
@@ -161,6 +162,8 @@ private:
     /// A radio button of the display group: update, repaint, redraw.
     void showChoice();
     void drawChart(bool full);
+    /// The line of an empty chart, in the middle of the chart area.
+    void drawEmptyChartReason(measurement::EmptyChart why, const frame::ChartMargins& margins);
     /// The chart's top edge: 10 pixels below the display group.
     int plotTop() const;
     /// The main window's panel shown or refreshed by its auto-panel box.

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
 using namespace measurement;
@@ -33,7 +34,14 @@ void TMessenform::drawChart(bool full) {
     for (int e = 2; e <= 7; ++e)
         if (slotButtons[e - 2]->checked() && MeasurementSlots[std::size_t(slotOfDisplayChoice(e))].Used != 0)
             choice = e;
-    if (choice == 0) return;
+    if (choice == 0) {
+        // No grid, no curve: only the reason.
+        drawEmptyChartReason(DisplayChoice() != 1   ? EmptyChart::SlotEmpty
+                             : ImportAttempted ? EmptyChart::NothingRead
+                                               : EmptyChart::NothingImported,
+                             margins);
+        return;
+    }
 
     const MeasurementView& view = measurementView(full);
     const bool relative = CheckBox2->checked();
@@ -72,6 +80,16 @@ void TMessenform::drawChart(bool full) {
     const auto drawn = drawMeasurementChart(canvas(), Plot, view, margins, curve);
     PlotFirstIndex = drawn.first;
     PlotLastIndex = drawn.second;
+    if (!full && drawn.first > drawn.second) drawEmptyChartReason(EmptyChart::OutsideView, margins);
+}
+
+void TMessenform::drawEmptyChartReason(EmptyChart why, const frame::ChartMargins& margins) {
+    frame::ChartFrame area;
+    area.left = margins.side;
+    area.right = clientWidth() - margins.side;
+    area.top = plotTop();
+    area.bottom = clientHeight() - margins.bottom;
+    frame::drawChartReason(canvas(), area, emptyChartReason(why, isEnglish()));
 }
 
 namespace {

@@ -94,6 +94,7 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
 
     // 1, 2: a fresh start; the points of an earlier file are gone.
     Working.valid = false;
+    ImportAttempted = true;
     RadioButton1->setChecked(true);
     Label1->setVisible(true);
     ListBox1->clearItems();

@@ -108,6 +108,24 @@ bool MeasurementChart::contains(int px, int py) const {
     return py >= frame.top && py <= frame.bottom && px >= frame.left && px <= frame.right;
 }
 
+std::string emptyChartReason(EmptyChart why, bool english) {
+    switch (why) {
+    case EmptyChart::NothingImported:
+        return english ? "No measurement imported yet: import a file"
+                       : "Noch keine Messung importiert: Datei importieren";
+    case EmptyChart::NothingRead:
+        return english ? "No readable data found: import another file"
+                       : "Keine lesbaren Daten gefunden: andere Datei importieren";
+    case EmptyChart::SlotEmpty:
+        return english ? "This slot holds no measurement: export one into it"
+                       : "Dieser Speicher enthält keine Messung: zuerst eine exportieren";
+    case EmptyChart::OutsideView:
+        return english ? "The curve lies outside 10 Hz to 20 kHz: tick \"Full range\""
+                       : "Die Kurve liegt außerhalb 10 Hz bis 20 kHz: \"Vollbereich\" anwählen";
+    }
+    return {};
+}
+
 MeasurementChart measurementChartGeometry(int clientWidth, int clientHeight, int top,
                                           const frame::ChartMargins& margins, const MeasurementView& view,
                                           ValueRange range) {

@@ -67,6 +67,16 @@ struct MeasurementChart {
     /// The read-out's test: within the margins, the chart's top and bottom edges included.
     bool contains(int x, int y) const;
 };
+/// Why the chart shows no curve.
+enum class EmptyChart {
+    NothingImported,   ///< the imported curve chosen before any import
+    NothingRead,       ///< the imported curve chosen after an import that found nothing
+    SlotEmpty,         ///< a slot chosen that holds no measurement
+    OutsideView,       ///< the curve lies wholly outside the normal view
+};
+/// The line the chart shows instead of a curve.
+std::string emptyChartReason(EmptyChart why, bool english);
+
 /// The chart of a client area W x H whose chart begins at `top`.
 MeasurementChart measurementChartGeometry(int clientWidth, int clientHeight, int top,
                                           const frame::ChartMargins& margins, const MeasurementView& view,

@@ -274,6 +274,7 @@ TEST_F(DruckWindow, TheExcursionGraphDrawsTheCurveOnlyWhenThereIsOne) {
     w.RadioButton_Xmax->userClick();
     EXPECT_EQ(w.ExcursionCurveValid, 1.0);
     EXPECT_NE(dumpCanvas(w.canvas()).find("\"Xmax (mm)\""), std::string::npos);
+    EXPECT_EQ(dumpCanvas(w.canvas()).find("rot markierte Felder"), std::string::npos);
     EXPECT_EQ(w.Label44->caption(), "Sd= 511 cm², A= 1021 cm²");
     w.Edit4->userSetText("2");
     EXPECT_EQ(w.Label44->caption(), "?");
@@ -281,6 +282,8 @@ TEST_F(DruckWindow, TheExcursionGraphDrawsTheCurveOnlyWhenThereIsOne) {
     const std::string dump = dumpCanvas(w.canvas());
     EXPECT_EQ(dump.find("\"Xmax (mm)\""), std::string::npos);
     EXPECT_NE(dump.find("\"50\""), std::string::npos);
+    EXPECT_NE(dump.find("Keine gültigen Werte: rot markierte Felder prüfen"), std::string::npos)
+        << "the empty grid says why";
 }
 
 // ---- [maxSPL] -------------------------------------------------------------------------------

@@ -1,8 +1,11 @@
 // The measurement window through the fake services: imports with their
 // questions and information list, the export with its questions, the
-// curve edits, smoothing, limits, chart and read-out.
+// curve edits, smoothing, limits, chart (and why it is empty) and read-out.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
 
 #include "core/frequency_grid.h"
 #include "core/main_panel.h"
@@ -348,6 +351,76 @@ TEST_F(MeasurementWindow, TheHiddenUpdateBoxBringsBackTheImportedCurve) {
     EXPECT_TRUE(w.RadioButton1->checked());
     EXPECT_FALSE(w.RadioButton5->enabled());
 }
+
+/// The texts drawn on the window's surface, one a line.
+std::string surfaceTexts(const Form& form) {
+    std::string texts;
+    for (const DrawOp& op : form.canvas().list().ops)
+        if (const auto* t = std::get_if<draw::Text>(&op)) texts += t->text + "\n";
+    return texts;
+}
+
+struct EmptyChartTexts {
+    const char* settings;
+    const char* nothingImported;
+    const char* nothingRead;
+    const char* slotEmpty;
+    const char* outsideView;
+};
+
+class MeasurementChartReason : public MeasurementWindow, public ::testing::WithParamInterface<EmptyChartTexts> {};
+
+TEST_P(MeasurementChartReason, AnEmptyChartSaysWhyUntilACurveIsDrawn) {
+    const EmptyChartTexts& t = GetParam();
+    const auto shows = [](const std::string& texts, const char* reason) {
+        return texts.find(reason) != std::string::npos;
+    };
+    TMessenform& w = open(t.settings);
+    EXPECT_TRUE(shows(surfaceTexts(w), t.nothingImported)) << surfaceTexts(w);
+
+    import(w, "tweeter_blanks.frd", 3);
+    messages();
+    EXPECT_TRUE(shows(surfaceTexts(w), t.nothingRead)) << surfaceTexts(w);
+    EXPECT_FALSE(shows(surfaceTexts(w), t.nothingImported));
+
+    // A curve: its grid and labels, no reason.
+    import(w, "rew_spl.txt", 1);
+    std::string texts = surfaceTexts(w);
+    EXPECT_NE(texts.find("1k"), std::string::npos) << texts;
+    for (const char* reason : {t.nothingImported, t.nothingRead, t.slotEmpty, t.outsideView})
+        EXPECT_FALSE(shows(texts, reason)) << reason;
+
+    // A slot shown, then emptied behind the window's back.
+    w.ComboBox1->userChoose(3);
+    w.RadioButton2->userClick();
+    EXPECT_FALSE(shows(surfaceTexts(w), t.slotEmpty));
+    MeasurementSlots[4].Used = False32;
+    w.SpeedButton2->userClick();
+    EXPECT_TRUE(shows(surfaceTexts(w), t.slotEmpty)) << surfaceTexts(w);
+
+    // A curve above 20 kHz: the normal view's grid with the reason, the full view the curve.
+    testfiles::writeAll(path("ultrasonic.frd"), "30000\t80.0\r\n35000\t82.0\r\n40000\t81.0\r\n");
+    w.RadioButton1->userClick();
+    services_.queueFile(path("ultrasonic.frd"), 3);
+    w.SpeedButton5->userClick();
+    EXPECT_TRUE(w.Working.valid);
+    texts = surfaceTexts(w);
+    EXPECT_TRUE(shows(texts, t.outsideView)) << texts;
+    EXPECT_NE(texts.find("1k"), std::string::npos) << "the grid stays";
+    w.CheckBox3->userClick();
+    EXPECT_FALSE(shows(surfaceTexts(w), t.outsideView));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, MeasurementChartReason,
+    ::testing::Values(EmptyChartTexts{"", "Noch keine Messung importiert: Datei importieren",
+                                      "Keine lesbaren Daten gefunden: andere Datei importieren",
+                                      "Dieser Speicher enthält keine Messung: zuerst eine exportieren",
+                                      "Die Kurve liegt außerhalb 10 Hz bis 20 kHz: \"Vollbereich\" anwählen"},
+                      EmptyChartTexts{"[Info]\r\nSprache=english\r\n", "No measurement imported yet: import a file",
+                                      "No readable data found: import another file",
+                                      "This slot holds no measurement: export one into it",
+                                      "The curve lies outside 10 Hz to 20 kHz: tick \"Full range\""}));
 
 TEST_F(MeasurementWindow, PrintsTheWindowAfterAsking) {
     TMessenform& w = open();
