@@ -58,6 +58,7 @@ Label* wrappedLabel(Form& f, Control* parent, const char* name, int left, int to
 
 TDruck::TDruck() : Form("Druck"), Frame(*this, kDruckRow) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     frame::applyLanguage(*this);
     connectHandlers();
 }

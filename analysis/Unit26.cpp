@@ -46,6 +46,7 @@ std::string localized(double value, int decimals) { return LocalizeDecimalMark(f
 
 Tdezibelarea::Tdezibelarea() : Form("dezibelarea"), Frame(*this, kInterferenceRow) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     frame::applyLanguage(*this);
     connectHandlers();
 }

@@ -32,6 +32,7 @@ const char* const kImportFilter =
 
 TResultCompare::TResultCompare() : Form("ResultCompare"), Frame(*this, kCompareRow) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     frame::applyLanguage(*this);
     connectHandlers();
 }

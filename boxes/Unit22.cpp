@@ -161,6 +161,7 @@ void drawShapeValuesPicture(Picture& picture) {
 
 Tswerte::Tswerte() : Form("swerte"), Frame(*this, kRow) {
     createControls();
+    setBorderStyle(platform::FormBorder::Single);
     connectHandlers();
 }
 

@@ -126,6 +126,8 @@ void drawQualityPicture(Picture& picture) {
 
 Tgueten::Tgueten() : Form("gueten"), Frame(*this, kRow) {
     createControls();
+    setBorderStyle(platform::FormBorder::Dialog);
+    setPosition(platform::FormPosition::ScreenCenter);
     connectHandlers();
 }
 

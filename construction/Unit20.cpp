@@ -27,6 +27,7 @@ bool rodInRange(double v) { return v >= 10 && v <= 100; }
 
 Ttrapezbox::Ttrapezbox() : Form("trapezbox"), Frame(*this, construction::moduleWindow("Ttrapezbox")) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "carsubwoofer";
     OpenDialog1.fileName = "kvlcfg";

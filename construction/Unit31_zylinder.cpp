@@ -20,6 +20,7 @@ std::string oneDecimal(double v) { return LocalizeDecimalMark(formatFixed(v, 1),
 
 TZylinderform::TZylinderform() : Form("Zylinderform"), Frame(*this, construction::moduleWindow("TZylinderform")) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "woofer";
     OpenDialog1.fileName = "woofer";

@@ -62,6 +62,8 @@ std::string labelNumber(double v, int decimals) {
 TBruttovolumen::TBruttovolumen()
     : Form("Bruttovolumen"), Frame(*this, construction::moduleWindow("TBruttovolumen")) {
     createControls();
+    setBorderStyle(platform::FormBorder::Single);
+    setPosition(platform::FormPosition::ScreenCenter);
     setHelpContext(Frame.helpContext());
     const char* filter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
     SaveDialog1.filter = filter;

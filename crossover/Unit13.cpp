@@ -34,6 +34,7 @@ THP::THP()
       Frame(*this, kHighPassRow),
       Section(*this, Frame, *this, CrossoverBranch::HighPass, Curves, Response) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     Section.createButtonRow();
     frame::applyLanguage(*this);
     connectHandlers();

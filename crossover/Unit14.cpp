@@ -34,6 +34,7 @@ TBP::TBP()
       Frame(*this, kBandPassRow),
       Section(*this, Frame, *this, CrossoverBranch::BandPass, Curves, Response) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     frame::applyLanguage(*this);
     connectHandlers();
 }

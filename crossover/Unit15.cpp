@@ -32,6 +32,7 @@ std::string localized(double value, int decimals) { return LocalizeDecimalMark(f
 TTP::TTP()
     : Form("TP"), Frame(*this, kLowPassRow), Section(*this, Frame, *this, CrossoverBranch::LowPass, Curves, Response) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     Section.createButtonRow();
     frame::applyLanguage(*this);
     connectHandlers();

@@ -30,6 +30,7 @@ constexpr int kColumnWidth = 190;
 
 Tweiche::Tweiche() : Form("weiche"), Frame(*this, kTotalRow) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     createButtons();
     frame::applyLanguage(*this);
     connectHandlers();

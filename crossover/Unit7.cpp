@@ -36,6 +36,7 @@ std::string partText(double value) { return LocalizeDecimalMark(formatFixed(valu
 
 TTri::TTri() : Form("Tri"), Frame(*this, kTrimodeRow) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     createButtons();
     frame::applyLanguage(*this);
     connectHandlers();

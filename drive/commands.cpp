@@ -217,6 +217,8 @@ void Driver::addOwnCommands() {
         Form& f = c.form(0);
         const int width = c.number(1), height = c.number(2);
         if (width < 1 || height < 1) c.usageError();
+        if (f.borderStyle() != FormBorder::Sizeable)
+            throw CommandError("'" + c.args()[0] + "' has a fixed size: the user cannot resize it");
         f.userResize(width, height);
     });
 

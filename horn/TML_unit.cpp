@@ -27,6 +27,8 @@ std::string labelLength(double cm, bool english) {
 
 TTML::TTML() : Form("TML"), Frame(*this, construction::moduleWindow("TTML")) {
     createControls();
+    setBorderStyle(platform::FormBorder::Single);
+    setPosition(platform::FormPosition::ScreenCenter);
     createDimensionControls();
     createButtons();
     drawPictures();

@@ -34,6 +34,7 @@ TExpo::TExpo()
     : Form("Expo"), Frame(*this, construction::moduleWindow("TExpo")),
       HornWallLength(std::make_unique<horn::WallLengthTable>()) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     createFoldControls();
     createButtons();
     setHelpContext(Frame.helpContext());

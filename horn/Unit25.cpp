@@ -15,6 +15,7 @@ Toffen* offen = nullptr;
 
 Toffen::Toffen() : Form("offen"), Frame(*this, construction::moduleWindow("Toffen")) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     createButtons();
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "OpenBox";

@@ -38,6 +38,7 @@ const char* const kExportItemsGerman[] = {
 
 TMessenform::TMessenform() : Form("Messenform"), Frame(*this, kMeasurementRow) {
     createControls();
+    setPosition(platform::FormPosition::ScreenCenter);
     createButtons();
     frame::applyLanguage(*this);
     connectHandlers();

@@ -64,6 +64,18 @@ void Form::setVisible(bool v) {
     }
 }
 
+void Form::setPosition(FormPosition p) {
+    if (p == position_) return;
+    position_ = p;
+    changed(Prop::Style);
+}
+
+void Form::setBorderStyle(FormBorder b) {
+    if (b == borderStyle_) return;
+    borderStyle_ = b;
+    changed(Prop::Style);
+}
+
 void Form::show() { setVisible(true); }
 
 void Form::hide() { setVisible(false); }

@@ -22,6 +22,19 @@ namespace platform {
 
 enum class CloseAction { None, Hide, Free, Minimize };
 
+/// Where a form's window appears when it is first shown.
+enum class FormPosition {
+    Designed,       ///< the form's own place (or the binding's cascade when it has none)
+    ScreenCenter,   ///< its outer frame centred in the screen's available area
+};
+
+/// The frame of a form's window.
+enum class FormBorder {
+    Sizeable,   ///< the user may resize and maximise it
+    Single,     ///< fixed size; system menu and minimise box only
+    Dialog,     ///< fixed size; system menu only
+};
+
 class Form : public Control {
 public:
     explicit Form(std::string name);
@@ -67,6 +80,14 @@ public:
     int clientWidth() const { return width(); }
     int clientHeight() const { return height(); }
     void setClientSize(int width, int height) { setBounds(left(), top(), width, height); }
+
+    /// Where the window appears on its first showing; later showings keep
+    /// where the user left it. Told to the observer as a style change.
+    FormPosition position() const { return position_; }
+    void setPosition(FormPosition p);
+    /// Whether the user may resize the window. Told as a style change.
+    FormBorder borderStyle() const { return borderStyle_; }
+    void setBorderStyle(FormBorder b);
 
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
@@ -133,6 +154,8 @@ private:
     Control* activeControl_ = nullptr;
     FormObserver* observer_ = nullptr;
     bool keyPreview_ = false;
+    FormPosition position_ = FormPosition::Designed;
+    FormBorder borderStyle_ = FormBorder::Sizeable;
 };
 
 /// The program's set of forms, in creation order, and the active one.

@@ -10,6 +10,21 @@
 
 namespace qtbind {
 
+namespace {
+
+/// Moves the window so that its outer frame is centred in the available area
+/// of its screen; a frame larger than the area keeps its title bar in view.
+void centreOnScreen(QWidget& w) {
+    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = w.frameGeometry();
+    frame.moveCenter(area.center());
+    w.move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+}
+
+}  // namespace
+
 Binding::Binding() : Binding(Options{}) {}
 
 Binding::Binding(Options options) : options_(options) { installFontSubstitutes(); }
@@ -56,7 +71,14 @@ void Binding::formVisibilityChanged(platform::Form& form) {
         return;
     }
     w.build();
-    if (!w.isVisible()) {
+    if (!w.isVisible() && form.position() == platform::FormPosition::ScreenCenter) {
+        // Centred on its first showing only; later it keeps where the user left it.
+        // The frame's size is known for sure once the window is shown.
+        const bool first = !w.shownBefore();
+        if (first) centreOnScreen(w);
+        w.show();
+        if (first) centreOnScreen(w);
+    } else if (!w.isVisible()) {
         // The form's own position when it has one, else a cascade on the screen.
         QPoint at(form.left(), form.top());
         if (at.isNull()) {
@@ -71,6 +93,7 @@ void Binding::formVisibilityChanged(platform::Form& form) {
         w.move(at);
         w.show();
     }
+    w.setShownBefore();
     if (options_.activateShownWindows) {
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) w.raise();   // it cannot raise
         w.activateWindow();

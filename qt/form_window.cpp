@@ -28,6 +28,7 @@ FormWindow::FormWindow(platform::Form& form, Binding& binding)
     new detail::EventRelay(form, detail::EventRelay::Mouse, client_);
     setWindowTitle(toQString(form_.caption()));
     form_.setObserver(this);
+    applyBorderStyle();
     applyFormGeometry();
 }
 
@@ -56,6 +57,7 @@ void FormWindow::build() {
 }
 
 void FormWindow::applyMinimumSize() {
+    if (fixedSize()) return;   // the window's own size, set with its geometry
     // Every visible control stays in view; never more than the window's own size.
     int right = 0, bottom = 0;
     for (const Control* child : form_.children()) {
@@ -170,6 +172,11 @@ void FormWindow::applyFormChange(Prop what) {
     case Prop::Surface: client_->update(); break;
     case Prop::Menu: menuChanged(form_); break;
     case Prop::Enabled: setEnabled(form_.enabled()); break;
+    case Prop::Style:
+        applyBorderStyle();
+        applyFormGeometry();
+        if (built_) applyMinimumSize();
+        break;
     case Prop::Cursor:
         if (form_.cursor() == platform::Cursor::Default)
             client_->unsetCursor();
@@ -204,8 +211,37 @@ void FormWindow::applyFormGeometry() {
     const int mh = menuHeight();
     if (menuBar_) menuBar_->setGeometry(0, 0, w, mh);
     client_->setGeometry(0, mh, w, h);
-    resize(w, h + mh);
+    if (fixedSize()) {
+        setFixedSize(w, h + mh);
+    } else {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(w, h + mh);
+    }
     --placing_;
+}
+
+void FormWindow::applyBorderStyle() {
+    if (appliedBorder_ == form_.borderStyle()) return;
+    appliedBorder_ = form_.borderStyle();
+    Qt::WindowFlags flags = Qt::Window;
+    switch (form_.borderStyle()) {
+    case platform::FormBorder::Sizeable: break;
+    case platform::FormBorder::Single:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    case platform::FormBorder::Dialog:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    // New frame flags hide a shown window: it comes back where it was.
+    const bool shown = isVisible();
+    const QPoint at = pos();
+    setWindowFlags(flags);
+    if (shown) {
+        move(at);
+        show();
+    }
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

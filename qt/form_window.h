@@ -37,6 +37,11 @@ public:
     void surfaceChanged();
     /// The window as the binding shows it, menu bar included (built if need be).
     QImage image();
+    /// Whether the window has been shown before (its first place is the binding's to choose).
+    bool shownBefore() const { return shownBefore_; }
+    void setShownBefore() { shownBefore_ = true; }
+    /// The form's border is fixed: the user cannot resize the window.
+    bool fixedSize() const { return form_.borderStyle() != platform::FormBorder::Sizeable; }
 
     void controlChanged(platform::Control& control, platform::Prop what) override;
     void popupMenu(platform::PopupMenu& menu, int x, int y) override;
@@ -50,6 +55,8 @@ protected:
 private:
     void applyFormChange(platform::Prop what);
     void applyFormGeometry();
+    /// The frame's buttons and whether the user may resize, as the form's border says.
+    void applyBorderStyle();
     /// The smallest size that still shows every visible control.
     void applyMinimumSize();
     void addView(platform::Control& control);
@@ -72,6 +79,8 @@ private:
     int adding_ = 0;   ///< depth of addView: the outermost call places what it built
     bool menuRebuildPending_ = false;
     int placing_ = 0;   ///< the window is being sized by the model, not the user
+    bool shownBefore_ = false;
+    platform::FormBorder appliedBorder_ = platform::FormBorder::Sizeable;   ///< the border the frame shows
 };
 
 }  // namespace qtbind

@@ -176,9 +176,13 @@ TEST_F(DriverCommands, WhatAUserCannotDoIsRefused) {
     auto* output = f.make<Edit>(nullptr, "Edit1");
     output->setReadOnly(true);
     output->OnChange = [this](Control&) { log_->setCaption("typed"); };
-    EXPECT_EQ(play("click Locked.Button1\ncheck Locked.CheckBox1 1\ntype Locked.Edit1 9,22E17\nget Locked.Log caption\n"),
+    f.setBorderStyle(FormBorder::Single);
+    EXPECT_EQ(play("click Locked.Button1\ncheck Locked.CheckBox1 1\ntype Locked.Edit1 9,22E17\nget Locked.Log caption\n"
+                   "resize Locked 600 400\n"),
               (std::vector<std::string>{"error: 'Locked.Button1' is disabled", "error: 'Locked.CheckBox1' is disabled",
-                                        "error: 'Locked.Edit1' is read-only", ""}));
+                                        "error: 'Locked.Edit1' is read-only", "",
+                                        "error: 'Locked' has a fixed size: the user cannot resize it"}));
+    EXPECT_EQ(f.clientWidth(), 400);
     EXPECT_FALSE(inGroup->checked());
     button->setEnabled(true);
     EXPECT_EQ(play("click Locked.Button1\nget Locked.Log caption\n"), std::vector<std::string>{"clicked"});

@@ -106,6 +106,26 @@ TEST_F(FormTest, EscapeClicksTheCancelButton) {
     EXPECT_FALSE(f->visible());
 }
 
+TEST_F(FormTest, AFormIsPlacedAsDesignedAndSizeableUntilToldOtherwiseAndEachRealChangeIsTold) {
+    struct Recorder : FormObserver {
+        std::vector<Prop> changes;
+        void controlChanged(Control&, Prop p) override { changes.push_back(p); }
+    } recorder;
+    Form* f = addForm("gueten");
+    EXPECT_EQ(f->position(), FormPosition::Designed);
+    EXPECT_EQ(f->borderStyle(), FormBorder::Sizeable);
+    f->setObserver(&recorder);
+    f->setPosition(FormPosition::ScreenCenter);
+    f->setPosition(FormPosition::ScreenCenter);   // unchanged: nothing to tell
+    f->setBorderStyle(FormBorder::Dialog);
+    f->setBorderStyle(FormBorder::Dialog);
+    f->setBorderStyle(FormBorder::Single);
+    f->setObserver(nullptr);
+    EXPECT_EQ(f->position(), FormPosition::ScreenCenter);
+    EXPECT_EQ(f->borderStyle(), FormBorder::Single);
+    EXPECT_EQ(recorder.changes, (std::vector<Prop>{Prop::Style, Prop::Style, Prop::Style}));
+}
+
 TEST_F(FormTest, ControlsAreFoundByNameWithoutRegardToCase) {
     Form* f = addForm("Chassisform");
     auto* edit = f->make<Edit>(nullptr, "Edit8");

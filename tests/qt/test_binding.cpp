@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -413,6 +414,76 @@ TEST_F(Binding, TimersTickThroughTheEventLoop) {
     const int stopped = ticks;
     QTest::qWait(30);
     EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(Binding, ACentredWindowIsCentredOnItsFirstShowingAndLaterStaysWhereTheUserLeftIt) {
+    Form& form = makeForm("gueten", 347, 284);
+    form.setPosition(FormPosition::ScreenCenter);
+    showForm(form);
+    qtbind::FormWindow& w = window(form);
+    const QRect area = w.screen()->availableGeometry();
+    const QPoint off = w.frameGeometry().center() - area.center();
+    EXPECT_LE(std::abs(off.x()), 1) << off.x();
+    EXPECT_LE(std::abs(off.y()), 1) << off.y();
+
+    const QPoint dragged = area.topLeft() + QPoint(15, 25);
+    w.move(dragged);   // the user moves it, then closes and reopens it
+    form.hide();
+    settle();
+    showForm(form);
+    EXPECT_EQ(w.frameGeometry().topLeft(), dragged);
+
+    // Larger than the screen: its title bar stays in view.
+    Form& large = makeForm("dezibelarea", area.width() + 300, area.height() + 200);
+    large.setPosition(FormPosition::ScreenCenter);
+    showForm(large);
+    EXPECT_EQ(window(large).frameGeometry().topLeft(), area.topLeft());
+}
+
+TEST_F(Binding, AFixedBorderKeepsTheWindowAtTheProgramsSizeAndOffersNoMaximise) {
+    struct Case {
+        FormBorder border;
+        bool resizable, minimise, maximise;
+    };
+    const Case cases[] = {
+        {FormBorder::Sizeable, true, true, true},
+        {FormBorder::Single, false, true, false},
+        {FormBorder::Dialog, false, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        Form& form = makeForm("Form" + std::to_string(++n), 493, 475);
+        form.setBorderStyle(c.border);
+        showForm(form);
+        qtbind::FormWindow& w = window(form);
+        const Qt::WindowFlags flags = w.windowFlags();
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.minimise);
+        EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.maximise);
+        EXPECT_EQ(w.minimumSize() == w.maximumSize(), !c.resizable);
+
+        w.resize(600, 560);   // as a drag on the frame asks
+        settle();
+        EXPECT_EQ(form.clientWidth(), c.resizable ? 600 : 493);
+        EXPECT_EQ(form.clientHeight(), c.resizable ? 560 : 475);
+
+        form.setClientSize(520, 400);   // the program itself may still size it
+        EXPECT_EQ(w.size(), QSize(520, 400));
+    }
+}
+
+TEST_F(Binding, ABorderMadeFixedWhileShownKeepsTheWindowShownInItsPlace) {
+    Form& form = makeForm("Form1", 300, 200);
+    showForm(form);
+    qtbind::FormWindow& w = window(form);
+    const QPoint at = w.pos();
+    form.setBorderStyle(FormBorder::Single);
+    settle();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.pos(), at);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    form.setBorderStyle(FormBorder::Sizeable);
+    EXPECT_NE(w.minimumSize(), w.maximumSize());
 }
 
 TEST_F(Binding, ARealDialogInATestIsReportedAndClosedInsteadOfHanging) {
