@@ -79,18 +79,20 @@ void Binding::formVisibilityChanged(platform::Form& form) {
         w.show();
         if (first) centreOnScreen(w);
     } else if (!w.isVisible()) {
-        // The form's own position when it has one, else a cascade on the screen.
+        // The form's own position when it has one, else a cascade on the
+        // screen at its first showing; later it keeps where the user left it.
         QPoint at(form.left(), form.top());
-        if (at.isNull()) {
+        const bool place = !at.isNull() || !w.shownBefore();
+        if (at.isNull() && place) {
             at = QPoint(40 + 24 * (placed_ % 10), 40 + 24 * (placed_ % 10));
             ++placed_;
         }
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && place) {
             const QRect area = screen->availableGeometry();
             at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - 100)));
             at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - 100)));
         }
-        w.move(at);
+        if (place) w.move(at);
         w.show();
     }
     w.setShownBefore();

@@ -416,7 +416,7 @@ TEST_F(Binding, TimersTickThroughTheEventLoop) {
     EXPECT_EQ(ticks, stopped);
 }
 
-TEST_F(Binding, ACentredWindowIsCentredOnItsFirstShowingAndLaterStaysWhereTheUserLeftIt) {
+TEST_F(Binding, ACentredWindowIsCentredOnItsFirstShowingAndEveryWindowLaterStaysWhereTheUserLeftIt) {
     Form& form = makeForm("gueten", 347, 284);
     form.setPosition(FormPosition::ScreenCenter);
     showForm(form);
@@ -432,6 +432,16 @@ TEST_F(Binding, ACentredWindowIsCentredOnItsFirstShowingAndLaterStaysWhereTheUse
     settle();
     showForm(form);
     EXPECT_EQ(w.frameGeometry().topLeft(), dragged);
+
+    // A window in its designed place keeps where the user left it as well.
+    Form& designed = makeForm("swerte", 300, 200);
+    showForm(designed);
+    const QPoint elsewhere = area.topLeft() + QPoint(35, 45);
+    window(designed).move(elsewhere);
+    designed.hide();
+    settle();
+    showForm(designed);
+    EXPECT_EQ(window(designed).frameGeometry().topLeft(), elsewhere);
 
     // Larger than the screen: its title bar stays in view.
     Form& large = makeForm("dezibelarea", area.width() + 300, area.height() + 200);
