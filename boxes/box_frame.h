@@ -35,6 +35,14 @@ inline constexpr RangeHint kPortLengthRange{
 /// A port diameter edit: red below 2 cm and above 20 cm, yellow below 3 cm and above 11 cm.
 inline constexpr RangeHint kPortDiameterRange{"gültig 2 bis 20 cm; zweifelhaft unter 3 cm und über 11 cm",
                                               "valid 2 to 20 cm; doubtful below 3 cm and above 11 cm"};
+/// The cross-section of all tubes of a vented band-pass chamber: the window
+/// colours the diameter it gives each tube by that edit's rule (red below
+/// 2 cm, yellow below 3 cm and over 11 up to 20 cm), told here per tube.
+inline constexpr RangeHint kTubeAreaRange{
+    "gültig ab 3,15 qcm je Rohr (2 cm Durchmesser); zweifelhaft unter 7,1 qcm (3 cm) und über 95 bis 314 qcm "
+    "(11 bis 20 cm) je Rohr",
+    "valid from 3.15 sqcm per tube (2 cm diameter); doubtful below 7.1 sqcm (3 cm) and over 95 to 314 sqcm "
+    "(11 to 20 cm) per tube"};
 /// A row of a caption table giving `control` the hint of `range`.
 inline WindowText rangeHint(platform::Control* control, const RangeHint& range) {
     return {control, nullptr, nullptr, range.german, range.english};

@@ -257,6 +257,8 @@ std::vector<WindowText> Tventpass::captionTable() {
          "valid from 2 cm; doubtful below 3 cm and 11 to 20 cm"},
         rangeHint(Edit3, kPortLengthRange),
         rangeHint(Edit7, kPortLengthRange),
+        rangeHint(Edit4, kTubeAreaRange),
+        rangeHint(Edit8, kTubeAreaRange),
         {SpeedButton9, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
         {Label5, "Abstimmfrequenz (Hz)", "tuning frequency (Hz)", nullptr, nullptr},
         {Label14, "Abstimmfrequenz (Hz)", "tuning frequency (Hz)", nullptr, nullptr},

@@ -12,6 +12,7 @@
 #include "crossover/section_files.h"
 #include "crossover/section_publish.h"
 #include "crossover/section_schematic.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
 using namespace crossover;
@@ -34,14 +35,7 @@ void THP::DrawHighPassChart() {
         HighPassCutMarker = drawSectionChart(canvas(), chartFrame(), clientHeight(),
                                              frame::chartMarginsFromSettings(), Response, options);
     } else if (HighPassOrder < 1 || Design.Z <= 1e-11 || Design.parts.C1 <= 1e-11) {
-        // No valid design: say why the chart is empty.
-        const frame::ChartFrame plot = chartFrame();
-        Canvas& c = canvas();
-        c.brush.style = BrushStyle::Clear;
-        c.font.color = colors::Black;
-        c.textOut(plot.left + 10, plot.top + 10,
-                  isEnglish() ? "no valid network: check the red inputs"
-                              : "keine gültige Schaltung: rot markierte Eingaben prüfen");
+        frame::drawChartReason(canvas(), chartFrame(), frame::invalidDesignReason(isEnglish()));
     }
     if (!Image1->visible()) DrawHighPassSchematic();
 }

@@ -14,6 +14,7 @@
 #include "crossover/section_files.h"
 #include "crossover/section_publish.h"
 #include "crossover/section_schematic.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
 using namespace crossover;
@@ -32,6 +33,8 @@ void TTP::DrawLowPassChart() {
         options.marker = !CheckBox5->checked();
         drawSectionChart(canvas(), chartFrame(), clientHeight(), frame::chartMarginsFromSettings(), Response,
                          options);
+    } else if (LowPassOrder < 1 || Design.Z <= 1e-11) {
+        frame::drawChartReason(canvas(), chartFrame(), frame::invalidDesignReason(isEnglish()));
     }
     if (!Image1->visible()) DrawLowPassSchematic();
 }

@@ -8,6 +8,7 @@
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
 #include "core/number_text.h"
+#include "frame/chart_style.h"
 
 namespace crossover {
 
@@ -69,21 +70,8 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
     canvas.pen = Pen{};
     canvas.font.color = colors::Black;
 
-    const char* levelLabels[5] = {"10dB/180°", "0dB/90°", "-10dB/0°", "-20dB/-90°", "-30dB/-180°"};
-    const int levelOffsets[5] = {0, roundInt(h / 4.0), roundInt(h / 2.0), roundInt(3 * h / 4.0), h};
-    for (int k = 0; k < 5; ++k) canvas.textOut(margins.textSide, t - 5 + levelOffsets[k], levelLabels[k]);
-    const int labelY = clientHeight - margins.text;
-    canvas.textOut(x0 - 5, labelY, "10Hz");
-    canvas.textOut(x0 - 5 + roundInt(0.3 * w), labelY, "100");
-    canvas.textOut(x0 - 5 + roundInt(0.605 * w), labelY, "1k");
-    canvas.textOut(x0 - 5 + roundInt(0.9 * w), labelY, "10k");
-
-    // Frame (left, bottom, top) and the grid.
-    canvas.moveTo(x0, t);
-    canvas.lineTo(x0, b);
-    canvas.lineTo(x0 + w, b);
-    canvas.moveTo(x0, t);
-    canvas.lineTo(x0 + w, t);
+    // The light grid, then the frame (left, bottom, top) over it.
+    canvas.pen = frame::chartGridPen();
     for (int k = 1; k <= 3; ++k) {
         const int y = t + roundInt(k * h / 4.0);
         canvas.moveTo(x0, y);
@@ -94,6 +82,25 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
         canvas.moveTo(x, t);
         canvas.lineTo(x, b);
     }
+    canvas.pen = frame::chartFramePen();
+    canvas.moveTo(x0, t);
+    canvas.lineTo(x0, b);
+    canvas.lineTo(x0 + w, b);
+    canvas.moveTo(x0, t);
+    canvas.lineTo(x0 + w, t);
+    // The frequency and level labels and the marker's text, drawn last on
+    // their own background, so that no line crosses them (a curve or an
+    // earlier text moves them).
+    frame::ChartTexts texts;
+    const int labelY = clientHeight - margins.text;
+    texts.add(canvas, x0 - 5, labelY, "10Hz", 1);
+    texts.add(canvas, x0 - 5 + roundInt(0.3 * w), labelY, "100", 1);
+    texts.add(canvas, x0 - 5 + roundInt(0.605 * w), labelY, "1k", 1);
+    texts.add(canvas, x0 - 5 + roundInt(0.9 * w), labelY, "10k", 1);
+    const char* levelLabels[5] = {"10dB/180°", "0dB/90°", "-10dB/0°", "-20dB/-90°", "-30dB/-180°"};
+    const int levelOffsets[5] = {0, roundInt(h / 4.0), roundInt(h / 2.0), roundInt(3 * h / 4.0), h};
+    // The top label stays on the top edge (moved, it would go under the options above the chart).
+    for (int k = 1; k < 5; ++k) texts.add(canvas, margins.textSide, t - 5 + levelOffsets[k], levelLabels[k], 1);
 
     // The curves of the last run between 10 Hz and 20 kHz.
     const int first = std::max(response.start, FrequencyToIndex(10));
@@ -142,21 +149,24 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
         havePrevious = true;
         havePreviousPhase = true;
     }
-    if (levelLine.size() >= 2) {
-        canvas.pen = Pen{colors::Black, 1, PenStyle::Solid};
-        canvas.polyline(levelLine);
-    }
-    if (phaseLine.size() >= 2) {
-        canvas.pen = Pen{colors::Blue, 1, PenStyle::Solid};
-        canvas.polyline(phaseLine);
-    }
+    // The marker's line under the curves, its text last on its own background.
     if (markerAt) {
-        canvas.font.color = colors::Black;
-        canvas.textOut(markerAt->x, markerAt->y, "-3dB @ " + formatFixed(std::round(markerAt->f), 0) + " Hz");
         canvas.pen = Pen{colors::Green, 1, PenStyle::Solid};
         canvas.moveTo(markerAt->x, markerAt->y);
         canvas.lineTo(markerAt->x, b);
     }
+    if (levelLine.size() >= 2) {
+        canvas.pen = frame::chartCurvePen(colors::Black);
+        canvas.polyline(levelLine);
+    }
+    if (phaseLine.size() >= 2) {
+        canvas.pen = frame::chartCurvePen(colors::Blue);
+        canvas.polyline(phaseLine);
+    }
+    if (markerAt) texts.add(canvas, markerAt->x, markerAt->y, "-3dB @ " + formatFixed(std::round(markerAt->f), 0) + " Hz");
+    texts.draw(canvas);
+    canvas.font.color = colors::Black;
+    frame::textOnBackground(canvas, margins.textSide, t - 5 + levelOffsets[0], levelLabels[0], 1);
     canvas.pen = Pen{};
     return marker;
 }

@@ -31,7 +31,8 @@ void shuntCapacitor(Canvas& c, int x, int top, int bottom, const char* name) {
     wire(c, x - 9, mid - 3, x + 9, mid - 3);
     wire(c, x - 9, mid + 3, x + 9, mid + 3);
     c.pen.width = 1;
-    c.textOut(x + 12, mid - 6, name);
+    // The name left of the plates: what follows at its right keeps clear of it.
+    c.textOut(x - 12 - c.textWidth(name), mid - 6, name);
 }
 
 /// A box of a network in series on the signal wire.
@@ -48,8 +49,11 @@ void shuntBox(Canvas& c, int x, int top, int bottom, const char* name) {
     wire(c, x, top, x, mid - 10);
     c.rectangle(x - 6, mid - 10, x + 7, mid + 10);
     wire(c, x, mid + 10, x, bottom);
-    c.textOut(x + 10, mid - 6, name);
+    c.textOut(x - 9 - c.textWidth(name), mid - 6, name);
 }
+
+/// An input terminal: a small ring at the wire's left end.
+void terminal(Canvas& c, int y) { c.ellipse(0, y - 2, 5, y + 3); }
 
 /// The speaker: a small box with its cone between the wires.
 void speaker(Canvas& c, int x, int top, int bottom) {
@@ -74,7 +78,7 @@ void drawLowPassSchematic(Canvas& canvas, int order, const SectionOptions& check
     const int y = kSignalWireY;
     const int ground = kReturnWireY;
     int x = 4;
-    c.textOut(0, y - 12, "o");
+    terminal(c, y);
     // First stage: L1 and, from order 2, C1 behind it.
     seriesCoil(c, x, y, "L1");
     x += kStageWidth;
@@ -102,7 +106,7 @@ void drawLowPassSchematic(Canvas& canvas, int order, const SectionOptions& check
     speaker(c, x + 10, y, ground);
     // The return wire under all stages.
     wire(c, 4, ground, x + 10, ground);
-    c.textOut(0, ground - 6, "o");
+    terminal(c, ground);
 }
 
 void drawLowPassPicture(Canvas& canvas, int width, int height) {
@@ -294,6 +298,14 @@ void drawBandPassSchematic(Canvas& canvas, int order, const HighPassSchematicOpt
     const int y = kBandPassSignalWireY;
     const int ground = kBandPassReturnWireY;
     int x = 0;
+    // Where the name of the last upright part ends: a part standing between
+    // the wires after it starts beyond, so that none crosses the name.
+    int clearX = 0;
+    const auto keepClear = [&](int leftOfPart) {
+        if (leftOfPart >= clearX) return;
+        wire(c, x, y, x + clearX - leftOfPart, y);
+        x += clearX - leftOfPart;
+    };
     // A series pair fills one slot; a shunt pair stands across the wire in it.
     auto seriesPair = [&] {
         halfCoil(c, x, y, "L1");
@@ -304,6 +316,7 @@ void drawBandPassSchematic(Canvas& canvas, int order, const HighPassSchematicOpt
         wire(c, x, y, x + kStageWidth, y);
         uprightCoil(c, x + 12, y, ground, "L2");
         uprightCapacitor(c, x + 44, y, ground, "C2");
+        clearX = x + 44 + 9 + c.textWidth("C2") + 3;
         x += kStageWidth;
     };
     // Series part in the slot's left half, shunt part at its right.
@@ -317,6 +330,7 @@ void drawBandPassSchematic(Canvas& canvas, int order, const HighPassSchematicOpt
             uprightCoil(c, x + 40, y, ground, shuntName);
         else
             uprightCapacitor(c, x + 40, y, ground, shuntName);
+        clearX = x + 40 + (shuntIsCoil ? 7 : 9) + c.textWidth(shuntName) + 3;
         x += kStageWidth;
     };
     switch (order) {
@@ -369,10 +383,12 @@ void drawBandPassSchematic(Canvas& canvas, int order, const HighPassSchematicOpt
         x += kStageWidth;
     }
     if (options.checked.impCorr) {
+        keepClear(x);
         wire(c, x, y, x + 14, y);
         shuntBox(c, x + 6, y, ground, "");
         x += 14;
     }
+    keepClear(x + 4);
     speaker(c, x, y, ground);
     wire(c, 0, ground, x, ground);
 }

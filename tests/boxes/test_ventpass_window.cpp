@@ -296,6 +296,28 @@ TEST_F(VentpassWindow, ClosingKeepsTheSectionOnlyWithSaveBoxAndItComesBack) {
     }
 }
 
+TEST_F(VentpassWindow, TheCrossSectionHintTellsTheBoundsTheDiameterIsColouredBy) {
+    Tventpass& w = open();
+    for (const Edit* e : {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6, w.Edit7, w.Edit8})
+        EXPECT_EQ(e->hint().rfind("gültig ", 0), 0u) << e->name();
+    EXPECT_EQ(w.Edit4->hint(), w.Edit8->hint());
+    // Each bound of the hint, just inside and just outside, with two tubes (per tube half the area).
+    w.CheckBox4->userClick();
+    w.ScrollBar4->userScroll(2);
+    const struct {
+        const char* area;
+        Color colour;
+    } cases[] = {{"6,2", colors::Red},       {"6,3", colors::Yellow},  {"14,1", colors::Yellow},
+                 {"14,2", colors::Window},   {"190", colors::Window},  {"190,2", colors::Yellow},
+                 {"628", colors::Yellow},    {"628,4", colors::Window}};
+    for (const auto& c : cases) {
+        w.Edit8->userSetText(c.area);
+        EXPECT_EQ(w.Edit6->color(), c.colour) << c.area;
+    }
+    english();
+    EXPECT_EQ(w.Edit8->hint().rfind("valid from 3.15 sqcm per tube", 0), 0u);
+}
+
 TEST_F(VentpassWindow, TheLanguageFollowsTheSettingsOnEveryPaint) {
     Tventpass& w = open();
     EXPECT_EQ(w.GroupBox1->caption(), "Kammer 1 (Rear)");
