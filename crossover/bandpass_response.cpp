@@ -86,15 +86,7 @@ TComplex bandPassTransfer(const BandPassDesign& d, int order, double w, TComplex
 BandPassEstimate SimulateBandPass(const BandPassDesign& d, int order, const SectionOptions& checked,
                                   const SectionCurves& curves, SectionResponse& out) {
     constexpr int branch = CrossoverBranch::BandPass;
-    out.Level[0] = 0;
-    out.Phase[0] = 0;
-    const bool plainNetwork = !checked.eq && !checked.pad && !checked.impCorr && !checked.speakerImpedance;
-    const OptionNetworks networks = optionNetworks(branch, checked, curves, d.Z, d.Le);
-    const GridRange range = simulatedRange(checked, curves);
-    out.start = range.start;
-    out.end = range.end;
-    CrossoverExchange.CrossoverLowerFrequency[branch] = IndexToFrequency(range.start);
-    CrossoverExchange.CrossoverUpperFrequency[branch] = IndexToFrequency(range.end);
+    const auto [plainNetwork, networks, range] = beginSectionRun(branch, checked, curves, d.Z, d.Le, out);
 
     const bool valid = order == 2 || order == 6 || (order >= 41 && order <= 43);
     const double target = order == 2 ? 45 : (order == 6 ? 135 : 90);

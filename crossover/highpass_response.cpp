@@ -20,15 +20,7 @@ TComplex div(TComplex a, TComplex b) { return ComplexDiv(a, b); }
 ResonanceEstimate SimulateHighPass(const HighPassDesign& d, int order, const SectionOptions& checked,
                                    const SectionCurves& curves, SectionResponse& out) {
     constexpr int branch = CrossoverBranch::HighPass;
-    out.Level[0] = 0;
-    out.Phase[0] = 0;
-    const bool plainNetwork = !checked.eq && !checked.pad && !checked.impCorr && !checked.speakerImpedance;
-    const OptionNetworks networks = optionNetworks(branch, checked, curves, d.Z, d.Le);
-    const GridRange range = simulatedRange(checked, curves);
-    out.start = range.start;
-    out.end = range.end;
-    CrossoverExchange.CrossoverLowerFrequency[branch] = IndexToFrequency(range.start);
-    CrossoverExchange.CrossoverUpperFrequency[branch] = IndexToFrequency(range.end);
+    const auto [plainNetwork, networks, range] = beginSectionRun(branch, checked, curves, d.Z, d.Le, out);
 
     double fres = 0;
     double levelAtFres = 0;

@@ -67,6 +67,19 @@ GridRange simulatedRange(const SectionOptions& checked, const SectionCurves& cur
     return r;
 }
 
+SectionRun beginSectionRun(int branch, const SectionOptions& checked, const SectionCurves& curves, double z, double le,
+                           SectionResponse& out) {
+    out.Level[0] = 0;
+    out.Phase[0] = 0;
+    SectionRun run{!checked.eq && !checked.pad && !checked.impCorr && !checked.speakerImpedance,
+                   optionNetworks(branch, checked, curves, z, le), simulatedRange(checked, curves)};
+    out.start = run.range.start;
+    out.end = run.range.end;
+    CrossoverExchange.CrossoverLowerFrequency[branch] = IndexToFrequency(run.range.start);
+    CrossoverExchange.CrossoverUpperFrequency[branch] = IndexToFrequency(run.range.end);
+    return run;
+}
+
 namespace {
 
 /// Keeps the branch's working description and the correction networks' name for it equal.

@@ -14,6 +14,7 @@
 #include "core/complex_math.h"
 #include "core/shared_records.h"
 #include "core/types.h"
+#include "crossover/section_response.h"
 
 namespace crossover {
 
@@ -79,6 +80,17 @@ struct GridRange {
     int end = 0;
 };
 GridRange simulatedRange(const SectionOptions& checked, const SectionCurves& curves);
+
+/// The start every section's simulation shares: level and phase at index 0
+/// cleared, the option networks, and the simulated range, written into
+/// `out` and into the branch's frequencies of `CrossoverExchange`.
+struct SectionRun {
+    bool plainNetwork = true;   ///< no option loads or feeds the network
+    OptionNetworks networks;
+    GridRange range;
+};
+SectionRun beginSectionRun(int branch, const SectionOptions& checked, const SectionCurves& curves, double z, double le,
+                           SectionResponse& out);
 
 /// The outcome of an import.
 enum class ImportOutcome {
