@@ -7,10 +7,10 @@
 #include "core/shared_records.h"
 
 using namespace platform;
-using construction::colourEdit;
-using construction::editValue;
-using construction::localNumber;
-using construction::readClamped;
+using frame::colourEdit;
+using frame::editValue;
+using frame::localNumber;
+using frame::readClamped;
 
 Tpyramidebox* pyramide = nullptr;
 
@@ -23,7 +23,7 @@ std::string boolText(bool v) { return v ? "1" : "0"; }
 
 }  // namespace
 
-Tpyramidebox::Tpyramidebox() : Form("pyramide"), Frame(*this, construction::moduleWindow("Tpyramidebox")) {
+Tpyramidebox::Tpyramidebox() : Form("pyramide"), Frame(*this, construction::kPyramideboxRow) {
     createControls();
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "pyramide";
@@ -130,7 +130,7 @@ void Tpyramidebox::FormShow(Control&) {
 void Tpyramidebox::FormActivate(Control&) {}
 
 void Tpyramidebox::FormPaint(Control&) {
-    construction::ModuleFrame::PaintScope scope(Frame);
+    frame::WindowFrame::PaintScope scope(Frame);
     Frame.reReadOnPaint();
     Frame.applyWindowColor();
     ShowPyramidResults();

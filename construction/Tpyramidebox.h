@@ -4,7 +4,8 @@
 // outer volume, the side panels, the weight, a side and a top view. The
 // numbers are in pyramid_box.h.
 
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "construction/pyramid_box.h"
 #include "platform/form.h"
 
@@ -35,7 +36,7 @@ public:
     platform::SpeedButton* SpeedButton5;  ///< save configuration
     platform::SpeedButton* SpeedButton6;  ///< load configuration
     platform::Button* Button1;            ///< "-", cancel: Escape closes
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

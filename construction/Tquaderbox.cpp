@@ -10,9 +10,9 @@
 #include "core/shared_records.h"
 
 using namespace platform;
-using construction::colourEdit;
-using construction::editValue;
-using construction::localNumber;
+using frame::colourEdit;
+using frame::editValue;
+using frame::localNumber;
 
 Tquaderbox* quader = nullptr;
 
@@ -26,7 +26,7 @@ bool rodInRange(double v) { return v >= 10 && v <= 100; }
 
 }  // namespace
 
-Tquaderbox::Tquaderbox() : Form("quader"), Frame(*this, construction::moduleWindow("Tquaderbox")) {
+Tquaderbox::Tquaderbox() : Form("quader"), Frame(*this, construction::kQuaderboxRow) {
     createControls();
     createButtons();
     setHelpContext(Frame.helpContext());
@@ -210,7 +210,7 @@ void Tquaderbox::FormShow(Control&) {
 void Tquaderbox::FormActivate(Control&) { Frame.reReadOnActivate(); }
 
 void Tquaderbox::FormPaint(Control&) {
-    construction::ModuleFrame::PaintScope scope(Frame);
+    frame::WindowFrame::PaintScope scope(Frame);
     Frame.reReadOnPaint();
     frame::applyLanguage(*this);
     Frame.applyWindowColor();

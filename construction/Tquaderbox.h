@@ -8,7 +8,8 @@
 // the window (Tquaderbox.cpp) and its files (Tquaderbox_files.cpp).
 
 #include "construction/cuboid_box.h"
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "platform/form.h"
 
 class Tquaderbox : public platform::Form {
@@ -65,7 +66,7 @@ public:
     platform::SpeedButton* SpeedButton6;     ///< load configuration
     platform::Button* Button1;               ///< "-", cancel: Escape closes
     /// The module window frame: options, drawing on request, files, print, help.
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 using namespace platform;
-using construction::readClamped;
+using frame::readClamped;
 
 namespace {
 

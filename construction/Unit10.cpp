@@ -12,7 +12,7 @@
 #include "platform/services.h"
 
 using namespace platform;
-using construction::editValue;
+using frame::editValue;
 
 TRDurch* RDurch = nullptr;
 
@@ -22,7 +22,7 @@ constexpr double kZero = 1e-11;
 
 /// An edit's or a label's number with the language's decimal mark; "?" beyond every range.
 std::string localNumber(double v, int decimals) {
-    return std::isfinite(v) ? construction::localNumber(v, decimals) : "?";
+    return std::isfinite(v) ? frame::localNumber(v, decimals) : "?";
 }
 
 /// Red wins over yellow; otherwise the window colour.
@@ -43,7 +43,7 @@ const char* const kFactors[9] = {"0", "0.455", "0.589", "0.614", "0.732", "0.850
 
 }  // namespace
 
-TRDurch::TRDurch() : Form("RDurch"), Frame(*this, construction::moduleWindow("TRDurch")) {
+TRDurch::TRDurch() : Form("RDurch"), Frame(*this, construction::kRDurchRow) {
     createControls();
     createAbsorber();
     setHelpContext(Frame.helpContext());

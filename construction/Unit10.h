@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
 
@@ -118,7 +119,7 @@ public:
     platform::SpeedButton* SpeedButton3; ///< help
     platform::Button* Button1;           ///< "-", cancel and default: Escape and Enter close
     /// The module window frame: print and help.
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
 
     /// The last absorber solution: hole area (cm²), volume (l, -1 failed) and its text.
     long double AbsorberAr = 0;

@@ -10,9 +10,9 @@
 #include "core/shared_records.h"
 
 using namespace platform;
-using construction::colourEdit;
-using construction::editValue;
-using construction::localNumber;
+using frame::colourEdit;
+using frame::editValue;
+using frame::localNumber;
 
 Ttrapezbox* trapezbox = nullptr;
 
@@ -25,7 +25,7 @@ bool rodInRange(double v) { return v >= 10 && v <= 100; }
 
 }  // namespace
 
-Ttrapezbox::Ttrapezbox() : Form("trapezbox"), Frame(*this, construction::moduleWindow("Ttrapezbox")) {
+Ttrapezbox::Ttrapezbox() : Form("trapezbox"), Frame(*this, construction::kTrapezboxRow) {
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     setHelpContext(Frame.helpContext());
@@ -193,7 +193,7 @@ void Ttrapezbox::FormActivate(Control&) {
 }
 
 void Ttrapezbox::FormPaint(Control&) {
-    construction::ModuleFrame::PaintScope scope(Frame);
+    frame::WindowFrame::PaintScope scope(Frame);
     Frame.reReadOnPaint();
     frame::applyLanguage(*this);
     Frame.applyWindowColor();

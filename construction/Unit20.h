@@ -5,7 +5,8 @@
 // trapez_drawing.h; the unit is split into the window (Unit20.cpp) and its
 // files (Unit20_files.cpp).
 
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "construction/trapez_box.h"
 #include "platform/form.h"
 
@@ -60,7 +61,7 @@ public:
     platform::SpeedButton* SpeedButton5;   ///< save configuration
     platform::SpeedButton* SpeedButton6;   ///< load configuration
     platform::Button* Button1;             ///< "-", cancel: Escape closes
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

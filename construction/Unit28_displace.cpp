@@ -10,8 +10,8 @@
 #include "core/shared_records.h"
 
 using namespace platform;
-using construction::editValue;
-using construction::localNumber;
+using frame::editValue;
+using frame::localNumber;
 
 Tdisplacement* displacement = nullptr;
 
@@ -30,7 +30,7 @@ void colour(Edit& e, bool red) { e.setColor(red ? colors::Red : colors::Window);
 
 }  // namespace
 
-Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction::moduleWindow("Tdisplacement")) {
+Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction::kDisplacementRow) {
     createControls();
     setHelpContext(Frame.helpContext());
     const char* filter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";

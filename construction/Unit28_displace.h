@@ -8,7 +8,8 @@
 
 #include <vector>
 
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
 
@@ -65,7 +66,7 @@ public:
     platform::SpeedButton* SpeedButton8; ///< the volume into the driver window or the measurement window
     platform::Button* Buttonclose;       ///< "-", cancel: Escape closes
     /// The module window frame: settings, files, print, help.
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

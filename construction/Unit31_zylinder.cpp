@@ -7,8 +7,8 @@
 #include "core/shared_records.h"
 
 using namespace platform;
-using construction::colourEdit;
-using construction::editValue;
+using frame::colourEdit;
+using frame::editValue;
 
 TZylinderform* Zylinderform = nullptr;
 
@@ -18,7 +18,7 @@ std::string oneDecimal(double v) { return LocalizeDecimalMark(formatFixed(v, 1),
 
 }  // namespace
 
-TZylinderform::TZylinderform() : Form("Zylinderform"), Frame(*this, construction::moduleWindow("TZylinderform")) {
+TZylinderform::TZylinderform() : Form("Zylinderform"), Frame(*this, construction::kZylinderformRow) {
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     setHelpContext(Frame.helpContext());
@@ -163,7 +163,7 @@ void TZylinderform::FormActivate(Control&) {
 }
 
 void TZylinderform::FormPaint(Control&) {
-    construction::ModuleFrame::PaintScope scope(Frame);
+    frame::WindowFrame::PaintScope scope(Frame);
     Frame.reReadOnPaint();
     // The language as just read, so that captions never lag behind it.
     frame::applyLanguage(*this);

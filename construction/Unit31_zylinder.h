@@ -5,7 +5,8 @@
 // driver. The numbers are in cylinder_box.h.
 
 #include "construction/cylinder_box.h"
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "platform/form.h"
 
 class TZylinderform : public platform::Form {
@@ -43,7 +44,7 @@ public:
     platform::SpeedButton* SpeedButton5;    ///< save configuration
     platform::SpeedButton* SpeedButton6;    ///< load configuration
     platform::Button* Button1;              ///< "-", cancel: Escape closes
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

@@ -15,8 +15,8 @@
 #include "core/shared_records.h"
 
 using namespace platform;
-using construction::editValue;
-using construction::localNumber;
+using frame::editValue;
+using frame::localNumber;
 using construction::peerControl;
 
 TBruttovolumen* Bruttovolumen = nullptr;
@@ -60,7 +60,7 @@ std::string labelNumber(double v, int decimals) {
 }  // namespace
 
 TBruttovolumen::TBruttovolumen()
-    : Form("Bruttovolumen"), Frame(*this, construction::moduleWindow("TBruttovolumen")) {
+    : Form("Bruttovolumen"), Frame(*this, construction::kBruttovolumenRow) {
     createControls();
     setBorderStyle(platform::FormBorder::Single);
     setPosition(platform::FormPosition::ScreenCenter);

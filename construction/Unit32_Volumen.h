@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
 
@@ -106,7 +107,7 @@ public:
     platform::SpeedButton* SpeedButton9;     ///< cylinder window
     platform::Button* Button1;               ///< "S&chließen", cancel: Escape closes
     /// The module window frame: settings, files, print, help.
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

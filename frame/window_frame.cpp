@@ -83,11 +83,19 @@ const char* const kOpenFilter =
     "Korvalde text (*.txt)|*.txt;*.TXT";
 
 WindowFrame::WindowFrame(Form& form, const WindowRow& row) : form_(form), row_(row) {
-    saveDialog.title = "export simulation";
     saveDialog.fileName = row.saveName;
     saveDialog.filterIndex = 1;
-    openDialog.filter = kOpenFilter;
     openDialog.fileMustExist = true;
+    if (row.asksAboutDriver) {
+        saveDialog.title = "export simulation";
+        openDialog.filter = kOpenFilter;
+    } else {
+        // The tools' dialogs offer their configuration files.
+        saveDialog.defaultExt = "kvlcfg";
+        saveDialog.filter = "Korvald config (*.kvlcfg)|*.kvlcfg";
+        openDialog.defaultExt = "kvlcfg";
+        openDialog.filter = saveDialog.filter;
+    }
 }
 
 // ---- options ------------------------------------------------------------------
@@ -95,8 +103,8 @@ WindowFrame::WindowFrame(Form& form, const WindowRow& row) : form_(form), row_(r
 void WindowFrame::readActivationOptions(const IniFile& ini) {
     readLanguage(ini);
     const FamilyKeys& keys = row_.family;
-    autoDraw_ = keys.autoDraw->read(ini);
-    gateOpen_ = keys.gate->read(ini);
+    if (keys.autoDraw) autoDraw_ = keys.autoDraw->read(ini);
+    if (keys.gate) gateOpen_ = keys.gate->read(ini);
     const std::string initialDir = keys::DefaultInitDir.read(ini);
     saveDialog.initialDir = initialDir;
     openDialog.initialDir = initialDir;
@@ -129,10 +137,38 @@ void WindowFrame::applyWindowColor() {
     }
 }
 
+void WindowFrame::reRead(unsigned bits) {
+    if (bits == 0) return;
+    using namespace keys;
+    const IniFile ini = SettingsStore();
+    if (bits & kLanguage) readLanguage(ini);
+    if (bits & kColor) AppSettings.color = WindowColorKey.read(ini);
+    if ((bits & kAutoDraw) && row_.family.autoDraw) autoDraw_ = row_.family.autoDraw->read(ini);
+    if ((bits & kGate) && row_.family.gate) gateOpen_ = row_.family.gate->read(ini);
+    if (bits & kMargins) {
+        AppSettings.spaceside = SpaceSide.read(ini);
+        AppSettings.spacebottom = SpaceBottom.read(ini);
+        AppSettings.spacetext = SpaceText.read(ini);
+        AppSettings.spacetextside = SpaceTextSide.read(ini);
+    }
+    if (bits & kWoodDensity)
+        AppSettings.holzdichte = ini.readFloat(WoodDensity.section, WoodDensity.name, WoodDensity.defaultValue);
+    if (bits & kOnlineHelp) AppSettings.UseOnlineHelp = toBool32(keys::UseOnlineHelp.read(ini));
+    if (bits & kInitDir) {
+        const std::string dir = DefaultInitDir.read(ini);
+        saveDialog.initialDir = dir;
+        openDialog.initialDir = dir;
+    }
+    if (bits & kCsvKeys) ReadCsvSettings(ini);
+    if (bits & kCsvFileExt) CsvSettings.CSV_fileext = ReadCsvFileExt(ini);
+    if (bits & kAskBoxSim) AppSettings.AskBeforeOWbsim = toBool32(AskBeforeOWbsim.read(ini));
+    if (bits & kAskFilterSim) AppSettings.AskBeforeOWfsim = toBool32(AskBeforeOWfsim.read(ini));
+}
+
 // ---- painting and the chart -------------------------------------------------------
 
 void WindowFrame::drawChartInPaint(const std::function<void()>& draw) {
-    if (!autoDraw_) return;
+    if (!drawsNow()) return;
     draw();
     chartDrawnByPaint_ = true;
 }
@@ -141,7 +177,19 @@ void WindowFrame::repaintWithChart(const std::function<void()>& draw, bool alway
     if (painting_) return;
     chartDrawnByPaint_ = false;
     form_.repaint();
-    if ((always || autoDraw_) && !chartDrawnByPaint_) draw();
+    if ((always || drawsNow()) && !chartDrawnByPaint_) draw();
+}
+
+void WindowFrame::repaintAndDraw(const std::function<void()>& draw, bool always) {
+    if (painting_) return;   // the running paint draws what changed
+    chartDrawnByPaint_ = false;
+    form_.repaint();
+    if (always && !chartDrawnByPaint_) draw();
+}
+
+void WindowFrame::updateGraphics(const std::function<void()>& draw) {
+    if (row_.drawsOnRequest) drawingRequested_ = true;
+    repaintAndDraw(draw, true);
 }
 
 // ---- the settings section ------------------------------------------------------------
@@ -153,7 +201,7 @@ bool WindowFrame::takeSectionRestore() {
 }
 
 void WindowFrame::writeSettingsSection(const std::function<void(IniText&)>& write) {
-    if (!gateOpen_) return;
+    if (!gateOpen_ || !*row_.settingsSection) return;
     try {
         SettingsStore().update(write);
     } catch (const IniFileError& e) {
@@ -161,20 +209,30 @@ void WindowFrame::writeSettingsSection(const std::function<void(IniText&)>& writ
     }
 }
 
+void WindowFrame::restoreSettingsSection(const std::function<void(const IniFile&)>& read) {
+    if (!gateOpen_ || !*row_.settingsSection) return;
+    read(SettingsStore());
+}
+
+void WindowFrame::closeWindow(const std::function<void(IniText&)>& write) {
+    drawingRequested_ = false;
+    writeSettingsSection(write);
+}
+
 // ---- files -------------------------------------------------------------------------
 
-void WindowFrame::runSaveDialog(const std::function<void()>& writeConfig,
-                                const std::function<void(const std::string&)>& writeSimulation) {
+void WindowFrame::runSave(const std::function<void(const std::string&)>& writeConfig,
+                          const std::function<void(const std::string&, bool)>& writeText, bool keepTitle) {
     const bool english = isEnglish();
-    saveDialog.title = english ? "save Korvalde Configuration file" : "Korvalde-Datei speichern";
+    if (!keepTitle) saveDialog.title = english ? "save Korvalde Configuration file" : "Korvalde-Datei speichern";
     const FileDialogResult chosen = services().saveFileDialog(saveDialog);
     if (!chosen.accepted) return;
     saveDialog.filterIndex = chosen.filterIndex;
     saveDialog.fileName = chosen.fileName;
 
-    if (saveDialog.filterIndex == 1 || row_.saveKinds == SaveKinds::ConfigOnly) {
+    if (chosen.filterIndex <= 1 || !writeText || row_.saveKinds == SaveKinds::ConfigOnly) {
         saveDialog.fileName = EnsureExtension(saveDialog.fileName, "kvlcfg");
-        const std::string& name = saveDialog.fileName;
+        const std::string name = saveDialog.fileName;
         if (!IsValidFileName(name)) {
             tell("file name not correct, file not saved", "Kein korrekter Dateiname, Datei nicht gespeichert");
             return;
@@ -184,19 +242,31 @@ void WindowFrame::runSaveDialog(const std::function<void()>& writeConfig,
                              : "vorhandene Daten in Datei " + name + " ersetzen?")) {
             return;
         }
-        writeConfig();
+        writeConfig(name);
         return;
     }
-    if (saveDialog.filterIndex != 2 && saveDialog.filterIndex != 3) return;
-    saveDialog.fileName =
-        EnsureExtension(saveDialog.fileName, saveDialog.filterIndex == 2 ? "txt" : CsvSettings.CSV_fileext);
-    const std::string& name = saveDialog.fileName;
+    const bool exportVariant = chosen.filterIndex >= 3;
+    saveDialog.fileName = EnsureExtension(saveDialog.fileName, exportVariant ? CsvSettings.CSV_fileext : "txt");
+    const std::string name = saveDialog.fileName;
     std::error_code ec;
     if (std::filesystem::exists(name, ec) &&
         !confirm(english ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?")) {
         return;
     }
-    writeSimulation(name);
+    writeText(name, exportVariant);
+}
+
+void WindowFrame::runSaveDialog(const std::function<void()>& writeConfig,
+                                const std::function<void(const std::string&)>& writeSimulation) {
+    runSave([&](const std::string&) { writeConfig(); },
+            [&](const std::string& name, bool) {
+                // The box and filter windows' dialogs offer the text and the export filter only.
+                if (saveDialog.filterIndex == 2 || saveDialog.filterIndex == 3) writeSimulation(name);
+            });
+}
+
+void WindowFrame::runSaveDialog(const std::function<void(IniText&)>& body) {
+    runSave([&](const std::string& name) { writeConfig(name, body); });
 }
 
 void WindowFrame::runOpenDialog(const std::function<void()>& readConfig, const std::function<void()>& readSimulation) {
@@ -206,28 +276,37 @@ void WindowFrame::runOpenDialog(const std::function<void()>& readConfig, const s
     openDialog.filterIndex = chosen.filterIndex;
     openDialog.fileName = chosen.fileName;
     if (refuseUnreadableFile(openDialog.fileName)) return;
-    if (FileExtensionLower(openDialog.fileName) == "kvlcfg")
+    if (!readSimulation || FileExtensionLower(openDialog.fileName) == "kvlcfg")
         readConfig();
     else
         readSimulation();
 }
 
-void WindowFrame::writeConfiguration(const std::string& fileName, const std::function<void(IniText&)>& body,
-                                     const std::function<double(int)>& curve) {
-    WarnIfProtectedFolder(fileName);
-    const std::string label = DriverLabelFromConfig(fileName);
-    const bool writeDriver =
-        label.empty() || confirm(isEnglish() ? "replace saved TSPs of " + label + "?"
-                                             : "überschreibe vorhandene LS-Daten von " + label + "?");
+void WindowFrame::runOpenDialog(const std::function<void(const IniFile&)>& read) {
+    runOpenDialog([&] { readConfig(openDialog.fileName, read); }, {});
+}
+
+void WindowFrame::writeConfig(const std::string& fileName, const std::function<void(IniText&)>& body,
+                              const std::function<double(int)>& curve) {
+    const std::string name = EnsureExtension(fileName, "kvlcfg");
+    WarnIfProtectedFolder(name);
+    bool writeDriver = false;
+    if (row_.asksAboutDriver) {
+        const std::string label = DriverLabelFromConfig(name);
+        writeDriver = label.empty() || confirm(isEnglish() ? "replace saved TSPs of " + label + "?"
+                                                           : "überschreibe vorhandene LS-Daten von " + label + "?");
+    }
     const char* section = row_.configSection;
     try {
         // One read, edit and atomic write: a failure leaves the file as it was.
-        IniFile(fileName).update([&](IniText& t) {
+        IniFile(name).update([&](IniText& t) {
             if (writeDriver) SaveDriverToConfig(t, section);
             t.set("Info", "version", kConfigVersionText);
             t.set("Info", "language", AppSettings.Language);
+            if (row_.writesSaveDate) t.set(section, "savedate", saveDateText());
             t.set(section, "key", "1");
             body(t);
+            if (!row_.asksAboutDriver) return;
             if (!writeDriver) {
                 // The stored curve would belong to another driver.
                 t.eraseSection("simulation");
@@ -236,7 +315,7 @@ void WindowFrame::writeConfiguration(const std::string& fileName, const std::fun
             }
         });
     } catch (const IniFileError& e) {
-        reportWriteError(e, fileName);
+        reportWriteError(e, name);
     }
 }
 
@@ -245,12 +324,19 @@ bool WindowFrame::beginConfigRead(const std::string& fileName) {
         tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
         return false;
     }
+    if (!row_.asksAboutDriver) return true;
     const std::string label = DriverLabelFromConfig(fileName);
     if (!label.empty() && confirm(isEnglish() ? "load and use new TSPs of " + label + "?"
                                               : "lade und benutze Daten von " + label + "?")) {
         const int result = LoadDriverFromConfig(fileName);
         if (result != 0) showMessage("Problem " + fileName + " (code" + std::to_string(result) + ")");
     }
+    return true;
+}
+
+bool WindowFrame::readConfig(const std::string& fileName, const std::function<void(const IniFile&)>& read) {
+    if (!beginConfigRead(fileName)) return false;
+    read(IniFile(fileName));
     return true;
 }
 

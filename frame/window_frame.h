@@ -1,10 +1,13 @@
 #pragma once
 // The life cycle every module window shares, written once: the option keys
-// of its family re-read on activation and paint, the paint basics (window
-// colour, help file, driver-link button), redrawing the chart after a
-// change, the save and open dialogs with their questions, the configuration
-// file's prologue and epilogue in one atomic write, the settings section
-// applied once per showing and written on close, printing and help.
+// re-read at the window's moments (box and filter windows: their family's
+// keys on activation and everything on paint; the construction, horn and
+// network tools: the keys their row names for paint, show and activation),
+// the paint basics (window colour, help file, driver-link button), one paint
+// guard for drawing after a change or on request, the save and open dialogs
+// with their questions, the configuration file's prologue in one atomic
+// write, the settings section applied once per showing and written on
+// close, printing and help.
 //
 // Each window holds one `WindowFrame` built from its `WindowRow` and keeps
 // its own handlers (`FormActivate`, `FormPaint`, ...), which call the
@@ -25,7 +28,7 @@
 
 namespace frame {
 
-/// The option keys a family of windows shares.
+/// The option keys a family of windows shares; nullptr where it has none.
 struct FamilyKeys {
     const keys::BoolKey* autoDraw;       ///< draw at every change
     const keys::BoolKey* gate;           ///< keep the window's settings section
@@ -40,11 +43,30 @@ inline constexpr FamilyKeys kFilterFamily{&keys::AutoFilterSim, &keys::SaveFilte
                                           &TAppSettings::AskBeforeOWfsim};
 /// Enclosure windows: AutohousingSim, SaveHousings.
 inline constexpr FamilyKeys kHousingFamily{&keys::AutohousingSim, &keys::SaveHousings, nullptr, nullptr};
+/// Tools without an automatic option or a settings section of their own.
+inline constexpr FamilyKeys kNoFamily{nullptr, nullptr, nullptr, nullptr};
+
+/// The shared keys a window re-reads at one of its moments (bits).
+enum ReRead : unsigned {
+    kLanguage = 1u << 0,       ///< [Info] Sprache
+    kColor = 1u << 1,          ///< [Options] color
+    kAutoDraw = 1u << 2,       ///< the family's automatic option
+    kGate = 1u << 3,           ///< the family's save option
+    kMargins = 1u << 4,        ///< spaceside, spacebottom, spacetext, spacetextside
+    kWoodDensity = 1u << 5,    ///< holzdichte
+    kOnlineHelp = 1u << 6,     ///< UseOnlineHelp
+    kInitDir = 1u << 7,        ///< defaultinitdir, the dialogs' first folder
+    kCsvKeys = 1u << 8,        ///< the text-export keys into CsvSettings
+    kCsvFileExt = 1u << 9,     ///< CSV_fileext alone
+    kAskBoxSim = 1u << 10,     ///< AskBeforeOWbsim
+    kAskFilterSim = 1u << 11,  ///< AskBeforeOWfsim
+};
 
 /// What the save dialog offers.
 enum class SaveKinds {
     ConfigOnly,         ///< configuration files (*.kvlcfg)
     ConfigTextExport,   ///< configuration, simulation text and export (*.CSV_fileext)
+    None,               ///< no save button
 };
 /// What the print button does.
 enum class PrintKind {
@@ -62,6 +84,18 @@ struct WindowRow {
     const char* saveName;          ///< default file name of the save dialog; "" none
     SaveKinds saveKinds = SaveKinds::ConfigTextExport;
     PrintKind print = PrintKind::SimulationOrWindow;
+    /// The configuration writer asks whether the driver saved in the file is
+    /// replaced and writes [TSP] and [simulation]; the reader offers the
+    /// file's driver.
+    bool asksAboutDriver = true;
+    /// `savedate` in the configuration section.
+    bool writesSaveDate = false;
+    /// The update button keeps the window drawing until it is closed.
+    bool drawsOnRequest = false;
+    /// ReRead bits of the moments at which the window re-reads shared keys.
+    unsigned onPaint = 0;
+    unsigned onShow = 0;
+    unsigned onActivate = 0;
 };
 
 /// "ORVOe.HLP" (English) or "ORVO.HLP" as the help file of the settings and
@@ -123,8 +157,20 @@ public:
     void readLanguageAndHelp(const platform::IniFile& ini);
     /// The window colour of [Options] `color` as last read, applied to the form.
     void applyWindowColor();
+    /// Opens the settings file afresh and reads the keys of `bits` into
+    /// `AppSettings`, `CsvSettings` and this frame's copies.
+    void reRead(unsigned bits);
+    void reReadOnPaint() { reRead(row_.onPaint); }
+    void reReadOnShow() { reRead(row_.onShow); }
+    void reReadOnActivate() { reRead(row_.onActivate); }
 
     // ---- painting and the chart ---------------------------------------------
+    /// The update button was used since the window was last closed (rows
+    /// that draw on request).
+    bool drawingRequested() const { return drawingRequested_; }
+    /// Changes, paints and resizes draw: automatic, or asked for.
+    bool drawsNow() const { return autoDraw_ || drawingRequested_; }
+
     /// Marks a paint as running for its lifetime, also when the paint throws.
     class PaintScope {
     public:
@@ -132,19 +178,26 @@ public:
         ~PaintScope() { frame_.painting_ = was_; }
         PaintScope(const PaintScope&) = delete;
         PaintScope& operator=(const PaintScope&) = delete;
+        /// Draws when `drawsNow`, and notes that this paint drew.
+        void drawIfWanted(const std::function<void()>& draw) { frame_.drawChartInPaint(draw); }
 
     private:
         WindowFrame& frame_;
         bool was_;
     };
     bool painting() const { return painting_; }
-    /// In the paint: draws the chart when auto-draw is on and notes that it was drawn.
+    /// In the paint: draws the chart when `drawsNow` and notes that it was drawn.
     void drawChartInPaint(const std::function<void()>& draw);
-    /// After a change: repaints, then draws the chart when auto-draw is on
-    /// (or `always`) and the paint did not draw it already (drawn twice, its
+    /// After a change: repaints, then draws the chart when it `drawsNow` (or
+    /// `always`) and the paint did not draw it already (drawn twice, its
     /// lines and texts would only look heavier). Nothing while a paint runs:
     /// that paint draws what changed, and a repaint inside it would erase it.
     void repaintWithChart(const std::function<void()>& draw, bool always = false);
+    /// The same for the tools: after the repaint only `always` draws.
+    void repaintAndDraw(const std::function<void()>& draw, bool always = false);
+    /// The update button: repaints and draws; a row that draws on request
+    /// keeps drawing at every change until the window is closed.
+    void updateGraphics(const std::function<void()>& draw);
 
     // ---- the settings section --------------------------------------------------
     /// The window is shown: its settings section may be applied once more.
@@ -155,31 +208,59 @@ public:
     /// Writes the window's settings section in one atomic write when the
     /// gate is open; a failed write is reported.
     void writeSettingsSection(const std::function<void(platform::IniText&)>& write);
+    /// On show: `read` runs on the settings file when the gate is open and
+    /// the row has a settings section.
+    void restoreSettingsSection(const std::function<void(const platform::IniFile&)>& read);
+    /// On close: writes the section behind the gate (as `writeSettingsSection`)
+    /// and ends the drawing request.
+    void closeWindow(const std::function<void(platform::IniText&)>& write);
 
     // ---- files ---------------------------------------------------------------
-    /// The save button: the dialog, then for the configuration filter the
-    /// "kvlcfg" extension, the name test and the replace-section question,
-    /// for the text and export filters their extension and the replace-file
-    /// question; then `writeConfig` (the name is in `saveDialog.fileName`) or
-    /// `writeSimulation(name)`.
+    /// The save button: the dialog (its title set first unless `keepTitle`),
+    /// then for the configuration filter (or a row that saves only
+    /// configurations) the "kvlcfg" extension, the name test and the
+    /// replace-section question, for the text and export filters their
+    /// extension ("txt", `CSV_fileext`) and the replace-file question; then
+    /// `writeConfig(name)` or `writeText(name, exportVariant)`. The chosen
+    /// name stays in `saveDialog.fileName`.
+    void runSave(const std::function<void(const std::string& fileName)>& writeConfig,
+                 const std::function<void(const std::string& fileName, bool exportVariant)>& writeText = {},
+                 bool keepTitle = false);
+    /// The box and filter windows' save button: `runSave` with `writeConfig`
+    /// reading the name from `saveDialog.fileName`.
     void runSaveDialog(const std::function<void()>& writeConfig,
                        const std::function<void(const std::string& fileName)>& writeSimulation);
+    /// A tool's save button for its configuration section: `runSave`, then
+    /// `writeConfig` with `body`.
+    void runSaveDialog(const std::function<void(platform::IniText&)>& body);
     /// The open button: the dialog, then `readConfig` for a "kvlcfg" file (in
     /// any case of letters) and `readSimulation` for any other.
     void runOpenDialog(const std::function<void()>& readConfig, const std::function<void()>& readSimulation);
-    /// The configuration writer: the protected-folder warning; the question
-    /// whether the driver saved in the file is replaced; then one read, edit
-    /// and atomic write of the file: [TSP] (when replaced), [Info] `version`
-    /// and `language`, the section's `key` = "1", `body`, and [simulation]
+    /// A tool's open button: title, dialog, then `readConfig` with `read`.
+    void runOpenDialog(const std::function<void(const platform::IniFile&)>& read);
+    /// The configuration writer: the "kvlcfg" extension once more, the
+    /// protected-folder warning; for a row that asks about the driver the
+    /// question whether the driver saved in the file is replaced; then one
+    /// read, edit and atomic write of the file that keeps every other
+    /// section and key: [TSP] (when replaced), [Info] `version` and
+    /// `language`, the section's `savedate` (where the row says so), `key` =
+    /// "1", `body`, and for a row that asks about the driver [simulation]
     /// (erased when the driver was kept, as its curve would belong to another
     /// driver; written from `curve`, level at 1..1000 Hz, when given). A
     /// failed write is reported and leaves the old file.
+    void writeConfig(const std::string& fileName, const std::function<void(platform::IniText&)>& body,
+                     const std::function<double(int)>& curve = {});
     void writeConfiguration(const std::string& fileName, const std::function<void(platform::IniText&)>& body,
-                            const std::function<double(int)>& curve);
+                            const std::function<double(int)>& curve) {
+        writeConfig(fileName, body, curve);
+    }
     /// The start of the configuration reader: the section must carry `key` =
-    /// "1" (else "no data found for this module"), then the driver question
-    /// when the file holds another driver. False when there is nothing to read.
+    /// "1" (else "no data found for this module"), then, for a row that asks
+    /// about the driver, the driver question when the file holds another
+    /// driver. False when there is nothing to read.
     bool beginConfigRead(const std::string& fileName);
+    /// `beginConfigRead`, then `read` on the file.
+    bool readConfig(const std::string& fileName, const std::function<void(const platform::IniFile&)>& read);
     /// [simulation]: `savedfrom` and the level at 1..1000 Hz with one decimal.
     static void setSimulationCurve(platform::IniText& text, const char* savedfrom,
                                    const std::function<double(int)>& levelAt);
@@ -188,7 +269,7 @@ public:
     /// The print button: for `SimulationOrWindow` "print simulation? (no
     /// prints window)", Yes runs `printSimulation`, No prints the window; for
     /// `WindowOnly` "print window?", Yes prints the window.
-    void runPrint(const std::function<void()>& printSimulation);
+    void runPrint(const std::function<void()>& printSimulation = {});
     /// The print dialog, then one page recorded on a canvas of the printer's
     /// page and sent to the printer. `draw` gets the canvas, the page size
     /// (the height halved in portrait, so that the chart fills the upper
@@ -206,6 +287,7 @@ private:
     bool autoDraw_ = true;
     bool gateOpen_ = false;
     bool sectionApplied_ = false;
+    bool drawingRequested_ = false;
     bool painting_ = false;
     bool chartDrawnByPaint_ = false;
 };

@@ -6,9 +6,9 @@
 #include "frame/window_frame.h"
 
 using namespace platform;
-using construction::colourEdit;
-using construction::editValue;
-using construction::localNumber;
+using frame::colourEdit;
+using frame::editValue;
+using frame::localNumber;
 
 TTML* TML = nullptr;
 
@@ -25,7 +25,7 @@ std::string labelLength(double cm, bool english) {
 
 }  // namespace
 
-TTML::TTML() : Form("TML"), Frame(*this, construction::moduleWindow("TTML")) {
+TTML::TTML() : Form("TML"), Frame(*this, construction::kTMLRow) {
     createControls();
     setBorderStyle(platform::FormBorder::Single);
     setPosition(platform::FormPosition::ScreenCenter);

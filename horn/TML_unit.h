@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "horn/tml_design.h"
 #include "platform/form.h"
 
@@ -70,7 +71,7 @@ public:
     platform::SpeedButton* SpeedButton5;  ///< load configuration
     platform::Button* Button1;            ///< "-", cancel: Escape closes
     /// The module window frame: options, files, print, help.
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

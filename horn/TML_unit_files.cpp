@@ -26,7 +26,7 @@ void TTML::restoreControls(const IniFile& ini, const std::string& s) {
     CheckBoxtab->setChecked(ini.readBool(s, "table", true));
     CheckBox1->setChecked(ini.readBool(s, "extended", false));
     CheckBox2->setChecked(ini.readBool(s, "quad", true));
-    ListBox1->setItemIndex(construction::readClamped(ini, s, "insulation", 0, 0, 3));
+    ListBox1->setItemIndex(frame::readClamped(ini, s, "insulation", 0, 0, 3));
     const int type = ini.readInteger(s, "type", 0);
     RadioButton* const types[] = {RadioButton0, RadioButton1, RadioButton2, RadioButton3};
     if (type >= 0 && type <= 3) types[type]->setChecked(true);
@@ -62,7 +62,7 @@ void TTML::WriteSettingsSection(IniText& t) {
 // ---- save and open -------------------------------------------------------------------
 
 void TTML::SpeedButton4Click(Control&) {
-    Frame.runConfigSave([this](const std::string& name) { WriteModuleConfig(name); });
+    Frame.runSave([this](const std::string& name) { WriteModuleConfig(name); });
 }
 
 void TTML::SpeedButton5Click(Control&) {

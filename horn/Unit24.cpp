@@ -11,8 +11,8 @@
 #include "frame/window_frame.h"
 
 using namespace platform;
-using construction::editValue;
-using construction::localNumber;
+using frame::editValue;
+using frame::localNumber;
 
 TExpo* Expo = nullptr;
 
@@ -31,7 +31,7 @@ std::string labelNumber(double v, int decimals, bool english) {
 }  // namespace
 
 TExpo::TExpo()
-    : Form("Expo"), Frame(*this, construction::moduleWindow("TExpo")),
+    : Form("Expo"), Frame(*this, construction::kExpoRow),
       HornWallLength(std::make_unique<horn::WallLengthTable>()) {
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
@@ -321,7 +321,7 @@ void TExpo::FormActivate(Control&) {
 }
 
 void TExpo::FormPaint(Control&) {
-    construction::ModuleFrame::PaintScope scope(Frame);
+    frame::WindowFrame::PaintScope scope(Frame);
     Frame.reReadOnPaint();
     SetFoldCount();
     frame::applyLanguage(*this);

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "horn/expo_horn.h"
 #include "platform/form.h"
 
@@ -87,7 +88,7 @@ public:
     platform::SpeedButton* SpeedButton7;   ///< the driver's data-sheet or maker link
     platform::Button* Button1;             ///< "-", cancel: Escape closes
     /// The module window frame: options, files, print, help.
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

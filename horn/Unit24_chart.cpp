@@ -13,7 +13,7 @@
 #include "horn/Unit24.h"
 
 using namespace platform;
-using construction::localNumber;
+using frame::localNumber;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "horn/Unit24.h"
 
 using namespace platform;
-using construction::editValue;
+using frame::editValue;
 
 namespace {
 
@@ -77,10 +77,9 @@ void TExpo::SpeedButton5Click(Control&) {
     const bool english = isEnglish();
     SaveDialog1.title = english ? "Save / export horn data to file" : "Speichern / exportieren von Horndaten in Datei";
     SaveDialog1.filter = frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, english);
-    Frame.runConfigOrTextSave([this](const std::string& name) { WriteModuleConfig(name); },
-                              [this](const std::string& name, bool exportVariant) {
-                                  WriteSimulationFile(name, exportVariant);
-                              });
+    Frame.runSave([this](const std::string& name) { WriteModuleConfig(name); },
+                  [this](const std::string& name, bool exportVariant) { WriteSimulationFile(name, exportVariant); },
+                  true);
 }
 
 void TExpo::SpeedButton6Click(Control&) {

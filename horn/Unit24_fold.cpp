@@ -8,7 +8,7 @@
 #include "horn/Unit24.h"
 
 using namespace platform;
-using construction::localNumber;
+using frame::localNumber;
 
 void TExpo::SetFoldCount() {
     const int n = ScrollBar2->position();

@@ -8,12 +8,12 @@
 #include "frame/window_frame.h"
 
 using namespace platform;
-using construction::colourEdit;
-using construction::editValue;
+using frame::colourEdit;
+using frame::editValue;
 
 Toffen* offen = nullptr;
 
-Toffen::Toffen() : Form("offen"), Frame(*this, construction::moduleWindow("Toffen")) {
+Toffen::Toffen() : Form("offen"), Frame(*this, construction::kOffenRow) {
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     createButtons();
@@ -144,7 +144,7 @@ void Toffen::FormActivate(Control&) {
 }
 
 void Toffen::FormPaint(Control&) {
-    construction::ModuleFrame::PaintScope scope(Frame);
+    frame::WindowFrame::PaintScope scope(Frame);
     Frame.reReadOnPaint();
     Frame.applyWindowColor();
     frame::showDriverLinkButton(*SpeedButton7);

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/module_frame.h"
+#include "construction/module_windows.h"
+#include "frame/fields.h"
 #include "horn/open_baffle.h"
 #include "platform/form.h"
 
@@ -38,7 +39,7 @@ public:
     platform::SpeedButton* SpeedButton7;   ///< the driver's data-sheet or maker link
     platform::Button* Button1;             ///< "-", cancel: Escape closes
     /// The module window frame: options, print, help, settings section.
-    construction::ModuleFrame Frame;
+    frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

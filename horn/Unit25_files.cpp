@@ -90,10 +90,9 @@ void Toffen::WriteSettingsSection(IniText& t) {
 void Toffen::SpeedButton5Click(Control&) {
     const bool english = isEnglish();
     SaveDialog1.title = english ? "save Korvalde Configuration file" : "Korvalde-Datei speichern";
-    Frame.runConfigOrTextSave([this](const std::string& name) { WriteModuleConfig(name); },
-                              [this](const std::string& name, bool exportVariant) {
-                                  WriteSimulationFile(name, exportVariant);
-                              });
+    Frame.runSave([this](const std::string& name) { WriteModuleConfig(name); },
+                  [this](const std::string& name, bool exportVariant) { WriteSimulationFile(name, exportVariant); },
+                  true);
 }
 
 void Toffen::SpeedButton6Click(Control&) {

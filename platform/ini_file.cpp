@@ -466,6 +466,18 @@ std::vector<std::string> IniText::keyValues(const std::string& section) const {
     return out;
 }
 
+void IniText::setBool(const std::string& section, const std::string& key, bool value) {
+    set(section, key, value ? "1" : "0");
+}
+
+void IniText::setInt(const std::string& section, const std::string& key, int value) {
+    set(section, key, std::to_string(value));
+}
+
+void IniText::setFloat(const std::string& section, const std::string& key, double value) {
+    set(section, key, formatFloatGeneral(value, IniFile::floatDecimalMark()));
+}
+
 void IniText::set(const std::string& section, const std::string& key, const std::string& value) {
     const std::string sec = oneLine(trimmed(section));
     const std::string k = oneLine(trimmed(key));

@@ -87,6 +87,11 @@ public:
     std::vector<std::string> keyValues(const std::string& section) const;
 
     void set(const std::string& section, const std::string& key, const std::string& value);
+    /// "1" or "0", as IniFile::writeBool writes them.
+    void setBool(const std::string& section, const std::string& key, bool value);
+    void setInt(const std::string& section, const std::string& key, int value);
+    /// The text IniFile::writeFloat writes (its decimal mark).
+    void setFloat(const std::string& section, const std::string& key, double value);
     /// True when something was removed.
     bool eraseSection(const std::string& section);
     bool deleteKey(const std::string& section, const std::string& key);

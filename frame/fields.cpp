@@ -1,0 +1,256 @@
+#include "frame/fields.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "platform/services.h"
+
+namespace frame {
+
+using namespace platform;
+
+double editValue(const Edit& edit, double substitute) {
+    return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : substitute;
+}
+
+void colourEdit(Edit& edit, bool inRange) { edit.setColor(inRange ? colors::Window : colors::Red); }
+
+std::string localNumber(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
+
+int readClamped(const IniFile& ini, const std::string& section, const std::string& key, int def, int lo, int hi) {
+    const int v = ini.readInteger(section, key, def);
+    return v < lo ? lo : v > hi ? hi : v;
+}
+
+// ---- ranges -------------------------------------------------------------------------
+
+bool Range::contains(double v) const {
+    if (std::isnan(v)) return false;
+    const bool aboveLo = loIncluded ? v >= lo : v > lo;
+    const bool belowHi = hiIncluded ? v <= hi : v < hi;
+    return aboveLo && belowHi;
+}
+
+bool Range::bounded() const { return std::isfinite(lo) || std::isfinite(hi); }
+
+namespace {
+
+/// A bound as shown: general format, the language's decimal mark.
+std::string bound(double v, bool english) {
+    return LocalizeDecimalMark(platform::formatFloatGeneral(v, '.'), english ? 1 : 0);
+}
+
+std::string withUnit(double v, const char* unit, bool english) {
+    std::string s = bound(v, english);
+    if (unit && *unit) s += std::string(" ") + unit;
+    return s;
+}
+
+}  // namespace
+
+std::string rangeText(const Range& valid, const std::optional<Range>& usual, const char* unit, bool english) {
+    std::string text;
+    const bool hasLo = std::isfinite(valid.lo), hasHi = std::isfinite(valid.hi);
+    if (hasLo && hasHi && valid.loIncluded && valid.hiIncluded) {
+        text = (english ? "valid " : "gültig ") + bound(valid.lo, english) + (english ? " to " : " bis ") +
+               withUnit(valid.hi, unit, english);
+    } else if (hasLo || hasHi) {
+        text = english ? "valid" : "gültig";
+        if (hasLo)
+            text += std::string(valid.loIncluded ? (english ? " from " : " ab ") : (english ? " above " : " über ")) +
+                    withUnit(valid.lo, unit, english);
+        if (hasHi)
+            text += std::string(valid.hiIncluded ? (english ? " up to " : " bis ") : (english ? " below " : " unter ")) +
+                    withUnit(valid.hi, unit, english);
+    }
+    if (!usual) return text;
+    std::vector<std::string> parts;
+    if (std::isfinite(usual->lo) && !(usual->lo == valid.lo && usual->loIncluded == valid.loIncluded))
+        parts.push_back(std::string(usual->loIncluded ? (english ? "below " : "unter ") : (english ? "up to " : "bis ")) +
+                        withUnit(usual->lo, unit, english));
+    if (std::isfinite(usual->hi) && !(usual->hi == valid.hi && usual->hiIncluded == valid.hiIncluded))
+        parts.push_back(std::string(usual->hiIncluded ? (english ? "above " : "über ") : (english ? "from " : "ab ")) +
+                        withUnit(usual->hi, unit, english));
+    if (parts.empty()) return text;
+    text += english ? "; doubtful " : "; zweifelhaft ";
+    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? (english ? " and " : " und ") : "") + parts[i];
+    return text;
+}
+
+Color rangeColour(double value, const Range& valid, const std::optional<Range>& usual) {
+    if (!valid.contains(value)) return colors::Red;
+    if (usual && !usual->contains(value)) return colors::Yellow;
+    return colors::Window;
+}
+
+// ---- fields ---------------------------------------------------------------------------
+
+namespace {
+
+bool readsAsNumber(const Field& f, const std::string& text) {
+    return f.kind == NumberKind::Integer ? IsIntegerText(text) : IsNumberText(text);
+}
+
+double fieldValue(const Field& f, const Edit& edit) {
+    return readsAsNumber(f, edit.text()) ? ParseNumber(edit.text()) : f.substitute;
+}
+
+std::string resultText(const Result& r, const std::optional<double>& v, bool english) {
+    std::string s = r.prefix.in(english) ? r.prefix.in(english) : "";
+    s += v && std::isfinite(*v) ? localNumber(*v, r.decimals) : std::string("?");
+    if (r.unit && *r.unit) s += std::string(" ") + r.unit;
+    return s;
+}
+
+}  // namespace
+
+std::size_t Fields::add(Group group, Control* parent) {
+    const std::size_t index = groups_.size();
+    for (Field& f : group.fields) {
+        if (f.label) {
+            *f.label = form_.label(parent, f.labelName, f.labelLeft, f.labelTop, f.caption.german ? f.caption.german : "");
+            (*f.label)->OnDblClick = [this, edit = f.edit](Control&) {
+                if (const Field* field = fieldOf(**edit)) (*edit)->setText(field->defaultText);
+            };
+        }
+        *f.edit = form_.edit(parent, f.name, f.left, f.top, f.width, f.defaultText);
+        (*f.edit)->setShowHint(true);
+        (*f.edit)->OnChange = [this, index, edit = f.edit](Control&) {
+            const Field* field = fieldOf(**edit);
+            if (field && field->onChange)
+                field->onChange();
+            else
+                recompute(index);
+        };
+    }
+    for (Result& r : group.results) {
+        *r.label = form_.label(parent, r.name, r.left, r.top, "?");
+        (*r.label)->OnDblClick = [label = r.label](Control&) { services().setClipboardText((*label)->caption()); };
+    }
+    groups_.push_back(std::move(group));
+    return index;
+}
+
+void Fields::applyTexts(bool english) {
+    english_ = english;
+    for (const Group& g : groups_) {
+        for (const Field& f : g.fields) {
+            if (f.label && f.caption.in(english)) (*f.label)->setCaption(f.caption.in(english));
+            std::string hint = f.hint.in(english) ? f.hint.in(english) : "";
+            const std::string range = rangeText(f.valid, f.usual, f.unit, english);
+            if (!range.empty()) hint += hint.empty() ? range : "; " + range;
+            (*f.edit)->setHint(hint);
+        }
+    }
+    recompute();
+}
+
+void Fields::recompute(std::size_t i) {
+    const Group& g = groups_[i];
+    Values values;
+    bool allValid = true;
+    for (const Field& f : g.fields) {
+        Edit& edit = **f.edit;
+        const double v = fieldValue(f, edit);
+        values.v.push_back(v);
+        if (!fieldApplies(f)) {
+            edit.setColor(colors::Silver);
+            continue;
+        }
+        const Color c = rangeColour(v, f.valid, f.usual);
+        edit.setColor(c);
+        if (c == colors::Red) allValid = false;
+    }
+    Outcome outcome;
+    if (allValid && g.compute) outcome = g.compute(values);
+    outcome.resize(g.results.size());
+    for (std::size_t r = 0; r < g.results.size(); ++r)
+        (*g.results[r].label)->setCaption(resultText(g.results[r], outcome[r], english_));
+}
+
+void Fields::recompute() {
+    for (std::size_t i = 0; i < groups_.size(); ++i) recompute(i);
+}
+
+const Field* Fields::fieldOf(const Edit& edit) const {
+    for (const Group& g : groups_)
+        for (const Field& f : g.fields)
+            if (*f.edit == &edit) return &f;
+    return nullptr;
+}
+
+double Fields::value(const Edit& edit) const {
+    const Field* f = fieldOf(edit);
+    return f ? fieldValue(*f, edit) : editValue(edit, 0);
+}
+
+bool Fields::valid(const Edit& edit) const {
+    const Field* f = fieldOf(edit);
+    return f && f->valid.contains(fieldValue(*f, edit));
+}
+
+void Fields::resetToDefaults() {
+    for (const Group& g : groups_)
+        for (const Field& f : g.fields) (*f.edit)->setText(f.defaultText);
+}
+
+void Fields::read(const IniFile& ini, const std::string& section, bool config) {
+    for (const Group& g : groups_) {
+        for (const Field& f : g.fields) {
+            const char* key = config && f.configKey ? f.configKey : f.key;
+            if (!key) continue;
+            const char* def = config && f.configDefault ? f.configDefault : f.defaultText;
+            (*f.edit)->setText(ini.readString(section, key, def));
+        }
+    }
+}
+
+void Fields::write(IniText& text, const std::string& section, bool config) const {
+    for (const Group& g : groups_) {
+        for (const Field& f : g.fields) {
+            const char* key = config && f.configKey ? f.configKey : f.key;
+            if (key) text.set(section, key, (*f.edit)->text());
+        }
+    }
+}
+
+// ---- key tables ---------------------------------------------------------------------------
+
+void readKeys(std::span<const KeyRow> rows, const IniFile& ini, const std::string& section) {
+    for (const KeyRow& row : rows) {
+        const std::string def = row.defaultText;
+        if (auto* e = dynamic_cast<Edit*>(row.control)) {
+            e->setText(ini.readString(section, row.key, def));
+        } else if (auto* c = dynamic_cast<CheckBox*>(row.control)) {
+            c->setChecked(ini.readBool(section, row.key, def == "1"));
+        } else if (auto* r = dynamic_cast<RadioButton*>(row.control)) {
+            r->setChecked(ini.readBool(section, row.key, def == "1"));
+        } else if (auto* s = dynamic_cast<ScrollBar*>(row.control)) {
+            s->setPosition(readClamped(ini, section, row.key, std::stoi(def), s->min(), s->max()));
+        } else if (auto* u = dynamic_cast<UpDown*>(row.control)) {
+            u->setPosition(readClamped(ini, section, row.key, std::stoi(def), u->min(), u->max()));
+        } else if (auto* b = dynamic_cast<ComboBox*>(row.control)) {
+            b->setItemIndex(ini.readInteger(section, row.key, std::stoi(def)));
+        }
+    }
+}
+
+void writeKeys(std::span<const KeyRow> rows, IniText& text, const std::string& section) {
+    for (const KeyRow& row : rows) {
+        if (auto* e = dynamic_cast<Edit*>(row.control))
+            text.set(section, row.key, e->text());
+        else if (auto* c = dynamic_cast<CheckBox*>(row.control))
+            text.setBool(section, row.key, c->checked());
+        else if (auto* r = dynamic_cast<RadioButton*>(row.control))
+            text.setBool(section, row.key, r->checked());
+        else if (auto* s = dynamic_cast<ScrollBar*>(row.control))
+            text.setInt(section, row.key, s->position());
+        else if (auto* u = dynamic_cast<UpDown*>(row.control))
+            text.setInt(section, row.key, u->position());
+        else if (auto* b = dynamic_cast<ComboBox*>(row.control))
+            text.setInt(section, row.key, b->itemIndex());
+    }
+}
+
+}  // namespace frame
