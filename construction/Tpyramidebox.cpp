@@ -7,21 +7,9 @@
 #include "core/shared_records.h"
 
 using namespace platform;
-using frame::colourEdit;
-using frame::editValue;
 using frame::localNumber;
-using frame::readClamped;
 
 Tpyramidebox* pyramide = nullptr;
-
-namespace {
-
-/// A thickness that is no number: below the range.
-constexpr double kNoThickness = 0;
-
-std::string boolText(bool v) { return v ? "1" : "0"; }
-
-}  // namespace
 
 Tpyramidebox::Tpyramidebox() : Form("pyramide"), Frame(*this, construction::kPyramideboxRow) {
     createControls();
@@ -34,10 +22,17 @@ Tpyramidebox::Tpyramidebox() : Form("pyramide"), Frame(*this, construction::kPyr
 
 void Tpyramidebox::createControls() {
     setClientSize(790, 600);
-    Label2 = label(nullptr, "Label2", 8, 12);
-    Edit1 = edit(nullptr, "Edit1", 200, 8, 64, "30");
-    Label4 = label(nullptr, "Label4", 8, 38);
-    Edit2 = edit(nullptr, "Edit2", 200, 34, 64, "21");
+    const auto recompute = [this] { CalcPyramidBox(); };
+    Inputs.add({.fields = {
+                    {.edit = &Edit1, .name = "Edit1", .left = 200, .top = 8, .width = 64, .label = &Label2,
+                     .labelName = "Label2", .labelLeft = 8, .labelTop = 12,
+                     .caption = {"Innenvolumen in l", "inner volume (liter)"}, .unit = "l", .defaultText = "30",
+                     .valid = frame::between(0.1, 10000), .key = "volin", .onChange = recompute},
+                    {.edit = &Edit2, .name = "Edit2", .left = 200, .top = 34, .width = 64, .label = &Label4,
+                     .labelName = "Label4", .labelLeft = 8, .labelTop = 38,
+                     .caption = {"Plattendicke in mm", "thickness of shelfs (mm)"}, .unit = "mm",
+                     .defaultText = "21", .valid = frame::from(2), .key = "thick", .onChange = recompute},
+                }});
     CheckBox1 = checkBox(nullptr, "CheckBox1", 8, 64, 200);
     Label1 = label(nullptr, "Label1", 290, 12, "Ecken: 4");
     ScrollBar2 = scrollBar(nullptr, "ScrollBar2", 290, 28, 150, 4, 3, 16);
@@ -70,46 +65,40 @@ void Tpyramidebox::createControls() {
 std::vector<frame::WindowText> Tpyramidebox::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
-    table.insert(table.end(), {
-        {Label2, "Innenvolumen in l", "inner volume (liter)", nullptr, nullptr},
-        {Label4, "Plattendicke in mm", "thickness of shelfs (mm)", nullptr, nullptr},
-        {CheckBox1, "Pyramidenstumpf", "frustum of pyr.", nullptr, nullptr},
-    });
+    table.push_back({CheckBox1, "Pyramidenstumpf", "frustum of pyr.", nullptr, nullptr});
     return table;
 }
 
 void Tpyramidebox::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    Inputs.applyTexts(false);
     setCaption("Gehäuse: Pyramide");
 }
 
 void Tpyramidebox::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    Inputs.applyTexts(true);
     setCaption("pyramide box");
 }
 
 void Tpyramidebox::connectHandlers() {
     OnCreate = handler(this, &Tpyramidebox::FormCreate);
     OnShow = handler(this, &Tpyramidebox::FormShow);
-    OnActivate = handler(this, &Tpyramidebox::FormActivate);
     OnPaint = handler(this, &Tpyramidebox::FormPaint);
     OnResize = handler(this, &Tpyramidebox::FormResize);
     OnClose = handler(this, &Tpyramidebox::FormClose);
-    Edit1->OnChange = handler(this, &Tpyramidebox::Edit1Change);
-    Edit2->OnChange = handler(this, &Tpyramidebox::Edit2Change);
+    const auto recompute = [this](Control&) { CalcPyramidBox(); };
     ScrollBar1->OnChange = handler(this, &Tpyramidebox::ScrollBar1Change);
-    ScrollBar2->OnChange = handler(this, &Tpyramidebox::ScrollBar2Change);
-    ScrollBar3->OnChange = handler(this, &Tpyramidebox::ScrollBar3Change);
+    ScrollBar2->OnChange = recompute;
+    ScrollBar3->OnChange = recompute;
     CheckBox1->OnClick = handler(this, &Tpyramidebox::CheckBox1Click);
-    SpeedButton1->OnClick = handler(this, &Tpyramidebox::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &Tpyramidebox::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Tpyramidebox::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Tpyramidebox::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &Tpyramidebox::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &Tpyramidebox::SpeedButton6Click);
-    Button1->OnClick = handler(this, &Tpyramidebox::Button1Click);
+    Frame.wireStandardButtons({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6},
+                              Button1,
+                              {.draw = [this] { DrawPyramidBox(); },
+                               .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
+                               .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -122,12 +111,10 @@ void Tpyramidebox::FormCreate(Control&) {
 
 void Tpyramidebox::FormShow(Control&) {
     Frame.reReadOnShow();
-    Frame.restoreSettingsSection([this](const IniFile& ini) { ReadSettingsSection(ini); });
+    Frame.restoreSettingsSection([this](const IniFile& ini) { readSection(ini, Frame.row().settingsSection); });
     CalcPyramidBox();
     ShowPyramidResults();
 }
-
-void Tpyramidebox::FormActivate(Control&) {}
 
 void Tpyramidebox::FormPaint(Control&) {
     frame::WindowFrame::PaintScope scope(Frame);
@@ -141,38 +128,17 @@ void Tpyramidebox::FormPaint(Control&) {
 void Tpyramidebox::FormResize(Control&) { Frame.repaintAndDraw([this] { DrawPyramidBox(); }); }
 
 void Tpyramidebox::FormClose(Control&, CloseAction&) {
-    Frame.closeWindow([this](IniText& t) { WriteSettingsSection(t); });
+    Frame.closeWindow([this](IniText& t) { writeSection(t, Frame.row().settingsSection); });
 }
-
-void Tpyramidebox::Edit1Change(Control&) { CalcPyramidBox(); }
-void Tpyramidebox::Edit2Change(Control&) { CalcPyramidBox(); }
-void Tpyramidebox::ScrollBar2Change(Control&) { CalcPyramidBox(); }
 
 void Tpyramidebox::ScrollBar1Change(Control&) {
     adaptTopEdge();
     CalcPyramidBox();
 }
 
-// The computation's repaint already draws when automatic or asked for.
-void Tpyramidebox::ScrollBar3Change(Control&) { CalcPyramidBox(); }
-
 void Tpyramidebox::CheckBox1Click(Control&) {
     applyFrustum();
     CalcPyramidBox();
-}
-
-void Tpyramidebox::SpeedButton1Click(Control&) { close(); }
-void Tpyramidebox::Button1Click(Control&) { close(); }
-void Tpyramidebox::SpeedButton2Click(Control&) { Frame.updateGraphics([this] { DrawPyramidBox(); }); }
-void Tpyramidebox::SpeedButton3Click(Control&) { Frame.runPrint(); }
-void Tpyramidebox::SpeedButton4Click(Control&) { Frame.help(); }
-
-void Tpyramidebox::SpeedButton5Click(Control&) {
-    Frame.runSaveDialog([this](IniText& t) { WriteModuleConfig(t); });
-}
-
-void Tpyramidebox::SpeedButton6Click(Control&) {
-    Frame.runOpenDialog([this](const IniFile& ini) { ReadModuleConfig(ini); });
 }
 
 void Tpyramidebox::adaptTopEdge() {
@@ -195,10 +161,9 @@ void Tpyramidebox::CalcPyramidBox() {
     In.Bt = ScrollBar3->position();
     In.frustum = CheckBox1->checked();
     ScrollBar3->setEnabled(In.frustum);
-    In.Vi = editValue(*Edit1, 0);
-    In.T = editValue(*Edit2, kNoThickness);
-    colourEdit(*Edit1, pyramid::volumeInRange(In.Vi));
-    colourEdit(*Edit2, In.T >= 2);
+    Inputs.recompute(0);
+    In.Vi = Inputs.value(*Edit1);
+    In.T = Inputs.value(*Edit2);
     Computed = pyramid::inputsValid(In);
     if (Computed) Res = pyramid::CalcPyramidBox(In);
     // The weight only of a box the current inputs describe.
@@ -259,25 +224,20 @@ void Tpyramidebox::DrawPyramidBox() {
 
 // ---- files ------------------------------------------------------------------------
 
+std::vector<frame::KeyRow> Tpyramidebox::sectionKeys() {
+    return {{CheckBox1, "frustum", "0"}, {ScrollBar2, "corners", "4"}, {ScrollBar1, "lengthl", "300"},
+            {ScrollBar3, "lengthu", "100"}};
+}
+
 void Tpyramidebox::readSection(const IniFile& ini, const std::string& section) {
-    ScrollBar1->setPosition(readClamped(ini, section, "lengthl", 300, 100, 1000));
-    ScrollBar3->setPosition(readClamped(ini, section, "lengthu", 100, 50, 200));
-    ScrollBar2->setPosition(readClamped(ini, section, "corners", 4, 3, 16));
-    CheckBox1->setChecked(ini.readBool(section, "frustum", false));
-    Edit1->setText(ini.readString(section, "volin", "30"));
-    Edit2->setText(ini.readString(section, "thick", "21"));
+    frame::readKeys(sectionKeys(), ini, section);
+    Inputs.read(ini, section);
 }
 
 void Tpyramidebox::writeSection(IniText& t, const std::string& section) {
-    t.set(section, "frustum", boolText(CheckBox1->checked()));
-    t.set(section, "corners", std::to_string(ScrollBar2->position()));
-    t.set(section, "lengthl", std::to_string(ScrollBar1->position()));
-    t.set(section, "lengthu", std::to_string(ScrollBar3->position()));
-    t.set(section, "volin", Edit1->text());
-    t.set(section, "thick", Edit2->text());
+    frame::writeKeys(sectionKeys(), t, section);
+    Inputs.write(t, section);
 }
 
-void Tpyramidebox::ReadSettingsSection(const IniFile& ini) { readSection(ini, Frame.row().settingsSection); }
-void Tpyramidebox::WriteSettingsSection(IniText& t) { writeSection(t, Frame.row().settingsSection); }
 void Tpyramidebox::ReadModuleConfig(const IniFile& ini) { readSection(ini, Frame.row().configSection); }
 void Tpyramidebox::WriteModuleConfig(IniText& t) { writeSection(t, Frame.row().configSection); }

@@ -37,6 +37,7 @@ public:
     platform::SpeedButton* SpeedButton6;  ///< load configuration
     platform::Button* Button1;            ///< "-", cancel: Escape closes
     frame::WindowFrame Frame;
+    frame::Fields Inputs{*this};          ///< Edit1, Edit2
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -48,23 +49,11 @@ public:
 
     void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
-    void FormActivate(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
-    void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
     void ScrollBar1Change(platform::Control& sender);
-    void ScrollBar2Change(platform::Control& sender);
-    void ScrollBar3Change(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -74,8 +63,6 @@ public:
     void DrawPyramidBox();
     void WriteModuleConfig(platform::IniText& text);
     void ReadModuleConfig(const platform::IniFile& ini);
-    void ReadSettingsSection(const platform::IniFile& ini);
-    void WriteSettingsSection(platform::IniText& text);
 
 private:
     void createControls();
@@ -85,6 +72,8 @@ private:
     void adaptTopEdge();
     /// The frustum's controls: the top bar and its label.
     void applyFrustum();
+    /// The section's keys in the order they are written.
+    std::vector<frame::KeyRow> sectionKeys();
     void readSection(const platform::IniFile& ini, const std::string& section);
     void writeSection(platform::IniText& t, const std::string& section);
 };

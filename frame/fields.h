@@ -79,20 +79,20 @@ enum class NumberKind {
 
 /// One number input.
 struct Field {
-    platform::Edit** edit;                ///< the window's member the frame fills
-    const char* name;                     ///< the control's name
-    int left, top, width;
+    platform::Edit** edit = nullptr;      ///< the window's member the frame fills
+    const char* name = "";                ///< the control's name
+    int left = 0, top = 0, width = 0;
     platform::Label** label = nullptr;    ///< its caption label; nullptr none
     const char* labelName = nullptr;
     int labelLeft = 0, labelTop = 0;
-    Text caption;                         ///< the label's text
-    Text hint;                            ///< what the field is; the range is added
+    Text caption = {};                    ///< the label's text
+    Text hint = {};                       ///< what the field is; the range is added
     const char* unit = "";                ///< unit of the ranges in the hint
     const char* defaultText = "";
     double substitute = 0;                ///< the value of a text that is no number
     NumberKind kind = NumberKind::Real;
-    Range valid;                          ///< red outside
-    std::optional<Range> usual;           ///< yellow outside (inside `valid`)
+    Range valid = {};                     ///< red outside
+    std::optional<Range> usual = {};      ///< yellow outside (inside `valid`)
     const char* key = nullptr;            ///< key of the settings section; nullptr none
     const char* configKey = nullptr;      ///< key of the configuration section; nullptr: `key`
     const char* configDefault = nullptr;  ///< default when the configuration lacks the key; nullptr: `defaultText`
@@ -105,10 +105,10 @@ struct Field {
 
 /// One result shown in a label: prefix, number and unit, or "?".
 struct Result {
-    platform::Label** label;
-    const char* name;
-    int left, top;
-    Text prefix;                          ///< before the number, e.g. "Fläche " / "area "
+    platform::Label** label = nullptr;
+    const char* name = "";
+    int left = 0, top = 0;
+    Text prefix = {};                     ///< before the number, e.g. "Fläche " / "area "
     int decimals = 1;
     const char* unit = "";                ///< after the number, with a blank before it
 };
@@ -125,9 +125,9 @@ using Outcome = std::vector<std::optional<double>>;
 /// runs only when every field that applies is valid; else every result
 /// shows "?".
 struct Group {
-    std::vector<Field> fields;
-    std::vector<Result> results;
-    std::function<Outcome(const Values&)> compute;
+    std::vector<Field> fields = {};
+    std::vector<Result> results = {};
+    std::function<Outcome(const Values&)> compute = {};
 };
 
 class Fields {

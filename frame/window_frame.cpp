@@ -345,6 +345,24 @@ void WindowFrame::setSimulationCurve(IniText& text, const char* savedfrom, const
     for (int f = 1; f <= 1000; ++f) text.set("simulation", "f" + std::to_string(f), formatFixed(levelAt(f), 1));
 }
 
+// ---- the standard buttons ------------------------------------------------------------
+
+void WindowFrame::wireStandardButtons(const StandardButtons& b, Control* cancel, ButtonActions actions) {
+    actions_ = std::move(actions);
+    const auto wire = [](Control* c, std::function<void()> run) {
+        if (c) c->OnClick = [run = std::move(run)](Control&) { run(); };
+    };
+    wire(b.close, [this] { form_.close(); });
+    wire(cancel, [this] { form_.close(); });
+    wire(b.update, [this] {
+        if (actions_.draw) updateGraphics(actions_.draw);
+    });
+    wire(b.print, [this] { runPrint(); });
+    wire(b.help, [this] { help(); });
+    wire(b.save, [this] { runSaveDialog(actions_.writeConfig); });
+    wire(b.load, [this] { runOpenDialog(actions_.readConfig); });
+}
+
 // ---- print --------------------------------------------------------------------------
 
 void WindowFrame::runPrint(const std::function<void()>& printSimulation) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/links_help.h"
+#include "frame/window_texts.h"
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "platform/canvas.h"
@@ -265,6 +266,20 @@ public:
     static void setSimulationCurve(platform::IniText& text, const char* savedfrom,
                                    const std::function<double(int)>& levelAt);
 
+    // ---- the standard buttons -------------------------------------------------------
+    /// What the standard buttons of a tool do besides the frame's flows.
+    struct ButtonActions {
+        std::function<void()> draw;                                  ///< the update button's drawing
+        std::function<void(platform::IniText&)> writeConfig;        ///< the configuration section's keys
+        std::function<void(const platform::IniFile&)> readConfig;   ///< read them back
+    };
+    /// Wires the standard buttons that `buttons` names (nullptr none) and
+    /// the cancel button: close and cancel close the window, update runs
+    /// `updateGraphics(draw)`, print `runPrint()`, help `help()`, save and
+    /// load the configuration flows with the given writer and reader. A
+    /// window wires a button itself where it departs.
+    void wireStandardButtons(const StandardButtons& buttons, platform::Control* cancel, ButtonActions actions);
+
     // ---- print and help ----------------------------------------------------------
     /// The print button: for `SimulationOrWindow` "print simulation? (no
     /// prints window)", Yes runs `printSimulation`, No prints the window; for
@@ -290,6 +305,7 @@ private:
     bool drawingRequested_ = false;
     bool painting_ = false;
     bool chartDrawnByPaint_ = false;
+    ButtonActions actions_;
 };
 
 }  // namespace frame
