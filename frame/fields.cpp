@@ -38,7 +38,7 @@ namespace {
 
 /// A bound as shown: general format, the language's decimal mark.
 std::string bound(double v, bool english) {
-    return LocalizeDecimalMark(platform::formatFloatGeneral(v, '.'), english ? 1 : 0);
+    return platform::formatFloatGeneral(v, english ? '.' : ',');
 }
 
 std::string withUnit(double v, const char* unit, bool english) {

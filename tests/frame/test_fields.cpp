@@ -1,0 +1,173 @@
+// Declared fields: one declaration gives an edit its colour and the hint
+// that states its range in the window's language; a group computes only
+// from valid inputs and shows "?" otherwise; sections are read and written
+// in declaration order; the double clicks copy a result and reset a field.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "core/settings.h"
+#include "frame/fields.h"
+#include "platform/ini_file.h"
+#include "window_harness.h"
+
+namespace {
+
+using namespace platform;
+using frame::Range;
+
+TEST(RangeText, StatesTheValidAndTheDoubtfulRangeInBothLanguages) {
+    struct Case {
+        Range valid;
+        std::optional<Range> usual;
+        const char* unit;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {frame::from(0.1), Range{1, 200, false, false}, "l", "gültig ab 0,1 l; zweifelhaft bis 1 l und ab 200 l",
+         "valid from 0.1 l; doubtful up to 1 l and from 200 l"},
+        {frame::between(2, 20), frame::between(3, 11), "cm", "gültig 2 bis 20 cm; zweifelhaft unter 3 cm und über 11 cm",
+         "valid 2 to 20 cm; doubtful below 3 cm and above 11 cm"},
+        {frame::above(0), std::nullopt, "mm", "gültig über 0 mm", "valid above 0 mm"},
+        {frame::aboveUpTo(0, 1000), std::nullopt, "mm", "gültig über 0 mm bis 1000 mm", "valid above 0 mm up to 1000 mm"},
+        {frame::below(90), std::nullopt, "°", "gültig unter 90 °", "valid below 90 °"},
+        // a doubtful part only at the top: the lower bound is not repeated
+        {frame::from(2), frame::between(2, 50), "", "gültig ab 2; zweifelhaft über 50", "valid from 2; doubtful above 50"},
+        {frame::anyNumber(), std::nullopt, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(frame::rangeText(c.valid, c.usual, c.unit, false), c.german);
+        EXPECT_EQ(frame::rangeText(c.valid, c.usual, c.unit, true), c.english);
+    }
+}
+
+TEST(RangeColour, RedOutsideYellowWhenDoubtfulAtEachBound) {
+    const Range valid = frame::from(0.1);
+    const Range usual{1, 200, false, false};
+    struct Case {
+        double v;
+        Color colour;
+    };
+    const Case cases[] = {{0.0999, colors::Red}, {0.1, colors::Yellow}, {1, colors::Yellow}, {1.001, colors::Window},
+                          {199.9, colors::Window}, {200, colors::Yellow}, {NAN, colors::Red}};
+    for (const Case& c : cases) EXPECT_EQ(frame::rangeColour(c.v, valid, usual), c.colour) << c.v;
+}
+
+class FieldsWindow : public wintest::WindowHarness {
+public:
+    Edit* Edit1 = nullptr;
+    Edit* Edit2 = nullptr;
+    Label* Label1 = nullptr;
+    Label* Label3 = nullptr;
+    int computed = 0;
+
+    Form& build(frame::Fields*& fields) {
+        Form& form = *platform::application().addForm(std::make_unique<Form>("fields"));
+        owned_ = std::make_unique<frame::Fields>(form);
+        fields = owned_.get();
+        fields->add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 100, .top = 8, .width = 60, .label = &Label1,
+                                 .labelName = "Label1", .caption = {"Länge in mm", "length (mm)"},
+                                 .hint = {"innen", "inside"}, .unit = "mm", .defaultText = "300", .substitute = -1,
+                                 .valid = frame::above(0), .usual = frame::between(100, 1000), .key = "length"},
+                                {.edit = &Edit2, .name = "Edit2", .left = 100, .top = 34, .width = 60,
+                                 .defaultText = "2", .kind = frame::NumberKind::Integer, .valid = frame::from(1),
+                                 .key = "count", .configKey = "n", .configDefault = "4"}},
+                     .results = {{.label = &Label3, .name = "Label3", .top = 60, .prefix = {"Summe ", "sum "},
+                                  .decimals = 1, .unit = "mm"}},
+                     .compute = [this](const frame::Values& v) -> frame::Outcome {
+                         ++computed;
+                         return {v[0] * v[1]};
+                     }});
+        fields->applyTexts(isEnglish());
+        return form;
+    }
+
+private:
+    std::unique_ptr<frame::Fields> owned_;
+};
+
+TEST_F(FieldsWindow, ComputesFromValidInputsAndShowsAQuestionMarkOtherwise) {
+    frame::Fields* f = nullptr;
+    build(f);
+    EXPECT_EQ(Label1->caption(), "Länge in mm");
+    EXPECT_EQ(Edit1->hint(), "innen; gültig über 0 mm; zweifelhaft unter 100 mm und über 1000 mm");
+    EXPECT_EQ(Label3->caption(), "Summe 600,0 mm");
+    Edit1->userSetText("50,5");
+    EXPECT_EQ(Edit1->color(), colors::Yellow);
+    EXPECT_EQ(Label3->caption(), "Summe 101,0 mm");
+    Edit1->userSetText("abc");
+    EXPECT_EQ(Edit1->color(), colors::Red);
+    EXPECT_EQ(Label3->caption(), "Summe ? mm") << "no result beside an invalid input";
+    Edit1->userSetText("300");
+    Edit2->userSetText("2.5");
+    EXPECT_EQ(Edit2->color(), colors::Red) << "a count takes digits only";
+    EXPECT_EQ(Label3->caption(), "Summe ? mm");
+
+    AppSettings.Language = "english";
+    Edit2->userSetText("3");
+    f->applyTexts(true);
+    EXPECT_EQ(Label1->caption(), "length (mm)");
+    EXPECT_EQ(Edit1->hint(), "inside; valid above 0 mm; doubtful below 100 mm and above 1000 mm");
+    EXPECT_EQ(Label3->caption(), "sum 900.0 mm");
+}
+
+TEST_F(FieldsWindow, DoubleClicksCopyAResultAndResetAField) {
+    frame::Fields* f = nullptr;
+    build(f);
+    Label3->userDblClick();
+    EXPECT_EQ(services_.clipboardText(), "Summe 600,0 mm");
+    Edit1->userSetText("12");
+    Label1->userDblClick();
+    EXPECT_EQ(Edit1->text(), "300");
+    Edit2->userSetText("7");
+    f->resetToDefaults();
+    EXPECT_EQ(Edit2->text(), "2");
+}
+
+TEST_F(FieldsWindow, SectionsAreWrittenInDeclarationOrderWithTheConfigurationKeys) {
+    frame::Fields* f = nullptr;
+    build(f);
+    Edit1->userSetText("12,5");
+    IniText text;
+    f->write(text, "s");
+    f->write(text, "c", true);
+    EXPECT_EQ(text.bytes(), "[s]\r\nlength=12,5\r\ncount=2\r\n[c]\r\nlength=12,5\r\nn=2\r\n");
+
+    const std::string file = path("x.ini");
+    testfiles::writeAll(file, "[c]\r\nlength=80\r\n[s]\r\ncount=9\r\n");
+    f->read(IniFile(file), "c", true);
+    EXPECT_EQ(Edit1->text(), "80");
+    EXPECT_EQ(Edit2->text(), "4") << "the configuration's own default";
+    f->read(IniFile(file), "s");
+    EXPECT_EQ(Edit1->text(), "300");
+    EXPECT_EQ(Edit2->text(), "9");
+    EXPECT_EQ(Label3->caption(), "Summe 2700,0 mm");
+}
+
+TEST_F(FieldsWindow, KeyTablesWriteTheirControlsAndClampScrollBarsOnReading) {
+    Form& form = *platform::application().addForm(std::make_unique<Form>("keys"));
+    CheckBox* box = form.checkBox(nullptr, "CheckBox1", 0, 0, 80);
+    ScrollBar* bar = form.scrollBar(nullptr, "ScrollBar1", 0, 20, 80, 5, 3, 16);
+    Edit* edit = form.edit(nullptr, "Edit1", 0, 40, 60, "1,5");
+    const frame::KeyRow rows[] = {{box, "on", "0"}, {bar, "n", "4"}, {edit, "t", "2"}};
+    box->setChecked(true);
+    IniText text;
+    frame::writeKeys(rows, text, "k");
+    EXPECT_EQ(text.bytes(), "[k]\r\non=1\r\nn=5\r\nt=1,5\r\n");
+
+    const std::string file = path("k.ini");
+    testfiles::writeAll(file, "[k]\r\non=0\r\nn=40\r\n");
+    frame::readKeys(rows, IniFile(file), "k");
+    EXPECT_FALSE(box->checked());
+    EXPECT_EQ(bar->position(), 16);
+    EXPECT_EQ(edit->text(), "2");
+    testfiles::writeAll(file, "[k]\r\nn=x\r\n");
+    frame::readKeys(rows, IniFile(file), "k");
+    EXPECT_EQ(bar->position(), 4) << "a text that is no integer gives the default";
+}
+
+}  // namespace
