@@ -103,7 +103,30 @@ std::string resultText(const Result& r, const std::optional<double>& v, bool eng
     return s;
 }
 
+/// Every `Fields` alive, for `fieldsOf`.
+std::vector<const Fields*>& allFields() {
+    static std::vector<const Fields*> all;
+    return all;
+}
+
 }  // namespace
+
+Fields::Fields(Form& form) : form_(form) { allFields().push_back(this); }
+
+Fields::~Fields() { std::erase(allFields(), this); }
+
+const Fields* fieldsOf(const Form& form) {
+    for (const Fields* f : allFields())
+        if (&f->form() == &form) return f;
+    return nullptr;
+}
+
+std::vector<const Field*> Fields::fields() const {
+    std::vector<const Field*> out;
+    for (const Group& g : groups_)
+        for (const Field& f : g.fields) out.push_back(&f);
+    return out;
+}
 
 std::size_t Fields::add(Group group, Control* parent) {
     const std::size_t index = groups_.size();

@@ -132,7 +132,8 @@ struct Group {
 
 class Fields {
 public:
-    explicit Fields(platform::Form& form) : form_(form) {}
+    explicit Fields(platform::Form& form);
+    ~Fields();
     Fields(const Fields&) = delete;
     Fields& operator=(const Fields&) = delete;
 
@@ -160,6 +161,9 @@ public:
     /// the configuration keys with their defaults.
     void read(const platform::IniFile& ini, const std::string& section, bool config = false);
     void write(platform::IniText& text, const std::string& section, bool config = false) const;
+    /// Each field once, in declaration order.
+    std::vector<const Field*> fields() const;
+    platform::Form& form() const { return form_; }
 
 private:
     struct Place {
@@ -173,6 +177,9 @@ private:
     std::vector<Group> groups_;
     bool english_ = false;
 };
+
+/// The declared fields of `form` (the first `Fields` built on it); nullptr none.
+const Fields* fieldsOf(const platform::Form& form);
 
 /// A bound control other than a number field and its key: an edit's text,
 /// a check box or radio button as "1"/"0", a scroll bar's or up-down's
