@@ -18,10 +18,12 @@ namespace {
 constexpr int kDruckHelpContext = 18;
 
 /// The window's row of the frame: no settings section, the [maxSPL]
-/// configuration section, the window printed as it is.
+/// configuration section with its save date and without a driver, the
+/// window printed as it is.
 const frame::WindowRow kDruckRow{"", frame::kBoxFamily, "maxSPL",
                                  {"Maximum_Sonic_Pressure", "Maximaler_Schalldruck", "", kDruckHelpContext},
-                                 "SPL", frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly};
+                                 "SPL", frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly,
+                                 /*asksAboutDriver=*/false, /*writesSaveDate=*/true};
 
 const char* const kConfigFilter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
 
@@ -434,12 +436,10 @@ void TDruck::connectHandlers() {
     Buttondia->OnClick = handler(this, &TDruck::ButtondiaClick);
     for (ScrollBar* s : {ScrollBar9, ScrollBar10, ScrollBar11}) s->OnChange = handler(this, &TDruck::AbsorptionChange);
     for (Edit* e : {Edit6, Edit7}) e->OnChange = handler(this, &TDruck::AbsorptionChange);
-    Button1->OnClick = handler(this, &TDruck::SpeedButton1Click);
-    SpeedButton1->OnClick = handler(this, &TDruck::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TDruck::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TDruck::SpeedButton3Click);
+    // The save button's dialog has a title of its own.
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, SpeedButton6}, Button1,
+                              {.draw = {}, .writeConfig = {}, .readConfig = [this](const IniFile& ini) { LoadMaxSplConfig(ini); }});
     SpeedButton5->OnClick = handler(this, &TDruck::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &TDruck::SpeedButton6Click);
     SpeedButton7->OnClick = handler(this, &TDruck::SpeedButton7Click);
 }
 
@@ -613,12 +613,6 @@ void TDruck::ButtonXmaxClick(Control&) { EditXmax->setText(LocalizeDecimalMark(C
 void TDruck::ButtondiaClick(Control&) { EditDia->setText(LocalizeDecimalMark(formatFixed(CurrentDriver.dia, 1), 0)); }
 
 void TDruck::AbsorptionChange(Control&) { CalcAirAbsorption(); }
-
-void TDruck::SpeedButton1Click(Control&) { close(); }
-
-void TDruck::SpeedButton2Click(Control&) { Frame.runPrint({}); }
-
-void TDruck::SpeedButton3Click(Control&) { Frame.help(); }
 
 void TDruck::SpeedButton7Click(Control&) { openDriverLink(); }
 

@@ -221,11 +221,7 @@ public:
     void ButtonXmaxClick(platform::Control& sender);
     void ButtondiaClick(platform::Control& sender);
     void AbsorptionChange(platform::Control& sender);   ///< ScrollBar9..11, Edit6, Edit7
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
     void SpeedButton7Click(platform::Control& sender);
 
     void SetCaptionsGerman();
@@ -251,7 +247,7 @@ public:
     std::optional<double> driverSensitivity() const;
 
     void SaveMaxSplConfig();
-    void LoadMaxSplConfig();
+    void LoadMaxSplConfig(const platform::IniFile& ini);
 
 private:
     void createControls();

@@ -2,31 +2,13 @@
 // the display and the excursion page. Loading sets each control so that
 // its own handler runs, as a user's change would.
 
-#include <ctime>
-
 #include "analysis/Unit18.h"
-#include "core/config_file.h"
-#include "core/file_names.h"
-#include "core/folders.h"
-#include "core/settings.h"
-#include "core/version.h"
 
 using namespace platform;
 
 namespace {
 
 const char* const kSection = "maxSPL";
-
-std::string todayText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y.%m.%d", &local);
-    return text;
-}
-
-const char* flag(bool v) { return v ? "1" : "0"; }
 
 /// The code of the ticked button of `buttons` (first code `first`), else `none`.
 int checkedCode(std::initializer_list<const RadioButton*> buttons, int first, int none) {
@@ -41,35 +23,11 @@ int checkedCode(std::initializer_list<const RadioButton*> buttons, int first, in
 }  // namespace
 
 void TDruck::SpeedButton5Click(Control&) {
-    const bool english = isEnglish();
-    SaveDialog1.title = english ? "save Korvalde configuration file" : "Korvalde-Datei speichern";
-    const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
-    if (!chosen.accepted) return;
-    SaveDialog1.fileName = EnsureExtension(chosen.fileName, kConfigExtension);
-    const std::string& name = SaveDialog1.fileName;
-    if (!IsValidFileName(name)) {
-        frame::tell("file name not correct, file not saved", "Kein korrekter Dateiname, Datei nicht gespeichert");
-        return;
-    }
-    if (ConfigHasSection(name, kSection) &&
-        !Frame.confirm(english ? "replace data in existing file " + name + " ?"
-                               : "vorhandene Daten in Datei " + name + " ersetzen?"))
-        return;
-    SaveMaxSplConfig();
-}
-
-void TDruck::SpeedButton6Click(Control&) {
-    OpenDialog1.title = isEnglish() ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
-    const FileDialogResult chosen = services().openFileDialog(OpenDialog1);
-    if (!chosen.accepted) return;
-    OpenDialog1.fileName = chosen.fileName;
-    if (frame::refuseUnreadableFile(OpenDialog1.fileName)) return;
-    LoadMaxSplConfig();
+    SaveDialog1.title = isEnglish() ? "save Korvalde configuration file" : "Korvalde-Datei speichern";
+    Frame.runSave([this](const std::string&) { SaveMaxSplConfig(); }, {}, true);
 }
 
 void TDruck::SaveMaxSplConfig() {
-    const std::string& name = SaveDialog1.fileName;
-    WarnIfProtectedFolder(name);
     const int position1 = checkedCode({RadioButton1, RadioButton0, RadioButton2, RadioButton3}, 1, 2);
     const int position2 = checkedCode({RadioButton4, RadioButton5, RadioButton6, RadioButton7}, 1, 2);
     const int position3 = checkedCode({RadioButton8, RadioButton9, RadioButton10, RadioButton11}, 1, 2);
@@ -79,58 +37,45 @@ void TDruck::SaveMaxSplConfig() {
                                   RadioButtondBD, RadioButton_Xmax},
                                  1, 1);
     const int xmaxcalc = checkedCode({RadioPmax, RadioXmax, RadioD, Radiofgu}, 1, 1);
-    try {
-        // One read, edit and atomic write: the file's other sections stay.
-        IniFile(name).update([&](IniText& t) {
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            auto set = [&](const char* key, const std::string& value) { t.set(kSection, key, value); };
-            auto number = [&](const char* key, int value) { set(key, std::to_string(value)); };
-            set("savedate", todayText());
-            set("key", "1");
-            set("SPL1", Edit1->text());
-            set("dia", Edit4->text());
-            number("Watt1", scroll->position());
-            set("Watts1", Edit5->text());
-            number("nrLS1", ScrollBar1->position());
-            number("meter1", ScrollBar2->position());
-            number("temp", ScrollBarTemp->position());
-            set("esttemp", flag(CheckBox2->checked()));
-            number("position1", position1);
-            number("boxtyp", boxtyp);
-            number("drawinterpol", SBar_draw->position());
-            number("draw", draw);
-            set("Xmaxtyp", flag(CheckTyp->checked()));
-            number("XmaxnrLS", ScrollBarLS->position());
-            set("XmaxSPL", EditPmax->text());
-            set("Xmaxmm", EditXmax->text());
-            set("Xmaxdia", EditDia->text());
-            set("Xmaxfgu", Editfgu->text());
-            number("Xmaxcalc", xmaxcalc);
-            set("useLS2", flag(CheckBox_2->checked()));
-            set("SPL2", Edit2->text());
-            number("Watt2", ScrollBar3->position());
-            number("nrLS2", ScrollBar4->position());
-            number("meter2", ScrollBar5->position());
-            number("position2", position2);
-            set("useLS3", flag(CheckBox1->checked()));
-            set("SPL3", Edit3->text());
-            number("Watt3", ScrollBar6->position());
-            number("nrLS3", ScrollBar7->position());
-            number("meter3", ScrollBar8->position());
-            number("position3", position3);
-        });
-    } catch (const IniFileError& e) {
-        frame::reportWriteError(e, name);
-    }
+    Frame.writeConfig(SaveDialog1.fileName, [&](IniText& t) {
+        auto set = [&](const char* key, const std::string& value) { t.set(kSection, key, value); };
+        auto number = [&](const char* key, int value) { t.setInt(kSection, key, value); };
+        auto flag = [&](const char* key, bool value) { t.setBool(kSection, key, value); };
+        set("SPL1", Edit1->text());
+        set("dia", Edit4->text());
+        number("Watt1", scroll->position());
+        set("Watts1", Edit5->text());
+        number("nrLS1", ScrollBar1->position());
+        number("meter1", ScrollBar2->position());
+        number("temp", ScrollBarTemp->position());
+        flag("esttemp", CheckBox2->checked());
+        number("position1", position1);
+        number("boxtyp", boxtyp);
+        number("drawinterpol", SBar_draw->position());
+        number("draw", draw);
+        flag("Xmaxtyp", CheckTyp->checked());
+        number("XmaxnrLS", ScrollBarLS->position());
+        set("XmaxSPL", EditPmax->text());
+        set("Xmaxmm", EditXmax->text());
+        set("Xmaxdia", EditDia->text());
+        set("Xmaxfgu", Editfgu->text());
+        number("Xmaxcalc", xmaxcalc);
+        flag("useLS2", CheckBox_2->checked());
+        set("SPL2", Edit2->text());
+        number("Watt2", ScrollBar3->position());
+        number("nrLS2", ScrollBar4->position());
+        number("meter2", ScrollBar5->position());
+        number("position2", position2);
+        flag("useLS3", CheckBox1->checked());
+        set("SPL3", Edit3->text());
+        number("Watt3", ScrollBar6->position());
+        number("nrLS3", ScrollBar7->position());
+        number("meter3", ScrollBar8->position());
+        number("position3", position3);
+    });
 }
 
-void TDruck::LoadMaxSplConfig() {
-    const IniFile ini(OpenDialog1.fileName);
-    if (ini.readString(kSection, "key", "0") != "1") {
-        frame::tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
-        return;
-    }
+void TDruck::LoadMaxSplConfig(const IniFile& ini) {
     auto text = [&](const char* key) { return ini.readString(kSection, key, ""); };
     auto integer = [&](const char* key, int fallback) { return ini.readInteger(kSection, key, fallback); };
     auto inRange = [&](ScrollBar* bar, const char* key, int fallback, int lo, int hi) {

@@ -32,8 +32,6 @@ bool isBandpassMountingLine(const std::string& line) {
            line.find("Einbau in Bandpass-Geh") != std::string::npos;
 }
 
-const char* flag(bool on) { return on ? "1" : "0"; }
-
 }  // namespace
 
 // ---- comparison slots ------------------------------------------------------------
@@ -236,10 +234,10 @@ void Tbandkiste::WriteModuleConfig() {
     Frame.writeConfiguration(
         SaveDialog1.fileName,
         [&](IniText& t) {
-            t.set(kSection, "pushpull", flag(CheckBox1->checked()));
-            t.set(kSection, "autoql", flag(CheckBox2->checked()));
-            t.set(kSection, "autocalc", flag(CheckBox3->checked()));
-            t.set(kSection, "tunnel", flag(RadioButton2->checked()));
+            t.setBool(kSection, "pushpull", CheckBox1->checked());
+            t.setBool(kSection, "autoql", CheckBox2->checked());
+            t.setBool(kSection, "autocalc", CheckBox3->checked());
+            t.setBool(kSection, "tunnel", RadioButton2->checked());
             t.set(kSection, "sform", std::to_string(ScrollBar1->position()));
             t.set(kSection, "qtc", std::to_string(ScrollBar2->position()));
             t.set(kSection, "srnr", std::to_string(ScrollBar5->position()));

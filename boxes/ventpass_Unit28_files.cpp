@@ -46,8 +46,6 @@ bool isPushPullMountingLine(const std::string& line) {
            line.find("mit Push-Pull (Isobarik") != std::string::npos;
 }
 
-const char* boolText(bool value) { return value ? "1" : "0"; }
-
 /// The count of a box row: `fallback` unless the text is a small integer.
 int countOf(const std::string& text, int fallback) { return IsSmallIntegerText(text) ? std::stoi(text) : fallback; }
 
@@ -213,19 +211,19 @@ void Tventpass::ReadVentpassSimulationFile() {
 // ---- configuration file and settings section -------------------------------------
 
 void Tventpass::writeVentpassSection(IniText& t) const {
-    t.set(kSection, "pushpull", boolText(CheckBox1->checked()));
-    t.set(kSection, "autoql", boolText(CheckBox2->checked()));
+    t.setBool(kSection, "pushpull", CheckBox1->checked());
+    t.setBool(kSection, "autoql", CheckBox2->checked());
     t.set(kSection, "srnr", std::to_string(ScrollBar1->position()));
     t.set(kSection, "Ql", std::to_string(ScrollBar3->position()));
     t.set(kSection, "tubnr1", std::to_string(ScrollBar2->position()));
-    t.set(kSection, "crsect1", boolText(CheckBox3->checked()));
+    t.setBool(kSection, "crsect1", CheckBox3->checked());
     t.set(kSection, "volume1", Edit1->text());
     t.set(kSection, "tubedia1", Edit2->text());
     t.set(kSection, "tubelength1", Edit3->text());
     t.set(kSection, "tubeA1", Edit4->text());
     t.set(kSection, "fr1", Edit9->text());
     t.set(kSection, "tubnr2", std::to_string(ScrollBar4->position()));
-    t.set(kSection, "crsect2", boolText(CheckBox4->checked()));
+    t.setBool(kSection, "crsect2", CheckBox4->checked());
     t.set(kSection, "volume2", Edit5->text());
     t.set(kSection, "tubedia2", Edit6->text());
     t.set(kSection, "tubelength2", Edit7->text());

@@ -62,25 +62,6 @@ void adoptWithSensitivity(TDriverParams d, bool hasSpl) {
 
 }  // namespace
 
-// ---- container --------------------------------------------------------------
-
-ModuleConfigFile::ModuleConfigFile(std::string fileName) : ini_(std::move(fileName)) {}
-
-void ModuleConfigFile::writeHeader(const std::string& section, bool withSaveDate) {
-    ini_.update([&](platform::IniText& t) {
-        t.set("Info", "version", kConfigVersionText);
-        t.set("Info", "language", AppSettings.Language);
-        if (withSaveDate) t.set(section, "savedate", saveDateText());
-        t.set(section, "key", "1");
-    });
-}
-
-bool ModuleConfigFile::hasSection(const std::string& section) const { return ConfigHasSection(fileName(), section); }
-
-bool ModuleConfigFile::sectionPresent(const std::string& section) const {
-    return ini_.readString(section, "key", "0") == "1";
-}
-
 bool ConfigHasSection(const std::string& fileName, const std::string& section) {
     if (!fileExists(fileName)) return false;
     const platform::IniFile ini(fileName);

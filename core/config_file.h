@@ -13,30 +13,11 @@
 /// The extension of module configuration files.
 inline constexpr const char* kConfigExtension = "kvlcfg";
 
-/// The module configuration file: INI text whose [Info] holds `version` and
-/// `language`, with one section per module marked by `key` = "1", the
-/// driver section [TSP] and the box curve [simulation]. A writer never
-/// empties the file, so one file holds the sections of several modules;
-/// this container has no operation that would.
-class ModuleConfigFile {
-public:
-    explicit ModuleConfigFile(std::string fileName);
-    const std::string& fileName() const { return ini_.fileName(); }
-    platform::IniFile& ini() { return ini_; }
-    const platform::IniFile& ini() const { return ini_; }
-
-    /// What every module writer puts first: [Info] `version` = "Korvalde
-    /// Version 3.5.3.0" and `language` = `AppSettings.Language`, then in
-    /// `section` `savedate` (when asked) and the presence mark `key` = "1".
-    void writeHeader(const std::string& section, bool withSaveDate = false);
-    /// `ConfigHasSection` of this file: the writers' replace question.
-    bool hasSection(const std::string& section) const;
-    /// The readers' test: `key` of the section is exactly "1" (default "0").
-    bool sectionPresent(const std::string& section) const;
-
-private:
-    platform::IniFile ini_;
-};
+// A module configuration file is INI text whose [Info] holds `version` and
+// `language`, with one section per module marked by `key` = "1", the driver
+// section [TSP] and the box curve [simulation]. A writer never empties the
+// file, so one file holds the sections of several modules (the window
+// frame's `writeConfig` and `beginConfigRead`).
 
 /// False when the file does not exist; true when [section] `key` reads as
 /// true (a non-zero integer); for the section "TSP", when its `Qts` entry is not empty.

@@ -15,6 +15,7 @@
 #include "core/settings_keys.h"
 #include "core/window_color.h"
 #include "drivers/driver_file.h"
+#include "frame/driver_file_save.h"
 #include "frame/window_texts.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
@@ -326,39 +327,13 @@ void TChassisform::Label14DblClick(Control&) {
 void TChassisform::Button1Click(Control&) { acceptDriver(); }
 
 void TChassisform::Button2Click(Control&) {
-    const bool en = isEnglish();
     FileDialogRequest request;
-    request.title = en ? "save Korvalde file" : "Korvalde-Datei speichern";
     request.filter = kDriverFilter;
     request.defaultExt = kDriverFileExtension;
     request.fileName = "chassis.kvl";
     request.initialDir = initialFolder();
-    const FileDialogResult chosen = services().saveFileDialog(request);
-    if (!chosen.accepted) return;
-
-    const std::string name = EnsureExtension(chosen.fileName, kDriverFileExtension);
-    if (!IsValidFileName(name)) {
-        showMessage(en ? "file name not correct, file not saved" : "Kein korrekter Dateiname, Datei nicht gespeichert");
-        return;
-    }
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(name, ec);
-    if (exists && messageDlg(en ? "overwrite " + name + " ?" : "Datei " + name + " überschreiben?",
-                             MsgKind::Confirmation, MsgButtons::YesNo) != MsgResult::Yes) {
-        showMessage(en ? "file not saved" : "Datei nicht gespeichert");
-        return;
-    }
-    WarnIfProtectedFolder(name);
-    try {
-        writeDriverFile(name, check_.driver, isEnglish());
-    } catch (const IniFileError& e) {
-        showMessage(e.what());
-        return;
-    }
-    if (exists)
-        showMessage(en ? "file " + name + " overwritten" : "Datei " + name + " überschrieben");
-    else
-        showMessage(en ? "file " + name + " saved" : "Datei " + name + " gespeichert");
+    frame::runDriverFileSave(request, Frame.helpContext(),
+                             [this](const std::string& name) { writeDriverFile(name, check_.driver, isEnglish()); });
 }
 
 void TChassisform::Button3Click(Control&) {

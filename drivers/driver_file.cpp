@@ -1,9 +1,11 @@
 #include "drivers/driver_file.h"
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "core/config_file.h"
+#include "core/driver_file_writer.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/version.h"
@@ -12,37 +14,6 @@
 namespace {
 
 constexpr const char* kChassis = "Chassis";
-constexpr const char* kOther = "other TSPs";
-
-using KeyText = std::pair<const char*, const char*>;
-
-constexpr KeyText kUnitsEnglish[] = {
-    {"volume (Vas", "l (liter)"},
-    {"length (dia)", "cm (centimeter)"},
-    {"area (Sd)", "qcm (square centimeter)"},
-    {"Le", "µH"},
-    {"SPL", "dB (1W1m)"},
-    {"eff", "efficiency in %"},
-    {"Mms", "g (gramms)"},
-    {"Cms", "mm/N (millimeters per newton)"},
-    {"Rms", "kg/s (kilogramms per second)"},
-    {"Cmes", "µF (microfarad)"},
-    {"BL", "N/A (Newton per Ampere)"},
-};
-
-constexpr KeyText kUnitsGerman[] = {
-    {"Volumen (Vas, vol)", "l (Liter)"},
-    {"Länge (dia)", "cm (Zentimeter)"},
-    {"Flaeche (Sd)", "qcm (Quadratzentimeter)"},
-    {"Le", "µH"},
-    {"SPL", "dB (1W1m)"},
-    {"eff", "Wirkungsgrad in %"},
-    {"Mms", "g (Gramm)"},
-    {"Cms", "mm/N (Millimeter pro Newton)"},
-    {"Rms", "kg/s (Kilogramm pro Sekunde)"},
-    {"Cmes", "µF (Mikrofarad)"},
-    {"BL", "N/A (Newton pro Ampere)"},
-};
 
 std::string pointText(double value) { return platform::formatFloatGeneral(value, '.'); }
 
@@ -102,55 +73,39 @@ std::string driverFileProblemText(const DriverFileContent& content, const std::s
 
 void writeDriverFile(const std::string& fileName, const TDriverParams& d, bool english) {
     const DriverDerivedValues v = deriveDriverValues(d);
-    platform::IniFile(fileName).update([&](platform::IniText& t) {
-        for (const char* section : {"Info", "Units", "crypt", kChassis, kOther}) t.eraseSection(section);
-        if (english) {
-            t.set("Info", "version", "Korvalde version " + std::string(kVersionText));
-            t.set("Info", "language", "english");
-        } else {
-            t.set("Info", "Version", "Korvalde Version " + std::string(kVersionText));
-            t.set("Info", "Sprache", "deutsch");
-        }
-        for (const auto& [key, text] : english ? kUnitsEnglish : kUnitsGerman) t.set("Units", key, text);
-
-        const auto put = [&](const char* key, const std::string& value) { t.set(kChassis, key, value); };
-        put("manufactor", d.manufactor);
-        put("name", d.name);
-        put("comment", d.comment);
-        put("sizetext", d.sizetext);
-        put("Qts", pointText(d.Qts));
-        put("useQesQms", d.useQesQms != 0 ? "1" : "0");
-        put("Qes", pointText(d.Qes));
-        put("Qms", pointText(d.Qms));
-        put("Vas", pointText(d.Vas));
-        put("fs", pointText(d.fs));
-        put("Re", pointText(d.Re));
-        put("dia", pointText(driverDiameter(d)));
-        put("vol", pointText(d.vol));
-        put("Le", pointText(d.Le));
-        put("RMS-power", pointText(d.RMSpower));
-        put("useXparameter", d.useXparameter != 0 ? "1" : "0");
-        if (d.useXparameter != 0) {
-            put("Xparameter", d.Xparameter);
-            put("Xvalue", d.Xvalue);
-        }
-        put("manulink", d.manulink);
-        put("datalink", d.datalink);
-
-        const auto other = [&](const char* key, const std::optional<double>& value, int decimals) {
-            t.set(kOther, key, value ? formatFixed(*value, decimals) : "0");
-        };
-        other("Z", v.Z, 1);
-        other("Sd", v.Sd, 1);
-        other("SPL", v.SPL, 1);
-        other("eff", v.eff, 2);
-        other("EBP", v.EBP, 1);
-        other("BL", v.BL, 2);
-        other("Mms", v.Mms, 2);
-        other("Cms", v.Cms, 3);
-        other("Rms", v.Rms, 2);
-        other("Cmes", v.Cmes, 1);
-    });
+    DriverFileRows chassis = {
+        {"manufactor", d.manufactor},
+        {"name", d.name},
+        {"comment", d.comment},
+        {"sizetext", d.sizetext},
+        {"Qts", pointText(d.Qts)},
+        {"useQesQms", d.useQesQms != 0 ? "1" : "0"},
+        {"Qes", pointText(d.Qes)},
+        {"Qms", pointText(d.Qms)},
+        {"Vas", pointText(d.Vas)},
+        {"fs", pointText(d.fs)},
+        {"Re", pointText(d.Re)},
+        {"dia", pointText(driverDiameter(d))},
+        {"vol", pointText(d.vol)},
+        {"Le", pointText(d.Le)},
+        {"RMS-power", pointText(d.RMSpower)},
+        {"useXparameter", d.useXparameter != 0 ? "1" : "0"},
+    };
+    if (d.useXparameter != 0) {
+        chassis.emplace_back("Xparameter", d.Xparameter);
+        chassis.emplace_back("Xvalue", d.Xvalue);
+    }
+    chassis.emplace_back("manulink", d.manulink);
+    chassis.emplace_back("datalink", d.datalink);
+    const auto text = [](const std::optional<double>& value, int decimals) {
+        return value ? formatFixed(*value, decimals) : std::string("0");
+    };
+    const DriverFileRows other = {
+        {"Z", text(v.Z, 1)},     {"Sd", text(v.Sd, 1)},   {"SPL", text(v.SPL, 1)}, {"eff", text(v.eff, 2)},
+        {"EBP", text(v.EBP, 1)}, {"BL", text(v.BL, 2)},   {"Mms", text(v.Mms, 2)}, {"Cms", text(v.Cms, 3)},
+        {"Rms", text(v.Rms, 2)}, {"Cmes", text(v.Cmes, 1)},
+    };
+    writeDriverFileRows(fileName, english, chassis, other);
 }
 
 void writeCurrentDriverSettings() {

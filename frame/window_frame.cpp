@@ -269,8 +269,10 @@ void WindowFrame::runSaveDialog(const std::function<void(IniText&)>& body) {
     runSave([&](const std::string& name) { writeConfig(name, body); });
 }
 
-void WindowFrame::runOpenDialog(const std::function<void()>& readConfig, const std::function<void()>& readSimulation) {
-    openDialog.title = isEnglish() ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
+void WindowFrame::runOpenDialog(const std::function<void()>& readConfig, const std::function<void()>& readSimulation,
+                                bool keepTitle) {
+    if (!keepTitle)
+        openDialog.title = isEnglish() ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
     const FileDialogResult chosen = services().openFileDialog(openDialog);
     if (!chosen.accepted) return;
     openDialog.filterIndex = chosen.filterIndex;
@@ -287,15 +289,21 @@ void WindowFrame::runOpenDialog(const std::function<void(const IniFile&)>& read)
 }
 
 void WindowFrame::writeConfig(const std::string& fileName, const std::function<void(IniText&)>& body,
-                              const std::function<double(int)>& curve) {
+                              const std::function<double(int)>& curve, const DriverBeside* beside) {
     const std::string name = EnsureExtension(fileName, "kvlcfg");
     WarnIfProtectedFolder(name);
+    const bool withDriver = row_.asksAboutDriver || beside;
     bool writeDriver = false;
-    if (row_.asksAboutDriver) {
+    bool replaced = false;
+    if (withDriver) {
         const std::string label = DriverLabelFromConfig(name);
-        writeDriver = label.empty() || confirm(isEnglish() ? "replace saved TSPs of " + label + "?"
-                                                           : "überschreibe vorhandene LS-Daten von " + label + "?");
+        const bool english = isEnglish();
+        const std::string question = beside ? (english ? beside->replaceEnglish : beside->replaceGerman)
+                                            : (english ? "replace saved TSPs of " : "überschreibe vorhandene LS-Daten von ");
+        replaced = !label.empty() && confirm(question + label + "?");
+        writeDriver = label.empty() || replaced;
     }
+    const bool curveGoesWithOldDriver = beside && beside->curveGoesWithOldDriver;
     const char* section = row_.configSection;
     try {
         // One read, edit and atomic write: a failure leaves the file as it was.
@@ -306,8 +314,10 @@ void WindowFrame::writeConfig(const std::string& fileName, const std::function<v
             if (row_.writesSaveDate) t.set(section, "savedate", saveDateText());
             t.set(section, "key", "1");
             body(t);
-            if (!row_.asksAboutDriver) return;
-            if (!writeDriver) {
+            if (!withDriver) return;
+            if (curveGoesWithOldDriver) {
+                if (replaced) t.eraseSection("simulation");
+            } else if (!writeDriver) {
                 // The stored curve would belong to another driver.
                 t.eraseSection("simulation");
             } else if (curve) {
@@ -319,12 +329,15 @@ void WindowFrame::writeConfig(const std::string& fileName, const std::function<v
     }
 }
 
-bool WindowFrame::beginConfigRead(const std::string& fileName) {
+bool WindowFrame::beginConfigRead(const std::string& fileName, const DriverBeside* beside) {
     if (IniFile(fileName).readString(row_.configSection, "key", "0") != "1") {
-        tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
+        if (beside && beside->noDataEnglish)
+            tell(beside->noDataEnglish, beside->noDataGerman);
+        else
+            tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
         return false;
     }
-    if (!row_.asksAboutDriver) return true;
+    if (!row_.asksAboutDriver && !beside) return true;
     const std::string label = DriverLabelFromConfig(fileName);
     if (!label.empty() && confirm(isEnglish() ? "load and use new TSPs of " + label + "?"
                                               : "lade und benutze Daten von " + label + "?")) {
@@ -334,8 +347,9 @@ bool WindowFrame::beginConfigRead(const std::string& fileName) {
     return true;
 }
 
-bool WindowFrame::readConfig(const std::string& fileName, const std::function<void(const IniFile&)>& read) {
-    if (!beginConfigRead(fileName)) return false;
+bool WindowFrame::readConfig(const std::string& fileName, const std::function<void(const IniFile&)>& read,
+                             const DriverBeside* beside) {
+    if (!beginConfigRead(fileName, beside)) return false;
     read(IniFile(fileName));
     return true;
 }

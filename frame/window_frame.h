@@ -127,6 +127,21 @@ std::string saveFilter(SaveKinds kinds, const std::string& exportExtension, bool
 /// The open dialog's filter.
 extern const char* const kOpenFilter;
 
+/// A tool that keeps the driver beside its configuration section although
+/// its row asks nothing about the driver (the horn windows): the writer asks
+/// in the window's words whether the driver saved in the file is replaced
+/// and writes [TSP], the reader offers the file's driver.
+struct DriverBeside {
+    const char* replaceGerman = "";    ///< the question before the driver's label
+    const char* replaceEnglish = "";
+    /// [simulation] goes when the driver is replaced (its curve belonged to
+    /// the old one); else, as for the box windows, when the driver is kept.
+    bool curveGoesWithOldDriver = false;
+    /// The reader's message for a file without the section; nullptr: the frame's.
+    const char* noDataEnglish = nullptr;
+    const char* noDataGerman = nullptr;
+};
+
 class WindowFrame {
 public:
     WindowFrame(platform::Form& form, const WindowRow& row);
@@ -234,9 +249,11 @@ public:
     /// A tool's save button for its configuration section: `runSave`, then
     /// `writeConfig` with `body`.
     void runSaveDialog(const std::function<void(platform::IniText&)>& body);
-    /// The open button: the dialog, then `readConfig` for a "kvlcfg" file (in
-    /// any case of letters) and `readSimulation` for any other.
-    void runOpenDialog(const std::function<void()>& readConfig, const std::function<void()>& readSimulation);
+    /// The open button: the dialog (its title set first unless `keepTitle`),
+    /// then `readConfig` for a "kvlcfg" file (in any case of letters) and
+    /// `readSimulation` for any other.
+    void runOpenDialog(const std::function<void()>& readConfig, const std::function<void()>& readSimulation,
+                       bool keepTitle = false);
     /// A tool's open button: title, dialog, then `readConfig` with `read`.
     void runOpenDialog(const std::function<void(const platform::IniFile&)>& read);
     /// The configuration writer: the "kvlcfg" extension once more, the
@@ -248,9 +265,10 @@ public:
     /// "1", `body`, and for a row that asks about the driver [simulation]
     /// (erased when the driver was kept, as its curve would belong to another
     /// driver; written from `curve`, level at 1..1000 Hz, when given). A
-    /// failed write is reported and leaves the old file.
+    /// failed write is reported and leaves the old file. With `beside` a tool
+    /// asks and writes the driver as that says.
     void writeConfig(const std::string& fileName, const std::function<void(platform::IniText&)>& body,
-                     const std::function<double(int)>& curve = {});
+                     const std::function<double(int)>& curve = {}, const DriverBeside* beside = nullptr);
     void writeConfiguration(const std::string& fileName, const std::function<void(platform::IniText&)>& body,
                             const std::function<double(int)>& curve) {
         writeConfig(fileName, body, curve);
@@ -258,10 +276,11 @@ public:
     /// The start of the configuration reader: the section must carry `key` =
     /// "1" (else "no data found for this module"), then, for a row that asks
     /// about the driver, the driver question when the file holds another
-    /// driver. False when there is nothing to read.
-    bool beginConfigRead(const std::string& fileName);
+    /// driver (also with `beside`). False when there is nothing to read.
+    bool beginConfigRead(const std::string& fileName, const DriverBeside* beside = nullptr);
     /// `beginConfigRead`, then `read` on the file.
-    bool readConfig(const std::string& fileName, const std::function<void(const platform::IniFile&)>& read);
+    bool readConfig(const std::string& fileName, const std::function<void(const platform::IniFile&)>& read,
+                    const DriverBeside* beside = nullptr);
     /// [simulation]: `savedfrom` and the level at 1..1000 Hz with one decimal.
     static void setSimulationCurve(platform::IniText& text, const char* savedfrom,
                                    const std::function<double(int)>& levelAt);

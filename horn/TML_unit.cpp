@@ -224,12 +224,10 @@ void TTML::connectHandlers() {
     Label9->OnClick = handler(this, &TTML::Label9Click);
     Label10->OnClick = handler(this, &TTML::Label10Click);
     Label12->OnClick = handler(this, &TTML::Label12Click);
-    SpeedButton1->OnClick = handler(this, &TTML::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TTML::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TTML::SpeedButton3Click);
+    // Save and open keep the driver beside the section; open has a title of its own.
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1, {});
     SpeedButton4->OnClick = handler(this, &TTML::SpeedButton4Click);
     SpeedButton5->OnClick = handler(this, &TTML::SpeedButton5Click);
-    Button1->OnClick = handler(this, &TTML::Button1Click);
 }
 
 void TTML::FormShow(Control&) {
@@ -287,10 +285,6 @@ void TTML::Label12Click(Control&) {
     if (Radl1->enabled()) Radl1->setChecked(true);
 }
 
-void TTML::SpeedButton1Click(Control&) { close(); }
-void TTML::Button1Click(Control&) { close(); }
-void TTML::SpeedButton2Click(Control&) { Frame.runPrint(); }
-void TTML::SpeedButton3Click(Control&) { Frame.help(); }
 
 int TTML::lineType() const {
     if (RadioButton1->checked()) return horn::kTaperedLine;

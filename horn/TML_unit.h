@@ -91,10 +91,6 @@ public:
     void Label9Click(platform::Control& sender);
     void Label10Click(platform::Control& sender);
     void Label12Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
     void SpeedButton4Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
 
@@ -109,7 +105,7 @@ public:
 
     // Files.
     void WriteModuleConfig(const std::string& fileName);
-    void ReadModuleConfig(const platform::IniFile& ini, const std::string& fileName);
+    void ReadModuleConfig(const platform::IniFile& ini);
     void ReadSettingsSection(const platform::IniFile& ini);
     void WriteSettingsSection(platform::IniText& text);
 
@@ -130,6 +126,9 @@ private:
     /// Sets the check boxes, the material and the line type from a section
     /// (the type only when it is 0..3), recomputes, then sets the edits.
     void restoreControls(const platform::IniFile& ini, const std::string& section);
+    /// The check boxes' and the dimension edits' keys, each in the order they are written.
+    std::vector<frame::KeyRow> choiceKeys();
+    std::vector<frame::KeyRow> dimensionKeys();
     bool restorePending_ = false;   ///< [TML] is put back on the first activation after a show
 };
 

@@ -276,14 +276,12 @@ void TExpo::connectHandlers() {
     Button10->OnClick = handler(this, &TExpo::Button10Click);
     StringGrid1->OnSetEditText = handler(this, &TExpo::StringGrid1SetEditText);
     StringGrid1->OnClick = [this](Control&) { ReadFoldTable(); };
-    SpeedButton1->OnClick = handler(this, &TExpo::SpeedButton1Click);
+    // Update draws once, without a drawing request; save and open write and read text files too.
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
     SpeedButton2->OnClick = handler(this, &TExpo::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TExpo::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TExpo::SpeedButton4Click);
     SpeedButton5->OnClick = handler(this, &TExpo::SpeedButton5Click);
     SpeedButton6->OnClick = handler(this, &TExpo::SpeedButton6Click);
     SpeedButton7->OnClick = handler(this, &TExpo::SpeedButton7Click);
-    Button1->OnClick = handler(this, &TExpo::Button1Click);
 }
 
 void TExpo::FormCreate(Control&) {}
@@ -389,16 +387,11 @@ void TExpo::Button5Click(Control&) { Edit3->setText(Edit2->text()); }
 
 void TExpo::CheckBox5Click(Control&) { redraw(); }
 
-void TExpo::SpeedButton1Click(Control&) { close(); }
-void TExpo::Button1Click(Control&) { close(); }
-
 void TExpo::SpeedButton2Click(Control&) {
     // No drawing request: the update button draws once.
     Frame.repaintAndDraw([this] { DrawHornChart(); }, true);
 }
 
-void TExpo::SpeedButton3Click(Control&) { Frame.runPrint(); }
-void TExpo::SpeedButton4Click(Control&) { Frame.help(); }
 void TExpo::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
 
 int TExpo::placement() const {

@@ -139,14 +139,10 @@ public:
     void ScrollBar2Change(platform::Control& sender);
     void Button10Click(platform::Control& sender);
     void StringGrid1SetEditText(platform::Control& sender, int col, int row, const std::string& value);
-    void SpeedButton1Click(platform::Control& sender);
     void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
     void SpeedButton6Click(platform::Control& sender);
     void SpeedButton7Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -171,7 +167,7 @@ public:
     bool foldTableValid() const;
     // Files.
     void WriteModuleConfig(const std::string& fileName);
-    void ReadModuleConfig(const std::string& fileName);
+    void ReadModuleConfig(const platform::IniFile& ini);
     void WriteSimulationFile(const std::string& fileName, bool exportVariant);
     std::vector<std::string> simulationFileLines(bool exportVariant);
     void ReadSettingsSection(const platform::IniFile& ini);
@@ -197,6 +193,8 @@ private:
     void redraw();
     bool restorePending_ = false;   ///< [Expo] is put back on the first activation after a show
     int chartTop() const;
+    /// The configuration section's edit keys in the order they are written.
+    std::vector<frame::KeyRow> configKeys();
 };
 
 extern TExpo* Expo;

@@ -2,17 +2,13 @@
 // configuration files, and its dimension export as a simulation text file.
 
 #include <cmath>
-#include <filesystem>
 
 #include "boxes/simulation_file.h"
 #include "core/arithmetic.h"
-#include "core/config_file.h"
 #include "core/file_names.h"
-#include "core/folders.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
-#include "core/version.h"
 #include "frame/window_frame.h"
 #include "horn/Unit24.h"
 
@@ -25,7 +21,12 @@ const char* const kSettings = "Expo";
 const char* const kConfig = "Expo-Horn";
 constexpr double kPi = 3.14159265358979323846;
 
-std::string boolText(bool v) { return v ? "1" : "0"; }
+/// Its configuration keeps the driver beside it, asked about in its own words.
+const frame::DriverBeside kDriverBeside{.replaceGerman = "überschreibe vorhandene Lautsprecherdaten (TSP) von ",
+                                        .replaceEnglish = "replace saved TSPs of ",
+                                        .curveGoesWithOldDriver = true,
+                                        .noDataEnglish = "no data found from Expo module",
+                                        .noDataGerman = "Keine Daten aus Expo-Modul gefunden"};
 
 /// A stored float taken when it is a number inside (lo, hi) by `accept`, else `fallback`.
 template <class Accept>
@@ -61,14 +62,14 @@ void TExpo::WriteSettingsSection(IniText& t) {
     t.set(kSettings, "k", frame::iniFloatText(editValue(*Edit_k, 1)));
     t.set(kSettings, "fo", frame::iniFloatText(editValue(*Edit1, 500)));
     t.set(kSettings, "Hals", frame::iniFloatText(editValue(*Ah, 500)));
-    t.set(kSettings, "Cursor", std::to_string(ScrollBar1->position()));
-    t.set(kSettings, "Aufstellung", std::to_string(placement() == 0 ? 2 : placement()));
+    t.setInt(kSettings, "Cursor", ScrollBar1->position());
+    t.setInt(kSettings, "Aufstellung", placement() == 0 ? 2 : placement());
     t.set(kSettings, "a0", Edit2->text());
     t.set(kSettings, "az", Edit3->text());
-    t.set(kSettings, "Anzeige", std::to_string(chartChoice()));
-    t.set(kSettings, "exp2x", boolText(CheckBox2->checked()));
-    t.set(kSettings, "lin2x", boolText(CheckBox3->checked()));
-    t.set(kSettings, "x=y", boolText(CheckBox6->checked()));
+    t.setInt(kSettings, "Anzeige", chartChoice());
+    t.setBool(kSettings, "exp2x", CheckBox2->checked());
+    t.setBool(kSettings, "lin2x", CheckBox3->checked());
+    t.setBool(kSettings, "x=y", CheckBox6->checked());
 }
 
 // ---- save and open ----------------------------------------------------------------------
@@ -83,121 +84,87 @@ void TExpo::SpeedButton5Click(Control&) {
 }
 
 void TExpo::SpeedButton6Click(Control&) {
-    const FileDialogResult chosen = services().openFileDialog(OpenDialog1);
-    if (!chosen.accepted) return;
-    OpenDialog1.filterIndex = chosen.filterIndex;
-    OpenDialog1.fileName = chosen.fileName;
-    if (frame::refuseUnreadableFile(chosen.fileName)) return;
-    ReadModuleConfig(chosen.fileName);
+    Frame.runOpenDialog(
+        [this] {
+            Frame.readConfig(OpenDialog1.fileName, [this](const IniFile& ini) { ReadModuleConfig(ini); },
+                             &kDriverBeside);
+            ReadFoldTable();
+        },
+        {}, true);
 }
 
 // ---- Expo-Horn ----------------------------------------------------------------------------
 
+std::vector<frame::KeyRow> TExpo::configKeys() {
+    return {{Editfu, "fu", "1"}, {Edit_k, "k-value", "1"}, {Ah, "Ah", "1"}, {Edit1, "fo", "1000"}};
+}
+
 void TExpo::WriteModuleConfig(const std::string& name) {
-    const bool english = isEnglish();
-    WarnIfProtectedFolder(name);
-    const std::string label = DriverLabelFromConfig(name);
-    bool writeDriver = true;
-    bool replaced = false;
-    if (!label.empty()) {
-        writeDriver = Frame.confirm(english ? "replace saved TSPs of " + label + "?"
-                                            : "überschreibe vorhandene Lautsprecherdaten (TSP) von " + label + "?");
-        replaced = writeDriver;
-    }
     const bool folds = CheckBox5->enabled();
     const int n = ScrollBar2->position();
-    try {
-        IniFile(name).update([&](IniText& t) {
-            if (writeDriver) SaveDriverToConfig(t, kConfig);
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
+    const std::string s = kConfig;
+    Frame.writeConfig(
+        name,
+        [&](IniText& t) {
             t.set("Info", "length", "mm");
             t.set("Info", "area", "sqcm");
-            const std::string s = kConfig;
-            t.set(s, "key", "1");
-            t.set(s, "fu", Editfu->text());
-            t.set(s, "k-value", Edit_k->text());
-            t.set(s, "Ah", Ah->text());
-            t.set(s, "fo", Edit1->text());
-            t.set(s, "stacks", std::to_string(ScrollBar3->position()));
-            t.set(s, "Amauto", boolText(CheckBox7->checked()));
+            frame::writeKeys(configKeys(), t, s);
+            t.setInt(s, "stacks", ScrollBar3->position());
+            t.setBool(s, "Amauto", CheckBox7->checked());
             t.set(s, "Am", Edit4->text());
             t.set(s, "a0", Edit2->text());
             t.set(s, "az", Edit3->text());
-            t.set(s, "2seitigexp", boolText(CheckBox2->checked()));
-            t.set(s, "2seitiglin", boolText(CheckBox3->checked()));
-            t.set(s, "Anzeige", std::to_string(chartChoice()));
-            t.set(s, "installation", std::to_string(placement()));
-            t.set(s, "horn-length", std::to_string(truncToInt(Design.Xm + 0.4)));
-            t.set(s, "position", std::to_string(ScrollBar1->position()));
-            t.set(s, "usefaltung", boolText(folds));
-            if (folds) {
-                t.set(s, "showfalttab", boolText(CheckBox4->checked()));
-                t.set(s, "showfaltung", boolText(CheckBox5->checked()));
-                t.set(s, "Faltungen", std::to_string(n));
-                for (int r = 1; r <= n + 1; ++r) {
-                    const std::string row = std::to_string(r);
-                    t.set(s, "FaltA" + row, StringGrid1->cell(1, r));
-                    t.set(s, "FaltX" + row, StringGrid1->cell(2, r));
-                    t.set(s, "FaltY" + row, StringGrid1->cell(3, r));
-                }
+            t.setBool(s, "2seitigexp", CheckBox2->checked());
+            t.setBool(s, "2seitiglin", CheckBox3->checked());
+            t.setInt(s, "Anzeige", chartChoice());
+            t.setInt(s, "installation", placement());
+            t.setInt(s, "horn-length", truncToInt(Design.Xm + 0.4));
+            t.setInt(s, "position", ScrollBar1->position());
+            t.setBool(s, "usefaltung", folds);
+            if (!folds) return;
+            t.setBool(s, "showfalttab", CheckBox4->checked());
+            t.setBool(s, "showfaltung", CheckBox5->checked());
+            t.setInt(s, "Faltungen", n);
+            for (int r = 1; r <= n + 1; ++r) {
+                const std::string row = std::to_string(r);
+                t.set(s, "FaltA" + row, StringGrid1->cell(1, r));
+                t.set(s, "FaltX" + row, StringGrid1->cell(2, r));
+                t.set(s, "FaltY" + row, StringGrid1->cell(3, r));
             }
-            // The file's curve belonged to the driver that was just replaced.
-            if (replaced) t.eraseSection("simulation");
-        });
-    } catch (const IniFileError& e) {
-        frame::reportWriteError(e, name);
-    }
+        },
+        {}, &kDriverBeside);
 }
 
-void TExpo::ReadModuleConfig(const std::string& fileName) {
-    const bool english = isEnglish();
-    const IniFile ini(fileName);
+void TExpo::ReadModuleConfig(const IniFile& ini) {
     const std::string s = kConfig;
-    if (ini.readString(s, "key", "0") != "1") {
-        frame::tell("no data found from Expo module", "Keine Daten aus Expo-Modul gefunden");
-    } else {
-        const std::string label = DriverLabelFromConfig(fileName);
-        if (!label.empty() && Frame.confirm(english ? "load and use new TSPs of " + label + "?"
-                                                    : "lade und benutze Daten von " + label + "?")) {
-            const int code = LoadDriverFromConfig(fileName);
-            if (code != 0) frame::tell("Problem " + fileName + " (code" + std::to_string(code) + ")",
-                                       "Problem " + fileName + " (code" + std::to_string(code) + ")");
+    CheckBox7->setChecked(ini.readBool(s, "Amauto", true));
+    frame::readKeys(configKeys(), ini, s);
+    const int stacks = ini.readInteger(s, "stacks", 1);
+    ScrollBar3->setPosition(stacks >= 1 && stacks <= 8 ? stacks : 1);
+    if (!CheckBox7->checked()) Edit4->setText(ini.readString(s, "Am", ""));
+    CheckBox2->setChecked(ini.readBool(s, "2seitigexp", false));
+    CheckBox3->setChecked(ini.readBool(s, "2seitiglin", false));
+    const int where = ini.readInteger(s, "installation", 2);
+    RadioButton* const placements[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    (where >= 1 && where <= 4 ? placements[where - 1] : RadioButton2)->setChecked(true);
+    Edit2->setText(ini.readString(s, "a0", "20"));
+    Edit3->setText(ini.readString(s, "az", "70"));
+    const int chart = ini.readInteger(s, "Anzeige", 1);
+    (chart == 2 ? RadioButton6 : chart == 3 ? RadioButton7 : RadioButton5)->setChecked(true);
+    CheckBox6->setChecked(false);
+    const int position = ini.readInteger(s, "position", 1);
+    ScrollBar1->setPosition(position < 0 || position > ScrollBar1->max() ? 0 : position);
+    if (ini.readBool(s, "usefaltung", false)) {
+        const int folds = ini.readInteger(s, "Faltungen", 3);
+        ScrollBar2->setPosition(folds >= 1 && folds <= 16 ? folds : 3);
+        CheckBox4->setChecked(ini.readBool(s, "showfalttab", false));
+        const int rows = std::min(folds, horn::kMaxFolds) + 1;
+        if (StringGrid1->rowCount() < rows + 1) StringGrid1->setRowCount(rows + 1);
+        for (int r = 1; r <= rows; ++r) {
+            StringGrid1->setCell(2, r, ini.readString(s, "FaltX" + std::to_string(r), ""));
+            StringGrid1->setCell(3, r, ini.readString(s, "FaltY" + std::to_string(r), ""));
         }
-        CheckBox7->setChecked(ini.readBool(s, "Amauto", true));
-        Editfu->setText(ini.readString(s, "fu", "1"));
-        Edit_k->setText(ini.readString(s, "k-value", "1"));
-        Ah->setText(ini.readString(s, "Ah", "1"));
-        Edit1->setText(ini.readString(s, "fo", "1000"));
-        const int stacks = ini.readInteger(s, "stacks", 1);
-        ScrollBar3->setPosition(stacks >= 1 && stacks <= 8 ? stacks : 1);
-        if (!CheckBox7->checked()) Edit4->setText(ini.readString(s, "Am", ""));
-        CheckBox2->setChecked(ini.readBool(s, "2seitigexp", false));
-        CheckBox3->setChecked(ini.readBool(s, "2seitiglin", false));
-        const int where = ini.readInteger(s, "installation", 2);
-        RadioButton* const placements[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
-        (where >= 1 && where <= 4 ? placements[where - 1] : RadioButton2)->setChecked(true);
-        Edit2->setText(ini.readString(s, "a0", "20"));
-        Edit3->setText(ini.readString(s, "az", "70"));
-        const int chart = ini.readInteger(s, "Anzeige", 1);
-        (chart == 2 ? RadioButton6 : chart == 3 ? RadioButton7 : RadioButton5)->setChecked(true);
-        CheckBox6->setChecked(false);
-        const int position = ini.readInteger(s, "position", 1);
-        ScrollBar1->setPosition(position < 0 || position > ScrollBar1->max() ? 0 : position);
-        if (ini.readBool(s, "usefaltung", false)) {
-            const int folds = ini.readInteger(s, "Faltungen", 3);
-            ScrollBar2->setPosition(folds >= 1 && folds <= 16 ? folds : 3);
-            CheckBox4->setChecked(ini.readBool(s, "showfalttab", false));
-            const int rows = std::min(folds, horn::kMaxFolds) + 1;
-            if (StringGrid1->rowCount() < rows + 1) StringGrid1->setRowCount(rows + 1);
-            for (int r = 1; r <= rows; ++r) {
-                StringGrid1->setCell(2, r, ini.readString(s, "FaltX" + std::to_string(r), ""));
-                StringGrid1->setCell(3, r, ini.readString(s, "FaltY" + std::to_string(r), ""));
-            }
-        }
-        ReadFoldTable();
     }
-    ReadFoldTable();
 }
 
 // ---- the dimension export ---------------------------------------------------------------------

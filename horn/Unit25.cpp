@@ -118,8 +118,7 @@ void Toffen::connectHandlers() {
     exportbox->OnChange = handler(this, &Toffen::exportboxChange);
     SpeedButton1->OnClick = handler(this, &Toffen::SpeedButton1Click);
     SpeedButton2->OnClick = handler(this, &Toffen::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Toffen::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Toffen::SpeedButton4Click);
+    Frame.wireStandardButtons({nullptr, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, nullptr, {});
     SpeedButton5->OnClick = handler(this, &Toffen::SpeedButton5Click);
     SpeedButton6->OnClick = handler(this, &Toffen::SpeedButton6Click);
     SpeedButton7->OnClick = handler(this, &Toffen::SpeedButton7Click);
@@ -186,8 +185,6 @@ void Toffen::Button1Click(Control&) {
 
 // The update button draws once; it asks for no drawing after the next change.
 void Toffen::SpeedButton2Click(Control&) { redraw(true); }
-void Toffen::SpeedButton3Click(Control&) { Frame.runPrint(); }
-void Toffen::SpeedButton4Click(Control&) { Frame.help(); }
 void Toffen::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
 
 // ---- calculation ------------------------------------------------------------------

@@ -65,8 +65,6 @@ public:
     void exportboxChange(platform::Control& sender);
     void SpeedButton1Click(platform::Control& sender);
     void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
     void SpeedButton6Click(platform::Control& sender);
     void SpeedButton7Click(platform::Control& sender);

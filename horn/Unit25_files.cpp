@@ -2,17 +2,15 @@
 // [Offen], its section open of configuration files and its simulation text
 // file with the export variant and the reader of the text variant.
 
-#include <filesystem>
+#include <functional>
 
 #include "boxes/box_export.h"
 #include "boxes/simulation_file.h"
 #include "core/config_file.h"
 #include "core/file_names.h"
-#include "core/folders.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
-#include "core/version.h"
 #include "frame/window_frame.h"
 #include "horn/Unit25.h"
 
@@ -22,6 +20,11 @@ namespace {
 
 const char* const kSettings = "Offen";
 const char* const kConfig = "open";
+
+/// Its configuration keeps the driver and its curve beside it, asked about in its own words.
+const frame::DriverBeside kDriverBeside{
+    .replaceGerman = "überschreibe vorhandene Lautsprecherdaten (TSP) und Simulation von ",
+    .replaceEnglish = "replace saved TSPs (incl. simulation data) of "};
 
 /// A stored or typed path in cm that counts: a number above 1e-11 and at most 1000.
 bool pathTextKept(const std::string& text) {
@@ -88,88 +91,51 @@ void Toffen::WriteSettingsSection(IniText& t) {
 // ---- save and open -------------------------------------------------------------------------
 
 void Toffen::SpeedButton5Click(Control&) {
-    const bool english = isEnglish();
-    SaveDialog1.title = english ? "save Korvalde Configuration file" : "Korvalde-Datei speichern";
     Frame.runSave([this](const std::string& name) { WriteModuleConfig(name); },
-                  [this](const std::string& name, bool exportVariant) { WriteSimulationFile(name, exportVariant); },
-                  true);
+                  [this](const std::string& name, bool exportVariant) { WriteSimulationFile(name, exportVariant); });
 }
 
 void Toffen::SpeedButton6Click(Control&) {
-    OpenDialog1.title = isEnglish() ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
-    const FileDialogResult chosen = services().openFileDialog(OpenDialog1);
-    if (!chosen.accepted) return;
-    OpenDialog1.filterIndex = chosen.filterIndex;
-    OpenDialog1.fileName = chosen.fileName;
-    if (frame::refuseUnreadableFile(chosen.fileName)) return;
-    if (FileExtensionLower(chosen.fileName) == "kvlcfg")
-        ReadModuleConfig(chosen.fileName);
-    else
-        ReadSimulationFile(chosen.fileName);
+    Frame.runOpenDialog([this] { ReadModuleConfig(OpenDialog1.fileName); },
+                        [this] { ReadSimulationFile(OpenDialog1.fileName); });
 }
 
 // ---- open -----------------------------------------------------------------------------------
 
 void Toffen::WriteModuleConfig(const std::string& name) {
-    const bool english = isEnglish();
-    WarnIfProtectedFolder(name);
-    const std::string label = DriverLabelFromConfig(name);
-    const bool writeDriver =
-        label.empty() || Frame.confirm(english ? "replace saved TSPs (incl. simulation data) of " + label + "?"
-                                               : "überschreibe vorhandene Lautsprecherdaten (TSP) und Simulation von " +
-                                                     label + "?");
     // Computed before the write: the guards are those of the chart.
-    const bool hasCurve = chartGuardsHold();
     const horn::OpenBaffleModel m = model();
-    try {
-        IniFile(name).update([&](IniText& t) {
-            if (writeDriver) SaveDriverToConfig(t, kConfig);
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            t.set(kConfig, "key", "1");
+    std::function<double(int)> curve;
+    if (chartGuardsHold()) curve = [m](int f) { return horn::OpenBaffleLevel(m, f, horn::kStoredBoxFactor); };
+    Frame.writeConfig(
+        name,
+        [&](IniText& t) {
             t.set(kConfig, "distance_m", formatFixed(d, 3));
             t.set(kConfig, "Rseries", formatFixed(Rs, 2));
-            t.set(kConfig, "CheckBox-3dB", CheckBox2->checked() ? "1" : "0");
-            // A kept driver keeps no curve of another one.
-            if (!writeDriver) {
-                t.eraseSection("simulation");
-                return;
-            }
-            if (hasCurve)
-                frame::WindowFrame::setSimulationCurve(
-                    t, kConfig, [&](int f) { return horn::OpenBaffleLevel(m, f, horn::kStoredBoxFactor); });
-        });
-    } catch (const IniFileError& e) {
-        frame::reportWriteError(e, name);
-    }
+            t.setBool(kConfig, "CheckBox-3dB", CheckBox2->checked());
+        },
+        curve, &kDriverBeside);
 }
 
 void Toffen::ReadModuleConfig(const std::string& fileName) {
-    const bool english = isEnglish();
-    Frame.readConfig(fileName, [&](const IniFile& ini) {
-        const std::string label = DriverLabelFromConfig(fileName);
-        if (!label.empty() && Frame.confirm(english ? "load and use new TSPs of " + label + "?"
-                                                    : "lade und benutze Daten von " + label + "?")) {
-            const int code = LoadDriverFromConfig(fileName);
-            if (code != 0) {
-                const std::string text = "Problem " + fileName + " (code" + std::to_string(code) + ")";
-                frame::tell(text, text);
+    Frame.readConfig(
+        fileName,
+        [&](const IniFile& ini) {
+            CheckBox2->setChecked(ini.readBool(kConfig, "CheckBox-3dB", false));
+            const std::string distance = ini.readString(kConfig, "distance_m", "0.5");
+            const double value = IsNumberText(distance) ? ParseNumber(distance) : 0.5;
+            if (value > 0.01) {
+                d = value;
+                Edit1->setText(formatFixed(value * 200, 0));
             }
-        }
-        CheckBox2->setChecked(ini.readBool(kConfig, "CheckBox-3dB", false));
-        const std::string distance = ini.readString(kConfig, "distance_m", "0.5");
-        const double value = IsNumberText(distance) ? ParseNumber(distance) : 0.5;
-        if (value > 0.01) {
-            d = value;
-            Edit1->setText(formatFixed(value * 200, 0));
-        }
-        const std::string series = ini.readString(kConfig, "Rseries", "0");
-        const double r = IsNumberText(series) ? ParseNumber(series) : 0;
-        if (r >= 0) {
-            Rs = r;
-            Edit2->setText(LocalizeDecimalMark(formatFixed(r, 2), 0));
-        }
-    });
+            const std::string series = ini.readString(kConfig, "Rseries", "0");
+            const double r = IsNumberText(series) ? ParseNumber(series) : 0;
+            if (r >= 0) {
+                Rs = r;
+                Edit2->setText(LocalizeDecimalMark(formatFixed(r, 2), 0));
+            }
+        },
+        &kDriverBeside);
     repaint();
 }
 

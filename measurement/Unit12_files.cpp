@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/arithmetic.h"
+#include "core/driver_file_writer.h"
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/frequency_grid.h"
@@ -13,6 +14,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "core/version.h"
+#include "frame/driver_file_save.h"
 #include "measurement/Unit12.h"
 #include "platform/ini_file.h"
 
@@ -25,7 +27,6 @@ constexpr double kTiny = 1e-11;
 
 /// Fill texts: '.' as the mark, the edits accept either.
 std::string pointText(double v, int d) { return formatFixed(v, d); }
-std::string boolText(bool v) { return v ? "1" : "0"; }
 
 /// The grid range of the searches: 10..400 Hz within the slot.
 IndexRange searchRange(const TMeasurementSlot& slot) {
@@ -42,33 +43,6 @@ SideFrequencies searchSides(const GridArray& z, const IndexRange& range, int p, 
     const int i2 = searchClosest(z, p, std::min(range.hi, FrequencyToIndex(900)), z12, zmax, 101);
     return {IndexToFrequency(i1), IndexToFrequency(i2)};
 }
-
-const char* const kUnitsEnglish[][2] = {
-    {"volume (Vas", "l (liter)"},
-    {"length (dia)", "cm (centimeter)"},
-    {"area (Sd)", "qcm (square centimeter)"},
-    {"Le", "µH"},
-    {"SPL", "dB (1W1m)"},
-    {"eff", "efficiency in %"},
-    {"Mms", "g (gramms)"},
-    {"Cms", "mm/N (millimeters per newton)"},
-    {"Rms", "kg/s (kilogramms per second)"},
-    {"Cmes", "µF (microfarad)"},
-    {"BL", "N/A (Newton per Ampere)"},
-};
-const char* const kUnitsGerman[][2] = {
-    {"Volumen (Vas, vol)", "l (Liter)"},
-    {"Länge (dia)", "cm (Zentimeter)"},
-    {"Flaeche (Sd)", "qcm (Quadratzentimeter)"},
-    {"Le", "µH"},
-    {"SPL", "dB (1W1m)"},
-    {"eff", "Wirkungsgrad in %"},
-    {"Mms", "g (Gramm)"},
-    {"Cms", "mm/N (Millimeter pro Newton)"},
-    {"Rms", "kg/s (Kilogramm pro Sekunde)"},
-    {"Cmes", "µF (Mikrofarad)"},
-    {"BL", "N/A (Newton pro Ampere)"},
-};
 
 }  // namespace
 
@@ -216,7 +190,7 @@ void Ttspara::writeAcceptedDriver() {
             put("Le", frame::iniFloatText(CurrentDriver.Le));
             put("RMS-power", Edit19->text());
             put("useQesQms", "1");
-            put("useXparameter", boolText(CheckBox1->checked()));
+            t.setBool("Chassis", "useXparameter", CheckBox1->checked());
             put("Xparameter", Edit20->text());
             put("Xvalue", Edit21->text());
             put("manulink", ManuLinkValid ? Edit22->text() : "");
@@ -230,87 +204,45 @@ void Ttspara::writeAcceptedDriver() {
 // ---- the driver file ------------------------------------------------------------------
 
 void Ttspara::SpeedButton5Click(Control&) {
-    const bool en = isEnglish();
-    SaveDialog1.title = en ? "save Korvalde file" : "Korvalde-Datei speichern";
-    const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
-    if (!chosen.accepted) return;
-    const std::string name = EnsureExtension(chosen.fileName, "kvl");
-    if (!IsValidFileName(name)) {
-        frame::tell("file name not correct, file not saved", "Kein korrekter Dateiname, Datei nicht gespeichert");
-        return;
-    }
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(name, ec);
-    if (exists && !Frame.confirm(en ? "overwrite " + name + " ?" : "Datei " + name + " überschreiben?")) {
-        frame::tell("file not saved", "Datei nicht gespeichert");
-        return;
-    }
-    try {
-        WriteTspDriverFile(name);
-    } catch (const IniFileError& e) {
-        frame::reportWriteError(e, name);
-        return;
-    }
-    if (exists)
-        frame::tell("file " + name + " overwritten", "Datei " + name + " überschrieben");
-    else
-        frame::tell("file " + name + " saved", "Datei " + name + " gespeichert");
+    frame::runDriverFileSave(SaveDialog1, Frame.helpContext(), [this](const std::string& name) { WriteTspDriverFile(name); });
 }
 
 void Ttspara::WriteTspDriverFile(const std::string& fileName) {
-    WarnIfProtectedFolder(fileName);
-    const bool english = isEnglish();
-    const bool complete = SpeedButton2->enabled();
-    IniFile(fileName).update([&](IniText& t) {
-        // The sections of a driver file are written afresh: a kept [crypt]
-        // would mark these plain values as enciphered.
-        for (const char* section : {"Info", "Units", "crypt", "Chassis", "other TSPs"}) t.eraseSection(section);
-        if (english) {
-            t.set("Info", "version", "Korvalde version " + std::string(kVersionText));
-            t.set("Info", "language", "english");
-        } else {
-            t.set("Info", "Version", "Korvalde Version " + std::string(kVersionText));
-            t.set("Info", "Sprache", "deutsch");
-        }
-        for (const auto& [key, text] : english ? kUnitsEnglish : kUnitsGerman) t.set("Units", key, text);
-
-        const auto put = [&t](const char* key, const std::string& value) { t.set("Chassis", key, value); };
-        put("manufactor", Edit16->text());
-        put("name", Edit17->text());
-        put("comment", Edit18->text());
-        put("Qts", pointText(Out.Qts, 3));
-        put("useQesQms", "1");
-        put("Qes", pointText(Out.Qes, 3));
-        put("Qms", pointText(Out.Qms, 3));
-        put("Vas", pointText(Out.Vas, 1));
-        put("fs", pointText(In.fs, 1));
-        put("Re", pointText(In.Re, 2));
-        put("dia", pointText(In.dia, 1));
-        put("vol", Edit15->text());
-        put("Le", pointText(Out.Le, 1));
-        put("RMS-power", pointText(In.rms, 1));
-        put("useXparameter", boolText(CheckBox1->checked()));
-        if (CheckBox1->checked()) {
-            put("Xparameter", Edit20->text());
-            put("Xvalue", Edit21->text());
-        }
-        put("manulink", LooksLikeUrl(Edit22->text()) ? Edit22->text() : "");
-        put("datalink", LooksLikeUrl(Edit23->text()) ? Edit23->text() : "");
-
-        if (complete) {
-            const auto other = [&t](const char* key, double value, int decimals) {
-                t.set("other TSPs", key, pointText(value, decimals));
-            };
-            other("Z", Out.nominal, 1);
-            other("Sd", Out.Sd, 1);
-            other("SPL", Out.SPL, 1);
-            other("eff", Out.eff, 1);
-            other("EBP", Out.Qes >= 0.01 ? In.fs / Out.Qes : 0, 1);
-            other("BL", Out.Bl, 1);
-            other("Mms", Out.Mms, 1);
-            other("Cms", Out.Cms, 2);
-            other("Rms", Out.Rms, 2);
-            other("Cmes", Out.Cmes, 1);
-        }
-    });
+    DriverFileRows chassis = {
+        {"manufactor", Edit16->text()},
+        {"name", Edit17->text()},
+        {"comment", Edit18->text()},
+        {"Qts", pointText(Out.Qts, 3)},
+        {"useQesQms", "1"},
+        {"Qes", pointText(Out.Qes, 3)},
+        {"Qms", pointText(Out.Qms, 3)},
+        {"Vas", pointText(Out.Vas, 1)},
+        {"fs", pointText(In.fs, 1)},
+        {"Re", pointText(In.Re, 2)},
+        {"dia", pointText(In.dia, 1)},
+        {"vol", Edit15->text()},
+        {"Le", pointText(Out.Le, 1)},
+        {"RMS-power", pointText(In.rms, 1)},
+        {"useXparameter", CheckBox1->checked() ? "1" : "0"},
+    };
+    if (CheckBox1->checked()) {
+        chassis.emplace_back("Xparameter", Edit20->text());
+        chassis.emplace_back("Xvalue", Edit21->text());
+    }
+    chassis.emplace_back("manulink", LooksLikeUrl(Edit22->text()) ? Edit22->text() : "");
+    chassis.emplace_back("datalink", LooksLikeUrl(Edit23->text()) ? Edit23->text() : "");
+    DriverFileRows other;
+    if (SpeedButton2->enabled()) {
+        other = {{"Z", pointText(Out.nominal, 1)},
+                 {"Sd", pointText(Out.Sd, 1)},
+                 {"SPL", pointText(Out.SPL, 1)},
+                 {"eff", pointText(Out.eff, 1)},
+                 {"EBP", pointText(Out.Qes >= 0.01 ? In.fs / Out.Qes : 0, 1)},
+                 {"BL", pointText(Out.Bl, 1)},
+                 {"Mms", pointText(Out.Mms, 1)},
+                 {"Cms", pointText(Out.Cms, 2)},
+                 {"Rms", pointText(Out.Rms, 2)},
+                 {"Cmes", pointText(Out.Cmes, 1)}};
+    }
+    writeDriverFileRows(fileName, isEnglish(), chassis, other);
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/settings.h"
+#include "core/version.h"
 #include "test_support.h"
 
 namespace {
@@ -64,32 +65,34 @@ TEST_F(ConfigFile, AModuleSaveKeepsForeignSectionsByteForByte) {
     std::filesystem::copy_file(data / "foreign_module_config.kvlcfg", p);
     CurrentDriver = sampleDriver();
 
-    ModuleConfigFile cfg(p);
-    EXPECT_FALSE(cfg.hasSection("closed"));
-    cfg.writeHeader("closed", true);
-    cfg.ini().writeString("closed", "Qtc", "0,707");
+    EXPECT_FALSE(ConfigHasSection(p, "closed"));
+    platform::IniFile ini(p);
+    ini.update([](platform::IniText& t) {
+        t.set("Info", "version", kConfigVersionText);
+        t.set("Info", "language", AppSettings.Language);
+        t.set("closed", "savedate", saveDateText());
+        t.set("closed", "key", "1");
+    });
+    ini.writeString("closed", "Qtc", "0,707");
     SaveDriverToConfig(p, "closed");
 
     EXPECT_EQ(coretest::readAll(p), coretest::readAll(data / "foreign_module_config_saved.kvlcfg"));
-    EXPECT_TRUE(cfg.hasSection("closed"));
-    EXPECT_TRUE(cfg.hasSection("PYRAMIDE"));
+    EXPECT_TRUE(ConfigHasSection(p, "closed"));
+    EXPECT_TRUE(ConfigHasSection(p, "PYRAMIDE"));
     EXPECT_TRUE(ConfigHasSection(p, "tsp"));
-    EXPECT_TRUE(cfg.sectionPresent("closed"));
-    EXPECT_EQ(cfg.ini().readString("pyramide", "höhe", ""), "30,5");
+    EXPECT_EQ(ini.readString("pyramide", "höhe", ""), "30,5");
 }
 
-TEST_F(ConfigFile, SectionPresenceForTheReplaceQuestionAndForReading) {
+TEST_F(ConfigFile, SectionPresenceForTheReplaceQuestion) {
     const std::string p = file("c.kvlcfg",
                                "[quad]\r\nkey=2\r\n[trapez]\r\nkey=abc\r\n[cylinder]\r\nkey=0\r\n"
                                "[TSP]\r\nQts=\r\n[other]\r\nx=1\r\n");
-    ModuleConfigFile cfg(p);
-    EXPECT_TRUE(cfg.hasSection("quad")) << "a non-zero key asks before replacing";
-    EXPECT_FALSE(cfg.sectionPresent("quad")) << "reading needs exactly \"1\"";
-    EXPECT_FALSE(cfg.hasSection("trapez"));
-    EXPECT_FALSE(cfg.hasSection("cylinder"));
-    EXPECT_FALSE(cfg.hasSection("TSP")) << "an empty Qts";
-    EXPECT_FALSE(cfg.hasSection("other"));
-    EXPECT_FALSE(cfg.hasSection("missing"));
+    EXPECT_TRUE(ConfigHasSection(p, "quad")) << "a non-zero key asks before replacing";
+    EXPECT_FALSE(ConfigHasSection(p, "trapez"));
+    EXPECT_FALSE(ConfigHasSection(p, "cylinder"));
+    EXPECT_FALSE(ConfigHasSection(p, "TSP")) << "an empty Qts";
+    EXPECT_FALSE(ConfigHasSection(p, "other"));
+    EXPECT_FALSE(ConfigHasSection(p, "missing"));
     EXPECT_FALSE(ConfigHasSection(path("nowhere.kvlcfg"), "quad"));
     EXPECT_FALSE(ConfigHasSection(dir_.string(), "quad"));
     EXPECT_TRUE(ConfigHasSection(file("t.kvlcfg", "[TSP]\r\nQts=0.3\r\n"), "TSP"));

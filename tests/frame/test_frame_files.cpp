@@ -68,4 +68,30 @@ TEST_F(FrameFiles, AFileBeyondTheLimitIsRefused) {
     EXPECT_EQ(IniFile(big).readString("closed", "key", "none"), "none");
 }
 
+/// A tool's configuration reader takes a section only when its `key` is
+/// exactly "1", and tells so in the frame's words or in the window's own.
+TEST_F(FrameFiles, AConfigurationSectionIsReadOnlyWithItsKeyOne) {
+    static const frame::WindowRow row{"", frame::kNoFamily, "quad", {"", "", "", 0}, "", frame::SaveKinds::ConfigOnly,
+                                      frame::PrintKind::None, false};
+    Form form("tool");
+    frame::WindowFrame frame(form, row);
+    const frame::DriverBeside own{.noDataEnglish = "no data found from this tool", .noDataGerman = "Keine Werkzeugdaten"};
+    struct Case {
+        const char* key;
+        bool read;
+    };
+    for (const Case c : {Case{"1", true}, Case{"2", false}, Case{"abc", false}, Case{"0", false}}) {
+        SCOPED_TRACE(c.key);
+        const std::string file = path("c.kvlcfg");
+        testfiles::writeAll(file, std::string("[quad]\r\nkey=") + c.key + "\r\nx=5\r\n");
+        std::string x;
+        EXPECT_EQ(frame.readConfig(file, [&](const IniFile& ini) { x = ini.readString("quad", "x", ""); }), c.read);
+        EXPECT_EQ(x, c.read ? "5" : "");
+        EXPECT_EQ(messages(), c.read ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"Keine Daten für dieses Modul gefunden"});
+        EXPECT_EQ(frame.beginConfigRead(file, &own), c.read);
+        EXPECT_EQ(messages(), c.read ? std::vector<std::string>{} : std::vector<std::string>{"Keine Werkzeugdaten"});
+    }
+}
+
 }  // namespace
