@@ -2,22 +2,15 @@
 
 #include <algorithm>
 
+#include "construction/weight_label.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 
 using namespace platform;
+using frame::localNumber;
 
 TZylinderform* Zylinderform = nullptr;
-
-namespace {
-
-std::string oneDecimal(double v) { return LocalizeDecimalMark(formatFixed(v, 1), 0); }
-
-/// The modes (bits 1..4) in which each mode edit is an input: Vin 1, 2; do 1, 3; lo 2, 3, 4; Uo 4.
-constexpr unsigned kInputIn[] = {0b00110, 0b01010, 0b11100, 0b10000};
-
-}  // namespace
 
 TZylinderform::TZylinderform() : Form("Zylinderform"), Frame(*this, construction::kZylinderformRow) {
     createControls();
@@ -74,24 +67,15 @@ void TZylinderform::createControls() {
 
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
     GroupBox2->setBounds(530, 4, 226, 104);
-    Label7 = label(GroupBox2, "Label7", 10, 18);
-    Label8 = label(GroupBox2, "Label8", 10, 38);
-    Label9 = label(GroupBox2, "Label9", 10, 58);
-    Label10 = label(GroupBox2, "Label10", 10, 78);
+    Label** const results[] = {&Label7, &Label8, &Label9, &Label10};
+    for (int i = 0; i < 4; ++i) *results[i] = label(GroupBox2, "Label" + std::to_string(7 + i), 10, 18 + 20 * i);
     for (Label* l : {Label7, Label8, Label9, Label10}) l->setShowHint(true);
     Label11 = label(nullptr, "Label11", 530, 116, "-");
     Label11->setShowHint(true);
 
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(736, 140, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
-    const ButtonPlace row[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
-        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-    };
-    buttonRow(row, 530, 138);
+    Button1 = frame::cancelButton(*this, "Button1", 736, 140);
+    frame::standardButtonRow(
+        *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 530, 138);
 }
 
 std::vector<frame::WindowText> TZylinderform::captionTable() {
@@ -109,20 +93,15 @@ std::vector<frame::WindowText> TZylinderform::captionTable() {
     return table;
 }
 
-void TZylinderform::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-    Inputs.applyTexts(false);
-    showChecks();
-    setCaption("Subwooferröhre (Zylinder) (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
-}
+void TZylinderform::SetCaptionsGerman() { applyTexts(false, "Subwooferröhre (Zylinder) ("); }
+void TZylinderform::SetCaptionsEnglish() { applyTexts(true, "Subwoofer tube (cylinder) ("); }
 
-void TZylinderform::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
-    Inputs.applyTexts(true);
+void TZylinderform::applyTexts(bool english, const char* caption) {
+    frame::applyHelpFileName(english);
+    frame::applyWindowTexts(captionTable(), english);
+    Inputs.applyTexts(english);
     showChecks();
-    setCaption("Subwoofer tube (cylinder) (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
+    setCaption(caption + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
 }
 
 void TZylinderform::connectHandlers() {
@@ -131,7 +110,13 @@ void TZylinderform::connectHandlers() {
     OnPaint = handler(this, &TZylinderform::FormPaint);
     OnResize = handler(this, &TZylinderform::FormResize);
     OnClose = handler(this, &TZylinderform::FormClose);
-    for (RadioButton* r : modes()) r->OnClick = [this](Control&) { applyMode(); };
+    for (RadioButton* r : modes()) {
+        r->OnClick = [this](Control&) {
+            frame::enableModeInputs(Inputs);
+            CalcCylinderMode();
+            Frame.repaintAndDraw([this] { DrawCylinder(); }, true);
+        };
+    }
     Button4->OnClick = handler(this, &TZylinderform::Button4Click);
     Frame.wireStandardButtons({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6},
                               Button1,
@@ -153,14 +138,7 @@ void TZylinderform::FormActivate(Control&) {
     frame::applyLanguage(*this);
 }
 
-void TZylinderform::FormPaint(Control&) {
-    frame::WindowFrame::PaintScope scope(Frame);
-    Frame.reReadOnPaint();
-    // The language as just read, so that captions never lag behind it.
-    frame::applyLanguage(*this);
-    Frame.applyWindowColor();
-    scope.drawIfWanted([this] { DrawCylinder(); });
-}
+void TZylinderform::FormPaint(Control&) { frame::paintDrawing(*this, Frame, [this] { DrawCylinder(); }); }
 
 void TZylinderform::FormResize(Control&) { Frame.repaintAndDraw([this] { DrawCylinder(); }); }
 
@@ -173,7 +151,7 @@ void TZylinderform::Button4Click(Control&) {
     const int mode = selectedMode();
     const double size = cylinder::smallestSize(mode, CurrentDriver.dia, V);
     const int target = mode == 1 || mode == 3 ? 1 : mode == 4 ? 3 : 2;
-    modeEdit(target).setText(target == 1 ? formatFixed(size, 0) : oneDecimal(size));
+    modeEdit(target).setText(target == 1 ? formatFixed(size, 0) : localNumber(size, 1));
 }
 
 // ---- calculation ------------------------------------------------------------------
@@ -183,12 +161,10 @@ Edit& TZylinderform::modeEdit(int i) const {
     return *edits[i];
 }
 
-bool TZylinderform::isInput(int i) const { return (kInputIn[i] >> selectedMode()) & 1u; }
-
-void TZylinderform::applyMode() {
-    frame::enableModeInputs(Inputs);
-    CalcCylinderMode();
-    Frame.repaintAndDraw([this] { DrawCylinder(); }, true);
+bool TZylinderform::isInput(int i) const {
+    // The modes (bits 1..4) in which each is an input: Vin 1, 2; do 1, 3; lo 2, 3, 4; Uo 4.
+    static constexpr unsigned kInputIn[] = {0b00110, 0b01010, 0b11100, 0b10000};
+    return (kInputIn[i] >> selectedMode()) & 1u;
 }
 
 void TZylinderform::RecalcCylinder() {
@@ -217,35 +193,20 @@ void TZylinderform::CalcCylinderMode() {
     for (int i = 0; i < 4; ++i) {
         if (isInput(i)) continue;
         const bool wholeMm = i == 1 || i == 2;
-        modeEdit(i).setText(!Computed ? "?" : wholeMm ? formatFixed(*values[i], 0) : oneDecimal(*values[i]));
+        modeEdit(i).setText(!Computed ? "?" : wholeMm ? formatFixed(*values[i], 0) : localNumber(*values[i], 1));
     }
-    if (Computed) {
-        Label7->setCaption("di = " + formatFixed(V.di, 0) + " mm");
-        Label8->setCaption("Ui = " + oneDecimal(V.Ui) + " cm");
-        Label9->setCaption("Vo = " + oneDecimal(V.Vo) + " l");
-        Label10->setCaption("li = " + formatFixed(V.li, 0) + " mm");
-    } else {
-        Label7->setCaption("di (mm) ? ");
-        Label8->setCaption("Ui (cm) ? ");
-        Label9->setCaption("Vo (l) ? ");
-        Label10->setCaption("li (mm) ?");
+    // di, Ui, Vo and li with their units, or their units and "?".
+    const struct { Label* label; const char* name; double v; int decimals; const char* unit; } shown[] = {
+        {Label7, "di", V.di, 0, "mm"}, {Label8, "Ui", V.Ui, 1, "cm"},
+        {Label9, "Vo", V.Vo, 1, "l"},  {Label10, "li", V.li, 0, "mm"}};
+    for (const auto& r : shown) {
+        const std::string unknown = std::string(" (") + r.unit + ") ?" + (r.label == Label10 ? "" : " ");
+        r.label->setCaption(r.name + (Computed ? " = " + localNumber(r.v, r.decimals) + " " + r.unit : unknown));
     }
-    showWeight();
-}
-
-void TZylinderform::showWeight() {
-    const double density = AppSettings.holzdichte;
-    // No weight of a tube the inputs do not describe.
-    m = Computed ? cylinder::woodWeight(V.Vin, V.Vo, density) : -1;
-    if (m < 0) {
-        Label11->setCaption("-");
-        Label11->setHint("-");
-        return;
-    }
-    const bool english = isEnglish();
-    const std::string mass = formatFixed(m, 1);
-    Label11->setCaption(english ? "weight m = " + mass + " kg" : "Masse m = " + LocalizeDecimalMark(mass, 1) + " kg");
-    Label11->setHint((english ? "density = " : "Dichte = ") + formatFixed(density, 0) + " kg/m³");
+    // No weight of a tube the inputs do not describe; "m = " between the word and the number.
+    m = Computed ? cylinder::woodWeight(V.Vin, V.Vo, AppSettings.holzdichte) : -1;
+    construction::showPanelWeight(*Label11, m, AppSettings.holzdichte, "m = ");
+    if (m < 0) Label11->setHint("-");
 }
 
 void TZylinderform::DrawCylinder() {

@@ -10,6 +10,7 @@
 #include "construction/module_windows.h"
 #include "frame/fields.h"
 #include "frame/mode_fields.h"
+#include "frame/tool_window.h"
 #include "platform/form.h"
 
 class TZylinderform : public platform::Form {
@@ -17,21 +18,15 @@ public:
     TZylinderform();
 
     platform::GroupBox* GroupBox1;          ///< "Berechnung": the modes
-    platform::RadioButton* RadioButton1;    ///< mode 1: Vin, do => lo
-    platform::RadioButton* RadioButton2;    ///< mode 2: Vi, lo => do
-    platform::RadioButton* RadioButton3;    ///< mode 3: lo, do => Vin
-    platform::RadioButton* RadioButton4;    ///< mode 4: Uo, lo => Vin
-    platform::Label* Label3;                ///< "Innenvolumen Vin (l)"
+    /// Modes 1 Vin, do => lo; 2 Vi, lo => do; 3 lo, do => Vin; 4 Uo, lo => Vin.
+    platform::RadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    /// The edits' captions, top to bottom.
+    platform::Label *Label3, *Label4, *Label5, *Label6, *Label1, *Label2;
     platform::Edit* Edit_Vin;               ///< inner volume Vin, l
-    platform::Label* Label4;                ///< "Außendurchmesser do (mm)"
     platform::Edit* Edit_do;                ///< outer diameter do, mm
-    platform::Label* Label5;                ///< "Außenlänge lo (mm)"
     platform::Edit* Edit_lo;                ///< outer length lo, mm
-    platform::Label* Label6;                ///< "Außenumfang Uo (cm)"
     platform::Edit* Edit_Uo;                ///< outer circumference Uo, cm
-    platform::Label* Label1;                ///< "Dicke t1 (Scheibe) (mm)"
     platform::Edit* Edit_t1;                ///< disc thickness t1, mm
-    platform::Label* Label2;                ///< "Dicke t2 (Zylinder) (mm)"
     platform::Edit* Edit_t2;                ///< wall thickness t2, mm
     platform::Button* Button4;              ///< "min": the smallest size for the driver
     platform::GroupBox* GroupBox2;          ///< "Weitere Werte"
@@ -71,6 +66,8 @@ private:
     void createControls();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The captions, hints and window title of a language.
+    void applyTexts(bool english, const char* caption);
     std::array<platform::RadioButton*, 4> modes() const {
         return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
     }
@@ -80,9 +77,6 @@ private:
     bool isInput(int i) const;
     /// Red where an input breaks a rule between inputs (a tube longer than its discs ...).
     void showChecks();
-    /// A mode button: the mode's inputs enabled, calculation, repaint and drawing.
-    void applyMode();
-    void showWeight();
     /// Both sections: the mode first, then its inputs and the thicknesses, empty when missing.
     void readSection(const platform::IniFile& ini, const std::string& section);
     void writeSection(platform::IniText& t, const std::string& section);

@@ -6,13 +6,13 @@
 
 namespace construction {
 
-void showPanelWeight(platform::Label& label, double kg, double density) {
+void showPanelWeight(platform::Label& label, double kg, double density, const char* symbol) {
     if (kg < 0) {
         label.setCaption("-");
         return;
     }
     const bool english = isEnglish();
-    label.setCaption((english ? "weight " : "Masse ") + frame::localNumber(kg, 1) + " kg");
+    label.setCaption(std::string(english ? "weight " : "Masse ") + symbol + frame::localNumber(kg, 1) + " kg");
     label.setHint((english ? "density = " : "Dichte = ") + formatFixed(density, 0) + " kg/m³");
 }
 

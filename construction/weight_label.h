@@ -6,7 +6,7 @@
 
 namespace construction {
 
-/// `kg` below zero: "-" (the hint is left as it is).
-void showPanelWeight(platform::Label& label, double kg, double density);
+/// `kg` below zero: "-" (the hint is left as it is); `symbol` between the word and the number.
+void showPanelWeight(platform::Label& label, double kg, double density, const char* symbol = "");
 
 }  // namespace construction
