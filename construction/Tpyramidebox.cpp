@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "construction/weight_label.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
@@ -24,22 +25,19 @@ void Tpyramidebox::createControls() {
     setClientSize(790, 600);
     const auto recompute = [this] { CalcPyramidBox(); };
     Inputs.add({.fields = {
-                    {.edit = &Edit1, .name = "Edit1", .left = 200, .top = 8, .width = 64, .label = &Label2,
-                     .labelName = "Label2", .labelLeft = 8, .labelTop = 12,
-                     .caption = {"Innenvolumen in l", "inner volume (liter)"}, .unit = "l", .defaultText = "30",
-                     .valid = frame::between(0.1, 10000), .key = "volin", .onChange = recompute},
-                    {.edit = &Edit2, .name = "Edit2", .left = 200, .top = 34, .width = 64, .label = &Label4,
-                     .labelName = "Label4", .labelLeft = 8, .labelTop = 38,
-                     .caption = {"Plattendicke in mm", "thickness of shelfs (mm)"}, .unit = "mm",
-                     .defaultText = "21", .valid = frame::from(2), .key = "thick", .onChange = recompute},
-                }});
+        {.edit = &Edit1, .name = "Edit1", .left = 200, .top = 8, .width = 64, .label = &Label2, .labelName = "Label2",
+         .labelLeft = 8, .labelTop = 12, .caption = {"Innenvolumen in l", "inner volume (liter)"}, .unit = "l",
+         .defaultText = "30", .valid = frame::between(0.1, 10000), .key = "volin", .onChange = recompute},
+        {.edit = &Edit2, .name = "Edit2", .left = 200, .top = 34, .width = 64, .label = &Label4, .labelName = "Label4",
+         .labelLeft = 8, .labelTop = 38, .caption = {"Plattendicke in mm", "thickness of shelfs (mm)"}, .unit = "mm",
+         .defaultText = "21", .valid = frame::from(2), .key = "thick", .onChange = recompute},
+    }});
     CheckBox1 = checkBox(nullptr, "CheckBox1", 8, 64, 200);
     Label1 = label(nullptr, "Label1", 290, 12, "Ecken: 4");
     ScrollBar2 = scrollBar(nullptr, "ScrollBar2", 290, 28, 150, 4, 3, 16);
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 460, 28, 300, 300, 100, 1000);
-    ScrollBar1->setLargeChange(10);
     ScrollBar3 = scrollBar(nullptr, "ScrollBar3", 460, 68, 300, 100, 50, 200);
-    ScrollBar3->setLargeChange(10);
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar3}) bar->setLargeChange(10);
     ScrollBar3->setEnabled(false);
     Label8 = label(nullptr, "Label8", 460, 52);
     Label8->setVisible(false);
@@ -50,41 +48,25 @@ void Tpyramidebox::createControls() {
     Label9 = label(nullptr, "Label9", 300, 128);
     Label10 = label(nullptr, "Label10", 8, 146, "Gewicht");
     Label10->setShowHint(true);
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(756, 134, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
-    const ButtonPlace row[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
-        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-    };
-    buttonRow(row, 560, 100);
+    Button1 = frame::cancelButton(*this, "Button1", 756, 134);
+    frame::standardButtonRow(
+        *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 560, 100);
 }
 
-std::vector<frame::WindowText> Tpyramidebox::captionTable() {
+void Tpyramidebox::SetCaptionsGerman() { applyTexts(false, "Gehäuse: Pyramide"); }
+void Tpyramidebox::SetCaptionsEnglish() { applyTexts(true, "pyramide box"); }
+
+void Tpyramidebox::applyTexts(bool english, const char* caption) {
+    frame::applyHelpFileName(english);
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
     table.push_back({CheckBox1, "Pyramidenstumpf", "frustum of pyr.", nullptr, nullptr});
-    return table;
-}
-
-void Tpyramidebox::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-    Inputs.applyTexts(false);
-    setCaption("Gehäuse: Pyramide");
-}
-
-void Tpyramidebox::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
-    Inputs.applyTexts(true);
-    setCaption("pyramide box");
+    frame::applyWindowTexts(table, english);
+    Inputs.applyTexts(english);
+    setCaption(caption);
 }
 
 void Tpyramidebox::connectHandlers() {
-    OnCreate = handler(this, &Tpyramidebox::FormCreate);
     OnShow = handler(this, &Tpyramidebox::FormShow);
     OnPaint = handler(this, &Tpyramidebox::FormPaint);
     OnResize = handler(this, &Tpyramidebox::FormResize);
@@ -103,26 +85,15 @@ void Tpyramidebox::connectHandlers() {
 
 // ---- handlers -------------------------------------------------------------------
 
-void Tpyramidebox::FormCreate(Control&) {
-    In = pyramid::Input{};
-    Res = pyramid::CalcPyramidBox(In);
-    Computed = true;
-}
-
 void Tpyramidebox::FormShow(Control&) {
     Frame.reReadOnShow();
     Frame.restoreSettingsSection([this](const IniFile& ini) { readSection(ini, Frame.row().settingsSection); });
     CalcPyramidBox();
-    ShowPyramidResults();
 }
 
 void Tpyramidebox::FormPaint(Control&) {
-    frame::WindowFrame::PaintScope scope(Frame);
-    Frame.reReadOnPaint();
-    Frame.applyWindowColor();
+    frame::paintDrawing(*this, Frame, [this] { DrawPyramidBox(); });
     ShowPyramidResults();
-    frame::applyLanguage(*this);
-    scope.drawIfWanted([this] { DrawPyramidBox(); });
 }
 
 void Tpyramidebox::FormResize(Control&) { Frame.repaintAndDraw([this] { DrawPyramidBox(); }); }
@@ -137,7 +108,10 @@ void Tpyramidebox::ScrollBar1Change(Control&) {
 }
 
 void Tpyramidebox::CheckBox1Click(Control&) {
-    applyFrustum();
+    // The frustum's controls: the top bar and its label.
+    ScrollBar3->setEnabled(CheckBox1->checked());
+    Label8->setVisible(CheckBox1->checked());
+    adaptTopEdge();
     CalcPyramidBox();
 }
 
@@ -146,80 +120,53 @@ void Tpyramidebox::adaptTopEdge() {
     if (CheckBox1->checked()) ScrollBar3->setMax(pyramid::topEdgeMaximum(ScrollBar1->position()));
 }
 
-void Tpyramidebox::applyFrustum() {
-    const bool frustum = CheckBox1->checked();
-    ScrollBar3->setEnabled(frustum);
-    Label8->setVisible(frustum);
-    adaptTopEdge();
-}
-
 // ---- calculation ------------------------------------------------------------------
 
 void Tpyramidebox::CalcPyramidBox() {
-    In.n = ScrollBar2->position();
-    In.Bi = ScrollBar1->position();
-    In.Bt = ScrollBar3->position();
-    In.frustum = CheckBox1->checked();
-    ScrollBar3->setEnabled(In.frustum);
     Inputs.recompute(0);
-    In.Vi = Inputs.value(*Edit1);
-    In.T = Inputs.value(*Edit2);
+    In = {.n = ScrollBar2->position(), .Bi = double(ScrollBar1->position()), .Bt = double(ScrollBar3->position()),
+          .T = Inputs.value(*Edit2), .Vi = Inputs.value(*Edit1), .frustum = CheckBox1->checked()};
+    ScrollBar3->setEnabled(In.frustum);
     Computed = pyramid::inputsValid(In);
     if (Computed) Res = pyramid::CalcPyramidBox(In);
     // The weight only of a box the current inputs describe.
-    const bool english = isEnglish();
-    const double density = AppSettings.holzdichte;
-    m = Computed ? pyramid::panelWeight(In.Vi, Res.Vo, density) : -1;
-    if (m < 0) {
-        Label10->setCaption("-");
-    } else {
-        Label10->setCaption((english ? "weight " : "Masse ") + localNumber(m, 1) + " kg");
-        Label10->setHint((english ? "density = " : "Dichte = ") + formatFixed(density, 0) + " kg/m³");
-    }
+    m = Computed ? pyramid::panelWeight(In.Vi, Res.Vo, AppSettings.holzdichte) : -1;
+    construction::showPanelWeight(*Label10, m, AppSettings.holzdichte);
     Frame.repaintAndDraw([this] { DrawPyramidBox(); });
     ShowPyramidResults();
 }
 
 void Tpyramidebox::ShowPyramidResults() {
-    const bool english = isEnglish();
     auto mm = [](double v) { return formatFixed(v, 0); };
-    Label1->setCaption((english ? "corners: " : "Ecken: ") + std::to_string(In.n));
-    // The results of the last valid computation, with its own edges.
-    const double Bt = In.Bt;
-    if (english) {
-        Label8->setCaption("uppper inner border length " + mm(Bt) + " mm, outside " + mm(Res.Bto) + " mm");
-        Label7->setCaption((CheckBox1->checked() ? "leg length of quadrangular shelf " : "leg length of triangular shelf ") +
-                           mm(Res.leg) + " mm");
-        Label9->setCaption("height of shelf " + mm(Res.ph) + " mm");
-        Label3->setCaption("inner shelf length " + mm(In.Bi) + " mm, ouside shelf length " + mm(Res.Bo) +
-                           " mm, inner height " + mm(Res.hi) + " mm, outside height " + mm(Res.Ho) + " mm");
-        Label5->setCaption("pyramid tilt angle " + localNumber(Res.alpha, 1) + "°");
-        Label6->setCaption("outside volume " + localNumber(Res.Vo, 1) + " l");
-    } else {
-        Label8->setCaption("Kantenlänge oben innen " + mm(Bt) + " mm, außen " + mm(Res.Bto) + " mm");
-        Label7->setCaption((CheckBox1->checked() ? "Schenkellänge der viereckigen Platten "
-                                                 : "Schenkellänge der dreieckigen Platten ") +
-                           mm(Res.leg) + " mm");
-        Label9->setCaption("Plattenhöhe " + mm(Res.ph) + " mm");
-        Label3->setCaption("innere Kantenlänge " + mm(In.Bi) + " mm, äußere Kantenlänge: " + mm(Res.Bo) +
-                           " mm, innere Höhe " + mm(Res.hi) + " mm, äußere Höhe " + mm(Res.Ho) + " mm");
-        Label5->setCaption("Pyramiden-Neigungswinkel " + localNumber(Res.alpha, 1) + "°");
-        Label6->setCaption("Außenvolumen " + localNumber(Res.Vo, 1) + " l");
+    const bool frustum = CheckBox1->checked();
+    // The results of the last valid computation, with its own edges; each '#' takes the next number.
+    const struct { Label* label; frame::Text text; std::vector<std::string> numbers; } rows[] = {
+        {Label1, {"Ecken: #", "corners: #"}, {std::to_string(In.n)}},
+        {Label8, {"Kantenlänge oben innen # mm, außen # mm", "uppper inner border length # mm, outside # mm"},
+         {mm(In.Bt), mm(Res.Bto)}},
+        {Label7, frustum ? frame::Text{"Schenkellänge der viereckigen Platten # mm", "leg length of quadrangular shelf # mm"}
+                         : frame::Text{"Schenkellänge der dreieckigen Platten # mm", "leg length of triangular shelf # mm"},
+         {mm(Res.leg)}},
+        {Label9, {"Plattenhöhe # mm", "height of shelf # mm"}, {mm(Res.ph)}},
+        {Label3, {"innere Kantenlänge # mm, äußere Kantenlänge: # mm, innere Höhe # mm, äußere Höhe # mm",
+                  "inner shelf length # mm, ouside shelf length # mm, inner height # mm, outside height # mm"},
+         {mm(In.Bi), mm(Res.Bo), mm(Res.hi), mm(Res.Ho)}},
+        {Label5, {"Pyramiden-Neigungswinkel #°", "pyramid tilt angle #°"}, {localNumber(Res.alpha, 1)}},
+        {Label6, {"Außenvolumen # l", "outside volume # l"}, {localNumber(Res.Vo, 1)}},
+    };
+    for (const auto& row : rows) {
+        std::string text = row.text.in(isEnglish());
+        for (const std::string& number : row.numbers) text.replace(text.find('#'), 1, number);
+        row.label->setCaption(text);
     }
 }
 
 void Tpyramidebox::DrawPyramidBox() {
-    pyramid::DrawingInput d;
-    d.in = In;
-    d.r = Res;
-    d.computed = Computed;
-    d.clientWidth = clientWidth();
-    d.clientHeight = clientHeight();
-    d.spaceside = AppSettings.spaceside;
-    d.spacebottom = AppSettings.spacebottom;
-    d.topLimit = std::max(160, SpeedButton1->top() + SpeedButton1->height() + 5);
-    d.english = isEnglish();
-    pyramid::DrawPyramidBox(canvas(), d);
+    pyramid::DrawPyramidBox(canvas(), {.in = In, .r = Res, .computed = Computed, .clientWidth = clientWidth(),
+                                       .clientHeight = clientHeight(), .spaceside = AppSettings.spaceside,
+                                       .spacebottom = AppSettings.spacebottom,
+                                       .topLimit = std::max(160, SpeedButton1->top() + SpeedButton1->height() + 5),
+                                       .english = isEnglish()});
 }
 
 // ---- files ------------------------------------------------------------------------

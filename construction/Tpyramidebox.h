@@ -6,6 +6,7 @@
 
 #include "construction/module_windows.h"
 #include "frame/fields.h"
+#include "frame/tool_window.h"
 #include "construction/pyramid_box.h"
 #include "platform/form.h"
 
@@ -17,37 +18,26 @@ public:
     platform::ScrollBar* ScrollBar2;    ///< corners n, 3..16
     platform::ScrollBar* ScrollBar3;    ///< inner top edge Bt, 50..Int(0.9 Bi) mm (frustum only)
     platform::CheckBox* CheckBox1;      ///< "Pyramidenstumpf": frustum
-    platform::Label* Label2;            ///< "Innenvolumen in l"
+    platform::Label *Label2, *Label4;   ///< the edits' captions
     platform::Edit* Edit1;              ///< inner volume Vi, l
-    platform::Label* Label4;            ///< "Plattendicke in mm"
     platform::Edit* Edit2;              ///< panel thickness T, mm
     platform::Label* Label1;            ///< corners text
-    platform::Label* Label3;            ///< edge lengths and heights
-    platform::Label* Label5;            ///< tilt angle
-    platform::Label* Label6;            ///< outer volume
-    platform::Label* Label7;            ///< leg length of a side panel
-    platform::Label* Label8;            ///< top edges (frustum only)
-    platform::Label* Label9;            ///< panel height
+    /// Edges and heights, tilt angle, outer volume, a side panel's leg, the top edges (frustum only), panel height.
+    platform::Label *Label3, *Label5, *Label6, *Label7, *Label8, *Label9;
     platform::Label* Label10;           ///< weight; its hint gives the density
-    platform::SpeedButton* SpeedButton1;  ///< close
-    platform::SpeedButton* SpeedButton2;  ///< update graphics
-    platform::SpeedButton* SpeedButton3;  ///< print
-    platform::SpeedButton* SpeedButton4;  ///< help
-    platform::SpeedButton* SpeedButton5;  ///< save configuration
-    platform::SpeedButton* SpeedButton6;  ///< load configuration
+    /// close, update graphics, print, help, save and load the configuration
+    platform::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
     platform::Button* Button1;            ///< "-", cancel: Escape closes
     frame::WindowFrame Frame;
-    frame::Fields Inputs{*this};          ///< Edit1, Edit2
+    frame::Fields Inputs{*this};          ///< the two number edits
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
-    // Working values.
     pyramid::Input In;       ///< the inputs as last read
-    pyramid::Result Res;     ///< the last valid computation
-    bool Computed = false;   ///< the current inputs are valid
+    pyramid::Result Res = pyramid::CalcPyramidBox(In);   ///< the last valid computation
+    bool Computed = true;    ///< the current inputs are valid
     double m = 0;            ///< weight, kg
 
-    void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);
@@ -67,11 +57,10 @@ public:
 private:
     void createControls();
     void connectHandlers();
-    std::vector<frame::WindowText> captionTable();
+    /// The captions, hints and window title of a language: the standard buttons, the frustum box, the fields.
+    void applyTexts(bool english, const char* caption);
     /// The top bar's maximum follows 90 % of the bottom edge for a frustum.
     void adaptTopEdge();
-    /// The frustum's controls: the top bar and its label.
-    void applyFrustum();
     /// The section's keys in the order they are written.
     std::vector<frame::KeyRow> sectionKeys();
     void readSection(const platform::IniFile& ini, const std::string& section);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "construction/cuboid_drawing.h"
+#include "construction/weight_label.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -82,10 +83,7 @@ void Tquaderbox::createControls() {
     Label15->setShowHint(true);
 
     // The cancel button lies under the calculation group.
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(630, 180, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
+    Button1 = frame::cancelButton(*this, "Button1", 630, 180);
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
     GroupBox2->setBounds(450, 152, 330, 84);
     RadioButton1 = make<RadioButton>(GroupBox2, "RadioButton1");
@@ -110,12 +108,8 @@ void Tquaderbox::createControls() {
 }
 
 void Tquaderbox::createButtons() {
-    const ButtonPlace row[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
-        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-    };
-    buttonRow(row, 450, 258);
+    frame::standardButtonRow(
+        *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 450, 258);
 }
 
 // ---- captions -------------------------------------------------------------------
@@ -158,35 +152,31 @@ void Tquaderbox::SetCaptionsEnglish() {
 void Tquaderbox::connectHandlers() {
     OnCreate = handler(this, &Tquaderbox::FormCreate);
     OnShow = handler(this, &Tquaderbox::FormShow);
-    OnActivate = handler(this, &Tquaderbox::FormActivate);
-    OnPaint = handler(this, &Tquaderbox::FormPaint);
-    OnResize = handler(this, &Tquaderbox::FormResize);
-    OnClose = handler(this, &Tquaderbox::FormClose);
-    breite->OnChange = handler(this, &Tquaderbox::breiteChange);
-    ScrollBarBreiteback->OnChange = handler(this, &Tquaderbox::ScrollBarBreitebackChange);
-    hoehe->OnChange = handler(this, &Tquaderbox::hoeheChange);
-    leim->OnChange = handler(this, &Tquaderbox::leimChange);
+    OnActivate = [this](Control&) { Frame.reReadOnActivate(); };
+    OnPaint = [this](Control&) { frame::paintDrawing(*this, Frame, [this] { DrawCuboidBox(); }); };
+    OnResize = [this](Control&) { Frame.repaintAndDraw([this] { DrawCuboidBox(); }); };
+    OnClose = [this](Control&, CloseAction&) { Frame.closeWindow([this](IniText& t) { WriteSettingsSection(t); }); };
+    const auto recompute = [this](Control&) { recomputeAll(); };
+    for (ScrollBar* bar : {breite, ScrollBarBreiteback, hoehe}) bar->OnChange = recompute;
+    Edit2->OnChange = recompute;
+    CheckBox->OnClick = recompute;
+    leim->OnChange = [this](Control&) { ShowCuboidCutList(); };
     Edit1->OnChange = handler(this, &Tquaderbox::Edit1Change);
-    Edit2->OnChange = handler(this, &Tquaderbox::Edit2Change);
     Edit3->OnChange = handler(this, &Tquaderbox::Edit3Change);
     Edit4->OnChange = handler(this, &Tquaderbox::Edit4Change);
     Edit5->OnChange = handler(this, &Tquaderbox::Edit5Change);
     Edit6->OnChange = handler(this, &Tquaderbox::Edit6Change);
-    CheckBox->OnClick = handler(this, &Tquaderbox::CheckBoxClick);
     CheckBox1->OnClick = handler(this, &Tquaderbox::CheckBox1Click);
-    RadioButton1->OnClick = handler(this, &Tquaderbox::RadioButton1Click);
-    RadioButton2->OnClick = handler(this, &Tquaderbox::RadioButton2Click);
-    RadioButton3->OnClick = handler(this, &Tquaderbox::RadioButton3Click);
+    RadioButton* const modes[] = {RadioButton1, RadioButton2, RadioButton3};
+    for (int mode = 1; mode <= 3; ++mode) modes[mode - 1]->OnClick = [this, mode](Control&) { applyMode(mode); };
     ComboBox1->OnChange = handler(this, &Tquaderbox::ComboBox1Change);
     Button5->OnClick = handler(this, &Tquaderbox::Button5Click);
     Button6->OnClick = handler(this, &Tquaderbox::Button6Click);
-    SpeedButton1->OnClick = handler(this, &Tquaderbox::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &Tquaderbox::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Tquaderbox::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Tquaderbox::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &Tquaderbox::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &Tquaderbox::SpeedButton6Click);
-    Button1->OnClick = handler(this, &Tquaderbox::Button1Click);
+    Frame.wireStandardButtons({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6},
+                              Button1,
+                              {.draw = [this] { DrawCuboidBox(); },
+                               .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
+                               .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
 }
 
 void Tquaderbox::FormCreate(Control&) {
@@ -206,30 +196,6 @@ void Tquaderbox::FormShow(Control&) {
     ShowCuboidResults();
     ShowCuboidCutList();
 }
-
-void Tquaderbox::FormActivate(Control&) { Frame.reReadOnActivate(); }
-
-void Tquaderbox::FormPaint(Control&) {
-    frame::WindowFrame::PaintScope scope(Frame);
-    Frame.reReadOnPaint();
-    frame::applyLanguage(*this);
-    Frame.applyWindowColor();
-    scope.drawIfWanted([this] { DrawCuboidBox(); });
-}
-
-void Tquaderbox::FormResize(Control&) { Frame.repaintAndDraw([this] { DrawCuboidBox(); }); }
-
-void Tquaderbox::FormClose(Control&, CloseAction&) {
-    Frame.closeWindow([this](IniText& t) { WriteSettingsSection(t); });
-}
-
-void Tquaderbox::breiteChange(Control&) { recomputeAll(); }
-void Tquaderbox::ScrollBarBreitebackChange(Control&) { recomputeAll(); }
-void Tquaderbox::hoeheChange(Control&) { recomputeAll(); }
-void Tquaderbox::Edit2Change(Control&) { recomputeAll(); }
-void Tquaderbox::CheckBoxClick(Control&) { recomputeAll(); }
-
-void Tquaderbox::leimChange(Control&) { ShowCuboidCutList(); }
 
 void Tquaderbox::Edit3Change(Control&) {
     Box.a = editValue(*Edit3, 0);
@@ -260,9 +226,6 @@ void Tquaderbox::Edit6Change(Control&) {
     if (RadioButton3->checked()) CalcCuboidFromDepth();
 }
 
-void Tquaderbox::RadioButton1Click(Control&) { applyMode(1); }
-void Tquaderbox::RadioButton2Click(Control&) { applyMode(2); }
-void Tquaderbox::RadioButton3Click(Control&) { applyMode(3); }
 
 void Tquaderbox::CheckBox1Click(Control&) {
     if (CheckBox1->checked()) {
@@ -322,20 +285,6 @@ void Tquaderbox::Button6Click(Control&) {
     const int edge = RoundToInt(3, e);
     breite->setPosition(edge);
     hoehe->setPosition(edge);
-}
-
-void Tquaderbox::SpeedButton1Click(Control&) { close(); }
-void Tquaderbox::Button1Click(Control&) { close(); }
-void Tquaderbox::SpeedButton2Click(Control&) { Frame.updateGraphics([this] { DrawCuboidBox(); }); }
-void Tquaderbox::SpeedButton3Click(Control&) { Frame.runPrint(); }
-void Tquaderbox::SpeedButton4Click(Control&) { Frame.help(); }
-
-void Tquaderbox::SpeedButton5Click(Control&) {
-    Frame.runSaveDialog([this](IniText& t) { WriteModuleConfig(t); });
-}
-
-void Tquaderbox::SpeedButton6Click(Control&) {
-    Frame.runOpenDialog([this](const IniFile& ini) { ReadModuleConfig(ini); });
 }
 
 // ---- calculation ------------------------------------------------------------------
@@ -481,14 +430,8 @@ void Tquaderbox::ShowCuboidCutList() {
     Label12->setCaption(lines[0]);
     Label13->setCaption(lines[1]);
     Label14->setCaption(lines[2]);
-    const double density = AppSettings.holzdichte;
-    m = cuboid::panelWeight(Vi, Vo, density);
-    if (m < 0) {
-        Label15->setCaption("-");
-        return;
-    }
-    Label15->setCaption((english ? "weight " : "Masse ") + localNumber(m, 1) + " kg");
-    Label15->setHint((english ? "density = " : "Dichte = ") + localNumber(density, 0) + " kg/m³");
+    m = cuboid::panelWeight(Vi, Vo, AppSettings.holzdichte);
+    construction::showPanelWeight(*Label15, m, AppSettings.holzdichte);
 }
 
 void Tquaderbox::DrawCuboidBox() {

@@ -10,6 +10,7 @@
 #include "construction/cuboid_box.h"
 #include "construction/module_windows.h"
 #include "frame/fields.h"
+#include "frame/tool_window.h"
 #include "platform/form.h"
 
 class Tquaderbox : public platform::Form {
@@ -58,12 +59,8 @@ public:
     platform::Label* Label13;                ///< sides
     platform::Label* Label14;                ///< lid / bottom
     // Buttons.
-    platform::SpeedButton* SpeedButton1;     ///< close
-    platform::SpeedButton* SpeedButton2;     ///< update graphics
-    platform::SpeedButton* SpeedButton3;     ///< print
-    platform::SpeedButton* SpeedButton4;     ///< help
-    platform::SpeedButton* SpeedButton5;     ///< save configuration
-    platform::SpeedButton* SpeedButton6;     ///< load configuration
+    /// close, update graphics, print, help, save and load the configuration
+    platform::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
     platform::Button* Button1;               ///< "-", cancel: Escape closes
     /// The module window frame: options, drawing on request, files, print, help.
     frame::WindowFrame Frame;
@@ -84,35 +81,15 @@ public:
     // Handlers.
     void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
-    void FormActivate(platform::Control& sender);
-    void FormPaint(platform::Control& sender);
-    void FormResize(platform::Control& sender);
-    void FormClose(platform::Control& sender, platform::CloseAction& action);
-    void breiteChange(platform::Control& sender);
-    void ScrollBarBreitebackChange(platform::Control& sender);
-    void hoeheChange(platform::Control& sender);
-    void leimChange(platform::Control& sender);
     void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
     void Edit3Change(platform::Control& sender);
     void Edit4Change(platform::Control& sender);
     void Edit5Change(platform::Control& sender);
     void Edit6Change(platform::Control& sender);
-    void CheckBoxClick(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);
-    void RadioButton1Click(platform::Control& sender);
-    void RadioButton2Click(platform::Control& sender);
-    void RadioButton3Click(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
     void Button5Click(platform::Control& sender);
     void Button6Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();

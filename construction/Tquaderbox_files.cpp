@@ -3,16 +3,8 @@
 
 #include "construction/Tquaderbox.h"
 
-#include <string>
-
 using namespace platform;
 using frame::readClamped;
-
-namespace {
-
-std::string boolText(bool v) { return v ? "1" : "0"; }
-
-}  // namespace
 
 void Tquaderbox::ReadSettingsSection(const IniFile& ini) {
     const std::string section = Frame.row().settingsSection;
@@ -35,11 +27,11 @@ void Tquaderbox::ReadSettingsSection(const IniFile& ini) {
 
 void Tquaderbox::WriteSettingsSection(IniText& t) {
     const std::string section = Frame.row().settingsSection;
-    t.set(section, "width", std::to_string(breite->position()));
-    t.set(section, "height", std::to_string(hoehe->position()));
-    t.set(section, "glue", std::to_string(leim->position()));
-    t.set(section, "userods", boolText(CheckBox->checked()));
-    t.set(section, "calc", std::to_string(selectedMode()));
+    t.setInt(section, "width", breite->position());
+    t.setInt(section, "height", hoehe->position());
+    t.setInt(section, "glue", leim->position());
+    t.setBool(section, "userods", CheckBox->checked());
+    t.setInt(section, "calc", selectedMode());
     t.set(section, "volin", Edit1->text());
     t.set(section, "thick", Edit2->text());
     t.set(section, "rodx", Edit3->text());
@@ -51,13 +43,13 @@ void Tquaderbox::WriteSettingsSection(IniText& t) {
 void Tquaderbox::WriteModuleConfig(IniText& t) {
     // `savedate` and `key` are written by the frame first.
     const std::string section = Frame.row().configSection;
-    t.set(section, "width", std::to_string(breite->position()));
-    t.set(section, "widthback", std::to_string(ScrollBarBreiteback->position()));
-    t.set(section, "height", std::to_string(hoehe->position()));
-    t.set(section, "glue", std::to_string(leim->position()));
-    t.set(section, "userods", boolText(CheckBox->checked()));
-    t.set(section, "quad", boolText(CheckBox1->checked()));
-    t.set(section, "calc", std::to_string(selectedMode()));
+    t.setInt(section, "width", breite->position());
+    t.setInt(section, "widthback", ScrollBarBreiteback->position());
+    t.setInt(section, "height", hoehe->position());
+    t.setInt(section, "glue", leim->position());
+    t.setBool(section, "userods", CheckBox->checked());
+    t.setBool(section, "quad", CheckBox1->checked());
+    t.setInt(section, "calc", selectedMode());
     t.set(section, "volin", Edit1->text());
     t.set(section, "thick", Edit2->text());
     t.set(section, "rodx", Edit3->text());

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "construction/trapez_drawing.h"
+#include "construction/weight_label.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 
 using namespace platform;
-using frame::colourEdit;
 using frame::editValue;
 using frame::localNumber;
 
@@ -20,8 +20,13 @@ namespace {
 
 /// The panel thickness of a text that is no number: out of range.
 constexpr double kNoThickness = -5;
+constexpr frame::Range kRod = frame::between(10, 100);
 
-bool rodInRange(double v) { return v >= 10 && v <= 100; }
+/// The bars and the rods' box; the height's default differs between showing and opening a file.
+std::vector<frame::KeyRow> barKeys(const Ttrapezbox& w, const char* height) {
+    return {{w.tiefeo, "widthu", "300"}, {w.tiefeu, "widthl", "400"}, {w.hoehe, "height", height},
+            {w.leim, "glue", "15"},      {w.CheckBox1, "userods", "0"}};
+}
 
 }  // namespace
 
@@ -40,32 +45,44 @@ Ttrapezbox::Ttrapezbox() : Form("trapezbox"), Frame(*this, construction::kTrapez
 void Ttrapezbox::createControls() {
     setClientSize(880, 600);
     setCaption("Gehäuse: Trapezförmig / Car-Subwoofer");
-    Label1 = label(nullptr, "Label1", 8, 12);
-    Editvol = edit(nullptr, "Editvol", 200, 8, 64, "60");
-    Label10 = label(nullptr, "Label10", 8, 38);
-    Edit3 = edit(nullptr, "Edit3", 200, 34, 64, "80");
-    Edit3->setEnabled(false);
-    Label8 = label(nullptr, "Label8", 8, 64, "Breite (mm)");
-    Edit4 = edit(nullptr, "Edit4", 200, 60, 64, "100");
-    Edit4->setEnabled(false);
-    Label2 = label(nullptr, "Label2", 8, 90);
-    Editdicke = edit(nullptr, "Editdicke", 200, 86, 64, "21");
-    Label3 = label(nullptr, "Label3", 8, 116);
-    Edit1 = edit(nullptr, "Edit1", 200, 112, 28, "35");
+    const auto recalc = [this] { recalculate(); };
+    const auto inMode = [this](int mode) { return [this, mode] { return selectedMode() == mode; }; };
+    // Modes 2 and 3 compute when their input changes, but leave the cut list and the drawing to the edits they fill.
+    const auto computeIn = [this](int mode) { return [this, mode] { if (selectedMode() == mode) calculate(); }; };
+    Inputs.add({.fields = {
+        {.edit = &Editvol, .name = "Editvol", .left = 200, .top = 8, .width = 64, .label = &Label1, .labelName = "Label1",
+         .labelLeft = 8, .labelTop = 12, .caption = {"Innenvolumen in l", "inner volume (liter)"}, .unit = "l",
+         .defaultText = "60", .valid = frame::from(0.1), .key = "volin", .onChange = [this] { EditvolChange(); },
+         .applies = inMode(1)},
+        {.edit = &Edit3, .name = "Edit3", .left = 200, .top = 34, .width = 64, .label = &Label10, .labelName = "Label10",
+         .labelLeft = 8, .labelTop = 38, .caption = {"Außenvolumen Va", "outside volume Va"}, .unit = "l",
+         .defaultText = "80", .valid = frame::from(0.1), .key = "volout", .configDefault = "82,1",
+         .onChange = computeIn(2), .applies = inMode(2)},
+        {.edit = &Edit4, .name = "Edit4", .left = 200, .top = 60, .width = 64, .label = &Label8, .labelName = "Label8",
+         .labelLeft = 8, .labelTop = 64, .caption = {"Breite (mm)", "width (mm)"}, .unit = "mm", .defaultText = "100",
+         .valid = frame::above(50), .key = "depth", .configDefault = "408", .onChange = computeIn(3),
+         .applies = inMode(3)},
+        {.edit = &Editdicke, .name = "Editdicke", .left = 200, .top = 86, .width = 64, .label = &Label2,
+         .labelName = "Label2", .labelLeft = 8, .labelTop = 90, .caption = {"Plattendicke in mm", "thickness of shelfs (mm)"},
+         .unit = "mm", .defaultText = "21", .substitute = kNoThickness, .valid = frame::between(0, 100), .key = "thick",
+         .onChange = recalc},
+        {.edit = &Edit1, .name = "Edit1", .left = 200, .top = 112, .width = 28, .label = &Label3, .labelName = "Label3",
+         .labelLeft = 8, .labelTop = 116, .caption = {"Leistenquerschnitt in mm", "cross-serction of flat rods (mm)"},
+         .unit = "mm", .defaultText = "35", .valid = kRod, .key = "rodx", .onChange = recalc},
+        {.edit = &Edit2, .name = "Edit2", .left = 238, .top = 112, .width = 28, .unit = "mm", .defaultText = "50",
+         .valid = kRod, .key = "rody", .onChange = recalc},
+    }});
     Label4 = label(nullptr, "Label4", 230, 116, "x");
-    Edit2 = edit(nullptr, "Edit2", 238, 112, 28, "50");
     CheckBox1 = checkBox(nullptr, "CheckBox1", 8, 140, 260);
     Label12 = label(nullptr, "Label12", 270, 38, "l ");
 
     Label5 = label(nullptr, "Label5", 470, 8);
     tiefeo = scrollBar(nullptr, "tiefeo", 470, 24, 260, 300, 50, 1000);
-    tiefeo->setLargeChange(10);
     Label7 = label(nullptr, "Label7", 470, 46);
     tiefeu = scrollBar(nullptr, "tiefeu", 470, 62, 260, 400, 50, 1200);
-    tiefeu->setLargeChange(10);
     Label6 = label(nullptr, "Label6", 470, 84);
     hoehe = scrollBar(nullptr, "hoehe", 470, 100, 260, 400, 60, 1500);
-    hoehe->setLargeChange(10);
+    for (ScrollBar* bar : {tiefeo, tiefeu, hoehe}) bar->setLargeChange(10);
     Button5 = make<Button>(nullptr, "Button5");
     Button5->setBounds(740, 98, 40, 23);
     Button5->setCaption("min");
@@ -77,16 +94,9 @@ void Ttrapezbox::createControls() {
 
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
     GroupBox2->setBounds(470, 182, 250, 84);
-    RadioButton1 = make<RadioButton>(GroupBox2, "RadioButton1");
-    RadioButton1->setBounds(10, 18, 230, 17);
-    RadioButton1->setCaption("Vin, tu, to, h ==>  b, Vout");
-    RadioButton1->setChecked(true);
-    RadioButton2 = make<RadioButton>(GroupBox2, "RadioButton2");
-    RadioButton2->setBounds(10, 38, 230, 17);
-    RadioButton2->setCaption("Vout, tu, to, h ==> b, Vin");
-    RadioButton3 = make<RadioButton>(GroupBox2, "RadioButton3");
-    RadioButton3->setBounds(10, 58, 230, 17);
-    RadioButton3->setCaption("to, tu, h, b ==> Vin, Vout");
+    frame::addModeButtons(*this, *GroupBox2, {&RadioButton1, &RadioButton2, &RadioButton3}, 230,
+                          {"Vin, tu, to, h ==>  b, Vout", "Vout, tu, to, h ==> b, Vin", "to, tu, h, b ==> Vin, Vout"});
+    frame::enableModeInputs(Inputs);
     Button1 = make<Button>(nullptr, "Button1");
     Button1->setBounds(730, 240, 20, 20);
     Button1->setCaption("-");
@@ -122,10 +132,6 @@ std::vector<frame::WindowText> Ttrapezbox::captionTable() {
     table.insert(table.end(), {
         {GroupBox1, "Zuschnitt", "cutting", nullptr, nullptr},
         {GroupBox2, "Berechnung", "calculation", nullptr, nullptr},
-        {Label1, "Innenvolumen in l", "inner volume (liter)", nullptr, nullptr},
-        {Label10, "Außenvolumen Va", "outside volume Va", nullptr, nullptr},
-        {Label2, "Plattendicke in mm", "thickness of shelfs (mm)", nullptr, nullptr},
-        {Label3, "Leistenquerschnitt in mm", "cross-serction of flat rods (mm)", nullptr, nullptr},
         {CheckBox1, "Eckleisten innen verwenden", "use flat rods in corners", nullptr, nullptr},
     });
     return table;
@@ -134,55 +140,45 @@ std::vector<frame::WindowText> Ttrapezbox::captionTable() {
 void Ttrapezbox::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    Inputs.applyTexts(false);
     setCaption("Gehäuse: Trapezförmig / Car-Subwoofer (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
 }
 
 void Ttrapezbox::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    Inputs.applyTexts(true);
     setCaption("trapezoid car woofer box (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
 }
 
 // ---- handlers -------------------------------------------------------------------
 
 void Ttrapezbox::connectHandlers() {
-    OnCreate = handler(this, &Ttrapezbox::FormCreate);
     OnShow = handler(this, &Ttrapezbox::FormShow);
     OnActivate = handler(this, &Ttrapezbox::FormActivate);
     OnPaint = handler(this, &Ttrapezbox::FormPaint);
     OnResize = handler(this, &Ttrapezbox::FormResize);
     OnClose = handler(this, &Ttrapezbox::FormClose);
-    Editvol->OnChange = handler(this, &Ttrapezbox::EditvolChange);
-    Edit1->OnChange = handler(this, &Ttrapezbox::Edit1Change);
-    Edit2->OnChange = handler(this, &Ttrapezbox::Edit2Change);
-    Edit3->OnChange = handler(this, &Ttrapezbox::Edit3Change);
-    Edit4->OnChange = handler(this, &Ttrapezbox::Edit4Change);
-    Editdicke->OnChange = handler(this, &Ttrapezbox::EditdickeChange);
-    CheckBox1->OnClick = handler(this, &Ttrapezbox::CheckBox1Click);
-    tiefeo->OnChange = handler(this, &Ttrapezbox::tiefeoChange);
-    tiefeu->OnChange = handler(this, &Ttrapezbox::tiefeuChange);
-    hoehe->OnChange = handler(this, &Ttrapezbox::hoeheChange);
-    RadioButton1->OnClick = handler(this, &Ttrapezbox::RadioButton1Click);
-    RadioButton2->OnClick = handler(this, &Ttrapezbox::RadioButton2Click);
-    RadioButton3->OnClick = handler(this, &Ttrapezbox::RadioButton3Click);
+    const auto recalc = [this](Control&) { recalculate(); };
+    for (ScrollBar* bar : {tiefeo, tiefeu, hoehe}) bar->OnChange = recalc;
+    CheckBox1->OnClick = recalc;
+    // A mode of its own computes nothing until one of its inputs changes.
+    for (RadioButton* r : modes()) r->OnClick = [this](Control&) { frame::enableModeInputs(Inputs); };
     Button5->OnClick = handler(this, &Ttrapezbox::Button5Click);
-    leim->OnChange = handler(this, &Ttrapezbox::leimChange);
-    ComboBox1->OnChange = handler(this, &Ttrapezbox::ComboBox1Change);
-    zoom->OnClick = handler(this, &Ttrapezbox::zoomClick);
-    SpeedButton1->OnClick = handler(this, &Ttrapezbox::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &Ttrapezbox::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Ttrapezbox::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Ttrapezbox::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &Ttrapezbox::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &Ttrapezbox::SpeedButton6Click);
-    Button1->OnClick = handler(this, &Ttrapezbox::Button1Click);
+    const auto cutList = [this](Control&) { refresh(); };
+    leim->OnChange = cutList;
+    ComboBox1->OnChange = cutList;
+    zoom->OnClick = cutList;
+    Frame.wireStandardButtons({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6},
+                              Button1,
+                              {.draw = [this] { DrawTrapezBox(); },
+                               .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
+                               .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
 }
-
-void Ttrapezbox::FormCreate(Control&) { W = trapez::Working{}; }
 
 void Ttrapezbox::FormShow(Control&) {
     Frame.reReadOnShow();
-    Frame.restoreSettingsSection([this](const IniFile& ini) { ReadSettingsSection(ini); });
+    Frame.restoreSettingsSection([this](const IniFile& ini) { readSection(ini, false); });
     CalcTrapezFromInnerVolume();
     ShowTrapezCutList();
 }
@@ -203,84 +199,22 @@ void Ttrapezbox::FormPaint(Control&) {
 void Ttrapezbox::FormResize(Control&) { Frame.repaintAndDraw([this] { DrawTrapezBox(); }); }
 
 void Ttrapezbox::FormClose(Control&, CloseAction&) {
-    Frame.closeWindow([this](IniText& t) { WriteSettingsSection(t); });
+    Frame.closeWindow([this](IniText& t) { writeSection(t, Frame.row().settingsSection); });
 }
 
-void Ttrapezbox::EditvolChange(Control&) {
-    W.Vi = editValue(*Editvol, 0);
-    colourEdit(*Editvol, W.Vi >= 0.1);
-    if (RadioButton1->checked()) CalcTrapezFromInnerVolume();
+void Ttrapezbox::EditvolChange() {
+    W.Vi = Inputs.value(modeEdit(1));
+    if (selectedMode() == 1) CalcTrapezFromInnerVolume();
     refresh();
-}
-
-void Ttrapezbox::Edit1Change(Control&) {
-    W.x = editValue(*Edit1, 0);
-    colourEdit(*Edit1, rodInRange(W.x));
-    calculate();
-    refresh();
-}
-
-void Ttrapezbox::Edit2Change(Control&) {
-    W.y = editValue(*Edit2, 0);
-    colourEdit(*Edit2, rodInRange(W.y));
-    calculate();
-    refresh();
-}
-
-void Ttrapezbox::tiefeoChange(Control&) {
-    W.to = tiefeo->position();
-    calculate();
-    refresh();
-}
-
-void Ttrapezbox::tiefeuChange(Control&) {
-    W.tu = tiefeu->position();
-    calculate();
-    refresh();
-}
-
-void Ttrapezbox::hoeheChange(Control&) {
-    W.h = hoehe->position();
-    calculate();
-    refresh();
-}
-
-void Ttrapezbox::EditdickeChange(Control&) {
-    calculate();
-    refresh();
-}
-
-void Ttrapezbox::CheckBox1Click(Control&) {
-    calculate();
-    refresh();
-}
-
-void Ttrapezbox::Edit3Change(Control&) {
-    if (RadioButton2->checked()) CalcTrapezFromOuterVolume();
-}
-
-void Ttrapezbox::Edit4Change(Control&) {
-    if (RadioButton3->checked()) CalcTrapezFromWidth();
-}
-
-void Ttrapezbox::RadioButton1Click(Control&) { enableModeInput(1); }
-void Ttrapezbox::RadioButton2Click(Control&) { enableModeInput(2); }
-void Ttrapezbox::RadioButton3Click(Control&) { enableModeInput(3); }
-
-void Ttrapezbox::enableModeInput(int mode) {
-    Editvol->setEnabled(mode == 1);
-    Edit3->setEnabled(mode == 2);
-    Edit4->setEnabled(mode == 3);
 }
 
 void Ttrapezbox::Button5Click(Control&) {
-    const double t = IsNumberText(Editdicke->text()) ? ParseNumber(Editdicke->text()) : 0;
-    const double e = trapez::smallestEdge(CurrentDriver.dia, t);
+    const double e = trapez::smallestEdge(CurrentDriver.dia, thickness(0));
     const int height = RoundToInt(3, e);
     if (height >= hoehe->min() && height <= hoehe->max()) hoehe->setPosition(height);
     const int mode = selectedMode();
     if (mode == 3) {
-        Edit4->setText(formatFixed(e, 0));
+        modeEdit(3).setText(formatFixed(e, 0));
         return;
     }
     // A mean depth only where the edge leaves room for one.
@@ -291,42 +225,14 @@ void Ttrapezbox::Button5Click(Control&) {
     }
 }
 
-void Ttrapezbox::leimChange(Control&) {
-    ShowTrapezCutList();
-    Frame.repaintAndDraw([this] { DrawTrapezBox(); });
-}
-
-void Ttrapezbox::ComboBox1Change(Control&) {
-    ShowTrapezCutList();
-    Frame.repaintAndDraw([this] { DrawTrapezBox(); });
-}
-
-void Ttrapezbox::zoomClick(Control&) {
-    ShowTrapezCutList();
-    Frame.repaintAndDraw([this] { DrawTrapezBox(); });
-}
-
-void Ttrapezbox::SpeedButton1Click(Control&) { close(); }
-void Ttrapezbox::Button1Click(Control&) { close(); }
-void Ttrapezbox::SpeedButton2Click(Control&) { Frame.updateGraphics([this] { DrawTrapezBox(); }); }
-void Ttrapezbox::SpeedButton3Click(Control&) { Frame.runPrint(); }
-void Ttrapezbox::SpeedButton4Click(Control&) { Frame.help(); }
-
-void Ttrapezbox::SpeedButton5Click(Control&) {
-    Frame.runSaveDialog([this](IniText& t) { WriteModuleConfig(t); });
-}
-
-void Ttrapezbox::SpeedButton6Click(Control&) {
-    Frame.runOpenDialog([this](const IniFile& ini) { ReadModuleConfig(ini); });
-}
-
 // ---- calculation ------------------------------------------------------------------
 
-int Ttrapezbox::selectedMode() const {
-    if (RadioButton3->checked()) return 3;
-    if (RadioButton2->checked()) return 2;
-    return 1;
+Edit& Ttrapezbox::modeEdit(int mode) const {
+    Edit* const edits[] = {Editvol, Edit3, Edit4};
+    return *edits[mode - 1];
 }
+
+double Ttrapezbox::thickness(double noNumber) const { return editValue(*Editdicke, noNumber); }
 
 void Ttrapezbox::calculate() {
     switch (selectedMode()) {
@@ -341,33 +247,33 @@ void Ttrapezbox::refresh() {
     Frame.repaintAndDraw([this] { DrawTrapezBox(); });
 }
 
-void Ttrapezbox::readThickness() {
-    W.s = editValue(*Editdicke, kNoThickness);
-    colourEdit(*Editdicke, W.s >= 0 && W.s <= 100);
+void Ttrapezbox::readInputs() {
+    W.to = tiefeo->position();
+    W.tu = tiefeu->position();
+    W.h = hoehe->position();
+    W.s = thickness(kNoThickness);
+    W.x = Inputs.value(*Edit1);
+    W.y = Inputs.value(*Edit2);
+    Inputs.recompute(0);
 }
 
 void Ttrapezbox::CalcTrapezFromInnerVolume() {
-    readThickness();
+    readInputs();
     trapez::CalcTrapezFromInnerVolume(W, CheckBox1->checked());
     ShowTrapezResults();
 }
 
 void Ttrapezbox::CalcTrapezFromOuterVolume() {
-    readThickness();
-    W.Va = editValue(*Edit3, 0);
-    colourEdit(*Edit3, W.Va >= 0.1);
-    if (trapez::CalcTrapezFromOuterVolume(W, CheckBox1->checked())) Editvol->setText(localNumber(W.Vi, 1));
+    readInputs();
+    W.Va = Inputs.value(modeEdit(2));
+    trapez::CalcTrapezFromOuterVolume(W, CheckBox1->checked());
     ShowTrapezResults();
 }
 
 void Ttrapezbox::CalcTrapezFromWidth() {
-    readThickness();
-    W.b = editValue(*Edit4, 0);
-    colourEdit(*Edit4, W.b > 50);
-    if (trapez::CalcTrapezFromWidth(W, CheckBox1->checked())) {
-        Editvol->setText(localNumber(W.Vi, 1));
-        Edit3->setText(localNumber(W.Va, 1));
-    }
+    readInputs();
+    W.b = Inputs.value(modeEdit(3));
+    trapez::CalcTrapezFromWidth(W, CheckBox1->checked());
     ShowTrapezResults();
 }
 
@@ -380,21 +286,10 @@ void Ttrapezbox::ShowTrapezResults() {
     Label13->setCaption((english ? "height of slant " : "Höhe der Schräge ") + mm(W.hs));
     Label12->setCaption((english ? "l,  volume loss with shelfs  " : "l,  Verlust durch Eckleisten ") +
                         localNumber(W.L, 1) + " l");
-    Label8->setCaption(english ? "width (mm)" : "Breite (mm)");
-    switch (selectedMode()) {
-    case 1:
-        Edit3->setText(localNumber(W.Va, 1));
-        Edit4->setText(formatFixed(W.b, 0));
-        break;
-    case 2:
-        Editvol->setText(localNumber(W.Vi, 1));
-        Edit4->setText(formatFixed(W.b, 0));
-        break;
-    default:
-        Editvol->setText(localNumber(W.Vi, 1));
-        Edit3->setText(localNumber(W.Va, 1));
-        break;
-    }
+    // The edits of the other modes show what this one computed.
+    const std::string shown[] = {localNumber(W.Vi, 1), localNumber(W.Va, 1), formatFixed(W.b, 0)};
+    for (int mode = 1; mode <= 3; ++mode)
+        if (mode != selectedMode()) modeEdit(mode).setText(shown[mode - 1]);
     const std::string resonances = trapez::resonanceText(W, english);
     Label11->setCaption(resonances);
     if (resonances == "-") Label12->setCaption("l ");
@@ -409,14 +304,8 @@ void Ttrapezbox::ShowTrapezCutList() {
     const auto lines = trapez::cutList(W, std::max(ComboBox1->itemIndex(), 0), leim->position() / 10.0, english);
     Label* const labels[] = {Label14, Label15, Label16, Label17, Label18, Label19, Label20};
     for (size_t i = 0; i < lines.size(); ++i) labels[i]->setCaption(lines[i]);
-    const double density = AppSettings.holzdichte;
-    m = trapez::panelWeight(W, density);
-    if (m < 0) {
-        Label21->setCaption("-");
-        return;
-    }
-    Label21->setCaption((english ? "weight " : "Masse ") + localNumber(m, 1) + " kg");
-    Label21->setHint((english ? "density = " : "Dichte = ") + formatFixed(density, 0) + " kg/m³");
+    m = trapez::panelWeight(W, AppSettings.holzdichte);
+    construction::showPanelWeight(*Label21, m, AppSettings.holzdichte);
 }
 
 void Ttrapezbox::DrawTrapezBox() {
@@ -433,3 +322,25 @@ void Ttrapezbox::DrawTrapezBox() {
     d.english = isEnglish();
     trapez::DrawTrapezBox(canvas(), d);
 }
+
+// ---- files: the settings section [trapez] and the section trapez of configuration files ----
+
+void Ttrapezbox::readSection(const IniFile& ini, bool config) {
+    const std::string section = config ? Frame.row().configSection : Frame.row().settingsSection;
+    frame::readKeys(barKeys(*this, config ? "400" : "500"), ini, section);
+    frame::readMode(modes(), ini, section, "calc");
+    // On showing, the mode's input last, so that it computes with everything else in place.
+    if (config) frame::readFields(Inputs, ini, section, frame::FieldSet::ModeInputs, true);
+    frame::readFields(Inputs, ini, section, frame::FieldSet::Shared, config);
+    if (!config) frame::readFields(Inputs, ini, section, frame::FieldSet::ModeInputs);
+}
+
+void Ttrapezbox::writeSection(IniText& t, const std::string& section) {
+    frame::writeKeys(barKeys(*this, "400"), t, section);
+    t.setInt(section, "calc", selectedMode());
+    frame::writeFieldsInOrder(Inputs, t, section, {"volin", "thick", "rodx", "rody", "volout", "depth"});
+}
+
+// `savedate` and `key` are written by the frame first.
+void Ttrapezbox::WriteModuleConfig(IniText& t) { writeSection(t, Frame.row().configSection); }
+void Ttrapezbox::ReadModuleConfig(const IniFile& ini) { readSection(ini, true); }

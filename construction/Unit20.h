@@ -2,11 +2,13 @@
 // The trapezoid window: a car-boot wedge from its inner volume, outer
 // volume or width, with corner rods, resonances, weight, a cut list of six
 // joints and a drawing. The numbers are in trapez_box.h, the drawing in
-// trapez_drawing.h; the unit is split into the window (Unit20.cpp) and its
-// files (Unit20_files.cpp).
+// trapez_drawing.h.
+
+#include <array>
 
 #include "construction/module_windows.h"
 #include "frame/fields.h"
+#include "frame/mode_fields.h"
 #include "construction/trapez_box.h"
 #include "platform/form.h"
 
@@ -38,66 +40,34 @@ public:
     platform::Label* Label6;               ///< height text
     platform::ScrollBar* hoehe;            ///< outer height h, 60..1500 mm
     platform::Button* Button5;             ///< "min": the smallest size for the driver
-    platform::Label* Label9;               ///< tilt angle
-    platform::Label* Label11;              ///< housing resonances
-    platform::Label* Label12;              ///< rods' volume loss
-    platform::Label* Label13;              ///< slant length
+    /// Tilt angle, housing resonances, the rods' volume loss, slant length.
+    platform::Label *Label9, *Label11, *Label12, *Label13;
     platform::Label* Label21;              ///< weight; its hint gives the density
     platform::GroupBox* GroupBox1;         ///< "Zuschnitt"
     platform::ComboBox* ComboBox1;         ///< construction variant "-", "1" .. "6"
     platform::ScrollBar* leim;             ///< glue g = position/10 mm, 0..30
-    platform::Label* Label14;              ///< glue thickness
-    platform::Label* Label15;              ///< front
-    platform::Label* Label16;              ///< bottom
-    platform::Label* Label17;              ///< lid
-    platform::Label* Label18;              ///< slant
-    platform::Label* Label19;              ///< side
-    platform::Label* Label20;              ///< cutting width
+    /// The cut list: glue thickness, front, bottom, lid, slant, side, cutting width.
+    platform::Label *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20;
     platform::CheckBox* zoom;              ///< "zoom": the joint sketch instead of the side view
-    platform::SpeedButton* SpeedButton1;   ///< close
-    platform::SpeedButton* SpeedButton2;   ///< update graphics
-    platform::SpeedButton* SpeedButton3;   ///< print
-    platform::SpeedButton* SpeedButton4;   ///< help
-    platform::SpeedButton* SpeedButton5;   ///< save configuration
-    platform::SpeedButton* SpeedButton6;   ///< load configuration
+    /// close, update graphics, print, help, save and load the configuration
+    platform::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
     platform::Button* Button1;             ///< "-", cancel: Escape closes
     frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
+    frame::Fields Inputs{*this};           ///< the six number edits
 
     trapez::Working W;   ///< working values
     double m = 0;        ///< weight, kg
 
-    void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
-    void EditvolChange(platform::Control& sender);
-    void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
-    void Edit3Change(platform::Control& sender);
-    void Edit4Change(platform::Control& sender);
-    void EditdickeChange(platform::Control& sender);
-    void CheckBox1Click(platform::Control& sender);
-    void tiefeoChange(platform::Control& sender);
-    void tiefeuChange(platform::Control& sender);
-    void hoeheChange(platform::Control& sender);
-    void RadioButton1Click(platform::Control& sender);
-    void RadioButton2Click(platform::Control& sender);
-    void RadioButton3Click(platform::Control& sender);
+    /// The inner volume is kept in any mode; mode 1 computes from it.
+    void EditvolChange();
     void Button5Click(platform::Control& sender);
-    void leimChange(platform::Control& sender);
-    void ComboBox1Change(platform::Control& sender);
-    void zoomClick(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -110,21 +80,30 @@ public:
     void DrawTrapezBox();
     void WriteModuleConfig(platform::IniText& text);
     void ReadModuleConfig(const platform::IniFile& ini);
-    void ReadSettingsSection(const platform::IniFile& ini);
-    void WriteSettingsSection(platform::IniText& text);
-    int selectedMode() const;
+    int selectedMode() const { return frame::checkedMode(modes()); }
 
 private:
     void createControls();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    std::array<platform::RadioButton*, 3> modes() const { return {RadioButton1, RadioButton2, RadioButton3}; }
+    /// Mode n's input edit: inner volume, outer volume, width.
+    platform::Edit& modeEdit(int mode) const;
+    /// The panel thickness as typed, `noNumber` for a text that is no number.
+    double thickness(double noNumber) const;
     /// The computation of the current mode.
     void calculate();
     /// Cut list, repaint and the drawing when it is wanted.
     void refresh();
-    void readThickness();
-    void enableModeInput(int mode);
-    void writeKeys(platform::IniText& t, const std::string& section);
+    void recalculate() {
+        calculate();
+        refresh();
+    }
+    /// The bars, the thickness and the rods into `W`, the edits coloured.
+    void readInputs();
+    /// The settings section (`config` false) or the configuration section.
+    void readSection(const platform::IniFile& ini, bool config);
+    void writeSection(platform::IniText& t, const std::string& section);
 };
 
 extern Ttrapezbox* trapezbox;

@@ -2,21 +2,15 @@
 
 #include <algorithm>
 
+#include "construction/weight_label.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 
 using namespace platform;
-using frame::colourEdit;
-using frame::editValue;
+using frame::localNumber;
 
 TZylinderform* Zylinderform = nullptr;
-
-namespace {
-
-std::string oneDecimal(double v) { return LocalizeDecimalMark(formatFixed(v, 1), 0); }
-
-}  // namespace
 
 TZylinderform::TZylinderform() : Form("Zylinderform"), Frame(*this, construction::kZylinderformRow) {
     createControls();
@@ -33,59 +27,55 @@ void TZylinderform::createControls() {
     setCaption("Subwooferröhre (Zylinder)");
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 4, 190, 104);
-    RadioButton1 = make<RadioButton>(GroupBox1, "RadioButton1");
-    RadioButton1->setBounds(10, 18, 170, 17);
-    RadioButton1->setCaption("Vin, do ==>  lo");
-    RadioButton1->setChecked(true);
-    RadioButton2 = make<RadioButton>(GroupBox1, "RadioButton2");
-    RadioButton2->setBounds(10, 38, 170, 17);
-    RadioButton2->setCaption("Vi, lo ==>  do");
-    RadioButton3 = make<RadioButton>(GroupBox1, "RadioButton3");
-    RadioButton3->setBounds(10, 58, 170, 17);
-    RadioButton3->setCaption("lo, do, ==> Vin");
-    RadioButton4 = make<RadioButton>(GroupBox1, "RadioButton4");
-    RadioButton4->setBounds(10, 78, 170, 17);
-    RadioButton4->setCaption("Uo, lo ==>  Vin");
-
-    Label3 = label(nullptr, "Label3", 210, 12);
-    Edit_Vin = edit(nullptr, "Edit_Vin", 400, 8, 64, "40");
-    Label4 = label(nullptr, "Label4", 210, 38);
-    Edit_do = edit(nullptr, "Edit_do", 400, 34, 64, "400");
-    Label5 = label(nullptr, "Label5", 210, 64);
-    Edit_lo = edit(nullptr, "Edit_lo", 400, 60, 64, "400");
-    Edit_lo->setEnabled(false);
-    Label6 = label(nullptr, "Label6", 210, 90);
+    frame::addModeButtons(*this, *GroupBox1, {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4}, 170,
+                          {"Vin, do ==>  lo", "Vi, lo ==>  do", "lo, do, ==> Vin", "Uo, lo ==>  Vin"});
+    // A mode edit computes when it is an input of the mode; a result written into it computes nothing.
+    const auto recalc = [this](int i) { return [this, i] { if (i < 0 || isInput(i)) RecalcCylinder(); }; };
+    const auto input = [this](int i) { return [this, i] { return isInput(i); }; };
+    // Both sections read an empty text for a missing key.
+    Inputs.add({.fields = {
+        {.edit = &Edit_Vin, .name = "Edit_Vin", .left = 400, .top = 8, .width = 64, .label = &Label3, .labelName = "Label3",
+         .labelLeft = 210, .labelTop = 12, .caption = {"Innenvolumen Vin (l)", "inner volume Vin (l)"}, .unit = "l",
+         .defaultText = "40", .valid = frame::above(0.1), .key = "Volin", .configDefault = "", .onChange = recalc(0),
+         .applies = input(0)},
+        {.edit = &Edit_do, .name = "Edit_do", .left = 400, .top = 34, .width = 64, .label = &Label4, .labelName = "Label4",
+         .labelLeft = 210, .labelTop = 38, .caption = {"Außendurchmesser do (mm)", "outer diameter do (mm)"},
+         .hint = {"größer als 2 × t2", "larger than 2 × t2"}, .unit = "mm", .defaultText = "400",
+         .valid = frame::above(2), .key = "dout", .configDefault = "", .onChange = recalc(1), .applies = input(1)},
+        {.edit = &Edit_lo, .name = "Edit_lo", .left = 400, .top = 60, .width = 64, .label = &Label5, .labelName = "Label5",
+         .labelLeft = 210, .labelTop = 64, .caption = {"Außenlänge lo (mm)", "outer length lo (mm)"},
+         .hint = {"größer als 2 × t1", "larger than 2 × t1"}, .unit = "mm", .defaultText = "400",
+         .valid = frame::above(2), .key = "lout", .configDefault = "", .onChange = recalc(2), .applies = input(2)},
+        {.edit = &Edit_Uo, .name = "Edit_Uo", .left = 400, .top = 86, .width = 64, .label = &Label6, .labelName = "Label6",
+         .labelLeft = 210, .labelTop = 90, .caption = {"Außenumfang Uo (cm)", "circumference Uo (cm)"},
+         .hint = {"größer als 2π × t2", "larger than 2π × t2"}, .unit = "cm", .defaultText = "100",
+         .valid = frame::above(0.1), .key = "Uout", .configDefault = "", .onChange = recalc(3), .applies = input(3)},
+        {.edit = &Edit_t1, .name = "Edit_t1", .left = 400, .top = 112, .width = 64, .label = &Label1, .labelName = "Label1",
+         .labelLeft = 210, .labelTop = 116, .caption = {"Dicke t1 (Scheibe) (mm)", "thickness t1 (disc) (mm)"},
+         .unit = "mm", .defaultText = "19", .valid = frame::above(2), .key = "th1", .configDefault = "",
+         .onChange = recalc(-1)},
+        {.edit = &Edit_t2, .name = "Edit_t2", .left = 400, .top = 138, .width = 64, .label = &Label2, .labelName = "Label2",
+         .labelLeft = 210, .labelTop = 142, .caption = {"Dicke t2 (Zylinder) (mm)", "thickness t2 (cylinder) (mm)"},
+         .unit = "mm", .defaultText = "6", .valid = frame::from(1), .key = "th2", .configDefault = "",
+         .onChange = recalc(-1)},
+    }});
+    frame::enableModeInputs(Inputs);
     Label6->setShowHint(true);
-    Edit_Uo = edit(nullptr, "Edit_Uo", 400, 86, 64, "100");
-    Edit_Uo->setEnabled(false);
-    Label1 = label(nullptr, "Label1", 210, 116);
-    Edit_t1 = edit(nullptr, "Edit_t1", 400, 112, 64, "19");
-    Label2 = label(nullptr, "Label2", 210, 142);
-    Edit_t2 = edit(nullptr, "Edit_t2", 400, 138, 64, "6");
     Button4 = make<Button>(nullptr, "Button4");
     Button4->setBounds(470, 34, 40, 23);
     Button4->setCaption("min");
 
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
     GroupBox2->setBounds(530, 4, 226, 104);
-    Label7 = label(GroupBox2, "Label7", 10, 18);
-    Label8 = label(GroupBox2, "Label8", 10, 38);
-    Label9 = label(GroupBox2, "Label9", 10, 58);
-    Label10 = label(GroupBox2, "Label10", 10, 78);
+    Label** const results[] = {&Label7, &Label8, &Label9, &Label10};
+    for (int i = 0; i < 4; ++i) *results[i] = label(GroupBox2, "Label" + std::to_string(7 + i), 10, 18 + 20 * i);
     for (Label* l : {Label7, Label8, Label9, Label10}) l->setShowHint(true);
     Label11 = label(nullptr, "Label11", 530, 116, "-");
     Label11->setShowHint(true);
 
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(736, 140, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
-    const ButtonPlace row[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
-        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-    };
-    buttonRow(row, 530, 138);
+    Button1 = frame::cancelButton(*this, "Button1", 736, 140);
+    frame::standardButtonRow(
+        *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 530, 138);
 }
 
 std::vector<frame::WindowText> TZylinderform::captionTable() {
@@ -94,12 +84,7 @@ std::vector<frame::WindowText> TZylinderform::captionTable() {
     table.insert(table.end(), {
         {GroupBox1, "Berechnung", "calculation", nullptr, nullptr},
         {GroupBox2, "Weitere Werte", "other values", nullptr, nullptr},
-        {Label3, "Innenvolumen Vin (l)", "inner volume Vin (l)", nullptr, nullptr},
-        {Label4, "Außendurchmesser do (mm)", "outer diameter do (mm)", nullptr, nullptr},
-        {Label5, "Außenlänge lo (mm)", "outer length lo (mm)", nullptr, nullptr},
-        {Label6, "Außenumfang Uo (cm)", "circumference Uo (cm)", "Außenumfang", "outer circumference"},
-        {Label1, "Dicke t1 (Scheibe) (mm)", "thickness t1 (disc) (mm)", nullptr, nullptr},
-        {Label2, "Dicke t2 (Zylinder) (mm)", "thickness t2 (cylinder) (mm)", nullptr, nullptr},
+        {Label6, nullptr, nullptr, "Außenumfang", "outer circumference"},
         {Label7, nullptr, nullptr, "Innendurchmesser", "inner diamter"},
         {Label8, nullptr, nullptr, "Innenumfang", "inner circumference"},
         {Label9, nullptr, nullptr, "Außenvolumen", "outer volume"},
@@ -108,52 +93,43 @@ std::vector<frame::WindowText> TZylinderform::captionTable() {
     return table;
 }
 
-void TZylinderform::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-    setCaption("Subwooferröhre (Zylinder) (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
-}
+void TZylinderform::SetCaptionsGerman() { applyTexts(false, "Subwooferröhre (Zylinder) ("); }
+void TZylinderform::SetCaptionsEnglish() { applyTexts(true, "Subwoofer tube (cylinder) ("); }
 
-void TZylinderform::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
-    setCaption("Subwoofer tube (cylinder) (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
+void TZylinderform::applyTexts(bool english, const char* caption) {
+    frame::applyHelpFileName(english);
+    frame::applyWindowTexts(captionTable(), english);
+    Inputs.applyTexts(english);
+    showChecks();
+    setCaption(caption + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
 }
 
 void TZylinderform::connectHandlers() {
-    OnCreate = handler(this, &TZylinderform::FormCreate);
     OnShow = handler(this, &TZylinderform::FormShow);
     OnActivate = handler(this, &TZylinderform::FormActivate);
     OnPaint = handler(this, &TZylinderform::FormPaint);
     OnResize = handler(this, &TZylinderform::FormResize);
     OnClose = handler(this, &TZylinderform::FormClose);
-    RadioButton1->OnClick = handler(this, &TZylinderform::RadioButton1Click);
-    RadioButton2->OnClick = handler(this, &TZylinderform::RadioButton2Click);
-    RadioButton3->OnClick = handler(this, &TZylinderform::RadioButton3Click);
-    RadioButton4->OnClick = handler(this, &TZylinderform::RadioButton4Click);
-    Edit_Vin->OnChange = handler(this, &TZylinderform::Edit_VinChange);
-    Edit_do->OnChange = handler(this, &TZylinderform::Edit_doChange);
-    Edit_lo->OnChange = handler(this, &TZylinderform::Edit_loChange);
-    Edit_Uo->OnChange = handler(this, &TZylinderform::Edit_UoChange);
-    Edit_t1->OnChange = handler(this, &TZylinderform::Edit_t1Change);
-    Edit_t2->OnChange = handler(this, &TZylinderform::Edit_t2Change);
+    for (RadioButton* r : modes()) {
+        r->OnClick = [this](Control&) {
+            frame::enableModeInputs(Inputs);
+            CalcCylinderMode();
+            Frame.repaintAndDraw([this] { DrawCylinder(); }, true);
+        };
+    }
     Button4->OnClick = handler(this, &TZylinderform::Button4Click);
-    SpeedButton1->OnClick = handler(this, &TZylinderform::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TZylinderform::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TZylinderform::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TZylinderform::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &TZylinderform::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &TZylinderform::SpeedButton6Click);
-    Button1->OnClick = handler(this, &TZylinderform::Button1Click);
+    Frame.wireStandardButtons({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6},
+                              Button1,
+                              {.draw = [this] { DrawCylinder(); },
+                               .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
+                               .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
 }
 
 // ---- handlers -------------------------------------------------------------------
 
-void TZylinderform::FormCreate(Control&) {}
-
 void TZylinderform::FormShow(Control&) {
     Frame.reReadOnShow();
-    Frame.restoreSettingsSection([this](const IniFile& ini) { ReadSettingsSection(ini); });
+    Frame.restoreSettingsSection([this](const IniFile& ini) { readSection(ini, Frame.row().settingsSection); });
     RecalcCylinder();
 }
 
@@ -162,90 +138,33 @@ void TZylinderform::FormActivate(Control&) {
     frame::applyLanguage(*this);
 }
 
-void TZylinderform::FormPaint(Control&) {
-    frame::WindowFrame::PaintScope scope(Frame);
-    Frame.reReadOnPaint();
-    // The language as just read, so that captions never lag behind it.
-    frame::applyLanguage(*this);
-    Frame.applyWindowColor();
-    scope.drawIfWanted([this] { DrawCylinder(); });
-}
+void TZylinderform::FormPaint(Control&) { frame::paintDrawing(*this, Frame, [this] { DrawCylinder(); }); }
 
 void TZylinderform::FormResize(Control&) { Frame.repaintAndDraw([this] { DrawCylinder(); }); }
 
 void TZylinderform::FormClose(Control&, CloseAction&) {
-    Frame.closeWindow([this](IniText& t) { WriteSettingsSection(t); });
+    Frame.closeWindow([this](IniText& t) { writeSection(t, Frame.row().settingsSection); });
 }
-
-void TZylinderform::RadioButton1Click(Control&) { applyMode(1); }
-void TZylinderform::RadioButton2Click(Control&) { applyMode(2); }
-void TZylinderform::RadioButton3Click(Control&) { applyMode(3); }
-void TZylinderform::RadioButton4Click(Control&) { applyMode(4); }
-
-void TZylinderform::Edit_VinChange(Control&) {
-    const int mode = selectedMode();
-    if (mode == 1 || mode == 2) RecalcCylinder();
-}
-
-void TZylinderform::Edit_doChange(Control&) {
-    const int mode = selectedMode();
-    if (mode == 1 || mode == 3) RecalcCylinder();
-}
-
-void TZylinderform::Edit_loChange(Control&) {
-    if (selectedMode() != 1) RecalcCylinder();
-}
-
-void TZylinderform::Edit_UoChange(Control&) {
-    if (selectedMode() == 4) RecalcCylinder();
-}
-
-void TZylinderform::Edit_t1Change(Control&) { RecalcCylinder(); }
-void TZylinderform::Edit_t2Change(Control&) { RecalcCylinder(); }
 
 void TZylinderform::Button4Click(Control&) {
+    // The outer diameter of modes 1 and 3, the circumference of mode 4, the length of mode 2.
     const int mode = selectedMode();
-    cylinder::Values v = V;
-    v.t2 = editValue(*Edit_t2, 0);
-    const double size = cylinder::smallestSize(mode, CurrentDriver.dia, v);
-    if (mode == 1 || mode == 3)
-        Edit_do->setText(formatFixed(size, 0));
-    else if (mode == 4)
-        Edit_Uo->setText(oneDecimal(size));
-    else
-        Edit_lo->setText(oneDecimal(size));
-}
-
-void TZylinderform::SpeedButton1Click(Control&) { close(); }
-void TZylinderform::Button1Click(Control&) { close(); }
-void TZylinderform::SpeedButton2Click(Control&) { Frame.updateGraphics([this] { DrawCylinder(); }); }
-void TZylinderform::SpeedButton3Click(Control&) { Frame.runPrint(); }
-void TZylinderform::SpeedButton4Click(Control&) { Frame.help(); }
-
-void TZylinderform::SpeedButton5Click(Control&) {
-    Frame.runSaveDialog([this](IniText& t) { WriteModuleConfig(t); });
-}
-
-void TZylinderform::SpeedButton6Click(Control&) {
-    Frame.runOpenDialog([this](const IniFile& ini) { ReadModuleConfig(ini); });
+    const double size = cylinder::smallestSize(mode, CurrentDriver.dia, V);
+    const int target = mode == 1 || mode == 3 ? 1 : mode == 4 ? 3 : 2;
+    modeEdit(target).setText(target == 1 ? formatFixed(size, 0) : localNumber(size, 1));
 }
 
 // ---- calculation ------------------------------------------------------------------
 
-int TZylinderform::selectedMode() const {
-    if (RadioButton4->checked()) return 4;
-    if (RadioButton3->checked()) return 3;
-    if (RadioButton2->checked()) return 2;
-    return 1;
+Edit& TZylinderform::modeEdit(int i) const {
+    Edit* const edits[] = {Edit_Vin, Edit_do, Edit_lo, Edit_Uo};
+    return *edits[i];
 }
 
-void TZylinderform::applyMode(int mode) {
-    Edit_Vin->setEnabled(mode == 1 || mode == 2);
-    Edit_do->setEnabled(mode == 1 || mode == 3);
-    Edit_lo->setEnabled(mode != 1);
-    Edit_Uo->setEnabled(mode == 4);
-    CalcCylinderMode();
-    Frame.repaintAndDraw([this] { DrawCylinder(); }, true);
+bool TZylinderform::isInput(int i) const {
+    // The modes (bits 1..4) in which each is an input: Vin 1, 2; do 1, 3; lo 2, 3, 4; Uo 4.
+    static constexpr unsigned kInputIn[] = {0b00110, 0b01010, 0b11100, 0b10000};
+    return (kInputIn[i] >> selectedMode()) & 1u;
 }
 
 void TZylinderform::RecalcCylinder() {
@@ -253,69 +172,41 @@ void TZylinderform::RecalcCylinder() {
     Frame.repaintAndDraw([this] { DrawCylinder(); });
 }
 
-void TZylinderform::CalcCylinderMode() {
-    const int mode = selectedMode();
-    V.t1 = editValue(*Edit_t1, 0);
-    V.t2 = editValue(*Edit_t2, 0);
-    colourEdit(*Edit_t1, V.t1 > 2);
-    colourEdit(*Edit_t2, V.t2 >= 1);
-    if (mode == 1 || mode == 2) V.Vin = editValue(*Edit_Vin, 0);
-    if (mode == 1 || mode == 3) V.dout = editValue(*Edit_do, 0);
-    if (mode != 1) V.lo = editValue(*Edit_lo, 0);
-    if (mode == 4) V.Uo = editValue(*Edit_Uo, 0);
-    const cylinder::Checks checks = cylinder::checkMode(mode, V);
-    if (mode == 1 || mode == 2) colourEdit(*Edit_Vin, checks.Vin);
-    if (mode == 1 || mode == 3) colourEdit(*Edit_do, checks.dout);
-    if (mode != 1) colourEdit(*Edit_lo, checks.lo);
-    if (mode == 4) colourEdit(*Edit_Uo, checks.Uo);
-    Computed = cylinder::CalcCylinderMode(mode, V);
-    // The outputs of the mode: the results, or "?".
-    auto out = [this](Edit* e, const std::string& text) { e->setText(Computed ? text : "?"); };
-    switch (mode) {
-    case 1:
-        out(Edit_lo, formatFixed(V.lo, 0));
-        out(Edit_Uo, oneDecimal(V.Uo));
-        break;
-    case 2:
-        out(Edit_do, formatFixed(V.dout, 0));
-        out(Edit_Uo, oneDecimal(V.Uo));
-        break;
-    case 3:
-        out(Edit_Vin, oneDecimal(V.Vin));
-        out(Edit_Uo, oneDecimal(V.Uo));
-        break;
-    default:
-        out(Edit_Vin, oneDecimal(V.Vin));
-        out(Edit_do, formatFixed(V.dout, 0));
-        break;
-    }
-    if (Computed) {
-        Label7->setCaption("di = " + formatFixed(V.di, 0) + " mm");
-        Label8->setCaption("Ui = " + oneDecimal(V.Ui) + " cm");
-        Label9->setCaption("Vo = " + oneDecimal(V.Vo) + " l");
-        Label10->setCaption("li = " + formatFixed(V.li, 0) + " mm");
-    } else {
-        Label7->setCaption("di (mm) ? ");
-        Label8->setCaption("Ui (cm) ? ");
-        Label9->setCaption("Vo (l) ? ");
-        Label10->setCaption("li (mm) ?");
-    }
-    showWeight();
+void TZylinderform::showChecks() {
+    const cylinder::Checks checks = cylinder::checkMode(selectedMode(), V);
+    const bool ok[] = {checks.Vin, checks.dout, checks.lo, checks.Uo};
+    for (int i = 0; i < 4; ++i)
+        if (isInput(i) && !ok[i]) frame::colourEdit(modeEdit(i), false);
 }
 
-void TZylinderform::showWeight() {
-    const double density = AppSettings.holzdichte;
-    // No weight of a tube the inputs do not describe.
-    m = Computed ? cylinder::woodWeight(V.Vin, V.Vo, density) : -1;
-    if (m < 0) {
-        Label11->setCaption("-");
-        Label11->setHint("-");
-        return;
+void TZylinderform::CalcCylinderMode() {
+    const int mode = selectedMode();
+    Inputs.recompute(0);
+    V.t1 = Inputs.value(*Edit_t1);
+    V.t2 = Inputs.value(*Edit_t2);
+    double* const values[] = {&V.Vin, &V.dout, &V.lo, &V.Uo};
+    for (int i = 0; i < 4; ++i)
+        if (isInput(i)) *values[i] = Inputs.value(modeEdit(i));
+    showChecks();
+    Computed = cylinder::CalcCylinderMode(mode, V);
+    // The results of the mode in its other edits, or "?".
+    for (int i = 0; i < 4; ++i) {
+        if (isInput(i)) continue;
+        const bool wholeMm = i == 1 || i == 2;
+        modeEdit(i).setText(!Computed ? "?" : wholeMm ? formatFixed(*values[i], 0) : localNumber(*values[i], 1));
     }
-    const bool english = isEnglish();
-    const std::string mass = formatFixed(m, 1);
-    Label11->setCaption(english ? "weight m = " + mass + " kg" : "Masse m = " + LocalizeDecimalMark(mass, 1) + " kg");
-    Label11->setHint((english ? "density = " : "Dichte = ") + formatFixed(density, 0) + " kg/m³");
+    // di, Ui, Vo and li with their units, or their units and "?".
+    const struct { Label* label; const char* name; double v; int decimals; const char* unit; } shown[] = {
+        {Label7, "di", V.di, 0, "mm"}, {Label8, "Ui", V.Ui, 1, "cm"},
+        {Label9, "Vo", V.Vo, 1, "l"},  {Label10, "li", V.li, 0, "mm"}};
+    for (const auto& r : shown) {
+        const std::string unknown = std::string(" (") + r.unit + ") ?" + (r.label == Label10 ? "" : " ");
+        r.label->setCaption(r.name + (Computed ? " = " + localNumber(r.v, r.decimals) + " " + r.unit : unknown));
+    }
+    // No weight of a tube the inputs do not describe; "m = " between the word and the number.
+    m = Computed ? cylinder::woodWeight(V.Vin, V.Vo, AppSettings.holzdichte) : -1;
+    construction::showPanelWeight(*Label11, m, AppSettings.holzdichte, "m = ");
+    if (m < 0) Label11->setHint("-");
 }
 
 void TZylinderform::DrawCylinder() {
@@ -335,29 +226,15 @@ void TZylinderform::DrawCylinder() {
 // ---- files ------------------------------------------------------------------------
 
 void TZylinderform::readSection(const IniFile& ini, const std::string& section) {
-    int calc = ini.readInteger(section, "calc", 1);
-    if (calc < 1 || calc > 4) calc = 1;
-    RadioButton* const modes[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
-    modes[calc - 1]->setChecked(true);
-    if (calc == 1 || calc == 2) Edit_Vin->setText(ini.readString(section, "Volin", ""));
-    if (calc == 1 || calc == 3) Edit_do->setText(ini.readString(section, "dout", ""));
-    if (calc != 1) Edit_lo->setText(ini.readString(section, "lout", ""));
-    if (calc == 4) Edit_Uo->setText(ini.readString(section, "Uout", ""));
-    Edit_t1->setText(ini.readString(section, "th1", ""));
-    Edit_t2->setText(ini.readString(section, "th2", ""));
+    frame::readMode(modes(), ini, section, "calc");
+    frame::readFields(Inputs, ini, section, frame::FieldSet::ModeInputs, true);
+    frame::readFields(Inputs, ini, section, frame::FieldSet::Shared, true);
 }
 
 void TZylinderform::writeSection(IniText& t, const std::string& section) {
-    t.set(section, "Volin", Edit_Vin->text());
-    t.set(section, "dout", Edit_do->text());
-    t.set(section, "lout", Edit_lo->text());
-    t.set(section, "Uout", Edit_Uo->text());
-    t.set(section, "th1", Edit_t1->text());
-    t.set(section, "th2", Edit_t2->text());
-    t.set(section, "calc", std::to_string(selectedMode()));
+    Inputs.write(t, section);
+    t.setInt(section, "calc", selectedMode());
 }
 
-void TZylinderform::ReadSettingsSection(const IniFile& ini) { readSection(ini, Frame.row().settingsSection); }
-void TZylinderform::WriteSettingsSection(IniText& t) { writeSection(t, Frame.row().settingsSection); }
 void TZylinderform::ReadModuleConfig(const IniFile& ini) { readSection(ini, Frame.row().configSection); }
 void TZylinderform::WriteModuleConfig(IniText& t) { writeSection(t, Frame.row().configSection); }

@@ -1,0 +1,24 @@
+#include "frame/tool_window.h"
+
+namespace frame {
+
+using namespace platform;
+
+void standardButtonRow(Form& form, std::initializer_list<SpeedButton**> buttons, int left, int top) {
+    static const char* const kNames[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                         "SpeedButton4", "SpeedButton5", "SpeedButton6"};
+    static const Glyph kGlyphs[] = {Glyph::Close, Glyph::Update, Glyph::Print, Glyph::Help, Glyph::Save, Glyph::Open};
+    std::vector<Form::ButtonPlace> row;
+    for (SpeedButton** button : buttons) row.push_back({button, kNames[row.size()], kGlyphs[row.size()]});
+    form.buttonRow(row, left, top);
+}
+
+Button* cancelButton(Form& form, const char* name, int left, int top) {
+    auto* b = form.make<Button>(nullptr, name);
+    b->setBounds(left, top, 20, 20);
+    b->setCaption("-");
+    b->setCancel(true);
+    return b;
+}
+
+}  // namespace frame

@@ -1,0 +1,32 @@
+#pragma once
+// Pieces every drawing tool window builds the same way: its row of six
+// standard speed buttons, the small cancel button that Escape presses, and
+// the paint that re-reads its keys, follows the language and the window
+// colour and draws when the drawing is wanted.
+
+#include <functional>
+#include <initializer_list>
+
+#include "frame/window_frame.h"
+#include "frame/window_texts.h"
+
+namespace frame {
+
+/// "SpeedButton1" .. "SpeedButton6" from (left, top), 34 px apart: close,
+/// update, print, help, save and open the configuration.
+void standardButtonRow(platform::Form& form, std::initializer_list<platform::SpeedButton**> buttons, int left, int top);
+/// A 20 × 20 button "-" at (left, top) that Escape presses.
+platform::Button* cancelButton(platform::Form& form, const char* name, int left, int top);
+
+/// The paint: the frame's keys of the paint, the captions in the language,
+/// the window colour, then `draw` when the drawing is wanted.
+template <class Window>
+void paintDrawing(Window& window, WindowFrame& frame, const std::function<void()>& draw) {
+    WindowFrame::PaintScope scope(frame);
+    frame.reReadOnPaint();
+    applyLanguage(window);
+    frame.applyWindowColor();
+    scope.drawIfWanted(draw);
+}
+
+}  // namespace frame
