@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
+#include "frame/range_rules.h"
 #include "measurement/measurement_smoothing.h"
 
 using namespace platform;
@@ -15,6 +16,9 @@ using namespace measurement;
 TMessenform* Messenform = nullptr;
 
 namespace {
+
+/// An offset or correction edit, dB: yellow below 0 and above 120.
+constexpr frame::RangeRule kLevelRange{frame::between(-200, 200), frame::between(0, 120), "dB"};
 
 /// The measurement window's row of the window frame: no settings section,
 /// no configuration files, "print window?" and the help of the import.
@@ -162,8 +166,6 @@ std::vector<frame::WindowText> TMessenform::captionTable() {
          "show relative freq. response based on 0dB"},
         {CheckBox3, "Vollbereich", "Full range", "anwählen, um Bereich 1 Hz - 100 kHz anstatt 10 Hz - 20 kHz zu zeigen",
          "select to show 1 Hz to 100 kHz instead of 10 Hz to 20 kHz"},
-        {Edit3, nullptr, nullptr, "dB-Korrekturwert (nur für Mikrofonmessungen)",
-         "add dB value for correction (SPL only)"},
         {avgButton1, "ohne", "without", nullptr, nullptr},
         {avgZButton1, "ohne", "without", nullptr, nullptr},
         {Label4, "Korrektur", "adjustment", nullptr, nullptr},
@@ -171,14 +173,25 @@ std::vector<frame::WindowText> TMessenform::captionTable() {
     return table;
 }
 
+void TMessenform::applyRangeHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {Edit1, &kLevelRange, {"Bezugspegel", "reference level"}},
+        {Edit3, &kLevelRange,
+         {"dB-Korrekturwert (nur für Mikrofonmessungen)", "add dB value for correction (SPL only)"}},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void TMessenform::SetMeasurementCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
 }
 
 void TMessenform::SetMeasurementCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -386,9 +399,7 @@ void TMessenform::RecomputeWorkingCurve() {
 
 namespace {
 
-/// An offset or correction edit: stored when -200 <= v <= 200 (yellow above
-/// 120 and below 0), red and kept above or below that, red and 0 for a text
-/// that is no number.
+/// Stored when in range, red and kept outside it, red and 0 for a text that is no number.
 void applyLevelEdit(Edit& edit, double& stored) {
     const std::string& text = edit.text();
     if (!IsNumberText(text)) {
@@ -397,12 +408,8 @@ void applyLevelEdit(Edit& edit, double& stored) {
         return;
     }
     const double v = ParseNumber(text);
-    if (v < -200 || v > 200) {
-        edit.setColor(colors::Red);
-        return;
-    }
-    stored = v;
-    edit.setColor(v > 120 || v <= -kZeroTolerance ? colors::Yellow : colors::Window);
+    edit.setColor(kLevelRange.colour(v));
+    if (kLevelRange.contains(v)) stored = v;
 }
 
 }  // namespace

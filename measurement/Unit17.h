@@ -157,6 +157,8 @@ private:
     void createButtons();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The level edits' hints with their range.
+    void applyRangeHints(bool english);
     /// Repaints, then redraws the chart.
     void repaintWithChart();
     /// A radio button of the display group: update, repaint, redraw.
