@@ -178,29 +178,33 @@ void THP::connectHandlers() {
     OnPaint = handler(this, &THP::FormPaint);
     OnClose = handler(this, &THP::FormClose);
     OnMouseMove = handler(this, &THP::FormMouseMove);
-    Edit1->OnChange = handler(this, &THP::Edit1Change);
-    Edit2->OnChange = handler(this, &THP::Edit2Change);
-    Edit3->OnChange = handler(this, &THP::Edit3Change);
-    Edit4->OnChange = handler(this, &THP::Edit4Change);
-    Edit5->OnChange = handler(this, &THP::Edit5Change);
-    Edit6->OnChange = handler(this, &THP::Edit6Change);
-    Edit7->OnChange = handler(this, &THP::Edit7Change);
-    Edit8->OnChange = handler(this, &THP::Edit8Change);
-    Edit9->OnChange = handler(this, &THP::Edit9Change);
-    ComboBox1->OnChange = handler(this, &THP::ComboBox1Change);
+    Edit1->OnChange = [this](Control&) {
+        CalcHighPassComponents();
+        ShowHighPassSlope();
+        partChanged();
+    };
+    Edit2->OnChange = [this](Control&) { CalcHighPassComponents(); };
+    const PartEdit parts[] = {{Edit3, &Design.parts.C1}, {Edit4, &Design.parts.L1}, {Edit5, &Design.parts.C2},
+                              {Edit6, &Design.parts.L2}, {Edit7, &Design.L1R},      {Edit8, &Design.L2R},
+                              {Edit9, nullptr}};
+    SectionWindow::wirePartEdits(parts, [this] {
+        ShowHighPassSlope();
+        partChanged();
+    });
+    ComboBox1->OnChange = [this](Control&) { CalcHighPassComponents(); };
     ComboBox3->OnChange = handler(this, &THP::ComboBox3Change);
-    UpDown1->OnChangingEx = handler(this, &THP::UpDown1ChangingEx);
-    UpDown2->OnChangingEx = handler(this, &THP::UpDown2ChangingEx);
-    UpDown3->OnChangingEx = handler(this, &THP::UpDown3ChangingEx);
-    UpDown4->OnChangingEx = handler(this, &THP::UpDown4ChangingEx);
-    UpDown5->OnChangingEx = handler(this, &THP::UpDown5ChangingEx);
+    const auto stepper = [](Edit* e, double (*step)(double, UpDownDirection), int decimals) {
+        return [e, step, decimals](UpDownDirection d) { e->setText(stepperText(step(stepperValue(e->text()), d), decimals)); };
+    };
+    const PartStepper steppers[] = {{UpDown1, stepper(Edit3, stepHighPassCapacitor, 2)},
+                                    {UpDown2, stepper(Edit4, stepHighPassPart, 3)},
+                                    {UpDown3, stepper(Edit2, stepCutFrequency, 0)},
+                                    {UpDown4, stepper(Edit5, stepHighPassPart, 3)},
+                                    {UpDown5, stepper(Edit6, stepHighPassPart, 3)}};
+    SectionWindow::wireSteppers(steppers);
     Button2->OnClick = handler(this, &THP::Button2Click);
     Button3->OnClick = handler(this, &THP::Button3Click);
-    CheckBox1->OnClick = handler(this, &THP::CheckBox1Click);
-    CheckBox2->OnClick = handler(this, &THP::CheckBox2Click);
-    CheckBox3->OnClick = handler(this, &THP::CheckBox3Click);
-    CheckBox4->OnClick = handler(this, &THP::CheckBox4Click);
-    CheckBox5->OnClick = handler(this, &THP::CheckBox5Click);
+    Section.wireOptionBoxes([this] { partChanged(); });
     Section.connectHandlers();
     Section.setSteps({[this] { DrawHighPassChart(); }, [this] { DrawHighPassSchematic(); },
                       [this] { SimulateHighPass(); }, [this] { return chartFrame(); }, [this] { PublishHighPass(); },
@@ -253,68 +257,7 @@ void THP::FormMouseMove(Control&, ShiftState shift, int x, int y) {
 
 double THP::editValue(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : -1; }
 
-void THP::Edit1Change(Control&) {
-    CalcHighPassComponents();
-    ShowHighPassSlope();
-    partChanged();
-}
-
-void THP::Edit2Change(Control&) { CalcHighPassComponents(); }
-
-void THP::Edit3Change(Control&) {
-    Design.parts.C1 = editValue(*Edit3);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit4Change(Control&) {
-    Design.parts.L1 = editValue(*Edit4);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit5Change(Control&) {
-    Design.parts.C2 = editValue(*Edit5);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit6Change(Control&) {
-    Design.parts.L2 = editValue(*Edit6);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit7Change(Control&) {
-    Design.L1R = editValue(*Edit7);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit8Change(Control&) {
-    Design.L2R = editValue(*Edit8);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit9Change(Control&) {
-    ShowHighPassSlope();
-    partChanged();
-}
-
-void THP::ComboBox1Change(Control&) { CalcHighPassComponents(); }
-
 void THP::partChanged() { Section.partChanged(HighPassPartsBusy); }
-
-void THP::UpDown1ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit3->setText(stepperText(stepHighPassCapacitor(stepperValue(Edit3->text()), d), 2));
-}
-void THP::UpDown2ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit4->setText(stepperText(stepHighPassPart(stepperValue(Edit4->text()), d), 3));
-}
-void THP::UpDown3ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit2->setText(stepperText(stepCutFrequency(stepperValue(Edit2->text()), d), 0));
-}
-void THP::UpDown4ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit5->setText(stepperText(stepHighPassPart(stepperValue(Edit5->text()), d), 3));
-}
-void THP::UpDown5ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit6->setText(stepperText(stepHighPassPart(stepperValue(Edit6->text()), d), 3));
-}
 
 void THP::Button2Click(Control&) {
     const double z = NominalImpedance(CurrentDriver.Re);
@@ -332,11 +275,6 @@ void THP::setDriverHints() {
     Button3->setHint("TSP: " + localized(CurrentDriver.Re, 2) + " Ohm / " + localized(CurrentDriver.Le, 0) + " uH");
 }
 
-void THP::CheckBox1Click(Control&) { partChanged(); }
-void THP::CheckBox2Click(Control&) { partChanged(); }
-void THP::CheckBox3Click(Control&) { partChanged(); }
-void THP::CheckBox4Click(Control&) { partChanged(); }
-void THP::CheckBox5Click(Control&) { partChanged(); }
 void THP::ComboBox3Change(Control&) {
     const int item = ComboBox3->itemIndex();
     if (item >= 0 && item <= 2) ImportHighPassSpeakerImpedance(item + 1);

@@ -59,31 +59,25 @@ void THP::PublishHighPass() {
 
 // ---- configuration section [highpass] -------------------------------------------------------
 
+std::array<frame::KeyRow, 9> THP::configKeys() {
+    return {{{Edit1, "imp", ""},
+             {Edit2, "fcut", ""},
+             {Edit3, "cap1", "0"},
+             {Edit4, "coil1", "0"},
+             {Edit5, "cap2", "0"},
+             {Edit6, "coil2", "0"},
+             {Edit7, "coil1R", "0"},
+             {Edit8, "coil2R", "0"},
+             {Edit9, "impL", "0"}}};
+}
+
 void THP::WriteHighPassConfig(const std::string& fileName) {
-    Section.writeConfig(fileName, HighPassOrder, ComboBox1->itemIndex(), Design.Z, true,
-                        [this](IniText& t, const char* section) {
-                            const std::pair<const char*, Edit*> keys[9] = {
-                                {"imp", Edit1},    {"fcut", Edit2},   {"cap1", Edit3},
-                                {"coil1", Edit4},  {"cap2", Edit5},   {"coil2", Edit6},
-                                {"coil1R", Edit7}, {"coil2R", Edit8}, {"impL", Edit9}};
-                            for (const auto& [key, e] : keys) t.set(section, key, e->text());
-                        });
+    Section.writeLadderConfig(fileName, HighPassOrder, ComboBox1->itemIndex(), Design.Z, true, configKeys());
 }
 
 void THP::ReadHighPassConfig(const std::string& fileName) {
-    const char* section = Frame.row().configSection;
-    const IniFile ini(fileName);
-    if (!Section.configFound(ini)) return;
-    Edit1->setText(ini.readString(section, "imp", ""));
-    Edit2->setText(ini.readString(section, "fcut", ""));
     // Every item of the list, as the low pass restores its own.
-    const int preset = ini.readInteger(section, "preset", -1);
-    if (preset >= 0 && preset < kHighPassCharacteristicCount) ComboBox1->setItemIndex(preset);
-    const std::pair<const char*, Edit*> parts[7] = {{"cap1", Edit3},   {"coil1", Edit4},  {"cap2", Edit5},
-                                                    {"coil2", Edit6},  {"coil1R", Edit7}, {"coil2R", Edit8},
-                                                    {"impL", Edit9}};
-    for (const auto& [key, e] : parts) e->setText(ini.readString(section, key, "0"));
-    CheckBox6->setChecked(ini.readBool(section, "ShowPhase", true));
+    Section.readLadderConfig(fileName, *ComboBox1, kHighPassCharacteristicCount, configKeys());
 }
 
 // ---- simulation text file ------------------------------------------------------------------

@@ -58,30 +58,24 @@ void TTP::PublishLowPass() {
 
 // ---- configuration section [lowpass] -------------------------------------------------------
 
+std::array<frame::KeyRow, 9> TTP::configKeys() {
+    return {{{Edit1, "imp", ""},
+             {Edit2, "fcut", ""},
+             {Edit3, "coil1", "0"},
+             {Edit4, "cap1", "0"},
+             {Edit5, "coil2", "0"},
+             {Edit6, "cap2", "0"},
+             {Edit7, "coil1R", "0"},
+             {Edit8, "coil2R", "0"},
+             {Edit9, "impL", "0"}}};
+}
+
 void TTP::WriteLowPassConfig(const std::string& fileName) {
-    Section.writeConfig(fileName, LowPassOrder, ComboBox1->itemIndex(), Design.Z, false,
-                        [this](IniText& t, const char* section) {
-                            const std::pair<const char*, Edit*> keys[9] = {
-                                {"imp", Edit1},   {"fcut", Edit2},   {"coil1", Edit3},
-                                {"cap1", Edit4},  {"coil2", Edit5},  {"cap2", Edit6},
-                                {"coil1R", Edit7}, {"coil2R", Edit8}, {"impL", Edit9}};
-                            for (const auto& [key, e] : keys) t.set(section, key, e->text());
-                        });
+    Section.writeLadderConfig(fileName, LowPassOrder, ComboBox1->itemIndex(), Design.Z, false, configKeys());
 }
 
 void TTP::ReadLowPassConfig(const std::string& fileName) {
-    const char* section = Frame.row().configSection;
-    const IniFile ini(fileName);
-    if (!Section.configFound(ini)) return;
-    Edit1->setText(ini.readString(section, "imp", ""));
-    Edit2->setText(ini.readString(section, "fcut", ""));
-    const int preset = ini.readInteger(section, "preset", -1);
-    if (preset >= 0 && preset < kLowPassCharacteristicCount) ComboBox1->setItemIndex(preset);
-    const std::pair<const char*, Edit*> parts[7] = {{"coil1", Edit3},  {"cap1", Edit4},   {"coil2", Edit5},
-                                                    {"cap2", Edit6},   {"coil1R", Edit7}, {"coil2R", Edit8},
-                                                    {"impL", Edit9}};
-    for (const auto& [key, e] : parts) e->setText(ini.readString(section, key, "0"));
-    CheckBox6->setChecked(ini.readBool(section, "ShowPhase", true));
+    Section.readLadderConfig(fileName, *ComboBox1, kLowPassCharacteristicCount, configKeys());
 }
 
 // ---- simulation text file ------------------------------------------------------------------

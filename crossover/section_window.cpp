@@ -1,6 +1,7 @@
 #include "crossover/section_window.h"
 
 #include "core/config_file.h"
+#include "core/number_text.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
@@ -90,6 +91,25 @@ void SectionWindow::connectHandlers() {
     c_.SpeedButton5->OnClick = handler(this, &SectionWindow::SpeedButton5Click);
     c_.SpeedButton6->OnClick = handler(this, &SectionWindow::SpeedButton6Click);
     c_.SpeedButton7->OnClick = handler(this, &SectionWindow::SpeedButton7Click);
+}
+
+void SectionWindow::wirePartEdits(std::span<const PartEdit> parts, const std::function<void()>& changed) {
+    for (const PartEdit& p : parts) {
+        p.edit->OnChange = [edit = p.edit, value = p.value, changed](Control&) {
+            if (value) *value = IsNumberText(edit->text()) ? ParseNumber(edit->text()) : -1;
+            changed();
+        };
+    }
+}
+
+void SectionWindow::wireSteppers(std::span<const PartStepper> steppers) {
+    for (const PartStepper& s : steppers)
+        s.upDown->OnChangingEx = [step = s.step](Control&, bool&, int, UpDownDirection d) { step(d); };
+}
+
+void SectionWindow::wireOptionBoxes(const std::function<void()>& changed) {
+    for (CheckBox* box : {c_.CheckBox1, c_.CheckBox2, c_.CheckBox3, c_.CheckBox4, c_.CheckBox5})
+        box->OnClick = [changed](Control&) { changed(); };
 }
 
 std::vector<frame::WindowText> SectionWindow::buttonTexts() const {
@@ -281,6 +301,25 @@ void SectionWindow::writeConfig(const std::string& fileName, int order, int pres
     } catch (const IniFileError& e) {
         frame::reportWriteError(e, fileName);
     }
+}
+
+void SectionWindow::writeLadderConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+                                      std::span<const frame::KeyRow> keys) {
+    writeConfig(fileName, order, preset, z, everyPoint,
+                [keys](IniText& t, const char* section) { frame::writeKeys(keys, t, section); });
+}
+
+void SectionWindow::readLadderConfig(const std::string& fileName, ComboBox& presetList, int presetCount,
+                                     std::span<const frame::KeyRow> keys) {
+    const char* section = frame_.row().configSection;
+    const IniFile ini(fileName);
+    if (!configFound(ini)) return;
+    // The cut frequency before the list, the parts after it: each change recomputes what follows.
+    frame::readKeys(keys.first(2), ini, section);
+    const int preset = ini.readInteger(section, "preset", -1);
+    if (preset >= 0 && preset < presetCount) presetList.setItemIndex(preset);
+    frame::readKeys(keys.subspan(2), ini, section);
+    c_.CheckBox6->setChecked(ini.readBool(section, "ShowPhase", true));
 }
 
 bool SectionWindow::configFound(const IniFile& ini) const {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "crossover/section_response.h"
 #include "crossover/section_schematic.h"
 #include "frame/chart_frame.h"
+#include "frame/fields.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
 #include "platform/canvas.h"
@@ -58,6 +60,19 @@ struct OptionBoxPlace {
     int left;
     int width;
     const char* caption;
+};
+
+/// A part edit of a section: its change stores the edit's value (its
+/// number, -1 for a text that is none) in `value` (nullptr: nothing stored).
+struct PartEdit {
+    platform::Edit* edit;
+    double* value;
+};
+
+/// An up-down and what its click does to its edit.
+struct PartStepper {
+    platform::UpDown* upDown;
+    std::function<void(platform::UpDownDirection)> step;
 };
 
 /// What the section window's own unit does for the shared flows.
@@ -98,6 +113,12 @@ public:
                          int imageWidth, int imageHeight, void (*drawPicture)(platform::Canvas&, int, int));
     /// Wires the shared controls and the form's resize to the handlers below.
     void connectHandlers();
+    /// Wires the part edits: a change stores the value, then runs `changed`.
+    static void wirePartEdits(std::span<const PartEdit> parts, const std::function<void()>& changed);
+    /// Wires the up-downs to their steps.
+    static void wireSteppers(std::span<const PartStepper> steppers);
+    /// Wires CheckBox1..CheckBox5: a click runs `changed`.
+    void wireOptionBoxes(const std::function<void()>& changed);
     /// The hints of the button row and of the phase box, first rows of a caption table.
     std::vector<frame::WindowText> buttonTexts() const;
 
@@ -153,6 +174,15 @@ public:
     /// curve keys when the design is valid (`everyPoint`: every grid point).
     void writeConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
                      const std::function<void(platform::IniText&, const char*)>& windowKeys);
+    /// `writeConfig` with the edits of a ladder section (the high and low
+    /// pass) as `keys`, in table order.
+    void writeLadderConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+                           std::span<const frame::KeyRow> keys);
+    /// Reads a ladder section's configuration: the first two `keys` (the
+    /// impedance and the cut frequency), "preset" as `presetList`'s item when
+    /// below `presetCount`, the other keys, then "ShowPhase".
+    void readLadderConfig(const std::string& fileName, platform::ComboBox& presetList, int presetCount,
+                          std::span<const frame::KeyRow> keys);
     /// The configuration section's "key" is "1"; else tells that nothing was found.
     bool configFound(const platform::IniFile& ini) const;
     /// A text file of the parts displayed (simulated first) in the variant the save dialog chose.
