@@ -202,34 +202,23 @@ void TMessenform::connectHandlers() {
     OnPaint = handler(this, &TMessenform::FormPaint);
     OnResize = handler(this, &TMessenform::FormResize);
     OnMouseMove = handler(this, &TMessenform::FormMouseMove);
-    CheckBoxPhase->OnClick = handler(this, &TMessenform::CheckBoxPhaseClick);
-    CheckBox2->OnClick = handler(this, &TMessenform::CheckBox2Click);
-    CheckBox3->OnClick = handler(this, &TMessenform::CheckBox3Click);
+    for (CheckBox* box : {CheckBoxPhase, CheckBox2, CheckBox3}) box->OnClick = [this](Control&) { repaintWithChart(); };
     CheckBoxUpdate->OnClick = handler(this, &TMessenform::CheckBoxUpdateClick);
-    RadioButton1->OnClick = handler(this, &TMessenform::RadioButton1Click);
-    RadioButton2->OnClick = handler(this, &TMessenform::RadioButton2Click);
-    RadioButton3->OnClick = handler(this, &TMessenform::RadioButton3Click);
-    RadioButton4->OnClick = handler(this, &TMessenform::RadioButton4Click);
-    RadioButton5->OnClick = handler(this, &TMessenform::RadioButton5Click);
-    RadioButton6->OnClick = handler(this, &TMessenform::RadioButton6Click);
-    RadioButton7->OnClick = handler(this, &TMessenform::RadioButton7Click);
-    avgButton1->OnClick = handler(this, &TMessenform::avgButton1Click);
-    avgButton2->OnClick = handler(this, &TMessenform::avgButton2Click);
-    avgZButton1->OnClick = handler(this, &TMessenform::avgZButton1Click);
-    avgZButton2->OnClick = handler(this, &TMessenform::avgZButton2Click);
-    ScrollBar1->OnChange = handler(this, &TMessenform::ScrollBar1Change);
-    ScrollBar2->OnChange = handler(this, &TMessenform::ScrollBar2Change);
+    // The slot shown, and the smoothing of level and phase.
+    for (Control* c : std::initializer_list<Control*>{RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                                                      RadioButton5, RadioButton6, RadioButton7})
+        c->OnClick = [this](Control&) { showChoice(); };
+    for (Control* c : std::initializer_list<Control*>{avgButton1, avgButton2, avgZButton1, avgZButton2})
+        c->OnClick = [this](Control&) { RecomputeWorkingCurve(); };
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar2}) bar->OnChange = [this](Control&) { RecomputeWorkingCurve(); };
     ScrollBar3->OnChange = handler(this, &TMessenform::ScrollBar3Change);
     Edit1->OnChange = handler(this, &TMessenform::Edit1Change);
     Edit2->OnChange = handler(this, &TMessenform::Edit2Change);
     Edit3->OnChange = handler(this, &TMessenform::Edit3Change);
     ComboBox1->OnChange = handler(this, &TMessenform::ComboBox1Change);
-    SpeedButton1->OnClick = handler(this, &TMessenform::SpeedButton1Click);
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button2, {});
     SpeedButton2->OnClick = handler(this, &TMessenform::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TMessenform::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TMessenform::SpeedButton4Click);
     SpeedButton5->OnClick = handler(this, &TMessenform::SpeedButton5Click);
-    Button2->OnClick = handler(this, &TMessenform::Button2Click);
     Button4->OnClick = handler(this, &TMessenform::Button4Click);
 }
 
@@ -274,10 +263,6 @@ void TMessenform::FormPaint(Control&) {
 }
 
 void TMessenform::FormResize(Control&) { repaintWithChart(); }
-void TMessenform::CheckBoxPhaseClick(Control&) { repaintWithChart(); }
-void TMessenform::CheckBox2Click(Control&) { repaintWithChart(); }
-void TMessenform::CheckBox3Click(Control&) { repaintWithChart(); }
-
 void TMessenform::CheckBoxUpdateClick(Control&) {
     if (RadioButton1->checked()) {
         UpdateMeasurementWindow();
@@ -306,16 +291,11 @@ void TMessenform::Edit3Change(Control&) {
     repaintWithChart();
 }
 
-void TMessenform::SpeedButton1Click(Control&) { close(); }
-void TMessenform::Button2Click(Control&) { close(); }
-
 void TMessenform::SpeedButton2Click(Control&) {
     UpdateMeasurementWindow();
     repaintWithChart();
 }
 
-void TMessenform::SpeedButton3Click(Control&) { Frame.runPrint({}); }
-void TMessenform::SpeedButton4Click(Control&) { Frame.help(); }
 
 void TMessenform::repaintWithChart() {
     Frame.repaintWithChart([this] { RedrawMeasurementChart(); }, true);
