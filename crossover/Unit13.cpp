@@ -9,6 +9,7 @@
 #include "crossover/highpass_response.h"
 #include "crossover/part_steppers.h"
 #include "crossover/section_chart.h"
+#include "crossover/section_ranges.h"
 #include "crossover/section_schematic.h"
 
 using namespace platform;
@@ -159,14 +160,26 @@ void THP::applyListTexts(bool english) {
     ComboBox3->setText(english ? "import" : "Import");
 }
 
+void THP::applyRangeHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {Edit1, &kImpedanceRange},         {Edit2, &kCutFrequencyRange}, {Edit9, &kLeRange},
+        {Edit3, &kFirstCapacitorRange},    {Edit4, &kCoilRange},         {Edit5, &kCapacitorRange},
+        {Edit6, &kCoilRange},              {Edit7, &kHighPassCoilResistanceRange},
+        {Edit8, &kHighPassCoilResistanceRange},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void THP::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
 }
 
 void THP::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
 }
 
 // ---- handlers -------------------------------------------------------------------

@@ -118,6 +118,8 @@ private:
     /// The edits' keys of the configuration section, in the file's order.
     std::array<frame::KeyRow, 9> configKeys();
     std::vector<frame::WindowText> captionTable();
+    /// The design and part edits' hints with their range.
+    void applyRangeHints(bool english);
     void applyListTexts(bool english);
 
     /// After a part change: simulate and draw when AutoFilterSim is on and the parts are ready.

@@ -9,6 +9,7 @@
 #include "crossover/lowpass_response.h"
 #include "crossover/part_steppers.h"
 #include "crossover/section_chart.h"
+#include "crossover/section_ranges.h"
 #include "crossover/section_schematic.h"
 
 using namespace platform;
@@ -154,15 +155,26 @@ void TTP::applyListTexts(bool english) {
     if (ComboBox3->itemIndex() < 0) ComboBox3->setText(english ? "import" : "Import");
 }
 
+void TTP::applyRangeHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {Edit1, &kImpedanceRange}, {Edit2, &kCutFrequencyRange}, {Edit9, &kLeRange},
+        {Edit3, &kFirstCoilRange}, {Edit4, &kCapacitorRange},    {Edit5, &kCoilRange},
+        {Edit6, &kCapacitorRange}, {Edit7, &kCoilResistanceRange}, {Edit8, &kCoilResistanceRange},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void TTP::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
     applyListTexts(false);
 }
 
 void TTP::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
     applyListTexts(true);
 }
 
