@@ -60,15 +60,8 @@ void THP::PublishHighPass() {
 // ---- configuration section [highpass] -------------------------------------------------------
 
 std::array<frame::KeyRow, 9> THP::configKeys() {
-    return {{{Edit1, "imp", ""},
-             {Edit2, "fcut", ""},
-             {Edit3, "cap1", "0"},
-             {Edit4, "coil1", "0"},
-             {Edit5, "cap2", "0"},
-             {Edit6, "coil2", "0"},
-             {Edit7, "coil1R", "0"},
-             {Edit8, "coil2R", "0"},
-             {Edit9, "impL", "0"}}};
+    return SectionWindow::ladderConfigKeys({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9},
+                                           {"cap1", "coil1", "cap2", "coil2"});
 }
 
 void THP::WriteHighPassConfig(const std::string& fileName) {

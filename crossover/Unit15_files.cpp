@@ -59,15 +59,8 @@ void TTP::PublishLowPass() {
 // ---- configuration section [lowpass] -------------------------------------------------------
 
 std::array<frame::KeyRow, 9> TTP::configKeys() {
-    return {{{Edit1, "imp", ""},
-             {Edit2, "fcut", ""},
-             {Edit3, "coil1", "0"},
-             {Edit4, "cap1", "0"},
-             {Edit5, "coil2", "0"},
-             {Edit6, "cap2", "0"},
-             {Edit7, "coil1R", "0"},
-             {Edit8, "coil2R", "0"},
-             {Edit9, "impL", "0"}}};
+    return SectionWindow::ladderConfigKeys({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9},
+                                           {"coil1", "cap1", "coil2", "cap2"});
 }
 
 void TTP::WriteLowPassConfig(const std::string& fileName) {

@@ -303,6 +303,19 @@ void SectionWindow::writeConfig(const std::string& fileName, int order, int pres
     }
 }
 
+std::array<frame::KeyRow, 9> SectionWindow::ladderConfigKeys(const std::array<Edit*, 9>& e,
+                                                             const std::array<const char*, 4>& partKeys) {
+    return {{{e[0], "imp", ""},
+             {e[1], "fcut", ""},
+             {e[2], partKeys[0], "0"},
+             {e[3], partKeys[1], "0"},
+             {e[4], partKeys[2], "0"},
+             {e[5], partKeys[3], "0"},
+             {e[6], "coil1R", "0"},
+             {e[7], "coil2R", "0"},
+             {e[8], "impL", "0"}}};
+}
+
 void SectionWindow::writeLadderConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
                                       std::span<const frame::KeyRow> keys) {
     writeConfig(fileName, order, preset, z, everyPoint,

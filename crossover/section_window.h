@@ -174,6 +174,11 @@ public:
     /// curve keys when the design is valid (`everyPoint`: every grid point).
     void writeConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
                      const std::function<void(platform::IniText&, const char*)>& windowKeys);
+    /// The configuration keys of a ladder section's edits Edit1..Edit9:
+    /// "imp", "fcut", the four parts (Edit3..Edit6) under `partKeys`,
+    /// "coil1R", "coil2R", "impL".
+    static std::array<frame::KeyRow, 9> ladderConfigKeys(const std::array<platform::Edit*, 9>& edits,
+                                                         const std::array<const char*, 4>& partKeys);
     /// `writeConfig` with the edits of a ladder section (the high and low
     /// pass) as `keys`, in table order.
     void writeLadderConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
