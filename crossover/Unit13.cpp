@@ -112,30 +112,17 @@ void THP::createControls() {
     Section.createLists(262, 104, 150);
     Label16 = label(nullptr, "Label16", 420, 107, "-");
     Section.createCancelButton(140, "-");
-    Section.createOptionBoxes(134,
-                              {{{8, 52, "EQ"},
-                                {62, 64, "R1/R2"},
-                                {128, 92, "Imp.Korr"},
-                                {222, 110, "LS Imp.gang"},
-                                {334, 120, "LS-Frequ.gang"},
-                                {470, 40, "°"}}},
-                              "Simulation");
-    // The schematic and the picture over it.
-    Section.createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawHighPassPicture);
+    // The options below, the schematic and the picture over it.
+    Section.createLadderOptionsAndSchematic(drawHighPassPicture);
 }
 
 // ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> THP::captionTable() {
-    std::vector<frame::WindowText> texts = Section.buttonTexts();
+    std::vector<frame::WindowText> texts = Section.ladderTexts(Label16);
     texts.insert(texts.end(), {
         {Label1, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
         {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
-        {CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
-        {CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
-        {CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
-        {Label16, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
-         "attempt to calculate resonance frequency and quality from simulation result"},
         {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
     });

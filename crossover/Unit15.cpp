@@ -102,33 +102,20 @@ void TTP::createControls() {
     Button5->setCaption("<");
     Label16 = label(nullptr, "Label16", 426, 75, "-");
 
-    // The import list beside the buttons (row in createButtons), the options below.
+    // The import list beside the buttons (row in createButtons).
     Section.createLists(262, 104, 160);
     Section.createCancelButton(140, "Button1");
-    Section.createOptionBoxes(134,
-                              {{{8, 52, "EQ"},
-                                {62, 64, "R1/R2"},
-                                {128, 92, "Imp.Korr."},
-                                {222, 110, "LS-Imp.gang"},
-                                {334, 120, "LS Freq.gang"},
-                                {470, 40, "°"}}},
-                              "Simulation");
-    // The schematic and the picture over it.
-    Section.createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawLowPassPicture);
+    // The options below, the schematic and the picture over it.
+    Section.createLadderOptionsAndSchematic(drawLowPassPicture);
 }
 
 // ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> TTP::captionTable() {
-    std::vector<frame::WindowText> texts = Section.buttonTexts();
+    std::vector<frame::WindowText> texts = Section.ladderTexts(Label16);
     texts.insert(texts.end(), {
         {Label1, "Impedanz Z", "impedance Z", nullptr, nullptr},
         {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
-        {CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
-        {CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
-        {CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
-        {Label16, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
-         "attempt to calculate resonance frequency and quality from simulation result"},
         {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown5, nullptr, nullptr, "Frequenz auf/ab", "Frequenz auf/ab"},

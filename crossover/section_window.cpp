@@ -112,6 +112,31 @@ void SectionWindow::wireOptionBoxes(const std::function<void()>& changed) {
         box->OnClick = [changed](Control&) { changed(); };
 }
 
+void SectionWindow::createLadderOptionsAndSchematic(void (*drawPicture)(Canvas&, int, int)) {
+    // The captions of the middle boxes follow from the caption table.
+    createOptionBoxes(134,
+                      {{{8, 52, "EQ"},
+                        {62, 64, "R1/R2"},
+                        {128, 92, "Imp.Korr"},
+                        {222, 110, "LS Imp.gang"},
+                        {334, 120, "LS-Frequ.gang"},
+                        {470, 40, "°"}}},
+                      "Simulation");
+    createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawPicture);
+}
+
+std::vector<frame::WindowText> SectionWindow::ladderTexts(Label* estimate) const {
+    std::vector<frame::WindowText> texts = buttonTexts();
+    texts.insert(texts.end(), {
+        {c_.CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
+        {c_.CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
+        {c_.CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
+        {estimate, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
+         "attempt to calculate resonance frequency and quality from simulation result"},
+    });
+    return texts;
+}
+
 std::vector<frame::WindowText> SectionWindow::buttonTexts() const {
     return {
         {c_.SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},

@@ -111,6 +111,9 @@ public:
     /// PaintBox1 and, hidden over it, Image1 with the picture `drawPicture` draws.
     void createSchematic(int paintLeft, int paintTop, int paintWidth, int paintHeight, int imageLeft, int imageTop,
                          int imageWidth, int imageHeight, void (*drawPicture)(platform::Canvas&, int, int));
+    /// The low and high pass: the option group at (8, 134) and the schematic
+    /// with `drawPicture`'s picture at the right of the first rows.
+    void createLadderOptionsAndSchematic(void (*drawPicture)(platform::Canvas&, int, int));
     /// Wires the shared controls and the form's resize to the handlers below.
     void connectHandlers();
     /// Wires the part edits: a change stores the value, then runs `changed`.
@@ -121,6 +124,9 @@ public:
     void wireOptionBoxes(const std::function<void()>& changed);
     /// The hints of the button row and of the phase box, first rows of a caption table.
     std::vector<frame::WindowText> buttonTexts() const;
+    /// The low and high pass: `buttonTexts`, the option boxes' captions and
+    /// the hint of the resonance estimate `estimate`.
+    std::vector<frame::WindowText> ladderTexts(platform::Label* estimate) const;
 
     // ---- the shared handlers -------------------------------------------------------
     void FormResize(platform::Control& sender);
