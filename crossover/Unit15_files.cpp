@@ -21,10 +21,7 @@ using namespace crossover;
 
 // ---- chart and schematic ------------------------------------------------------------
 
-frame::ChartFrame TTP::chartFrame() const {
-    return sectionChartFrame(clientWidth(), clientHeight(), GroupBox1->top() + GroupBox1->height(),
-                             frame::chartMarginsFromSettings());
-}
+frame::ChartFrame TTP::chartFrame() const { return Section.ladderChartFrame(); }
 
 void TTP::DrawLowPassChart() {
     if (LowPassOrder >= 1 && Design.Z > 1e-11 && Response.finished()) {
@@ -50,11 +47,7 @@ std::array<double, 12> TTP::partsRecord() const {
     return {double(LowPassOrder), p.L1, p.C1, p.L2, p.C2, Design.Z, Design.Le, Design.RL1, Design.RL2, 0, 0, 0};
 }
 
-void TTP::PublishLowPass() {
-    // The parts as displayed: with AutoFilterSim off the last run may be of another design.
-    SimulateLowPass();
-    publishSection(CrossoverBranch::LowPass, partsRecord(), Section.checkedOptions(), Response);
-}
+void TTP::PublishLowPass() { Section.publish(partsRecord()); }
 
 // ---- configuration section [lowpass] -------------------------------------------------------
 
@@ -74,18 +67,16 @@ void TTP::ReadLowPassConfig(const std::string& fileName) {
 // ---- simulation text file ------------------------------------------------------------------
 
 void TTP::WriteLowPassSimulationFile(const std::string& fileName) {
-    bool exportVariant = true;
-    FilterFileBuilder file = Section.startTextFile(exportVariant);
-    file.addTitle("passiver Tiefpassfilter / passive low pass filter");
     const LowPassParts& p = Design.parts;
-    file.addWholeRow("Ordnung / order", LowPassOrder);
-    file.addFixedRow("LS imped. (ohm)", Design.Z, 1);
-    file.addPartRow("LS imped. (uH)", Design.Le);
-    file.addPartRow("L1 (mH)", p.L1);
-    file.addPartRow("L1 (Ohm)", Design.RL1);
-    file.addPartRow("C1 (uF)", p.C1);
-    file.addPartRow("L2 (mH)", p.L2);
-    file.addPartRow("L2 (Ohm)", Design.RL2);
-    file.addPartRow("C2 (uF)", p.C2);
-    Section.finishTextFile(file, fileName, LowPassOrder > 0 && Response.finished(), OptionRowStyle{}, true);
+    // The parts from the input side, each coil followed by its resistance.
+    const std::pair<const char*, double> parts[] = {
+        {"L1 (mH)", p.L1},
+        {"L1 (Ohm)", Design.RL1},
+        {"C1 (uF)", p.C1},
+        {"L2 (mH)", p.L2},
+        {"L2 (Ohm)", Design.RL2},
+        {"C2 (uF)", p.C2},
+    };
+    Section.writeLadderTextFile(fileName, "passiver Tiefpassfilter / passive low pass filter", LowPassOrder, Design.Z,
+                                Design.Le, parts, OptionRowStyle{}, true);
 }

@@ -1,11 +1,12 @@
 #include "crossover/section_window.h"
 
 #include "core/config_file.h"
-#include "core/number_text.h"
 #include "core/folders.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "core/version.h"
+#include "crossover/section_chart.h"
 #include "crossover/section_publish.h"
 #include "frame/chart_style.h"
 
@@ -252,6 +253,16 @@ void SectionWindow::simulateAndDraw(bool always) {
 
 void SectionWindow::redraw(bool always) { frame_.repaintWithChart(steps_.drawChart, always); }
 
+void SectionWindow::publish(const std::array<double, 12>& parts) {
+    steps_.simulate();
+    publishSection(branch_, parts, checkedOptions(), response_);
+}
+
+frame::ChartFrame SectionWindow::ladderChartFrame() const {
+    return sectionChartFrame(form_.clientWidth(), form_.clientHeight(), c_.GroupBox1->top() + c_.GroupBox1->height(),
+                             frame::chartMarginsFromSettings());
+}
+
 SectionOptions SectionWindow::checkedOptions() const {
     SectionOptions o;
     o.eq = c_.CheckBox1->checked();
@@ -376,6 +387,19 @@ FilterFileBuilder SectionWindow::startTextFile(bool& exportVariant) {
     }
     exportVariant = frame_.saveDialog.filterIndex != 2;
     return FilterFileBuilder(simulationTextStyle(exportVariant), settings);
+}
+
+void SectionWindow::writeLadderTextFile(const std::string& fileName, const char* title, int order, double z,
+                                        double le, std::span<const std::pair<const char*, double>> parts,
+                                        const OptionRowStyle& rows, bool warnProtectedFolder) {
+    bool exportVariant = true;
+    FilterFileBuilder file = startTextFile(exportVariant);
+    file.addTitle(title);
+    file.addWholeRow("Ordnung / order", order);
+    file.addFixedRow("LS imped. (ohm)", z, 1);
+    file.addPartRow("LS imped. (uH)", le);
+    for (const auto& [name, value] : parts) file.addPartRow(name, value);
+    finishTextFile(file, fileName, order > 0 && response_.finished(), rows, warnProtectedFolder);
 }
 
 void SectionWindow::finishTextFile(FilterFileBuilder& file, const std::string& fileName, bool valid,

@@ -168,6 +168,11 @@ public:
     void updateOptions();
     /// After an import: the curve's box enabled when it came, unticked when not; a repaint.
     void afterImport(bool imported, bool response);
+    /// The parts as displayed, simulated first (with AutoFilterSim off the
+    /// last run may be of another design), published for the other modules.
+    void publish(const std::array<double, 12>& parts);
+    /// The chart of the low and high pass below the option group.
+    frame::ChartFrame ladderChartFrame() const;
     /// PaintBox1's canvas, cleared in the window colour.
     platform::Canvas& schematicCanvas();
     /// The ticked options with the branch's published equalizer variant and attenuator shunt.
@@ -198,6 +203,11 @@ public:
     bool configFound(const platform::IniFile& ini) const;
     /// A text file of the parts displayed (simulated first) in the variant the save dialog chose.
     FilterFileBuilder startTextFile(bool& exportVariant);
+    /// The text file of the low and high pass: `title`, the order, Z, Le and
+    /// the `parts` rows, then the rest as `finishTextFile`.
+    void writeLadderTextFile(const std::string& fileName, const char* title, int order, double z, double le,
+                             std::span<const std::pair<const char*, double>> parts, const OptionRowStyle& rows,
+                             bool warnProtectedFolder);
     /// The option rows, the table (rows only when `valid`), and the file written.
     void finishTextFile(FilterFileBuilder& file, const std::string& fileName, bool valid,
                         const OptionRowStyle& rows = OptionRowStyle{}, bool warnProtectedFolder = false);
