@@ -387,16 +387,28 @@ std::string driverTitle() { return CurrentDriver.manufactor + " " + CurrentDrive
 
 }  // namespace
 
+void TDruck::applyRangeHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {Edit1, &maxspl::kSensitivityRange}, {Edit2, &maxspl::kSensitivityRange},
+        {Edit3, &maxspl::kSensitivityRange}, {Edit5, &maxspl::kPowerRange},
+        {Edit4, &maxspl::kDiameterRange},    {Edit6, &maxspl::kAbsorptionFrequencyRange},
+        {Edit7, &maxspl::kAbsorptionDistanceRange},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void TDruck::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     setCaption("maximaler Schalldruck (z.B. " + driverTitle());
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
 }
 
 void TDruck::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     setCaption("maximum Sonic Pressure Level (e.g. " + driverTitle());
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
 }
 
 // ---- handlers ---------------------------------------------------------------------------------

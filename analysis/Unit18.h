@@ -256,6 +256,8 @@ private:
     void createNotebook();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The number edits' hints with their range.
+    void applyRangeHints(bool english);
     maxspl::BoxKind boxKind() const;
     bool barSelected() const { return RadioButton_bar->checked(); }
     /// Repaints the window, whose paint draws the graph when the bar is not selected.

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
+#include "frame/range_rules.h"
 
 using namespace platform;
 using namespace analysis;
@@ -27,8 +28,6 @@ const frame::WindowRow kInterferenceRow{
 
 const char* const kConfigFilter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
 
-constexpr double kTwoPi = 6.283185307179586477;
-
 /// The value of a number field, `otherwise` for a text that is not a number.
 double fieldValue(const Edit* e, double otherwise) {
     return IsNumberText(e->text()) ? ParseNumber(e->text()) : otherwise;
@@ -38,6 +37,22 @@ enum class Mark { Normal, Yellow, Red };
 
 void mark(Edit* e, Mark m) {
     e->setColor(m == Mark::Red ? colors::Red : m == Mark::Yellow ? colors::Yellow : colors::Window);
+}
+
+/// The inputs' ranges, for their colours and hints.
+constexpr frame::RangeRule kTemperature{frame::above(-273), frame::between(-100, 100), "°C"};
+constexpr frame::RangeRule kSoundSpeed{frame::above(10), frame::between(300, 400), "m/s"};
+constexpr frame::RangeRule kFrequency{frame::between(1, 100000), {}, "Hz"};
+constexpr frame::RangeRule kPhase{frame::between(-360, 360), {}, "°"};
+constexpr frame::RangeRule kLevel{frame::aboveUpTo(0, 200), {}, "dB"};
+constexpr frame::RangeRule kDelay{frame::between(-1000, 1000), {}, "ms"};
+/// A point's distance to a speaker; also yellow where the two distances
+/// and the speakers' distance form no triangle.
+constexpr frame::RangeRule kDistance{frame::between(10, 100000), frame::between(10, 1000), "cm"};
+
+Mark markOf(const frame::RangeRule& rule, double v) {
+    const Color c = rule.colour(v);
+    return c == colors::Red ? Mark::Red : c == colors::Yellow ? Mark::Yellow : Mark::Normal;
 }
 
 std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
@@ -291,15 +306,29 @@ void setPaletteEntries(ComboBox* box, bool english) {
 
 }  // namespace
 
+void Tdezibelarea::applyRangeHints(bool english) {
+    const frame::Text triangle = {"mit dem LS-Abstand ein Dreieck, sonst zweifelhaft",
+                                  "a triangle with the speakers' distance, else doubtful"};
+    const frame::RangeHint hints[] = {
+        {Edit1, &kTemperature}, {Edit2, &kSoundSpeed}, {Edit3, &kFrequency},
+        {Edit4, &kFrequency, {"die Frequenz daraus", "the frequency it gives"}},
+        {Edit5, &kPhase}, {Edit6, &kPhase}, {Edit7, &kLevel}, {Edit8, &kLevel}, {Edit11, &kDelay},
+        {Edit12, &kDelay}, {Edit9, &kDistance, triangle}, {Edit10, &kDistance, triangle},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void Tdezibelarea::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
     setPaletteEntries(ComboBox1, false);
 }
 
 void Tdezibelarea::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
     setPaletteEntries(ComboBox1, true);
 }
 
@@ -406,7 +435,7 @@ void Tdezibelarea::redraw() {
 void Tdezibelarea::Edit1Change(Control&) {
     if (!CheckBox1->checked()) return;
     const double t = fieldValue(Edit1, -274);
-    mark(Edit1, t <= -273 ? Mark::Red : (t < -100 || t > 100) ? Mark::Yellow : Mark::Normal);
+    mark(Edit1, markOf(kTemperature, t));
     const double c = speedFromTemperature(t);
     if (c > 1 && c < 10000) Edit2->setText(formatFixed(c, 0));
 }
@@ -568,18 +597,14 @@ void Tdezibelarea::calculateField() {
     // 2. Speed of sound.
     SoundSpeed = fieldValue(Edit2, -1);
     if (!CheckBox1->checked()) {
-        if (SoundSpeed > 10) {
-            mark(Edit2, SoundSpeed < 300 || SoundSpeed > 400 ? Mark::Yellow : Mark::Normal);
-            Edit1->setText(formatFixed(temperatureFromSpeed(SoundSpeed), 0));
-        } else {
-            mark(Edit2, Mark::Red);
-        }
+        mark(Edit2, markOf(kSoundSpeed, SoundSpeed));
+        if (kSoundSpeed.contains(SoundSpeed)) Edit1->setText(formatFixed(temperatureFromSpeed(SoundSpeed), 0));
     }
     // 3. and 4. Frequency or wavelength.
     auto showPeriod = [&] {
         Edit13->setText(Frequency == 0 ? std::string("?") : localized(1000.0 / Frequency, 3));
     };
-    auto frequencyMark = [&] { return Frequency < 1 || Frequency > 100000 ? Mark::Red : Mark::Normal; };
+    auto frequencyMark = [&] { return markOf(kFrequency, Frequency); };
     if (!RadioButton2->checked()) {
         Frequency = static_cast<float>(fieldValue(Edit3, -1));
         if (SoundSpeed > 10 && Frequency > 1) {
@@ -602,14 +627,16 @@ void Tdezibelarea::calculateField() {
     }
     // 5. Phases.
     auto readPhase = [&](Edit* e, Label* l, const char* name, double& phase) {
-        if (IsNumberText(e->text())) {
-            phase = ParseNumber(e->text()) * 0.017453292519943295769;
+        const bool number = IsNumberText(e->text());
+        const double degrees = number ? ParseNumber(e->text()) : 0;
+        if (number) {
+            phase = degrees * 0.017453292519943295769;
             l->setCaption(std::string(name) + " = " + formatFixed(phase, 3) + " rad");
         } else {
             phase = -10;
             l->setCaption(std::string(name) + " ?");
         }
-        mark(e, phase < -kTwoPi || phase > kTwoPi ? Mark::Red : Mark::Normal);
+        mark(e, number ? markOf(kPhase, degrees) : Mark::Red);
     };
     readPhase(Edit5, Label10, "phase1", Phase1);
     readPhase(Edit6, Label11, "phase2", Phase2);
@@ -622,15 +649,15 @@ void Tdezibelarea::calculateField() {
         } else {
             l->setCaption(std::string(name) + " = ?");
         }
-        mark(e, spl <= 0 || spl > 200 ? Mark::Red : Mark::Normal);
+        mark(e, markOf(kLevel, spl));
     };
     readLevel(Edit7, Label8, "p1", Spl1, Pressure1);
     readLevel(Edit8, Label9, "p2", Spl2, Pressure2);
     // 7. Delays.
     Delay1 = fieldValue(Edit11, -10000);
     Delay2 = fieldValue(Edit12, -10000);
-    mark(Edit11, Delay1 < -1000 || Delay1 > 1000 ? Mark::Red : Mark::Normal);
-    mark(Edit12, Delay2 < -1000 || Delay2 > 1000 ? Mark::Red : Mark::Normal);
+    mark(Edit11, markOf(kDelay, Delay1));
+    mark(Edit12, markOf(kDelay, Delay2));
     // 8. and 9. Geometry.
     SpeakerDistance = static_cast<float>(ScrollBar2->position());
     SourceY1 = static_cast<float>(-ScrollBar3->position());
@@ -677,11 +704,8 @@ void Tdezibelarea::calculateField() {
 void Tdezibelarea::ComputeSingleValue() {
     const double d1 = fieldValue(Edit9, -1);
     const double d2 = fieldValue(Edit10, -1);
-    auto distanceMark = [](double v) {
-        return v < 10 || v > 100000 ? Mark::Red : v > 1000 ? Mark::Yellow : Mark::Normal;
-    };
-    Mark m1 = distanceMark(d1);
-    Mark m2 = distanceMark(d2);
+    Mark m1 = markOf(kDistance, d1);
+    Mark m2 = markOf(kDistance, d2);
     if (d1 >= 10 && d2 >= 10 && (d1 + d2 < SpeakerDistance || std::fabs(d1 - d2) > SpeakerDistance)) {
         if (m1 != Mark::Red) m1 = Mark::Yellow;
         if (m2 != Mark::Red) m2 = Mark::Yellow;

@@ -204,6 +204,8 @@ private:
     void calculateField();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The number edits' hints with their range.
+    void applyRangeHints(bool english);
     /// [Info], [Options] and [CompareColor] as the showing reads them.
     void readShowSettings();
     void drawMarkerPictures();

@@ -74,7 +74,7 @@ std::string rangeCaption(int fmin, int width, int dbTop, int range) {
            " Hz, L= " + loc(padded(dbTop - range)) + " ... " + loc(padded(dbTop)) + " dB";
 }
 
-bool powerInRange(double watts) { return watts >= 1 && watts <= 100000; }
+bool powerInRange(double watts) { return kPowerRange.contains(watts); }
 
 long double powerGainDb(double watts) { return powerInRange(watts) ? 10 * std::log10((long double)watts) : 0.0L; }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/shared_records.h"
+#include "frame/range_rules.h"
 
 namespace analysis {
 
@@ -36,8 +37,10 @@ bool frequencyGridLineAt(int f, int mode);
 /// each number through the language's decimal mark.
 std::string rangeCaption(int fmin, int width, int dbTop, int range);
 
-/// A power edit's value: 1..100000 W counts, anything else (and a text that
-/// is no number) does not.
+/// A power edit's range, W.
+inline constexpr frame::RangeRule kPowerRange{frame::between(1, 100000), {}, "W"};
+/// A power edit's value: one in `kPowerRange` counts, anything else (and a
+/// text that is no number) does not.
 bool powerInRange(double watts);
 /// 10 log10 P for a power in range, else 0 dB.
 long double powerGainDb(double watts);

@@ -84,7 +84,6 @@ void TResultCompare::createControls() {
         CheckBoxRCFilter[std::size_t(k)]->setEnabled(false);
         Edit* e = edit(nullptr, "Edit" + std::to_string(k), left, 32, 33, "1");
         e->setVisible(false);
-        e->setHint("Power (1W...100kW)");
         PowerEdit[std::size_t(k)] = e;
     }
     CheckBox1 = SlotBox[1];
@@ -186,14 +185,23 @@ std::vector<frame::WindowText> TResultCompare::captionTable() {
     return table;
 }
 
+void TResultCompare::applyPowerHints(bool english) {
+    for (std::size_t k = 1; k <= 6; ++k) {
+        const frame::RangeHint hint[] = {{PowerEdit[k], &analysis::kPowerRange, {"Leistung", "power"}}};
+        frame::applyRangeHints(hint, english);
+    }
+}
+
 void TResultCompare::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyPowerHints(false);
 }
 
 void TResultCompare::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyPowerHints(true);
 }
 
 // ---- handlers -------------------------------------------------------------------

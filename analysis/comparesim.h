@@ -142,6 +142,8 @@ private:
     void createControls();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The power edits' hints with their range.
+    void applyPowerHints(bool english);
     /// [Info], [Options] and [CompareColor] as the showing reads them.
     void readShowSettings();
     void applyColours();

@@ -104,7 +104,7 @@ void TResultCompare::DrawComparison() {
     if (CheckBox7->checked()) {
         for (std::size_t k = 1; k <= 6; ++k) {
             const double watts = powerOfText(PowerEdit[k]->text());
-            PowerEdit[k]->setColor(powerInRange(watts) ? colors::Window : colors::Red);
+            PowerEdit[k]->setColor(kPowerRange.colour(watts));
             powerGain[k] = powerGainDb(watts);
         }
     }

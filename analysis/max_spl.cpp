@@ -20,23 +20,15 @@ Color shadeColor(Shade shade) {
     }
 }
 
-Shade sensitivityShade(double spl) {
-    if (spl < 70 || spl >= 120) return Shade::Red;
-    if (spl < 80 || spl >= 112) return Shade::Yellow;
-    return Shade::Normal;
+Shade shadeOf(const frame::RangeRule& range, double v) {
+    const Color c = range.colour(v);
+    return c == platform::colors::Red ? Shade::Red : c == platform::colors::Yellow ? Shade::Yellow : Shade::Normal;
 }
 
-Shade powerShade(double watts) {
-    if (watts < 0.1) return Shade::Red;
-    return watts > 1000 ? Shade::Yellow : Shade::Normal;
-}
-
-Shade diameterShade(double cm) {
-    if (cm <= 2) return Shade::Red;
-    return cm < 8 || cm > 50 ? Shade::Yellow : Shade::Normal;
-}
-
-bool sensitivityUsable(double spl) { return spl >= 70 && spl < 120; }
+Shade sensitivityShade(double spl) { return shadeOf(kSensitivityRange, spl); }
+Shade powerShade(double watts) { return shadeOf(kPowerRange, watts); }
+Shade diameterShade(double cm) { return shadeOf(kDiameterRange, cm); }
+bool sensitivityUsable(double spl) { return kSensitivityRange.contains(spl); }
 
 double efficiencyPercent(double spl) { return 100 * PowerOf(10, (spl - 112) / 10); }
 
@@ -260,15 +252,8 @@ double WeightingCCIR(int band, double level) { return WeightedLevel(Weighting::C
 
 double PositivePower(double base, double exponent) { return std::exp(exponent * std::log(base)); }
 
-Shade absorptionFrequencyShade(double hz) {
-    if (hz < 10 || hz > 30000) return Shade::Red;
-    return hz < 50 || hz > 10000 ? Shade::Yellow : Shade::Normal;
-}
-
-Shade absorptionDistanceShade(double metres) {
-    if (metres < 1 || metres > 2000) return Shade::Red;
-    return metres > 500 ? Shade::Yellow : Shade::Normal;
-}
+Shade absorptionFrequencyShade(double hz) { return shadeOf(kAbsorptionFrequencyRange, hz); }
+Shade absorptionDistanceShade(double metres) { return shadeOf(kAbsorptionDistanceRange, metres); }
 
 double airAbsorptionPerMetre(double celsius, double humidity, double pascal, double hz) {
     constexpr double pr = 101325;

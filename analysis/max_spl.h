@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/range_rules.h"
 #include "platform/graphics.h"
 
 namespace maxspl {
@@ -20,6 +21,21 @@ namespace maxspl {
 enum class Shade { Normal, Yellow, Red };
 /// The edit background of a shade.
 platform::Color shadeColor(Shade shade);
+
+/// The shade of a value by its range: red outside `valid`, yellow outside `usual`.
+Shade shadeOf(const frame::RangeRule& range, double v);
+
+/// Sensitivity, dB at 1 W, 1 m.
+inline constexpr frame::RangeRule kSensitivityRange{{70, 120, true, false}, frame::Range{80, 112, true, false}, "dB"};
+/// Power per driver, W.
+inline constexpr frame::RangeRule kPowerRange{frame::from(0.1), frame::between(0.1, 1000), "W"};
+/// Diaphragm diameter, cm.
+inline constexpr frame::RangeRule kDiameterRange{frame::above(2), frame::between(8, 50), "cm"};
+/// Frequency of the absorption page, Hz.
+inline constexpr frame::RangeRule kAbsorptionFrequencyRange{frame::between(10, 30000), frame::between(50, 10000),
+                                                             "Hz"};
+/// Distance of the absorption page, m.
+inline constexpr frame::RangeRule kAbsorptionDistanceRange{frame::between(1, 2000), frame::between(1, 500), "m"};
 
 /// Sensitivity (dB at 1 W, 1 m): red below 70 and from 120, yellow in 70..80 and 112..120.
 Shade sensitivityShade(double spl);

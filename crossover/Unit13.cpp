@@ -9,6 +9,7 @@
 #include "crossover/highpass_response.h"
 #include "crossover/part_steppers.h"
 #include "crossover/section_chart.h"
+#include "crossover/section_ranges.h"
 #include "crossover/section_schematic.h"
 
 using namespace platform;
@@ -111,30 +112,17 @@ void THP::createControls() {
     Section.createLists(262, 104, 150);
     Label16 = label(nullptr, "Label16", 420, 107, "-");
     Section.createCancelButton(140, "-");
-    Section.createOptionBoxes(134,
-                              {{{8, 52, "EQ"},
-                                {62, 64, "R1/R2"},
-                                {128, 92, "Imp.Korr"},
-                                {222, 110, "LS Imp.gang"},
-                                {334, 120, "LS-Frequ.gang"},
-                                {470, 40, "°"}}},
-                              "Simulation");
-    // The schematic and the picture over it.
-    Section.createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawHighPassPicture);
+    // The options below, the schematic and the picture over it.
+    Section.createLadderOptionsAndSchematic(drawHighPassPicture);
 }
 
 // ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> THP::captionTable() {
-    std::vector<frame::WindowText> texts = Section.buttonTexts();
+    std::vector<frame::WindowText> texts = Section.ladderTexts(Label16);
     texts.insert(texts.end(), {
         {Label1, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
         {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
-        {CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
-        {CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
-        {CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
-        {Label16, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
-         "attempt to calculate resonance frequency and quality from simulation result"},
         {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
     });
@@ -159,14 +147,26 @@ void THP::applyListTexts(bool english) {
     ComboBox3->setText(english ? "import" : "Import");
 }
 
+void THP::applyRangeHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {Edit1, &kImpedanceRange},         {Edit2, &kCutFrequencyRange}, {Edit9, &kLeRange},
+        {Edit3, &kFirstCapacitorRange},    {Edit4, &kCoilRange},         {Edit5, &kCapacitorRange},
+        {Edit6, &kCoilRange},              {Edit7, &kHighPassCoilResistanceRange},
+        {Edit8, &kHighPassCoilResistanceRange},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void THP::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
 }
 
 void THP::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -178,29 +178,33 @@ void THP::connectHandlers() {
     OnPaint = handler(this, &THP::FormPaint);
     OnClose = handler(this, &THP::FormClose);
     OnMouseMove = handler(this, &THP::FormMouseMove);
-    Edit1->OnChange = handler(this, &THP::Edit1Change);
-    Edit2->OnChange = handler(this, &THP::Edit2Change);
-    Edit3->OnChange = handler(this, &THP::Edit3Change);
-    Edit4->OnChange = handler(this, &THP::Edit4Change);
-    Edit5->OnChange = handler(this, &THP::Edit5Change);
-    Edit6->OnChange = handler(this, &THP::Edit6Change);
-    Edit7->OnChange = handler(this, &THP::Edit7Change);
-    Edit8->OnChange = handler(this, &THP::Edit8Change);
-    Edit9->OnChange = handler(this, &THP::Edit9Change);
-    ComboBox1->OnChange = handler(this, &THP::ComboBox1Change);
+    Edit1->OnChange = [this](Control&) {
+        CalcHighPassComponents();
+        ShowHighPassSlope();
+        partChanged();
+    };
+    Edit2->OnChange = [this](Control&) { CalcHighPassComponents(); };
+    const PartEdit parts[] = {{Edit3, &Design.parts.C1}, {Edit4, &Design.parts.L1}, {Edit5, &Design.parts.C2},
+                              {Edit6, &Design.parts.L2}, {Edit7, &Design.L1R},      {Edit8, &Design.L2R},
+                              {Edit9, nullptr}};
+    SectionWindow::wirePartEdits(parts, [this] {
+        ShowHighPassSlope();
+        partChanged();
+    });
+    ComboBox1->OnChange = [this](Control&) { CalcHighPassComponents(); };
     ComboBox3->OnChange = handler(this, &THP::ComboBox3Change);
-    UpDown1->OnChangingEx = handler(this, &THP::UpDown1ChangingEx);
-    UpDown2->OnChangingEx = handler(this, &THP::UpDown2ChangingEx);
-    UpDown3->OnChangingEx = handler(this, &THP::UpDown3ChangingEx);
-    UpDown4->OnChangingEx = handler(this, &THP::UpDown4ChangingEx);
-    UpDown5->OnChangingEx = handler(this, &THP::UpDown5ChangingEx);
+    const auto stepper = [](Edit* e, double (*step)(double, UpDownDirection), int decimals) {
+        return [e, step, decimals](UpDownDirection d) { e->setText(stepperText(step(stepperValue(e->text()), d), decimals)); };
+    };
+    const PartStepper steppers[] = {{UpDown1, stepper(Edit3, stepHighPassCapacitor, 2)},
+                                    {UpDown2, stepper(Edit4, stepHighPassPart, 3)},
+                                    {UpDown3, stepper(Edit2, stepCutFrequency, 0)},
+                                    {UpDown4, stepper(Edit5, stepHighPassPart, 3)},
+                                    {UpDown5, stepper(Edit6, stepHighPassPart, 3)}};
+    SectionWindow::wireSteppers(steppers);
     Button2->OnClick = handler(this, &THP::Button2Click);
     Button3->OnClick = handler(this, &THP::Button3Click);
-    CheckBox1->OnClick = handler(this, &THP::CheckBox1Click);
-    CheckBox2->OnClick = handler(this, &THP::CheckBox2Click);
-    CheckBox3->OnClick = handler(this, &THP::CheckBox3Click);
-    CheckBox4->OnClick = handler(this, &THP::CheckBox4Click);
-    CheckBox5->OnClick = handler(this, &THP::CheckBox5Click);
+    Section.wireOptionBoxes([this] { partChanged(); });
     Section.connectHandlers();
     Section.setSteps({[this] { DrawHighPassChart(); }, [this] { DrawHighPassSchematic(); },
                       [this] { SimulateHighPass(); }, [this] { return chartFrame(); }, [this] { PublishHighPass(); },
@@ -253,68 +257,7 @@ void THP::FormMouseMove(Control&, ShiftState shift, int x, int y) {
 
 double THP::editValue(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : -1; }
 
-void THP::Edit1Change(Control&) {
-    CalcHighPassComponents();
-    ShowHighPassSlope();
-    partChanged();
-}
-
-void THP::Edit2Change(Control&) { CalcHighPassComponents(); }
-
-void THP::Edit3Change(Control&) {
-    Design.parts.C1 = editValue(*Edit3);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit4Change(Control&) {
-    Design.parts.L1 = editValue(*Edit4);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit5Change(Control&) {
-    Design.parts.C2 = editValue(*Edit5);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit6Change(Control&) {
-    Design.parts.L2 = editValue(*Edit6);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit7Change(Control&) {
-    Design.L1R = editValue(*Edit7);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit8Change(Control&) {
-    Design.L2R = editValue(*Edit8);
-    ShowHighPassSlope();
-    partChanged();
-}
-void THP::Edit9Change(Control&) {
-    ShowHighPassSlope();
-    partChanged();
-}
-
-void THP::ComboBox1Change(Control&) { CalcHighPassComponents(); }
-
 void THP::partChanged() { Section.partChanged(HighPassPartsBusy); }
-
-void THP::UpDown1ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit3->setText(stepperText(stepHighPassCapacitor(stepperValue(Edit3->text()), d), 2));
-}
-void THP::UpDown2ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit4->setText(stepperText(stepHighPassPart(stepperValue(Edit4->text()), d), 3));
-}
-void THP::UpDown3ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit2->setText(stepperText(stepCutFrequency(stepperValue(Edit2->text()), d), 0));
-}
-void THP::UpDown4ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit5->setText(stepperText(stepHighPassPart(stepperValue(Edit5->text()), d), 3));
-}
-void THP::UpDown5ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit6->setText(stepperText(stepHighPassPart(stepperValue(Edit6->text()), d), 3));
-}
 
 void THP::Button2Click(Control&) {
     const double z = NominalImpedance(CurrentDriver.Re);
@@ -332,11 +275,6 @@ void THP::setDriverHints() {
     Button3->setHint("TSP: " + localized(CurrentDriver.Re, 2) + " Ohm / " + localized(CurrentDriver.Le, 0) + " uH");
 }
 
-void THP::CheckBox1Click(Control&) { partChanged(); }
-void THP::CheckBox2Click(Control&) { partChanged(); }
-void THP::CheckBox3Click(Control&) { partChanged(); }
-void THP::CheckBox4Click(Control&) { partChanged(); }
-void THP::CheckBox5Click(Control&) { partChanged(); }
 void THP::ComboBox3Change(Control&) {
     const int item = ComboBox3->itemIndex();
     if (item >= 0 && item <= 2) ImportHighPassSpeakerImpedance(item + 1);

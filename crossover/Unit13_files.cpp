@@ -19,10 +19,7 @@ using namespace crossover;
 
 // ---- chart and schematic ------------------------------------------------------------
 
-frame::ChartFrame THP::chartFrame() const {
-    return sectionChartFrame(clientWidth(), clientHeight(), GroupBox1->top() + GroupBox1->height(),
-                             frame::chartMarginsFromSettings());
-}
+frame::ChartFrame THP::chartFrame() const { return Section.ladderChartFrame(); }
 
 void THP::DrawHighPassChart() {
     if (Design.parts.C1 > 1e-11 && Design.Z > 1e-11 && HighPassOrder >= 1 && Response.finished() &&
@@ -51,59 +48,40 @@ std::array<double, 12> THP::partsRecord() const {
     return {double(HighPassOrder), p.C1, p.L1, p.C2, p.L2, Design.Z, Design.Le, Design.L1R, Design.L2R, 0, 0, 0};
 }
 
-void THP::PublishHighPass() {
-    // The parts as displayed: with AutoFilterSim off the last run may be of another design.
-    SimulateHighPass();
-    publishSection(CrossoverBranch::HighPass, partsRecord(), Section.checkedOptions(), Response);
-}
+void THP::PublishHighPass() { Section.publish(partsRecord()); }
 
 // ---- configuration section [highpass] -------------------------------------------------------
 
+std::array<frame::KeyRow, 9> THP::configKeys() {
+    return SectionWindow::ladderConfigKeys({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9},
+                                           {"cap1", "coil1", "cap2", "coil2"});
+}
+
 void THP::WriteHighPassConfig(const std::string& fileName) {
-    Section.writeConfig(fileName, HighPassOrder, ComboBox1->itemIndex(), Design.Z, true,
-                        [this](IniText& t, const char* section) {
-                            const std::pair<const char*, Edit*> keys[9] = {
-                                {"imp", Edit1},    {"fcut", Edit2},   {"cap1", Edit3},
-                                {"coil1", Edit4},  {"cap2", Edit5},   {"coil2", Edit6},
-                                {"coil1R", Edit7}, {"coil2R", Edit8}, {"impL", Edit9}};
-                            for (const auto& [key, e] : keys) t.set(section, key, e->text());
-                        });
+    Section.writeLadderConfig(fileName, HighPassOrder, ComboBox1->itemIndex(), Design.Z, true, configKeys());
 }
 
 void THP::ReadHighPassConfig(const std::string& fileName) {
-    const char* section = Frame.row().configSection;
-    const IniFile ini(fileName);
-    if (!Section.configFound(ini)) return;
-    Edit1->setText(ini.readString(section, "imp", ""));
-    Edit2->setText(ini.readString(section, "fcut", ""));
     // Every item of the list, as the low pass restores its own.
-    const int preset = ini.readInteger(section, "preset", -1);
-    if (preset >= 0 && preset < kHighPassCharacteristicCount) ComboBox1->setItemIndex(preset);
-    const std::pair<const char*, Edit*> parts[7] = {{"cap1", Edit3},   {"coil1", Edit4},  {"cap2", Edit5},
-                                                    {"coil2", Edit6},  {"coil1R", Edit7}, {"coil2R", Edit8},
-                                                    {"impL", Edit9}};
-    for (const auto& [key, e] : parts) e->setText(ini.readString(section, key, "0"));
-    CheckBox6->setChecked(ini.readBool(section, "ShowPhase", true));
+    Section.readLadderConfig(fileName, *ComboBox1, kHighPassCharacteristicCount, configKeys());
 }
 
 // ---- simulation text file ------------------------------------------------------------------
 
 void THP::WriteHighPassSimulationFile(const std::string& fileName) {
-    bool exportVariant = true;
-    FilterFileBuilder file = Section.startTextFile(exportVariant);
-    file.addTitle("Passiver Hochpassfilter / passive high pass filter");
     const HighPassParts& p = Design.parts;
-    file.addWholeRow("Ordnung / order", HighPassOrder);
-    file.addFixedRow("LS imped. (ohm)", Design.Z, 1);
-    file.addPartRow("LS imped. (uH)", Design.Le);
-    file.addPartRow("C1 (uF)", p.C1);
-    file.addPartRow("L1 (mH)", p.L1);
-    file.addPartRow("L1 (Ohm)", Design.L1R);
-    file.addPartRow("C2 (uF)", p.C2);
-    file.addPartRow("L2 (mH)", p.L2);
-    file.addPartRow("L2 (Ohm)", Design.L2R);
+    // The parts from the input side, each coil followed by its resistance.
+    const std::pair<const char*, double> parts[] = {
+        {"C1 (uF)", p.C1},
+        {"L1 (mH)", p.L1},
+        {"L1 (Ohm)", Design.L1R},
+        {"C2 (uF)", p.C2},
+        {"L2 (mH)", p.L2},
+        {"L2 (Ohm)", Design.L2R},
+    };
     OptionRowStyle rows;
     rows.responseFlag = "realer LS-Frequenzgang benutzt / real speaker freq. respsonse used";
     rows.openFlags = true;
-    Section.finishTextFile(file, fileName, HighPassOrder > 0 && Response.finished(), rows);
+    Section.writeLadderTextFile(fileName, "Passiver Hochpassfilter / passive high pass filter", HighPassOrder, Design.Z,
+                                Design.Le, parts, rows, false);
 }

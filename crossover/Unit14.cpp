@@ -8,6 +8,7 @@
 #include "core/shared_records.h"
 #include "crossover/part_steppers.h"
 #include "crossover/section_chart.h"
+#include "crossover/section_ranges.h"
 #include "crossover/section_schematic.h"
 
 using namespace platform;
@@ -157,13 +158,6 @@ std::vector<frame::WindowText> TBP::captionTable() {
          "high pass with adjacent low pass C1 L1 L2 C2"},
         {Label24, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte jedes Filterzweigs aus Simulationsergebnis zu errechnen",
          "attempt to calculate resonance frequency and quality of each filter part from simulation result"},
-        {Edit1, nullptr, nullptr, "Impedanz des Lautsprechers: über 0, bis 50 Ohm üblich",
-         "impedance of the speaker: above 0, up to 50 ohm usual"},
-        {Edit2, nullptr, nullptr, "10 .. 20000 Hz, unter der oberen Frequenz (100 .. 15000 Hz üblich)",
-         "10 .. 20000 Hz, below the upper frequency (100 .. 15000 Hz usual)"},
-        {Edit3, nullptr, nullptr, "10 .. 20000 Hz, über der unteren Frequenz (100 .. 15000 Hz üblich)",
-         "10 .. 20000 Hz, above the lower frequency (100 .. 15000 Hz usual)"},
-        {Edit8, nullptr, nullptr, "0 .. 10000 µH", "0 .. 10000 µH"},
         {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown4, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown5, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
@@ -197,14 +191,29 @@ void TBP::applyListTexts(bool english) {
     ComboBox3->setText(english ? "import" : "Import");
 }
 
+void TBP::applyRangeHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {Edit1, &kImpedanceRange, {"Impedanz des Lautsprechers", "impedance of the speaker"}},
+        {Edit2, &kLowerCutRange, {"unter der oberen Frequenz", "below the upper frequency"}},
+        {Edit3, &kUpperCutRange, {"über der unteren Frequenz", "above the lower frequency"}},
+        {Edit8, &kLeRange},
+        {Edit5, &kFirstCapacitorRange}, {Edit4, &kFirstCoilRange},  {Edit9, &kCoilResistanceRange},
+        {Edit7, &kCapacitorRange},      {Edit6, &kCoilRange},       {Edit10, &kCoilResistanceRange},
+        {Edit13, &kCapacitorRange},     {Edit11, &kCoilRange},      {Edit12, &kCoilResistanceRange},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void TBP::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
 }
 
 void TBP::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
 }
 
 // ---- handlers -------------------------------------------------------------------

@@ -118,6 +118,8 @@ private:
     void createControls();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The design and part edits' hints with their range.
+    void applyRangeHints(bool english);
     void applyListTexts(bool english);
     crossover::BandPassCircuit circuit() const;
     void partChanged();

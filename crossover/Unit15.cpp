@@ -9,6 +9,7 @@
 #include "crossover/lowpass_response.h"
 #include "crossover/part_steppers.h"
 #include "crossover/section_chart.h"
+#include "crossover/section_ranges.h"
 #include "crossover/section_schematic.h"
 
 using namespace platform;
@@ -101,33 +102,20 @@ void TTP::createControls() {
     Button5->setCaption("<");
     Label16 = label(nullptr, "Label16", 426, 75, "-");
 
-    // The import list beside the buttons (row in createButtons), the options below.
+    // The import list beside the buttons (row in createButtons).
     Section.createLists(262, 104, 160);
     Section.createCancelButton(140, "Button1");
-    Section.createOptionBoxes(134,
-                              {{{8, 52, "EQ"},
-                                {62, 64, "R1/R2"},
-                                {128, 92, "Imp.Korr."},
-                                {222, 110, "LS-Imp.gang"},
-                                {334, 120, "LS Freq.gang"},
-                                {470, 40, "°"}}},
-                              "Simulation");
-    // The schematic and the picture over it.
-    Section.createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawLowPassPicture);
+    // The options below, the schematic and the picture over it.
+    Section.createLadderOptionsAndSchematic(drawLowPassPicture);
 }
 
 // ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> TTP::captionTable() {
-    std::vector<frame::WindowText> texts = Section.buttonTexts();
+    std::vector<frame::WindowText> texts = Section.ladderTexts(Label16);
     texts.insert(texts.end(), {
         {Label1, "Impedanz Z", "impedance Z", nullptr, nullptr},
         {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
-        {CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
-        {CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
-        {CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
-        {Label16, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
-         "attempt to calculate resonance frequency and quality from simulation result"},
         {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
         {UpDown5, nullptr, nullptr, "Frequenz auf/ab", "Frequenz auf/ab"},
@@ -154,15 +142,26 @@ void TTP::applyListTexts(bool english) {
     if (ComboBox3->itemIndex() < 0) ComboBox3->setText(english ? "import" : "Import");
 }
 
+void TTP::applyRangeHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {Edit1, &kImpedanceRange}, {Edit2, &kCutFrequencyRange}, {Edit9, &kLeRange},
+        {Edit3, &kFirstCoilRange}, {Edit4, &kCapacitorRange},    {Edit5, &kCoilRange},
+        {Edit6, &kCapacitorRange}, {Edit7, &kCoilResistanceRange}, {Edit8, &kCoilResistanceRange},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void TTP::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
     applyListTexts(false);
 }
 
 void TTP::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
     applyListTexts(true);
 }
 
@@ -175,29 +174,41 @@ void TTP::connectHandlers() {
     OnPaint = handler(this, &TTP::FormPaint);
     OnClose = handler(this, &TTP::FormClose);
     OnMouseMove = handler(this, &TTP::FormMouseMove);
-    Edit1->OnChange = handler(this, &TTP::Edit1Change);
-    Edit2->OnChange = handler(this, &TTP::Edit2Change);
-    Edit3->OnChange = handler(this, &TTP::Edit3Change);
-    Edit4->OnChange = handler(this, &TTP::Edit4Change);
-    Edit5->OnChange = handler(this, &TTP::Edit5Change);
-    Edit6->OnChange = handler(this, &TTP::Edit6Change);
-    Edit7->OnChange = handler(this, &TTP::Edit7Change);
-    Edit8->OnChange = handler(this, &TTP::Edit8Change);
-    Edit9->OnChange = handler(this, &TTP::Edit9Change);
-    ComboBox1->OnChange = handler(this, &TTP::ComboBox1Change);
+    Edit1->OnChange = [this](Control&) {
+        CalcLowPassComponents();
+        ShowLowPassSlope();
+        partChanged();
+    };
+    Edit2->OnChange = [this](Control&) { CalcLowPassComponents(); };
+    const PartEdit parts[] = {{Edit3, &Design.parts.L1}, {Edit4, &Design.parts.C1}, {Edit5, &Design.parts.L2},
+                              {Edit6, &Design.parts.C2}, {Edit7, &Design.RL1},      {Edit8, &Design.RL2}};
+    SectionWindow::wirePartEdits(parts, [this] {
+        ShowLowPassSlope();
+        partChanged();
+    });
+    const PartEdit le[] = {{Edit9, &Design.Le}};
+    SectionWindow::wirePartEdits(le, [this] {
+        Edit9->setColor(leColour(Design.Le));
+        ShowLowPassSlope();
+        partChanged();
+    });
+    ComboBox1->OnChange = [this](Control&) { CalcLowPassComponents(); };
     ComboBox3->OnChange = handler(this, &TTP::ComboBox3Change);
-    UpDown1->OnChangingEx = handler(this, &TTP::UpDown1ChangingEx);
-    UpDown2->OnChangingEx = handler(this, &TTP::UpDown2ChangingEx);
-    UpDown3->OnChangingEx = handler(this, &TTP::UpDown3ChangingEx);
-    UpDown4->OnChangingEx = handler(this, &TTP::UpDown4ChangingEx);
-    UpDown5->OnChangingEx = handler(this, &TTP::UpDown5ChangingEx);
+    const auto part = [this](Edit* e, double (*rule)(double, UpDownDirection), bool fixedThreeDecimals) {
+        return [this, e, rule, fixedThreeDecimals](UpDownDirection d) { stepPart(*e, rule, d, fixedThreeDecimals); };
+    };
+    const PartStepper steppers[] = {
+        {UpDown1, part(Edit3, stepCoil, false)},
+        {UpDown2, part(Edit4, stepCapacitor, false)},
+        {UpDown3, part(Edit5, stepCoil, false)},
+        {UpDown4, part(Edit6, stepCapacitor, true)},
+        {UpDown5, [this](UpDownDirection d) {
+             Edit2->setText(formatFixed(stepCutFrequency(stepperValue(Edit2->text()), d), 0));
+         }}};
+    SectionWindow::wireSteppers(steppers);
     Button2->OnClick = handler(this, &TTP::Button2Click);
     Button5->OnClick = handler(this, &TTP::Button5Click);
-    CheckBox1->OnClick = handler(this, &TTP::CheckBox1Click);
-    CheckBox2->OnClick = handler(this, &TTP::CheckBox2Click);
-    CheckBox3->OnClick = handler(this, &TTP::CheckBox3Click);
-    CheckBox4->OnClick = handler(this, &TTP::CheckBox4Click);
-    CheckBox5->OnClick = handler(this, &TTP::CheckBox5Click);
+    Section.wireOptionBoxes([this] { partChanged(); });
     Section.connectHandlers();
     Section.setSteps({[this] { DrawLowPassChart(); }, [this] { DrawLowPassSchematic(); }, [this] { SimulateLowPass(); },
                       [this] { return chartFrame(); }, [this] { PublishLowPass(); },
@@ -242,53 +253,6 @@ void TTP::FormMouseMove(Control&, ShiftState shift, int x, int y) {
 
 double TTP::editValue(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : -1; }
 
-void TTP::Edit1Change(Control&) {
-    CalcLowPassComponents();
-    ShowLowPassSlope();
-    partChanged();
-}
-
-void TTP::Edit2Change(Control&) { CalcLowPassComponents(); }
-
-void TTP::Edit3Change(Control&) {
-    Design.parts.L1 = editValue(*Edit3);
-    ShowLowPassSlope();
-    partChanged();
-}
-void TTP::Edit4Change(Control&) {
-    Design.parts.C1 = editValue(*Edit4);
-    ShowLowPassSlope();
-    partChanged();
-}
-void TTP::Edit5Change(Control&) {
-    Design.parts.L2 = editValue(*Edit5);
-    ShowLowPassSlope();
-    partChanged();
-}
-void TTP::Edit6Change(Control&) {
-    Design.parts.C2 = editValue(*Edit6);
-    ShowLowPassSlope();
-    partChanged();
-}
-void TTP::Edit7Change(Control&) {
-    Design.RL1 = editValue(*Edit7);
-    ShowLowPassSlope();
-    partChanged();
-}
-void TTP::Edit8Change(Control&) {
-    Design.RL2 = editValue(*Edit8);
-    ShowLowPassSlope();
-    partChanged();
-}
-void TTP::Edit9Change(Control&) {
-    Design.Le = editValue(*Edit9);
-    Edit9->setColor(leColour(Design.Le));
-    ShowLowPassSlope();
-    partChanged();
-}
-
-void TTP::ComboBox1Change(Control&) { CalcLowPassComponents(); }
-
 void TTP::partChanged() { Section.partChanged(ComponentsReady); }
 
 void TTP::stepPart(Edit& edit, double (*rule)(double, UpDownDirection), UpDownDirection direction,
@@ -303,14 +267,6 @@ void TTP::stepPart(Edit& edit, double (*rule)(double, UpDownDirection), UpDownDi
     for (char& c : text)
         if (c == '.') c = IniFile::floatDecimalMark();
     edit.setText(text);
-}
-
-void TTP::UpDown1ChangingEx(Control&, bool&, int, UpDownDirection d) { stepPart(*Edit3, stepCoil, d, false); }
-void TTP::UpDown2ChangingEx(Control&, bool&, int, UpDownDirection d) { stepPart(*Edit4, stepCapacitor, d, false); }
-void TTP::UpDown3ChangingEx(Control&, bool&, int, UpDownDirection d) { stepPart(*Edit5, stepCoil, d, false); }
-void TTP::UpDown4ChangingEx(Control&, bool&, int, UpDownDirection d) { stepPart(*Edit6, stepCapacitor, d, true); }
-void TTP::UpDown5ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    Edit2->setText(formatFixed(stepCutFrequency(stepperValue(Edit2->text()), d), 0));
 }
 
 void TTP::Button2Click(Control&) {
@@ -329,11 +285,6 @@ void TTP::setDriverHints() {
     Button5->setHint("TSP: " + localized(CurrentDriver.Re, 2) + " Ohm / " + localized(CurrentDriver.Le, 0) + " uH");
 }
 
-void TTP::CheckBox1Click(Control&) { partChanged(); }
-void TTP::CheckBox2Click(Control&) { partChanged(); }
-void TTP::CheckBox3Click(Control&) { partChanged(); }
-void TTP::CheckBox4Click(Control&) { partChanged(); }
-void TTP::CheckBox5Click(Control&) { partChanged(); }
 void TTP::ComboBox3Change(Control&) {
     const int item = ComboBox3->itemIndex();
     if (item >= 0 && item <= 2) ImportSpeakerImpedance(item + 1);

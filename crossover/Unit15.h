@@ -78,29 +78,9 @@ public:
     void FormPaint(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
-    void Edit3Change(platform::Control& sender);
-    void Edit4Change(platform::Control& sender);
-    void Edit5Change(platform::Control& sender);
-    void Edit6Change(platform::Control& sender);
-    void Edit7Change(platform::Control& sender);
-    void Edit8Change(platform::Control& sender);
-    void Edit9Change(platform::Control& sender);
-    void ComboBox1Change(platform::Control& sender);
     void ComboBox3Change(platform::Control& sender);
-    void UpDown1ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
-    void UpDown2ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
-    void UpDown3ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
-    void UpDown4ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
-    void UpDown5ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
     void Button2Click(platform::Control& sender);
     void Button5Click(platform::Control& sender);
-    void CheckBox1Click(platform::Control& sender);
-    void CheckBox2Click(platform::Control& sender);
-    void CheckBox3Click(platform::Control& sender);
-    void CheckBox4Click(platform::Control& sender);
-    void CheckBox5Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -128,7 +108,11 @@ public:
 private:
     void createControls();
     void connectHandlers();
+    /// The edits' keys of the configuration section, in the file's order.
+    std::array<frame::KeyRow, 9> configKeys();
     std::vector<frame::WindowText> captionTable();
+    /// The design and part edits' hints with their range.
+    void applyRangeHints(bool english);
     void applyListTexts(bool english);
 
     /// After a part change: simulate and draw when AutoFilterSim is on and the parts are ready.

@@ -21,10 +21,7 @@ using namespace crossover;
 
 // ---- chart and schematic ------------------------------------------------------------
 
-frame::ChartFrame TTP::chartFrame() const {
-    return sectionChartFrame(clientWidth(), clientHeight(), GroupBox1->top() + GroupBox1->height(),
-                             frame::chartMarginsFromSettings());
-}
+frame::ChartFrame TTP::chartFrame() const { return Section.ladderChartFrame(); }
 
 void TTP::DrawLowPassChart() {
     if (LowPassOrder >= 1 && Design.Z > 1e-11 && Response.finished()) {
@@ -50,55 +47,36 @@ std::array<double, 12> TTP::partsRecord() const {
     return {double(LowPassOrder), p.L1, p.C1, p.L2, p.C2, Design.Z, Design.Le, Design.RL1, Design.RL2, 0, 0, 0};
 }
 
-void TTP::PublishLowPass() {
-    // The parts as displayed: with AutoFilterSim off the last run may be of another design.
-    SimulateLowPass();
-    publishSection(CrossoverBranch::LowPass, partsRecord(), Section.checkedOptions(), Response);
-}
+void TTP::PublishLowPass() { Section.publish(partsRecord()); }
 
 // ---- configuration section [lowpass] -------------------------------------------------------
 
+std::array<frame::KeyRow, 9> TTP::configKeys() {
+    return SectionWindow::ladderConfigKeys({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9},
+                                           {"coil1", "cap1", "coil2", "cap2"});
+}
+
 void TTP::WriteLowPassConfig(const std::string& fileName) {
-    Section.writeConfig(fileName, LowPassOrder, ComboBox1->itemIndex(), Design.Z, false,
-                        [this](IniText& t, const char* section) {
-                            const std::pair<const char*, Edit*> keys[9] = {
-                                {"imp", Edit1},   {"fcut", Edit2},   {"coil1", Edit3},
-                                {"cap1", Edit4},  {"coil2", Edit5},  {"cap2", Edit6},
-                                {"coil1R", Edit7}, {"coil2R", Edit8}, {"impL", Edit9}};
-                            for (const auto& [key, e] : keys) t.set(section, key, e->text());
-                        });
+    Section.writeLadderConfig(fileName, LowPassOrder, ComboBox1->itemIndex(), Design.Z, false, configKeys());
 }
 
 void TTP::ReadLowPassConfig(const std::string& fileName) {
-    const char* section = Frame.row().configSection;
-    const IniFile ini(fileName);
-    if (!Section.configFound(ini)) return;
-    Edit1->setText(ini.readString(section, "imp", ""));
-    Edit2->setText(ini.readString(section, "fcut", ""));
-    const int preset = ini.readInteger(section, "preset", -1);
-    if (preset >= 0 && preset < kLowPassCharacteristicCount) ComboBox1->setItemIndex(preset);
-    const std::pair<const char*, Edit*> parts[7] = {{"coil1", Edit3},  {"cap1", Edit4},   {"coil2", Edit5},
-                                                    {"cap2", Edit6},   {"coil1R", Edit7}, {"coil2R", Edit8},
-                                                    {"impL", Edit9}};
-    for (const auto& [key, e] : parts) e->setText(ini.readString(section, key, "0"));
-    CheckBox6->setChecked(ini.readBool(section, "ShowPhase", true));
+    Section.readLadderConfig(fileName, *ComboBox1, kLowPassCharacteristicCount, configKeys());
 }
 
 // ---- simulation text file ------------------------------------------------------------------
 
 void TTP::WriteLowPassSimulationFile(const std::string& fileName) {
-    bool exportVariant = true;
-    FilterFileBuilder file = Section.startTextFile(exportVariant);
-    file.addTitle("passiver Tiefpassfilter / passive low pass filter");
     const LowPassParts& p = Design.parts;
-    file.addWholeRow("Ordnung / order", LowPassOrder);
-    file.addFixedRow("LS imped. (ohm)", Design.Z, 1);
-    file.addPartRow("LS imped. (uH)", Design.Le);
-    file.addPartRow("L1 (mH)", p.L1);
-    file.addPartRow("L1 (Ohm)", Design.RL1);
-    file.addPartRow("C1 (uF)", p.C1);
-    file.addPartRow("L2 (mH)", p.L2);
-    file.addPartRow("L2 (Ohm)", Design.RL2);
-    file.addPartRow("C2 (uF)", p.C2);
-    Section.finishTextFile(file, fileName, LowPassOrder > 0 && Response.finished(), OptionRowStyle{}, true);
+    // The parts from the input side, each coil followed by its resistance.
+    const std::pair<const char*, double> parts[] = {
+        {"L1 (mH)", p.L1},
+        {"L1 (Ohm)", Design.RL1},
+        {"C1 (uF)", p.C1},
+        {"L2 (mH)", p.L2},
+        {"L2 (Ohm)", Design.RL2},
+        {"C2 (uF)", p.C2},
+    };
+    Section.writeLadderTextFile(fileName, "passiver Tiefpassfilter / passive low pass filter", LowPassOrder, Design.Z,
+                                Design.Le, parts, OptionRowStyle{}, true);
 }

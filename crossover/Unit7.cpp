@@ -5,6 +5,7 @@
 #include "crossover/part_steppers.h"
 #include "crossover/trimode_chart.h"
 #include "frame/chart_style.h"
+#include "frame/range_rules.h"
 
 using namespace platform;
 using namespace crossover;
@@ -27,7 +28,11 @@ double fieldValueOr(const Edit& edit, double fallback) {
     return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : fallback;
 }
 
-Color validity(bool valid) { return valid ? colors::Window : colors::Red; }
+/// The edits' ranges, for their colours and hints.
+constexpr frame::RangeRule kImpedance{frame::from(1), {}, "Ohm"};
+constexpr frame::RangeRule kCrossoverFrequency{frame::above(20), {}, "Hz"};
+constexpr frame::RangeRule kCoil{frame::above(1), {}, "mH"};
+constexpr frame::RangeRule kCapacitor{frame::from(1), {}, "µF"};
 
 /// A part value with two decimals and the language's mark.
 std::string partText(double value) { return LocalizeDecimalMark(formatFixed(value, 2), 0); }
@@ -137,6 +142,9 @@ std::vector<frame::WindowText> TTri::captionTable() {
 void TTri::applyCaptions(bool english) {
     frame::applyHelpFileName(english);
     frame::applyWindowTexts(captionTable(), english);
+    const frame::RangeHint hints[] = {{Edit1, &kImpedance}, {Edit2, &kImpedance}, {Edit3, &kCrossoverFrequency},
+                                      {Edit4, &kCoil},      {Edit5, &kCapacitor}, {Edit6, &kCapacitor}};
+    frame::applyRangeHints(hints, english);
     // The result lines follow the language too, not only the next change.
     showCutoffTexts();
 }
@@ -265,9 +273,9 @@ void TTri::CalcTrimodeComponents() {
     Zsub = fieldValue(*Edit1);
     Zsat = fieldValue(*Edit2);
     fg = fieldValue(*Edit3);
-    Edit1->setColor(validity(Zsub >= 1));
-    Edit2->setColor(validity(Zsat >= 1));
-    Edit3->setColor(validity(fg > 20));
+    Edit1->setColor(kImpedance.colour(Zsub));
+    Edit2->setColor(kImpedance.colour(Zsat));
+    Edit3->setColor(kCrossoverFrequency.colour(fg));
     const TrimodeDesign d = designTrimode(inputs());
     // Each write runs the part's handler; a part not computed keeps its text.
     if (d.C1) Edit5->setText(partText(*d.C1));
@@ -279,9 +287,9 @@ void TTri::CalcTrimodeComponents() {
 }
 
 void TTri::ShowTrimodeCutoffs() {
-    Edit4->setColor(validity(L > 1));
-    Edit5->setColor(validity(C1 >= 1));
-    Edit6->setColor(validity(C2 >= 1));
+    Edit4->setColor(kCoil.colour(L));
+    Edit5->setColor(kCapacitor.colour(C1));
+    Edit6->setColor(kCapacitor.colour(C2));
     showCutoffTexts();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/arithmetic.h"
 #include "core/number_text.h"
+#include "crossover/section_ranges.h"
 
 namespace crossover {
 
@@ -126,46 +127,39 @@ std::string bandPassQualityText(const BandPassDesign& d, int order, bool options
 
 BandPassInputColours bandPassInputColours(double z, double fu, double fo, double le) {
     BandPassInputColours c{colors::Window, colors::Window, colors::Window, colors::Window};
-    c.le = (le < 0 || le >= 10000) ? colors::Red : colors::Window;
-    c.z = z <= kTiny ? colors::Red : (z <= 50 ? colors::Window : colors::Yellow);
-    if (fu < 10 || fu > 20000)
-        c.fu = colors::Red;
-    else if (fu < 100 || fu >= 15000)
-        c.fu = colors::Yellow;
-    if ((fo >= 10 && fo < 100) || (fo > 15000 && fo <= 20000)) c.fo = colors::Yellow;
+    c.le = kLeRange.colour(le);
+    c.z = kImpedanceRange.colour(z);
+    c.fu = kLowerCutRange.colour(fu);
+    c.fo = kUpperCutRange.colour(fo);
     if (inBand(fu) && inBand(fo) && fu > fo) {
         c.fu = colors::Red;
         c.fo = colors::Red;
     }
-    if (fo < 10 || fo > 20000) c.fo = colors::Red;
     return c;
 }
 
 Color bandPassLeColour(double le) {
     if (le < 0) return colors::Red;
-    return le < 10000 ? colors::Window : colors::Yellow;
+    // The order recognition only doubts what the input colour refuses.
+    return le < kLeRange.valid.hi ? colors::Window : colors::Yellow;
 }
 
 BandPassPartColours bandPassPartColours(const BandPassDesign& d, int order, const BandPassPartColours& current) {
     BandPassPartColours c = current;
     const BandPassParts& p = d.parts;
-    auto capacitor = [](double x) { return x <= 10000 ? colors::Window : colors::Yellow; };
-    auto coil = [](double x) { return x <= 100 ? colors::Window : colors::Yellow; };
-    auto resistance = [](double x) { return x <= 100 ? colors::Window : colors::Yellow; };
-    c[0] = p.C1 <= kTiny ? colors::Red : capacitor(p.C1);
-    c[1] = p.L1 <= kTiny ? colors::Red : coil(p.L1);
-    c[2] = d.L1R < 0 ? colors::Red : resistance(d.L1R);
+    c[0] = kFirstCapacitorRange.colour(p.C1);
+    c[1] = kFirstCoilRange.colour(p.L1);
+    c[2] = kCoilResistanceRange.colour(d.L1R);
     const bool fourth = order >= 41 && order <= 43;
     // The second and third stage: red below 0 whatever the order, the rest only for their order.
     auto stage = [&](std::size_t k, double cap, double l, double r, bool used) {
-        if (used) {
-            c[k] = capacitor(cap);
-            c[k + 1] = coil(l);
-            c[k + 2] = resistance(r);
+        const std::pair<const frame::RangeRule*, double> parts[3] = {
+            {&kCapacitorRange, cap}, {&kCoilRange, l}, {&kCoilResistanceRange, r}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& [rule, v] = parts[i];
+            if (used) c[k + i] = v > usualTop(*rule) ? colors::Yellow : colors::Window;
+            if (!rule->contains(v)) c[k + i] = colors::Red;
         }
-        if (cap < 0) c[k] = colors::Red;
-        if (l < 0) c[k + 1] = colors::Red;
-        if (r < 0) c[k + 2] = colors::Red;
     };
     stage(3, p.C2, p.L2, d.L2R, fourth);
     stage(6, p.C3, p.L3, d.L3R, order == 6);

@@ -5,6 +5,7 @@
 
 #include "core/arithmetic.h"
 #include "core/number_text.h"
+#include "crossover/section_ranges.h"
 
 namespace crossover {
 
@@ -89,18 +90,12 @@ std::string highPassSlopeText(const HighPassDesign& d, int order, bool english) 
 
 std::array<Color, 6> highPassPartColours(const HighPassDesign& d, int order) {
     const HighPassParts& p = d.parts;
-    std::array<Color, 6> c{};
-    c[0] = p.C1 <= kTiny ? colors::Red : (p.C1 <= 10000 ? colors::Window : colors::Yellow);
-    const double values[5] = {p.L1, p.C2, p.L2, d.L1R, d.L2R};
-    for (int k = 0; k < 5; ++k) c[std::size_t(k + 1)] = values[k] < -kTiny ? colors::Red : colors::Window;
-    auto range = [](double v, double top, Color& colour) {
-        if (v > kTiny && v <= top) colour = colors::Window;
-        if (v > top) colour = colors::Yellow;
-    };
-    if (order > 1) range(p.L1, 100, c[1]);
-    if (order > 2) range(p.C2, 10000, c[2]);
-    if (order > 3) range(p.L2, 100, c[3]);
-    return c;
+    return {kFirstCapacitorRange.colour(p.C1),
+            partColour(kCoilRange, p.L1, order > 1),
+            partColour(kCapacitorRange, p.C2, order > 2),
+            partColour(kCoilRange, p.L2, order > 3),
+            partColour(kHighPassCoilResistanceRange, d.L1R, false),
+            partColour(kHighPassCoilResistanceRange, d.L2R, false)};
 }
 
 namespace {

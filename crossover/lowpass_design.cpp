@@ -5,6 +5,7 @@
 
 #include "core/arithmetic.h"
 #include "core/number_text.h"
+#include "crossover/section_ranges.h"
 
 namespace crossover {
 
@@ -112,34 +113,22 @@ std::string lowPassSlopeText(const LowPassDesign& d, int order, bool english) {
     }
 }
 
-Color impedanceColour(double z) {
-    if (z <= kTiny) return colors::Red;
-    return z <= 50 ? colors::Window : colors::Yellow;
-}
-
-Color cutFrequencyColour(double f) {
-    if (f < 10 || f > 20000) return colors::Red;
-    if (f < 100 || f > 10000) return colors::Yellow;
-    return colors::Window;
-}
-
-Color leColour(double le) { return le < 0 || le >= 10000 ? colors::Red : colors::Window; }
+Color impedanceColour(double z) { return kImpedanceRange.colour(z); }
+Color cutFrequencyColour(double f) { return kCutFrequencyRange.colour(f); }
+Color leColour(double le) { return kLeRange.colour(le); }
 
 std::array<Color, 6> lowPassPartColours(const LowPassDesign& d, int order) {
     const LowPassParts& p = d.parts;
     std::array<Color, 6> c{};
-    c[0] = p.L1 <= kTiny ? colors::Red : (p.L1 <= 100 ? colors::Window : colors::Yellow);
-    const double values[5] = {p.C1, p.L2, p.C2, d.RL1, d.RL2};
-    for (int i = 0; i < 5; ++i) c[std::size_t(i + 1)] = values[i] < -kTiny ? colors::Red : colors::Window;
-    auto range = [](double v, double top, Color& colour) {
-        if (v > kTiny && v <= top) colour = colors::Window;
-        if (v > top) colour = colors::Yellow;
-    };
-    if (order > 1) range(p.C1, 10000, c[1]);
-    if (order > 2) range(p.L2, 100, c[2]);
-    if (order > 3) range(p.C2, 10000, c[3]);
-    if (order > 0) c[4] = d.RL1 <= 100 ? colors::Window : colors::Yellow;
-    if (order > 2) c[5] = d.RL2 <= 100 ? colors::Window : colors::Yellow;
+    c[0] = kFirstCoilRange.colour(p.L1);
+    c[1] = partColour(kCapacitorRange, p.C1, order > 1);
+    c[2] = partColour(kCoilRange, p.L2, order > 2);
+    c[3] = partColour(kCapacitorRange, p.C2, order > 3);
+    c[4] = partColour(kCoilResistanceRange, d.RL1, false);
+    c[5] = partColour(kCoilResistanceRange, d.RL2, false);
+    // The resistance of a coil the order uses is never red.
+    if (order > 0) c[4] = d.RL1 > usualTop(kCoilResistanceRange) ? colors::Yellow : colors::Window;
+    if (order > 2) c[5] = d.RL2 > usualTop(kCoilResistanceRange) ? colors::Yellow : colors::Window;
     return c;
 }
 

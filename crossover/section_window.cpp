@@ -2,9 +2,11 @@
 
 #include "core/config_file.h"
 #include "core/folders.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "core/version.h"
+#include "crossover/section_chart.h"
 #include "crossover/section_publish.h"
 #include "frame/chart_style.h"
 
@@ -90,6 +92,50 @@ void SectionWindow::connectHandlers() {
     c_.SpeedButton5->OnClick = handler(this, &SectionWindow::SpeedButton5Click);
     c_.SpeedButton6->OnClick = handler(this, &SectionWindow::SpeedButton6Click);
     c_.SpeedButton7->OnClick = handler(this, &SectionWindow::SpeedButton7Click);
+}
+
+void SectionWindow::wirePartEdits(std::span<const PartEdit> parts, const std::function<void()>& changed) {
+    for (const PartEdit& p : parts) {
+        p.edit->OnChange = [edit = p.edit, value = p.value, changed](Control&) {
+            if (value) *value = IsNumberText(edit->text()) ? ParseNumber(edit->text()) : -1;
+            changed();
+        };
+    }
+}
+
+void SectionWindow::wireSteppers(std::span<const PartStepper> steppers) {
+    for (const PartStepper& s : steppers)
+        s.upDown->OnChangingEx = [step = s.step](Control&, bool&, int, UpDownDirection d) { step(d); };
+}
+
+void SectionWindow::wireOptionBoxes(const std::function<void()>& changed) {
+    for (CheckBox* box : {c_.CheckBox1, c_.CheckBox2, c_.CheckBox3, c_.CheckBox4, c_.CheckBox5})
+        box->OnClick = [changed](Control&) { changed(); };
+}
+
+void SectionWindow::createLadderOptionsAndSchematic(void (*drawPicture)(Canvas&, int, int)) {
+    // The captions of the middle boxes follow from the caption table.
+    createOptionBoxes(134,
+                      {{{8, 52, "EQ"},
+                        {62, 64, "R1/R2"},
+                        {128, 92, "Imp.Korr"},
+                        {222, 110, "LS Imp.gang"},
+                        {334, 120, "LS-Frequ.gang"},
+                        {470, 40, "°"}}},
+                      "Simulation");
+    createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawPicture);
+}
+
+std::vector<frame::WindowText> SectionWindow::ladderTexts(Label* estimate) const {
+    std::vector<frame::WindowText> texts = buttonTexts();
+    texts.insert(texts.end(), {
+        {c_.CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
+        {c_.CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
+        {c_.CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
+        {estimate, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
+         "attempt to calculate resonance frequency and quality from simulation result"},
+    });
+    return texts;
 }
 
 std::vector<frame::WindowText> SectionWindow::buttonTexts() const {
@@ -207,6 +253,16 @@ void SectionWindow::simulateAndDraw(bool always) {
 
 void SectionWindow::redraw(bool always) { frame_.repaintWithChart(steps_.drawChart, always); }
 
+void SectionWindow::publish(const std::array<double, 12>& parts) {
+    steps_.simulate();
+    publishSection(branch_, parts, checkedOptions(), response_);
+}
+
+frame::ChartFrame SectionWindow::ladderChartFrame() const {
+    return sectionChartFrame(form_.clientWidth(), form_.clientHeight(), c_.GroupBox1->top() + c_.GroupBox1->height(),
+                             frame::chartMarginsFromSettings());
+}
+
 SectionOptions SectionWindow::checkedOptions() const {
     SectionOptions o;
     o.eq = c_.CheckBox1->checked();
@@ -283,6 +339,38 @@ void SectionWindow::writeConfig(const std::string& fileName, int order, int pres
     }
 }
 
+std::array<frame::KeyRow, 9> SectionWindow::ladderConfigKeys(const std::array<Edit*, 9>& e,
+                                                             const std::array<const char*, 4>& partKeys) {
+    return {{{e[0], "imp", ""},
+             {e[1], "fcut", ""},
+             {e[2], partKeys[0], "0"},
+             {e[3], partKeys[1], "0"},
+             {e[4], partKeys[2], "0"},
+             {e[5], partKeys[3], "0"},
+             {e[6], "coil1R", "0"},
+             {e[7], "coil2R", "0"},
+             {e[8], "impL", "0"}}};
+}
+
+void SectionWindow::writeLadderConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+                                      std::span<const frame::KeyRow> keys) {
+    writeConfig(fileName, order, preset, z, everyPoint,
+                [keys](IniText& t, const char* section) { frame::writeKeys(keys, t, section); });
+}
+
+void SectionWindow::readLadderConfig(const std::string& fileName, ComboBox& presetList, int presetCount,
+                                     std::span<const frame::KeyRow> keys) {
+    const char* section = frame_.row().configSection;
+    const IniFile ini(fileName);
+    if (!configFound(ini)) return;
+    // The cut frequency before the list, the parts after it: each change recomputes what follows.
+    frame::readKeys(keys.first(2), ini, section);
+    const int preset = ini.readInteger(section, "preset", -1);
+    if (preset >= 0 && preset < presetCount) presetList.setItemIndex(preset);
+    frame::readKeys(keys.subspan(2), ini, section);
+    c_.CheckBox6->setChecked(ini.readBool(section, "ShowPhase", true));
+}
+
 bool SectionWindow::configFound(const IniFile& ini) const {
     if (ini.readString(frame_.row().configSection, "key", "0") == "1") return true;
     frame::tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
@@ -299,6 +387,19 @@ FilterFileBuilder SectionWindow::startTextFile(bool& exportVariant) {
     }
     exportVariant = frame_.saveDialog.filterIndex != 2;
     return FilterFileBuilder(simulationTextStyle(exportVariant), settings);
+}
+
+void SectionWindow::writeLadderTextFile(const std::string& fileName, const char* title, int order, double z,
+                                        double le, std::span<const std::pair<const char*, double>> parts,
+                                        const OptionRowStyle& rows, bool warnProtectedFolder) {
+    bool exportVariant = true;
+    FilterFileBuilder file = startTextFile(exportVariant);
+    file.addTitle(title);
+    file.addWholeRow("Ordnung / order", order);
+    file.addFixedRow("LS imped. (ohm)", z, 1);
+    file.addPartRow("LS imped. (uH)", le);
+    for (const auto& [name, value] : parts) file.addPartRow(name, value);
+    finishTextFile(file, fileName, order > 0 && response_.finished(), rows, warnProtectedFolder);
 }
 
 void SectionWindow::finishTextFile(FilterFileBuilder& file, const std::string& fileName, bool valid,

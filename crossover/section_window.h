@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "crossover/section_response.h"
 #include "crossover/section_schematic.h"
 #include "frame/chart_frame.h"
+#include "frame/fields.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
 #include "platform/canvas.h"
@@ -60,6 +62,19 @@ struct OptionBoxPlace {
     const char* caption;
 };
 
+/// A part edit of a section: its change stores the edit's value (its
+/// number, -1 for a text that is none) in `value` (nullptr: nothing stored).
+struct PartEdit {
+    platform::Edit* edit;
+    double* value;
+};
+
+/// An up-down and what its click does to its edit.
+struct PartStepper {
+    platform::UpDown* upDown;
+    std::function<void(platform::UpDownDirection)> step;
+};
+
 /// What the section window's own unit does for the shared flows.
 struct SectionSteps {
     std::function<void()> drawChart;        ///< DrawXChart
@@ -96,10 +111,22 @@ public:
     /// PaintBox1 and, hidden over it, Image1 with the picture `drawPicture` draws.
     void createSchematic(int paintLeft, int paintTop, int paintWidth, int paintHeight, int imageLeft, int imageTop,
                          int imageWidth, int imageHeight, void (*drawPicture)(platform::Canvas&, int, int));
+    /// The low and high pass: the option group at (8, 134) and the schematic
+    /// with `drawPicture`'s picture at the right of the first rows.
+    void createLadderOptionsAndSchematic(void (*drawPicture)(platform::Canvas&, int, int));
     /// Wires the shared controls and the form's resize to the handlers below.
     void connectHandlers();
+    /// Wires the part edits: a change stores the value, then runs `changed`.
+    static void wirePartEdits(std::span<const PartEdit> parts, const std::function<void()>& changed);
+    /// Wires the up-downs to their steps.
+    static void wireSteppers(std::span<const PartStepper> steppers);
+    /// Wires CheckBox1..CheckBox5: a click runs `changed`.
+    void wireOptionBoxes(const std::function<void()>& changed);
     /// The hints of the button row and of the phase box, first rows of a caption table.
     std::vector<frame::WindowText> buttonTexts() const;
+    /// The low and high pass: `buttonTexts`, the option boxes' captions and
+    /// the hint of the resonance estimate `estimate`.
+    std::vector<frame::WindowText> ladderTexts(platform::Label* estimate) const;
 
     // ---- the shared handlers -------------------------------------------------------
     void FormResize(platform::Control& sender);
@@ -141,6 +168,11 @@ public:
     void updateOptions();
     /// After an import: the curve's box enabled when it came, unticked when not; a repaint.
     void afterImport(bool imported, bool response);
+    /// The parts as displayed, simulated first (with AutoFilterSim off the
+    /// last run may be of another design), published for the other modules.
+    void publish(const std::array<double, 12>& parts);
+    /// The chart of the low and high pass below the option group.
+    frame::ChartFrame ladderChartFrame() const;
     /// PaintBox1's canvas, cleared in the window colour.
     platform::Canvas& schematicCanvas();
     /// The ticked options with the branch's published equalizer variant and attenuator shunt.
@@ -153,10 +185,29 @@ public:
     /// curve keys when the design is valid (`everyPoint`: every grid point).
     void writeConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
                      const std::function<void(platform::IniText&, const char*)>& windowKeys);
+    /// The configuration keys of a ladder section's edits Edit1..Edit9:
+    /// "imp", "fcut", the four parts (Edit3..Edit6) under `partKeys`,
+    /// "coil1R", "coil2R", "impL".
+    static std::array<frame::KeyRow, 9> ladderConfigKeys(const std::array<platform::Edit*, 9>& edits,
+                                                         const std::array<const char*, 4>& partKeys);
+    /// `writeConfig` with the edits of a ladder section (the high and low
+    /// pass) as `keys`, in table order.
+    void writeLadderConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+                           std::span<const frame::KeyRow> keys);
+    /// Reads a ladder section's configuration: the first two `keys` (the
+    /// impedance and the cut frequency), "preset" as `presetList`'s item when
+    /// below `presetCount`, the other keys, then "ShowPhase".
+    void readLadderConfig(const std::string& fileName, platform::ComboBox& presetList, int presetCount,
+                          std::span<const frame::KeyRow> keys);
     /// The configuration section's "key" is "1"; else tells that nothing was found.
     bool configFound(const platform::IniFile& ini) const;
     /// A text file of the parts displayed (simulated first) in the variant the save dialog chose.
     FilterFileBuilder startTextFile(bool& exportVariant);
+    /// The text file of the low and high pass: `title`, the order, Z, Le and
+    /// the `parts` rows, then the rest as `finishTextFile`.
+    void writeLadderTextFile(const std::string& fileName, const char* title, int order, double z, double le,
+                             std::span<const std::pair<const char*, double>> parts, const OptionRowStyle& rows,
+                             bool warnProtectedFolder);
     /// The option rows, the table (rows only when `valid`), and the file written.
     void finishTextFile(FilterFileBuilder& file, const std::string& fileName, bool valid,
                         const OptionRowStyle& rows = OptionRowStyle{}, bool warnProtectedFolder = false);

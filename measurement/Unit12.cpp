@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "frame/range_rules.h"
 #include "measurement/Unit17.h"
 
 using namespace platform;
@@ -24,6 +25,25 @@ double valueOf(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumbe
 /// v with d decimals and the language's mark.
 std::string num(double v, int d) { return LocalizeDecimalMark(formatFixed(v, d), 0); }
 void colour(Edit& edit, bool bad) { edit.setColor(bad ? colors::Red : colors::Window); }
+/// Red outside the rule's range, or where the rule between edits fails.
+void colour(Edit& edit, const frame::RangeRule& rule, double v, bool holds = true) {
+    colour(edit, !(rule.contains(v) && holds));
+}
+
+/// The number edits' ranges, for their colours and hints; the rules between
+/// edits are named in the hints.
+constexpr frame::RangeRule kResistance{frame::above(0), {}, "Ohm"};
+constexpr frame::RangeRule kFs{frame::from(10), {}, "Hz"};
+constexpr frame::RangeRule kPower{frame::from(1), {}, "W"};
+constexpr frame::RangeRule kPeak{frame::above(0), {}, "Ohm"};
+constexpr frame::RangeRule kLowerFrequency{frame::above(1), {}, "Hz"};
+constexpr frame::RangeRule kInductanceFrequency{{0.1, 100, false, false}, {}, "kHz"};
+constexpr frame::RangeRule kOwnVolume{{-1000, 1000, false, false}, {}, "l"};
+constexpr frame::RangeRule kMembraneArea{frame::above(1), {}, "cm²"};
+constexpr frame::RangeRule kAddedMass{frame::above(0), {}, "g"};
+constexpr frame::RangeRule kAddedMassFs{frame::above(5), {}, "Hz"};
+constexpr frame::RangeRule kClosedVolume{frame::from(0.1), {}, "l"};
+constexpr frame::RangeRule kRelation{};
 
 }  // namespace
 
@@ -172,14 +192,39 @@ std::vector<frame::WindowText> Ttspara::captionTable() {
     };
 }
 
+void Ttspara::applyRangeHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {Edit1, &kResistance},
+        {Edit2, &kFs},
+        {Edit3, &kPeak, {"über Re", "above Re"}},
+        {Edit4, &kLowerFrequency, {"unter fs", "below fs"}},
+        {Edit5, &kRelation, {"über fs", "above fs"}},
+        {Edit6, &kInductanceFrequency},
+        {Edit7, &kRelation, {"über Re", "above Re"}},
+        {Edit8, &kMembraneArea, {"Membranfläche daraus", "the membrane area it gives"}},
+        {Edit9, &kAddedMassFs,
+         {"im Gehäuse über fs, mit Zusatzmasse unter fs", "in the closed box above fs, with added mass below fs"}},
+        {Edit10, &kAddedMass},
+        {Edit11, &kClosedVolume},
+        {Edit12, &kRelation, {"über Re", "above Re"}},
+        {Edit13, &kLowerFrequency, {"unter der neuen Resonanzfrequenz", "below the new resonance"}},
+        {Edit14, &kRelation, {"über der neuen Resonanzfrequenz", "above the new resonance"}},
+        {Edit15, &kOwnVolume},
+        {Edit19, &kPower},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void Ttspara::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
 }
 
 void Ttspara::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -320,8 +365,8 @@ void Ttspara::CalcThieleSmall() {
     // 2..5. fs, RMS power, Re and the nominal impedance, Zmax.
     Label26->setCaption(i.fs >= 10 ? pick("resonance frequ. fs =", "Resonanzfrequenz fs =") + num(i.fs, 1) + " Hz"
                                    : "fs");
-    colour(*Edit2, i.fs < 10);
-    colour(*Edit19, i.rms < 1);
+    colour(*Edit2, kFs, i.fs);
+    colour(*Edit19, kPower, i.rms);
     if (i.Re > kTiny) {
         Label29->setCaption(pick("coil resistance Re=", "Gleichstromwiderstand Re=") + num(i.Re, 2) + " Ohm");
         Label27->setCaption(pick("impedance Z ca ", "Impedanz Z ca. ") + num(r.nominal, 0) + " Ohm");
@@ -329,8 +374,8 @@ void Ttspara::CalcThieleSmall() {
         Label29->setCaption("Re");
         Label27->setCaption("Z");
     }
-    colour(*Edit1, i.Re <= kTiny);
-    colour(*Edit3, !(i.Zmax > 0 && i.Zmax > i.Re));
+    colour(*Edit1, kResistance, i.Re);
+    colour(*Edit3, kPeak, i.Zmax, i.Zmax > i.Re);
     // 6. The impedance of f1 and f2.
     if (r.Z12 > 0) {
         Label4->setCaption("f1 (Hz) @ " + num(r.Z12, 2) + " Ohm");
@@ -340,13 +385,13 @@ void Ttspara::CalcThieleSmall() {
         Label5->setCaption("f2 (Hz)");
     }
     // 7, 8. The inductance.
-    colour(*Edit6, !(i.fL > 0.1 && i.fL < 100));
+    colour(*Edit6, kInductanceFrequency, i.fL);
     colour(*Edit7, !(i.ZL > i.Re));
     Label28->setCaption(r.leMeasured ? pick("coil inductivity Le =", "Chassisinduktivität Le =") + num(r.Le, 0) + " uH"
                                      : "Le");
     // 9, 10.
-    colour(*Edit15, !(i.vol > -1000 && i.vol < 1000));
-    colour(*Edit4, !(i.f1 > 1 && i.f1 < i.fs));
+    colour(*Edit15, kOwnVolume, i.vol);
+    colour(*Edit4, kLowerFrequency, i.f1, i.f1 < i.fs);
     colour(*Edit5, !(i.f2 > i.fs));
     // 11. The free-air Q values.
     if (r.qValid) {
@@ -370,7 +415,7 @@ void Ttspara::CalcThieleSmall() {
         Label20->setCaption("Cmes");
     }
     // 13.
-    colour(*Edit8, !(r.Sd > 1));
+    colour(*Edit8, kMembraneArea, r.Sd);
     // 14, 15. The second measurement by its method.
     const bool closed = RadioButton2->checked();
     for (Control* c : {static_cast<Control*>(Edit11), static_cast<Control*>(Edit12), static_cast<Control*>(Edit13),
@@ -381,11 +426,11 @@ void Ttspara::CalcThieleSmall() {
     Label10->setEnabled(!closed);
     if (!closed) {
         for (Edit* e : {Edit11, Edit12, Edit13, Edit14}) e->setColor(colors::Window);
-        colour(*Edit10, !(i.m > kTiny));
+        colour(*Edit10, kAddedMass, i.m);
         CalcAddedMassMethod();
     } else {
         Edit10->setColor(colors::Window);
-        colour(*Edit11, i.Vb < 0.1);
+        colour(*Edit11, kClosedVolume, i.Vb);
         CalcClosedBoxMethod();
     }
     // 16..18.
@@ -434,7 +479,7 @@ void Ttspara::CalcAddedMassMethod() {
     const bool en = isEnglish();
     Label14->setCaption(en ? "f1 in closed box (Hz)" : "f1 im Gehäuse (Hz)");
     Label16->setCaption(en ? "f2 in closed box (Hz)" : "f2 im Gehäuse (Hz)");
-    colour(*Edit9, !(In.fs2 < In.fs && In.fs2 > 5));
+    colour(*Edit9, kAddedMassFs, In.fs2, In.fs2 < In.fs);
 }
 
 void Ttspara::CalcClosedBoxMethod() {
@@ -444,7 +489,7 @@ void Ttspara::CalcClosedBoxMethod() {
     Label14->setCaption((en ? "f1 in closed box at " : "f1 im Gehäuse bei ") + z12);
     Label16->setCaption((en ? "f2 in closed box at " : "f2 im Gehäuse bei ") + z12);
     colour(*Edit12, !(In.Zmax2 > In.Re));
-    colour(*Edit13, !(In.f1b > 1 && In.f1b < In.fs2));
+    colour(*Edit13, kLowerFrequency, In.f1b, In.f1b < In.fs2);
     colour(*Edit14, !(In.f2b > In.fs2));
     Label37->setCaption(Out.closedQValid ? "Qm = " + num(Out.Qmc, 3) + ", Qe = " + num(Out.Qec, 3) : "Q = ? ");
 }

@@ -151,6 +151,8 @@ private:
     void createButtons();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The number edits' hints with their range.
+    void applyRangeHints(bool english);
     /// The settings file's [Info] and [Chassis] after an accept answered Yes.
     void writeAcceptedDriver();
 };

@@ -25,14 +25,7 @@ const frame::WindowRow kQLmessRow{
 
 constexpr double kTiny = 1e-11;
 
-double valueOf(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : 0; }
-/// A driver count: whole numbers only, a text with a decimal mark counts as 0.
-double countOf(const Edit& edit) {
-    if (edit.text().find_first_of(",.") != std::string::npos) return 0;
-    return valueOf(edit);
-}
 std::string num(double v, int d) { return LocalizeDecimalMark(formatFixed(v, d), 0); }
-void colour(Edit& edit, bool bad) { edit.setColor(bad ? colors::Red : colors::Window); }
 
 }  // namespace
 
@@ -55,30 +48,46 @@ void TQLmess::createControls() {
         g->setCaption(caption);
         return g;
     };
-    const auto row = [this](Control* parent, Label*& l, const char* ln, Edit*& e, const char* en, int top,
-                            const char* caption, const char* text) {
-        l = label(parent, ln, 10, top + 4, caption);
-        e = edit(parent, en, 100, top, 64, text);
+    const auto recompute = [this] { CalcLossFactor(); };
+    // A row of a group box: caption at 10, edit at 100.
+    const auto row = [&](Edit** e, const char* en, Label** l, const char* ln, int top, frame::Text caption,
+                         const char* unit, const char* text, frame::Range valid, frame::Text hint = {}) {
+        return frame::Field{.edit = e, .name = en, .left = 100, .top = top, .width = 64, .label = l,
+                            .labelName = ln, .labelLeft = 10, .labelTop = top + 4, .caption = caption, .hint = hint,
+                            .unit = unit, .defaultText = text, .valid = valid, .onChange = recompute};
     };
+    // The rules between fields, named in the hints, colour in `CalcLossFactor`.
+    const frame::Text aboveQts = {"über Qts", "above Qts"};
     GroupBox1 = group("GroupBox1", 8, 48, 180, 160, "TSPs");
-    row(GroupBox1, Label1, "Label1", Edit1, "Edit1", 20, "Re (Ohm)", "3,5");
-    row(GroupBox1, Label2, "Label2", Edit2, "Edit2", 46, "Qts", "0,30");
-    row(GroupBox1, Label3, "Label3", Edit3, "Edit3", 72, "Qms", "5,0");
-    row(GroupBox1, Label4, "Label4", Edit4, "Edit4", 98, "Qes", "0,38");
-    row(GroupBox1, Label5, "Label5", Edit5, "Edit5", 124, "fs (Hz)", "30");
+    Inputs.add({.fields = {row(&Edit1, "Edit1", &Label1, "Label1", 20, {"Re (Ohm)"}, "Ohm", "3,5", frame::above(0)),
+                           row(&Edit2, "Edit2", &Label2, "Label2", 46, {"Qts"}, "", "0,30", frame::above(0)),
+                           row(&Edit3, "Edit3", &Label3, "Label3", 72, {"Qms"}, "", "5,0", frame::above(0), aboveQts),
+                           row(&Edit4, "Edit4", &Label4, "Label4", 98, {"Qes"}, "", "0,38", frame::above(0), aboveQts),
+                           row(&Edit5, "Edit5", &Label5, "Label5", 124, {"fs (Hz)"}, "Hz", "30", frame::above(0))}},
+               GroupBox1);
     Button4 = make<Button>(GroupBox1, "Button4");
     Button4->setBounds(150, 0, 24, 20);
     Button4->setCaption("<");
     Button4->setHint("TSP");
 
     GroupBox2 = group("GroupBox2", 196, 48, 180, 212, "Messwerte");
-    row(GroupBox2, Label6, "Label6", Edit6, "Edit6", 20, "fl (Hz)", "25,0");
-    row(GroupBox2, Label7, "Label7", Edit7, "Edit7", 46, "fm (Hz)", "30,0");
-    row(GroupBox2, Label8, "Label8", Edit8, "Edit8", 72, "Rm (Ohm)", "10,0");
-    row(GroupBox2, Label9, "Label9", Edit9, "Edit9", 98, "fh (Hz)", "40,0");
-    row(GroupBox2, Label10, "Label10", Edit10, "Edit10", 124, "fc (Hz)", "38,0");
-    row(GroupBox2, Label23, "Label23", Edit11, "Edit11", 150, "parallel", "1");
-    row(GroupBox2, Label24, "Label24", Edit12, "Edit12", 176, "in Reihe", "1");
+    std::vector<frame::Field> measured = {
+        row(&Edit6, "Edit6", &Label6, "Label6", 20, {"fl (Hz)"}, "Hz", "25,0", frame::from(10)),
+        row(&Edit7, "Edit7", &Label7, "Label7", 46, {"fm (Hz)"}, "Hz", "30,0", frame::above(10),
+            {"über fl", "above fl"}),
+        row(&Edit8, "Edit8", &Label8, "Label8", 72, {"Rm (Ohm)"}, "Ohm", "10,0", frame::above(0),
+            {"über Re · in Reihe / parallel", "above Re · series / parallel"}),
+        row(&Edit9, "Edit9", &Label9, "Label9", 98, {"fh (Hz)"}, "Hz", "40,0", frame::above(0),
+            {"über fm", "above fm"}),
+        row(&Edit10, "Edit10", &Label10, "Label10", 124, {"fc (Hz)"}, "Hz", "38,0", frame::above(10),
+            {"fc² unter fl² + fh²; zweifelhaft bis fs", "fc² below fl² + fh²; doubtful up to fs"}),
+        row(&Edit11, "Edit11", &Label23, "Label23", 150, {"parallel"}, "", "1", frame::from(1),
+            {"Anzahl Lautsprecher parallel geschaltet", "number of speakers in parallel"}),
+        row(&Edit12, "Edit12", &Label24, "Label24", 176, {"in Reihe"}, "", "1", frame::from(1),
+            {"Anzahl Lautsprecher in Reihe geschaltet", "number of speakers in series"})};
+    // Driver counts are whole numbers: a decimal mark gives none.
+    measured[5].kind = measured[6].kind = frame::NumberKind::Integer;
+    Inputs.add({.fields = std::move(measured)}, GroupBox2);
 
     GroupBox3 = group("GroupBox3", 384, 48, 248, 212, "Einzelwerte");
     Label** results[] = {&Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19};
@@ -172,15 +181,14 @@ std::vector<frame::WindowText> TQLmess::captionTable() {
         {GroupBox2, "Messwerte", "measured values", nullptr, nullptr},
         {GroupBox3, "Einzelwerte", "single results", nullptr, nullptr},
         {Label23, nullptr, nullptr, "Anzahl Lautsprecher parallel geschaltet", "number of speakers in parallel"},
-        {Edit11, nullptr, nullptr, "Anzahl Lautsprecher parallel geschaltet", "number of speakers in parallel"},
         {Label24, nullptr, nullptr, "Anzahl Lautsprecher in Reihe geschaltet", "number of speakers in series"},
-        {Edit12, nullptr, nullptr, "Anzahl Lautsprecher in Reihe geschaltet", "number of speakers in series"},
     };
 }
 
 void TQLmess::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    Inputs.applyTexts(false);
     setCaption("Messung des Verlustfaktors Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
     ComboBox1->setItems({"Imp.Messung 1 Reflex", "Imp.Messung 2 Reflex", "Imp.Messung 3 Reflex",
                          "Imp.Messung 1 geschl.", "Imp.Messung 2 geschl.", "Imp.Messung 3 geschl."});
@@ -191,6 +199,7 @@ void TQLmess::SetCaptionsGerman() {
 void TQLmess::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    Inputs.applyTexts(true);
     setCaption("measurement of loss quality Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
     ComboBox1->setItems({"imp. meas. 1 reflex", "imp. meas. 2 reflex", "imp. meas. 3 reflex", "imp. meas. 1 sealed",
                          "imp. meas. 2 sealed", "imp. meas. 3 sealed"});
@@ -203,15 +212,10 @@ void TQLmess::SetCaptionsEnglish() {
 void TQLmess::connectHandlers() {
     OnShow = handler(this, &TQLmess::FormShow);
     OnPaint = handler(this, &TQLmess::FormPaint);
-    for (Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
-        e->OnChange = [this](Control&) { CalcLossFactor(); };
     ComboBox1->OnChange = handler(this, &TQLmess::ComboBox1Change);
-    Button4->OnClick = handler(this, &TQLmess::Button4Click);
-    SpeedButton1->OnClick = handler(this, &TQLmess::SpeedButton1Click);
-    Button1->OnClick = handler(this, &TQLmess::Button1Click);
-    SpeedButton2->OnClick = handler(this, &TQLmess::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TQLmess::SpeedButton3Click);
+    Button4->OnClick = [this](Control&) { fillDriverValues(); };
     SpeedButton4->OnClick = handler(this, &TQLmess::SpeedButton4Click);
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1, {});
 }
 
 void TQLmess::fillDriverValues() {
@@ -226,6 +230,7 @@ void TQLmess::fillDriverValues() {
 void TQLmess::FormShow(Control&) {
     fillDriverValues();
     frame::applyLanguage(*this);
+    CalcLossFactor();   // the texts' recomputation knows only the declared ranges
 }
 
 void TQLmess::FormPaint(Control&) {
@@ -233,12 +238,6 @@ void TQLmess::FormPaint(Control&) {
     Frame.paintBasics();
     CalcLossFactor();
 }
-
-void TQLmess::Button4Click(Control&) { fillDriverValues(); }
-void TQLmess::SpeedButton1Click(Control&) { close(); }
-void TQLmess::Button1Click(Control&) { close(); }
-void TQLmess::SpeedButton2Click(Control&) { Frame.runPrint({}); }
-void TQLmess::SpeedButton3Click(Control&) { Frame.help(); }
 
 void TQLmess::SpeedButton4Click(Control&) {
     if (Messenform) Messenform->show();
@@ -249,37 +248,35 @@ void TQLmess::SpeedButton4Click(Control&) {
 void TQLmess::CalcLossFactor() {
     const bool en = isEnglish();
     LossFactorInputs in;
-    in.Re = valueOf(*Edit1);
-    in.Qts = valueOf(*Edit2);
-    in.Qms = valueOf(*Edit3);
-    in.Qes = valueOf(*Edit4);
-    in.fs = valueOf(*Edit5);
-    in.fl = valueOf(*Edit6);
-    in.fm = valueOf(*Edit7);
-    in.Rm = valueOf(*Edit8);
-    in.fh = valueOf(*Edit9);
-    in.fc = valueOf(*Edit10);
-    in.parallel = countOf(*Edit11);
-    in.series = countOf(*Edit12);
+    in.Re = Inputs.value(*Edit1);
+    in.Qts = Inputs.value(*Edit2);
+    in.Qms = Inputs.value(*Edit3);
+    in.Qes = Inputs.value(*Edit4);
+    in.fs = Inputs.value(*Edit5);
+    in.fl = Inputs.value(*Edit6);
+    in.fm = Inputs.value(*Edit7);
+    in.Rm = Inputs.value(*Edit8);
+    in.fh = Inputs.value(*Edit9);
+    in.fc = Inputs.value(*Edit10);
+    in.parallel = Inputs.value(*Edit11);
+    in.series = Inputs.value(*Edit12);
     Results = calcLossFactorValues(in);
     const LossFactorResults& r = Results;
 
-    // 1. The inputs' colours.
-    colour(*Edit1, !(in.Re > kTiny));
-    colour(*Edit2, in.Qts < kTiny);
-    colour(*Edit3, !(in.Qms >= kTiny && in.Qms > in.Qts));
-    colour(*Edit4, !(in.Qes >= kTiny && in.Qes > in.Qts));
-    colour(*Edit5, in.fs < kTiny);
-    colour(*Edit6, !(in.fl >= 10));
-    colour(*Edit7, !(in.fm > 10 && in.fm > in.fl));
-    colour(*Edit9, !(in.fh > 0 && in.fh > in.fm));
-    colour(*Edit11, in.parallel < 0.5);
-    colour(*Edit12, in.series < 0.5);
-    colour(*Edit8, !(in.Rm >= kTiny && in.Rm * r.ratio > in.Re));
-    if (in.fc <= 10 || in.fc * in.fc >= in.fl * in.fl + in.fh * in.fh)
+    // 1. The inputs' colours: their declared ranges, then the rules between them.
+    Inputs.recompute();
+    const auto unless = [](Edit& edit, bool holds) {
+        if (!holds) edit.setColor(colors::Red);
+    };
+    unless(*Edit3, in.Qms > in.Qts);
+    unless(*Edit4, in.Qes > in.Qts);
+    unless(*Edit7, in.fm > in.fl);
+    unless(*Edit9, in.fh > in.fm);
+    unless(*Edit8, in.Rm * r.ratio > in.Re);
+    if (in.fc * in.fc >= in.fl * in.fl + in.fh * in.fh)
         Edit10->setColor(colors::Red);
-    else
-        Edit10->setColor(in.fc <= in.fs ? colors::Yellow : colors::Window);
+    else if (Edit10->color() != colors::Red && in.fc <= in.fs)
+        Edit10->setColor(colors::Yellow);
 
     // 2..6.
     Label13->setCaption(r.fbValid ? "fb = " + num(r.fb, 1) + " Hz" : "fb");
@@ -307,7 +304,7 @@ void TQLmess::ComboBox1Change(Control&) {
     if (item < 0 || item > 5) return;
     if (item <= 2) {
         // The question is German in both languages.
-        if (valueOf(*Edit1) > kTiny || Frame.confirm("DC-Widerstand nicht definiert. Trotzdem füllen?"))
+        if (Inputs.value(*Edit1) > kTiny || Frame.confirm("DC-Widerstand nicht definiert. Trotzdem füllen?"))
             FillFromVentedMeasurement(item + 1);
     } else {
         FillFromClosedMeasurement(item - 2);
@@ -333,7 +330,7 @@ void TQLmess::FillFromVentedMeasurement(int k) {
     Edit6->setText(low.accepted ? text(IndexToFrequency(low.index), 1) : "");
     // 2. Re while none is given: the curve's smallest value up to the peak.
     const double re = searchMinimum(z, first + 1, std::max(first + 1, low.index), low.value);
-    if (valueOf(*Edit1) <= kTiny) Edit1->setText(text(re, 2));
+    if (Inputs.value(*Edit1) <= kTiny) Edit1->setText(text(re, 2));
     // 3. The minimum between the peaks.
     const IndexRange fmRange = slotRange(slot.FirstIndex, slot.LastIndex, 10, 1000);
     const MinimumSearch minimum = searchFreezingMinimum(z, low.index, fmRange.hi, low.value, 201);

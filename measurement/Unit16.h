@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/fields.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
 #include "measurement/loss_factor.h"
@@ -69,17 +70,13 @@ public:
     platform::Label* Label22;   ///< its tolerance
     /// The window's frame: paint basics, print, help.
     frame::WindowFrame Frame;
+    frame::Fields Inputs{*this};   ///< Edit1..Edit5 (GroupBox1), Edit6..Edit12 (GroupBox2)
 
     measurement::LossFactorResults Results;   ///< of the last calculation (Ql and the expected fb/fm are kept)
 
     void FormShow(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
-    void Button4Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
     void SpeedButton4Click(platform::Control& sender);
 
     void SetCaptionsGerman();

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
+#include "frame/range_rules.h"
 #include "measurement/measurement_smoothing.h"
 
 using namespace platform;
@@ -15,6 +16,9 @@ using namespace measurement;
 TMessenform* Messenform = nullptr;
 
 namespace {
+
+/// An offset or correction edit, dB: yellow below 0 and above 120.
+constexpr frame::RangeRule kLevelRange{frame::between(-200, 200), frame::between(0, 120), "dB"};
 
 /// The measurement window's row of the window frame: no settings section,
 /// no configuration files, "print window?" and the help of the import.
@@ -162,8 +166,6 @@ std::vector<frame::WindowText> TMessenform::captionTable() {
          "show relative freq. response based on 0dB"},
         {CheckBox3, "Vollbereich", "Full range", "anwählen, um Bereich 1 Hz - 100 kHz anstatt 10 Hz - 20 kHz zu zeigen",
          "select to show 1 Hz to 100 kHz instead of 10 Hz to 20 kHz"},
-        {Edit3, nullptr, nullptr, "dB-Korrekturwert (nur für Mikrofonmessungen)",
-         "add dB value for correction (SPL only)"},
         {avgButton1, "ohne", "without", nullptr, nullptr},
         {avgZButton1, "ohne", "without", nullptr, nullptr},
         {Label4, "Korrektur", "adjustment", nullptr, nullptr},
@@ -171,14 +173,25 @@ std::vector<frame::WindowText> TMessenform::captionTable() {
     return table;
 }
 
+void TMessenform::applyRangeHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {Edit1, &kLevelRange, {"Bezugspegel", "reference level"}},
+        {Edit3, &kLevelRange,
+         {"dB-Korrekturwert (nur für Mikrofonmessungen)", "add dB value for correction (SPL only)"}},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void TMessenform::SetMeasurementCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    applyRangeHints(false);
 }
 
 void TMessenform::SetMeasurementCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    applyRangeHints(true);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -189,34 +202,23 @@ void TMessenform::connectHandlers() {
     OnPaint = handler(this, &TMessenform::FormPaint);
     OnResize = handler(this, &TMessenform::FormResize);
     OnMouseMove = handler(this, &TMessenform::FormMouseMove);
-    CheckBoxPhase->OnClick = handler(this, &TMessenform::CheckBoxPhaseClick);
-    CheckBox2->OnClick = handler(this, &TMessenform::CheckBox2Click);
-    CheckBox3->OnClick = handler(this, &TMessenform::CheckBox3Click);
+    for (CheckBox* box : {CheckBoxPhase, CheckBox2, CheckBox3}) box->OnClick = [this](Control&) { repaintWithChart(); };
     CheckBoxUpdate->OnClick = handler(this, &TMessenform::CheckBoxUpdateClick);
-    RadioButton1->OnClick = handler(this, &TMessenform::RadioButton1Click);
-    RadioButton2->OnClick = handler(this, &TMessenform::RadioButton2Click);
-    RadioButton3->OnClick = handler(this, &TMessenform::RadioButton3Click);
-    RadioButton4->OnClick = handler(this, &TMessenform::RadioButton4Click);
-    RadioButton5->OnClick = handler(this, &TMessenform::RadioButton5Click);
-    RadioButton6->OnClick = handler(this, &TMessenform::RadioButton6Click);
-    RadioButton7->OnClick = handler(this, &TMessenform::RadioButton7Click);
-    avgButton1->OnClick = handler(this, &TMessenform::avgButton1Click);
-    avgButton2->OnClick = handler(this, &TMessenform::avgButton2Click);
-    avgZButton1->OnClick = handler(this, &TMessenform::avgZButton1Click);
-    avgZButton2->OnClick = handler(this, &TMessenform::avgZButton2Click);
-    ScrollBar1->OnChange = handler(this, &TMessenform::ScrollBar1Change);
-    ScrollBar2->OnChange = handler(this, &TMessenform::ScrollBar2Change);
+    // The slot shown, and the smoothing of level and phase.
+    for (Control* c : std::initializer_list<Control*>{RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                                                      RadioButton5, RadioButton6, RadioButton7})
+        c->OnClick = [this](Control&) { showChoice(); };
+    for (Control* c : std::initializer_list<Control*>{avgButton1, avgButton2, avgZButton1, avgZButton2})
+        c->OnClick = [this](Control&) { RecomputeWorkingCurve(); };
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar2}) bar->OnChange = [this](Control&) { RecomputeWorkingCurve(); };
     ScrollBar3->OnChange = handler(this, &TMessenform::ScrollBar3Change);
     Edit1->OnChange = handler(this, &TMessenform::Edit1Change);
     Edit2->OnChange = handler(this, &TMessenform::Edit2Change);
     Edit3->OnChange = handler(this, &TMessenform::Edit3Change);
     ComboBox1->OnChange = handler(this, &TMessenform::ComboBox1Change);
-    SpeedButton1->OnClick = handler(this, &TMessenform::SpeedButton1Click);
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button2, {});
     SpeedButton2->OnClick = handler(this, &TMessenform::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TMessenform::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TMessenform::SpeedButton4Click);
     SpeedButton5->OnClick = handler(this, &TMessenform::SpeedButton5Click);
-    Button2->OnClick = handler(this, &TMessenform::Button2Click);
     Button4->OnClick = handler(this, &TMessenform::Button4Click);
 }
 
@@ -261,10 +263,6 @@ void TMessenform::FormPaint(Control&) {
 }
 
 void TMessenform::FormResize(Control&) { repaintWithChart(); }
-void TMessenform::CheckBoxPhaseClick(Control&) { repaintWithChart(); }
-void TMessenform::CheckBox2Click(Control&) { repaintWithChart(); }
-void TMessenform::CheckBox3Click(Control&) { repaintWithChart(); }
-
 void TMessenform::CheckBoxUpdateClick(Control&) {
     if (RadioButton1->checked()) {
         UpdateMeasurementWindow();
@@ -293,16 +291,11 @@ void TMessenform::Edit3Change(Control&) {
     repaintWithChart();
 }
 
-void TMessenform::SpeedButton1Click(Control&) { close(); }
-void TMessenform::Button2Click(Control&) { close(); }
-
 void TMessenform::SpeedButton2Click(Control&) {
     UpdateMeasurementWindow();
     repaintWithChart();
 }
 
-void TMessenform::SpeedButton3Click(Control&) { Frame.runPrint({}); }
-void TMessenform::SpeedButton4Click(Control&) { Frame.help(); }
 
 void TMessenform::repaintWithChart() {
     Frame.repaintWithChart([this] { RedrawMeasurementChart(); }, true);
@@ -386,9 +379,7 @@ void TMessenform::RecomputeWorkingCurve() {
 
 namespace {
 
-/// An offset or correction edit: stored when -200 <= v <= 200 (yellow above
-/// 120 and below 0), red and kept above or below that, red and 0 for a text
-/// that is no number.
+/// Stored when in range, red and kept outside it, red and 0 for a text that is no number.
 void applyLevelEdit(Edit& edit, double& stored) {
     const std::string& text = edit.text();
     if (!IsNumberText(text)) {
@@ -397,12 +388,8 @@ void applyLevelEdit(Edit& edit, double& stored) {
         return;
     }
     const double v = ParseNumber(text);
-    if (v < -200 || v > 200) {
-        edit.setColor(colors::Red);
-        return;
-    }
-    stored = v;
-    edit.setColor(v > 120 || v <= -kZeroTolerance ? colors::Yellow : colors::Window);
+    edit.setColor(kLevelRange.colour(v));
+    if (kLevelRange.contains(v)) stored = v;
 }
 
 }  // namespace

@@ -97,34 +97,14 @@ public:
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void CheckBoxPhaseClick(platform::Control& sender);
-    void CheckBox2Click(platform::Control& sender);
-    void CheckBox3Click(platform::Control& sender);
     void CheckBoxUpdateClick(platform::Control& sender);
-    void RadioButton1Click(platform::Control&) { showChoice(); }
-    void RadioButton2Click(platform::Control&) { showChoice(); }
-    void RadioButton3Click(platform::Control&) { showChoice(); }
-    void RadioButton4Click(platform::Control&) { showChoice(); }
-    void RadioButton5Click(platform::Control&) { showChoice(); }
-    void RadioButton6Click(platform::Control&) { showChoice(); }
-    void RadioButton7Click(platform::Control&) { showChoice(); }
-    void avgButton1Click(platform::Control&) { RecomputeWorkingCurve(); }
-    void avgButton2Click(platform::Control&) { RecomputeWorkingCurve(); }
-    void avgZButton1Click(platform::Control&) { RecomputeWorkingCurve(); }
-    void avgZButton2Click(platform::Control&) { RecomputeWorkingCurve(); }
-    void ScrollBar1Change(platform::Control&) { RecomputeWorkingCurve(); }
-    void ScrollBar2Change(platform::Control&) { RecomputeWorkingCurve(); }
     void ScrollBar3Change(platform::Control& sender);
     void Edit1Change(platform::Control& sender);
     void Edit2Change(platform::Control& sender);
     void Edit3Change(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
     void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
-    void Button2Click(platform::Control& sender);
     void Button4Click(platform::Control& sender);
 
     void SetMeasurementCaptionsGerman();
@@ -157,6 +137,8 @@ private:
     void createButtons();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The level edits' hints with their range.
+    void applyRangeHints(bool english);
     /// Repaints, then redraws the chart.
     void repaintWithChart();
     /// A radio button of the display group: update, repaint, redraw.

@@ -54,6 +54,15 @@ TEST_F(LowPassTest, PartsTypedDecideTheOrder) {
     EXPECT_EQ(w.Edit3->color(), colors::Red);
 }
 
+TEST_F(LowPassTest, TheEditsHintsStateTheRangesOfTheirColours) {
+    TTP& w = open();
+    EXPECT_EQ(w.Edit2->hint(), "gültig 10 bis 20000 Hz; zweifelhaft unter 100 Hz und über 10000 Hz");
+    EXPECT_EQ(w.Edit3->hint(), "gültig über 0 mH; zweifelhaft über 100 mH");
+    EXPECT_EQ(w.Edit4->hint(), "gültig ab 0 µF; zweifelhaft über 10000 µF");
+    w.Edit2->userSetText("50");
+    EXPECT_EQ(w.Edit2->color(), colors::Yellow);
+}
+
 TEST_F(LowPassTest, SteppersWriteTheirTexts) {
     TTP& w = open();
     w.Edit4->userSetText("3,3");

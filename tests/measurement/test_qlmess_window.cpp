@@ -93,6 +93,24 @@ TEST_F(LossFactorWindow, ColoursFcAndTheDriverCounts) {
     EXPECT_EQ(w.Label11->caption(), "Ql ");
 }
 
+TEST_F(LossFactorWindow, HintsStateTheRangesThatColourTheEdits) {
+    TQLmess& w = open();
+    EXPECT_EQ(w.Edit6->hint(), "gültig ab 10 Hz");
+    EXPECT_EQ(w.Edit11->hint(), "Anzahl Lautsprecher parallel geschaltet; gültig ab 1");
+    EXPECT_EQ(w.Edit3->hint(), "über Qts; gültig über 0");
+    w.Edit6->userSetText("9,9");
+    EXPECT_EQ(w.Edit6->color(), colors::Red);
+    w.Edit6->userSetText("10");
+    EXPECT_EQ(w.Edit6->color(), colors::Window);
+    w.Edit3->userSetText("0,2");   // below Qts 0.3
+    EXPECT_EQ(w.Edit3->color(), colors::Red);
+    settings("[Info]\r\nSprache=english\r\n");
+    w.repaint();   // the paint reads the language, the next show applies it
+    w.close();
+    w.show();
+    EXPECT_EQ(w.Edit10->hint(), "fc² below fl² + fh²; doubtful up to fs; valid above 10 Hz");
+}
+
 TEST_F(LossFactorWindow, TakesTheDriverOnEveryShowAndCaptionsOnlyThen) {
     TQLmess& w = open();
     w.Edit1->userSetText("4");

@@ -1,0 +1,35 @@
+#pragma once
+// A number edit's range, declared once where a window colours it by hand
+// (edits that are no declared field): the colour rule and the hint read the
+// same declaration, so that the range the hint states is the one that
+// turns the edit red or yellow.
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "frame/fields.h"
+#include "platform/controls.h"
+
+namespace frame {
+
+/// Red outside `valid`, yellow outside `usual`; `unit` follows the bounds in the hint.
+struct RangeRule {
+    Range valid = {};
+    std::optional<Range> usual = {};
+    const char* unit = "";
+    platform::Color colour(double value) const { return rangeColour(value, valid, usual); }
+    bool contains(double value) const { return valid.contains(value); }
+    std::string text(bool english) const { return rangeText(valid, usual, unit, english); }
+};
+
+/// An edit's hint: what it holds (none: the range alone), then its range.
+struct RangeHint {
+    platform::Control* control = nullptr;
+    const RangeRule* rule = nullptr;
+    Text what = {};
+};
+/// "what; range" as each control's hint, in one language.
+void applyRangeHints(std::span<const RangeHint> hints, bool english);
+
+}  // namespace frame
