@@ -72,6 +72,9 @@ GroupBox* groupBox(Form& f, Control* parent, const char* name, int left, int top
 Tcoils::Tcoils() : Form("coils"), Frame(*this, kCoilsRow) {
     createControls();
     setHelpContext(Frame.helpContext());
+    // The declared defaults carry a comma; a program started in English shows them with a point.
+    if (isEnglish())
+        for (const frame::Field* f : Inputs.fields()) (*f->edit)->setText(CommaToPoint(f->defaultText));
     frame::applyLanguage(*this);
     connectHandlers();
 }
@@ -178,7 +181,7 @@ void Tcoils::createControls() {
                   {&RadioRes1, &RadioResC, &RadioResL}, &Tcoils::showResonance, GroupBox5);
 
     Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(692, 44, 20, 20);
+    Button1->setBounds(582, 12, 20, 20);
     Button1->setCaption("-");
     Button1->setCancel(true);
     const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
