@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
+#include "frame/window_captions.h"
 #include "networks/coil_winding.h"
 
 using namespace platform;
@@ -215,16 +216,12 @@ std::vector<frame::WindowText> Tcoils::captionTable() {
 }
 
 void Tcoils::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-    Inputs.applyTexts(false);
+    frame::applyCaptions(captionTable(), Inputs, false);
     setCaption("Spulen wickeln");
 }
 
 void Tcoils::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
-    Inputs.applyTexts(true);
+    frame::applyCaptions(captionTable(), Inputs, true);
     setCaption("Winding of core coils");
 }
 
