@@ -71,6 +71,9 @@ inline constexpr BoolKey SuppressFolderWarning{"Options", "SuppressFolderWarning
 inline constexpr BoolKey UseOnlineHelp{"Options", "UseOnlineHelp", true};
 inline constexpr TextKey OnlineHelpHost{"Options", "OnlineHelpHost", ""};
 inline constexpr TextKey DefaultInitDir{"Options", "defaultinitdir", ""};
+/// Unlocks the coil window's permeability, core materials and Rdc as a result;
+/// nothing in the program writes it.
+inline constexpr BoolKey Awi{"Options", "awi", false};
 // [Options]: window colour, chart margins, wood density.
 inline constexpr IntKey WindowColorKey{"Options", "color", 0, 0, 2};   ///< 0 button face, 1 white, 2 desktop
 inline constexpr IntKey SpaceSide{"Options", "spaceside", 20, 0, 300};

@@ -31,6 +31,7 @@
 #include "measurement/Unit12.h"
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
+#include "networks/coil.h"
 #include "platform/form.h"
 #include "shell/about.h"
 #include "shell/assistent.h"
@@ -85,6 +86,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Ttspara>(), tspara);
     app.addForm(std::make_unique<TQLmess>(), QLmess);
     app.addForm(std::make_unique<Tdisplacement>(), displacement);
+    app.addForm(std::make_unique<Tcoils>(), coils);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -38,6 +38,7 @@
 #include "measurement/Unit12.h"
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
+#include "networks/coil.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
 
@@ -374,7 +375,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Fenster drucken?"},
         FrameWindow{"displacement", opener(displacement), "SpeedButton4", "SpeedButton1", "SpeedButton5",
                     "SpeedButton6", "SpeedButton7", kDisplacementDe.c_str(), kDisplacementEn.c_str(), false, "",
-                    "displacement", "close window", "SaveBox", "SpeedButton3", "Fenster drucken?"}),
+                    "displacement", "close window", "SaveBox", "SpeedButton3", "Fenster drucken?"},
+        FrameWindow{"coils", opener(coils), "SpeedButton3", "SpeedButton1", "", "", "",
+                    "https://help.example.org/kvlhlp/derorovadodav.udiz#Spulen_selber_wickeln",
+                    "https://help.example.org/kvlhlp/korvaldehelp.html#Winding_of_air_coils", false, "", "",
+                    "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"}),
     [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace
