@@ -27,6 +27,8 @@ int readClamped(const IniFile& ini, const std::string& section, const std::strin
 
 bool Range::contains(double v) const {
     if (std::isnan(v)) return false;
+    // The program's zero tolerance: a value not above 1e-11 counts as zero.
+    if (std::fabs(v) <= 1e-11) v = 0;
     const bool aboveLo = loIncluded ? v >= lo : v > lo;
     const bool belowHi = hiIncluded ? v <= hi : v < hi;
     return aboveLo && belowHi;

@@ -45,7 +45,8 @@ struct Text {
     const char* in(bool english_) const { return english_ ? english : german; }
 };
 
-/// An interval of numbers; an end at infinity is open.
+/// An interval of numbers; an end at infinity is open. A value not above
+/// 1e-11 in size counts as zero, so "above 0" is the program's "> 1e-11".
 struct Range {
     double lo = -std::numeric_limits<double>::infinity();
     double hi = std::numeric_limits<double>::infinity();

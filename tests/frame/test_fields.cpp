@@ -57,6 +57,13 @@ TEST(RangeColour, RedOutsideYellowWhenDoubtfulAtEachBound) {
     for (const Case& c : cases) EXPECT_EQ(frame::rangeColour(c.v, valid, usual), c.colour) << c.v;
 }
 
+TEST(RangeColour, AValueNotAbove1e11CountsAsZero) {
+    EXPECT_FALSE(frame::above(0).contains(1e-11));
+    EXPECT_TRUE(frame::above(0).contains(2e-11));
+    EXPECT_TRUE(frame::from(0).contains(-1e-12));
+    EXPECT_FALSE(frame::from(0).contains(-2e-11));
+}
+
 class FieldsWindow : public wintest::WindowHarness {
 public:
     Edit* Edit1 = nullptr;
