@@ -4,6 +4,7 @@
 
 #include "construction/driver_displacement.h"
 #include "construction/tool_pictures.h"
+#include "frame/hand_overs.h"
 #include "core/links_help.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -310,13 +311,14 @@ void Tdisplacement::SpeedButton8Click(Control&) {
         Frame.confirm(isEnglish() ? "open TSP window and use value?"
                                   : "Eingabefenster öffnen und Eigenvolumen übernehmen?"))
         chassis->show();
-    const std::string text = LocalizeDecimalMark(formatFixed(double(V), ScrollBar1->position()), 0);
+    const frame::DriverOwnVolume volume{double(V),
+                                        LocalizeDecimalMark(formatFixed(double(V), ScrollBar1->position()), 0)};
     if (visible(chassis)) {
-        if (auto* e = dynamic_cast<Edit*>(chassis->findControl("Edit8"))) e->setText(text);
+        frame::driverVolumeToDriverWindow(volume);
         close();
     }
     if (visible(measurement)) {
-        if (auto* e = dynamic_cast<Edit*>(measurement->findControl("Edit15"))) e->setText(text);
+        frame::driverVolumeToParameterWindow(volume);
         close();
     }
 }

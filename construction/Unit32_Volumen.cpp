@@ -7,7 +7,6 @@
 #include "construction/Unit10.h"
 #include "construction/Unit20.h"
 #include "construction/Unit31_zylinder.h"
-#include "construction/peer_controls.h"
 #include "construction/tool_pictures.h"
 #include "construction/volume_balance.h"
 #include "core/number_text.h"
@@ -17,7 +16,6 @@
 using namespace platform;
 using frame::editValue;
 using frame::localNumber;
-using construction::peerControl;
 
 TBruttovolumen* Bruttovolumen = nullptr;
 
@@ -511,95 +509,31 @@ void TBruttovolumen::CalcVolumeBalance() {
 // ---- taking a box simulation -----------------------------------------------------------
 
 void TBruttovolumen::ComboBox2Change(Control&) {
-    const auto text = [](const char* form, const char* name) -> std::string {
-        const Edit* e = peerControl<Edit>(form, name);
-        return e ? e->text() : std::string();
-    };
-    const auto number = [&](const char* form, const char* name) {
-        const std::string t = text(form, name);
-        return IsNumberText(t) ? ParseNumber(t) : 0.0;
-    };
-    const auto index = [](const char* form, const char* name) {
-        const ComboBox* c = peerControl<ComboBox>(form, name);
-        return c ? c->itemIndex() : -1;
-    };
-    const auto position = [](const char* form, const char* name) {
-        const ScrollBar* s = peerControl<ScrollBar>(form, name);
-        return s ? s->position() : 1;
-    };
-    const auto ticked = [](const char* form, const char* name) {
-        const CheckBox* c = peerControl<CheckBox>(form, name);
-        return c && c->checked();
-    };
-    const auto millimetres = [&](Edit& target, double cm) {
-        if (cm > 0 && std::isfinite(10 * cm)) target.setText(formatFixed(10 * cm, 0));
-    };
-    const auto driverCount = [](int itemIndex) { return itemIndex > 0 ? itemIndex + 1 : 1; };
+    const frame::HandOver<std::optional<frame::BoxDesign>()>* const boxes[] = {
+        &frame::closedBoxDesign, &frame::reflexBoxDesign, &frame::closedBandpassDesign, &frame::ventedBandpassDesign};
+    const int i = ComboBox2->itemIndex();
+    if (i < 0 || i >= int(std::size(boxes))) return;
+    if (const std::optional<frame::BoxDesign> design = (*boxes[i])()) TakeBoxDesign(*design);
+}
 
-    switch (ComboBox2->itemIndex()) {
-    case 0:   // closed box
-        if (!application().findForm("closed")) return;
-        CheckBoxnettovol->setChecked(true);
-        CheckBoxRohr1->setChecked(false);
-        CheckBoxRohr2->setChecked(false);
-        Editnettovol->setText(text("closed", "Edit2"));
-        ScrollBar8->setPosition(driverCount(index("closed", "ComboBox1")));
-        break;
-    case 1: {   // vented box
-        if (!application().findForm("Reflex")) return;
-        CheckBoxnettovol->setChecked(true);
-        ScrollBar1->setPosition(1);
-        CheckBoxRohr1->setChecked(true);
-        Editnettovol->setText(text("Reflex", "Edit2"));
-        Editlaenge1->setText(text("Reflex", "Edit3"));
-        ScrollBar8->setPosition(driverCount(index("Reflex", "ComboBox1")));
-        ScrollBar6->setPosition(index("Reflex", "Box1") + 1);
-        CheckBoxRohr2->setChecked(false);
-        const std::string d = text("Reflex", "Edit1");
-        if (IsNumberText(d) && std::isfinite(10 * ParseNumber(d))) Editmass1a->setText(formatFixed(10 * ParseNumber(d), 0));
-        break;
-    }
-    case 2: {   // closed band-pass
-        if (!application().findForm("bandkiste")) return;
-        CheckBoxnettovol->setChecked(true);
-        const double Vc = number("bandkiste", "Edit5"), Vv = number("bandkiste", "Edit6");
-        if (Vc > 0 && Vv > 0) Editnettovol->setText(editNumber(Vc + Vv, 1));
-        ScrollBar8->setPosition((ticked("bandkiste", "CheckBox1") ? 2 : 1) * position("bandkiste", "ScrollBar5"));
-        CheckBoxRohr1->setChecked(true);
-        CheckBoxRohr2->setChecked(false);
-        ScrollBar6->setPosition(position("bandkiste", "ScrollBar4"));
-        const RadioButton* tunnel = peerControl<RadioButton>("bandkiste", "RadioButton2");
-        if (tunnel && tunnel->checked()) {
-            ScrollBar1->setPosition(3);
-            millimetres(*Editmass1a, number("bandkiste", "Edit2"));
-            millimetres(*Editmass1b, number("bandkiste", "Edit3"));
-        } else {
-            ScrollBar1->setPosition(1);
-            millimetres(*Editmass1a, number("bandkiste", "Edit1"));
-        }
-        Editlaenge1->setText(text("bandkiste", "Edit4"));
-        break;
-    }
-    case 3: {   // vented band-pass
-        if (!application().findForm("ventpass")) return;
-        CheckBoxnettovol->setChecked(true);
-        const double Vr = number("ventpass", "Edit1"), Vf = number("ventpass", "Edit5");
-        if (Vr > 0 && Vf > 0) Editnettovol->setText(editNumber(Vr + Vf, 1));
-        ScrollBar8->setPosition((ticked("ventpass", "CheckBox1") ? 2 : 1) * position("ventpass", "ScrollBar1"));
-        CheckBoxRohr1->setChecked(true);
-        CheckBoxRohr2->setChecked(true);
-        ScrollBar1->setPosition(1);
-        ScrollBar2->setPosition(1);
-        ScrollBar6->setPosition(position("ventpass", "ScrollBar2"));
-        ScrollBar7->setPosition(position("ventpass", "ScrollBar4"));
-        Editlaenge1->setText(text("ventpass", "Edit3"));
-        Editlaenge2->setText(text("ventpass", "Edit7"));
-        millimetres(*Editmass1a, number("ventpass", "Edit2"));
-        millimetres(*EditMass2a, number("ventpass", "Edit6"));
-        break;
-    }
-    default: return;
-    }
+void TBruttovolumen::TakeBoxDesign(const frame::BoxDesign& design) {
+    CheckBoxnettovol->setChecked(true);
+    if (design.netVolumeText) Editnettovol->setText(*design.netVolumeText);
+    ScrollBar8->setPosition(design.driverCount);
+    CheckBoxRohr1->setChecked(design.vent1.has_value());
+    CheckBoxRohr2->setChecked(design.vent2.has_value());
+    const auto take = [](const std::optional<frame::VentGroupDesign>& v, ScrollBar& shape, ScrollBar& count,
+                         Edit& length, Edit& a, Edit& b) {
+        if (!v) return;
+        // The shape first: a new shape derives a and b, which the design's replace.
+        shape.setPosition(v->shape);
+        count.setPosition(v->count);
+        length.setText(v->lengthText);
+        if (v->aText) a.setText(*v->aText);
+        if (v->bText) b.setText(*v->bText);
+    };
+    take(design.vent1, *ScrollBar1, *ScrollBar6, *Editlaenge1, *Editmass1a, *Editmass1b);
+    take(design.vent2, *ScrollBar2, *ScrollBar7, *Editlaenge2, *EditMass2a, *EditMass2b);
 }
 
 // ---- sending -----------------------------------------------------------------------------

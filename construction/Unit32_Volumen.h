@@ -12,6 +12,7 @@
 
 #include "construction/module_windows.h"
 #include "frame/fields.h"
+#include "frame/hand_overs.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
 
@@ -126,6 +127,8 @@ public:
     void ScrollBar7Change(platform::Control& sender);
     void CheckBox2Click(platform::Control& sender);
     void ComboBox2Change(platform::Control& sender);
+    /// A box window's design into the controls, so that their handlers recompute the balance.
+    void TakeBoxDesign(const frame::BoxDesign& design);
     void SpeedButton6Click(platform::Control& sender);
     void SpeedButton7Click(platform::Control& sender);
     void SpeedButton8Click(platform::Control& sender);
