@@ -21,7 +21,7 @@ public:
     platform::Image* Image2;             ///< the driver mounted from outside
     platform::Label* Labelinout;         ///< "außen": marks the outside of the box on the picture
     platform::Label* LabelPic;           ///< the volume, on the picture
-    platform::Label* Label1;             ///< caption of Edit1
+    platform::Label* Label1;             ///< caption of Edit1; hint: when to leave it out
     platform::Edit* Edit1;               ///< flange diameter d1, mm
     platform::CheckBox* CheckBox5;       ///< d1 estimated from d2
     platform::CheckBox* CheckBoxd2;      ///< Edit2 holds the cone area Sd2 (cm²); caption: Edit2's meaning
@@ -67,6 +67,7 @@ public:
     platform::Button* Buttonclose;       ///< "-", cancel: Escape closes
     /// The module window frame: settings, files, print, help.
     frame::WindowFrame Frame;
+    frame::Fields Inputs{*this};         ///< Edit1 to Edit14
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -78,27 +79,14 @@ public:
     // Handlers.
     void FormShow(platform::Control& sender);
     void FormPaint(platform::Control& sender);
-    void EditChange(platform::Control& sender);
-    void Edit1Change(platform::Control& sender);
     void Edit4Change(platform::Control& sender);
-    void Edit1Click(platform::Control& sender);
-    void Edit11Click(platform::Control& sender);
-    void OptionClick(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);
     void CheckBox2Click(platform::Control& sender);
     void CheckBox3Click(platform::Control& sender);
     void CheckBoxd2Click(platform::Control& sender);
-    void ScrollBar1Change(platform::Control& sender);
     void Button4Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
     void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void SpeedButton7Click(platform::Control& sender);
     void SpeedButton8Click(platform::Control& sender);
-    void ButtoncloseClick(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -108,8 +96,11 @@ public:
 
 private:
     void createControls();
+    void createFields();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The option boxes of the section, in the order they are written.
+    std::vector<frame::KeyRow> optionKeys();
 };
 
 extern Tdisplacement* displacement;
