@@ -357,10 +357,7 @@ void TRDurch::connectHandlers() {
     Label42->OnClick = handler(this, &TRDurch::Label42Click);
     ComboBox1->OnChange = handler(this, &TRDurch::ComboBox1Change);
     SpeedButton4->OnClick = handler(this, &TRDurch::SpeedButton4Click);
-    SpeedButton1->OnClick = handler(this, &TRDurch::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TRDurch::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TRDurch::SpeedButton3Click);
-    Button1->OnClick = handler(this, &TRDurch::Button1Click);
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1, {});
 }
 
 bool TRDurch::driverXmax(std::string& value) const {
@@ -530,10 +527,6 @@ void TRDurch::SpeedButton4Click(Control&) {
         Bruttovolumen->Editlaenge2->setText(Label42->caption());
 }
 
-void TRDurch::SpeedButton1Click(Control&) { close(); }
-void TRDurch::Button1Click(Control&) { close(); }
-void TRDurch::SpeedButton2Click(Control&) { Frame.runPrint(); }
-void TRDurch::SpeedButton3Click(Control&) { Frame.help(); }
 
 // ---- the tools ----------------------------------------------------------------------
 

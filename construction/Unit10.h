@@ -153,10 +153,6 @@ public:
     void Label42Click(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
     void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
 
     /// The window's captions; set by the minimum-diameter tool when it computes.
     void SetCaptionsGerman();

@@ -159,7 +159,9 @@ void Tdisplacement::createFields() {
 // ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> Tdisplacement::captionTable() {
-    return {
+    std::vector<frame::WindowText> table = frame::standardButtonTexts(
+        {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
+    table.insert(table.end(), {
         {this, "Berechnung des Eigenvolumens eines Lautsprecherchassis",
          "calculation of the displacement of the speaker chassies", nullptr, nullptr},
         {Image1, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassies"},
@@ -168,12 +170,7 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
          nullptr},
         {CheckBox2, "Korb nach außen (Car-HiFi-Show-Woofer)", "basket outside visible (Car-HiFi-Show-Woofer)", nullptr,
          nullptr},
-        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Werte auf Vorgaben zurücksetzen", "reset values to default in this window"},
-        {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
-        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
-        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton8, nullptr, nullptr, "Volumen im TSP-Eingabefenster übernehmen (wenn offen)",
          "copy value in a parameter window (if open)"},
         {ScrollBar1, nullptr, nullptr, "Anzahl Nachkommastellen", "numbers after dot"},
@@ -187,7 +184,8 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
         {Label10, "Seitenstege, mit Länge s (mm) ", "bridge connection with length s (mm) ", nullptr, nullptr},
         {Label11, "Dicke x Breite (mm)", "thickness x width (mm)", "von den Seitenstegen", "of the bridge conection"},
         {Labelinout, "außen", "outside", nullptr, nullptr},
-    };
+    });
+    return table;
 }
 
 void Tdisplacement::SetCaptionsGerman() {
@@ -324,17 +322,11 @@ void Tdisplacement::CalcDriverDisplacement() {
     } else {
         d.d1 = value(Edit1);
     }
-    d.d3 = value(Edit3);
-    d.d4 = value(Edit4);
-    d.d5 = value(Edit5);
-    d.f = value(Edit14);
-    d.w = value(Edit6);
-    d.x = value(Edit7);
-    d.y = value(Edit8);
-    d.z = value(Edit9);
-    d.n = value(Edit10);
-    d.t = value(Edit12);
-    d.b = value(Edit13);
+    using D = displacementmodel::Dimensions;
+    const std::pair<double D::*, Edit*> sizes[] = {{&D::d3, Edit3}, {&D::d4, Edit4}, {&D::d5, Edit5}, {&D::f, Edit14},
+                                                  {&D::w, Edit6},  {&D::x, Edit7},  {&D::y, Edit8},  {&D::z, Edit9},
+                                                  {&D::n, Edit10}, {&D::t, Edit12}, {&D::b, Edit13}};
+    for (const auto& [size, e] : sizes) d.*size = value(e);
     if (CheckBox4->checked() && d.d1 > kZero && d.d2 > kZero && d.d3 > kZero && d.x > kZero)
         Edit11->setText(finiteText(displacementmodel::strutLength(d.d1, d.d2, d.d3, d.x), 0));
     d.s = value(Edit11);
@@ -355,4 +347,35 @@ void Tdisplacement::CalcDriverDisplacement() {
     LabelPic->setCaption("V = " + (english ? volume : PointToComma(volume)) + " Liter");
     Label2->setCaption((english ? "total mounting depth " : "Gesamteinbautiefe ") +
                        displacementmodel::mountingDepthText(d, inside, basketOutside));
+}
+
+// ---- the section displacement of configuration files ---------------------------------
+
+std::vector<frame::KeyRow> Tdisplacement::optionKeys() {
+    return {{CheckBox1, "montin", "0"},  {CheckBox2, "montbask", "0"}, {CheckBox3, "d5d4", "0"},
+            {CheckBox4, "stegauto", "1"}, {CheckBox5, "d1auto", "0"},   {CheckBoxd2, "d2Sd", "0"}};
+}
+
+void Tdisplacement::WriteModuleConfig(IniText& t) {
+    // `savedate` and `key` are written by the frame first.
+    const std::string s = Frame.row().configSection;
+    t.set(s, "Voltotal", formatFixed(double(V), 3));
+    frame::writeKeys(optionKeys(), t, s);
+    t.setInt(s, "komma", ScrollBar1->position());
+    Inputs.write(t, s);
+}
+
+void Tdisplacement::ReadModuleConfig(const IniFile& ini) {
+    const std::string s = Frame.row().configSection;
+    frame::readKeys(optionKeys(), ini, s);
+    const int decimals = ini.readInteger(s, "komma", 1);
+    ScrollBar1->setPosition(decimals < 0 || decimals > 3 ? 1 : decimals);
+    // d5 before d4, so that a ring that follows the magnet takes the stored
+    // d4; a typed strut length counts whenever it is not computed.
+    const std::pair<const char*, Edit*> edits[] = {
+        {"d1", Edit1},         {"d2", Edit2},     {"d3", Edit3},     {"d5", Edit5},     {"d4", Edit4},
+        {"w", Edit6},          {"x", Edit7},      {"y", Edit8},      {"z", Edit9},      {"stegnr", Edit10},
+        {"stegl", CheckBox4->checked() ? nullptr : Edit11}, {"stega", Edit12}, {"stegb", Edit13}, {"f", Edit14}};
+    for (const auto& [key, e] : edits)
+        if (e) e->setText(ini.readString(s, key, ""));
 }

@@ -22,25 +22,20 @@ public:
     platform::Label* Labelinout;         ///< "außen": marks the outside of the box on the picture
     platform::Label* LabelPic;           ///< the volume, on the picture
     platform::Label* Label1;             ///< caption of Edit1; hint: when to leave it out
+    /// Captions of Edit3 to Edit9 and Edit14.
+    platform::Label *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label12;
     platform::Edit* Edit1;               ///< flange diameter d1, mm
     platform::CheckBox* CheckBox5;       ///< d1 estimated from d2
     platform::CheckBox* CheckBoxd2;      ///< Edit2 holds the cone area Sd2 (cm²); caption: Edit2's meaning
     platform::Edit* Edit2;               ///< cone diameter d2, mm (or its area, cm²)
     platform::Button* Button4;           ///< "<": the driver's diameter
-    platform::Label* Label3;             ///< caption of Edit3
     platform::Edit* Edit3;               ///< voice-coil diameter d3, mm
-    platform::Label* Label4;             ///< caption of Edit4
     platform::Edit* Edit4;               ///< magnet diameter d4, mm
-    platform::Label* Label5;             ///< caption of Edit5
     platform::Edit* Edit5;               ///< magnet-ring diameter d5, mm
     platform::CheckBox* CheckBox3;       ///< d5 follows d4
-    platform::Label* Label6;             ///< caption of Edit6
     platform::Edit* Edit6;               ///< flange thickness w, mm
-    platform::Label* Label7;             ///< caption of Edit7
     platform::Edit* Edit7;               ///< cone height x, mm
-    platform::Label* Label8;             ///< caption of Edit8
     platform::Edit* Edit8;               ///< magnet height y, mm
-    platform::Label* Label9;             ///< caption of Edit9
     platform::Edit* Edit9;               ///< magnet-ring height z, mm
     platform::Label* Label10;            ///< caption of Edit10 and Edit11
     platform::Edit* Edit10;              ///< number of struts n
@@ -49,7 +44,6 @@ public:
     platform::Label* Label11;            ///< caption of Edit12 and Edit13
     platform::Edit* Edit12;              ///< strut thickness t, mm
     platform::Edit* Edit13;              ///< strut width b, mm
-    platform::Label* Label12;            ///< caption of Edit14
     platform::Edit* Edit14;              ///< baffle thickness f, mm
     platform::CheckBox* CheckBox1;       ///< mounted from inside, behind the baffle
     platform::CheckBox* CheckBox2;       ///< basket outside (mounted reversed)
@@ -76,7 +70,6 @@ public:
     /// Set while the computation writes Edit1: its change computes nothing.
     bool WritingEdit1 = false;
 
-    // Handlers.
     void FormShow(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void Edit4Change(platform::Control& sender);

@@ -315,18 +315,18 @@ void TBruttovolumen::connectHandlers() {
     ScrollBar7->OnChange = handler(this, &TBruttovolumen::ScrollBar7Change);
     CheckBox2->OnClick = handler(this, &TBruttovolumen::CheckBox2Click);
     ComboBox2->OnChange = handler(this, &TBruttovolumen::ComboBox2Change);
-    SpeedButton1->OnClick = handler(this, &TBruttovolumen::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TBruttovolumen::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TBruttovolumen::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TBruttovolumen::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &TBruttovolumen::SpeedButton5Click);
+    // Its print button prints the window at once.
+    Frame.wireStandardButtons({SpeedButton1, nullptr, nullptr, SpeedButton2, SpeedButton3, SpeedButton4}, Button1,
+                              {.draw = {},
+                               .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
+                               .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
+    SpeedButton5->OnClick = [this](Control&) { print(); };
     SpeedButton6->OnClick = handler(this, &TBruttovolumen::SpeedButton6Click);
     SpeedButton7->OnClick = handler(this, &TBruttovolumen::SpeedButton7Click);
     SpeedButton8->OnClick = handler(this, &TBruttovolumen::SpeedButton8Click);
     SpeedButton9->OnClick = handler(this, &TBruttovolumen::SpeedButton9Click);
     SpeedButton10->OnClick = handler(this, &TBruttovolumen::SpeedButton10Click);
     SpeedButton11->OnClick = handler(this, &TBruttovolumen::SpeedButton11Click);
-    Button1->OnClick = handler(this, &TBruttovolumen::Button1Click);
 }
 
 void TBruttovolumen::FormShow(Control&) {
@@ -609,19 +609,4 @@ void TBruttovolumen::sendVentToPortTool(int group) {
         tool.Edit4->setText(editNumber(std::sqrt(4 * ParseNumber(single) / M_PI), 1));
     // Last: writing Edit12 cleared the target.
     AppSettings.PortToolTarget = group;
-}
-
-// ---- buttons -----------------------------------------------------------------------------
-
-void TBruttovolumen::SpeedButton1Click(Control&) { close(); }
-void TBruttovolumen::Button1Click(Control&) { close(); }
-void TBruttovolumen::SpeedButton2Click(Control&) { Frame.help(); }
-void TBruttovolumen::SpeedButton5Click(Control&) { print(); }
-
-void TBruttovolumen::SpeedButton3Click(Control&) {
-    Frame.runSaveDialog([this](IniText& t) { WriteModuleConfig(t); });
-}
-
-void TBruttovolumen::SpeedButton4Click(Control&) {
-    Frame.runOpenDialog([this](const IniFile& ini) { ReadModuleConfig(ini); });
 }

@@ -8,8 +8,6 @@ using namespace platform;
 
 namespace {
 
-std::string boolText(bool v) { return v ? "1" : "0"; }
-
 /// An integer key taken only within lo..hi; outside, the control keeps its position.
 void readWithin(const IniFile& ini, const std::string& section, const char* key, int def, int lo, int hi,
                 ScrollBar& bar) {
@@ -29,19 +27,19 @@ void TBruttovolumen::WriteModuleConfig(IniText& t) {
     // `savedate` and `key` are written by the frame first.
     const std::string s = Frame.row().configSection;
     t.set(s, "Volnetto", Editnettovol->text());
-    t.set(s, "usevolnetto", boolText(CheckBoxnettovol->checked()));
-    t.set(s, "gestopft", std::to_string(ScrollBar4->position()));
-    t.set(s, "Vgewinn", std::to_string(ScrollBar5->position()));
+    t.setBool(s, "usevolnetto", CheckBoxnettovol->checked());
+    t.setInt(s, "gestopft", ScrollBar4->position());
+    t.setInt(s, "Vgewinn", ScrollBar5->position());
     t.set(s, "volLS", Editeigen->text());
-    t.set(s, "nrLS", std::to_string(ScrollBar8->position()));
-    t.set(s, "usevolLS", boolText(Checkeigen->checked()));
+    t.setInt(s, "nrLS", ScrollBar8->position());
+    t.setBool(s, "usevolLS", Checkeigen->checked());
     t.set(s, "plattea", Edit2->text());
     t.set(s, "platteb", Edit3->text());
     t.set(s, "plattec", Edit4->text());
-    t.set(s, "nrplatte", std::to_string(ScrollBar3->position()));
-    t.set(s, "usevolplatte", boolText(CheckBox3->checked()));
+    t.setInt(s, "nrplatte", ScrollBar3->position());
+    t.setBool(s, "usevolplatte", CheckBox3->checked());
     t.set(s, "Voladd", Edit1->text());
-    t.set(s, "usevoladd", boolText(CheckBox1->checked()));
+    t.setBool(s, "usevoladd", CheckBox1->checked());
     t.set(s, "wandbox", Editgeh->text());
     t.set(s, "wandtunnel", Edittunnelwand->text());
     t.set(s, "wandrohr", Editrohrwand->text());
@@ -62,14 +60,14 @@ void TBruttovolumen::WriteModuleConfig(IniText& t) {
     };
     for (const Group& g : groups) {
         const std::string n = g.n;
-        t.set(s, "typ" + n, std::to_string(g.shape->position()));
-        t.set(s, "nrt" + n, std::to_string(g.count->position()));
+        t.setInt(s, "typ" + n, g.shape->position());
+        t.setInt(s, "nrt" + n, g.count->position());
         t.set(s, "Atotal" + n, g.total->text());
         t.set(s, "Asingle" + n, g.single->text());
         t.set(s, "leng" + n, g.length->text());
         t.set(s, "dima" + n, g.a->text());
         t.set(s, "dimb" + n, g.b->text());
-        t.set(s, "uset" + n, boolText(g.use->checked()));
+        t.setBool(s, "uset" + n, g.use->checked());
     }
 }
 
