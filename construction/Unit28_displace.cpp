@@ -11,8 +11,6 @@
 #include "core/shared_records.h"
 
 using namespace platform;
-using frame::editValue;
-using frame::localNumber;
 
 Tdisplacement* displacement = nullptr;
 
@@ -28,9 +26,7 @@ std::string finiteText(double v, int decimals) { return std::isfinite(v) ? forma
 Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction::kDisplacementRow) {
     createControls();
     setHelpContext(Frame.helpContext());
-    const char* filter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
-    SaveDialog1.filter = filter;
-    OpenDialog1.filter = filter;
+    SaveDialog1.filter = OpenDialog1.filter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
     SaveDialog1.fileName = "Displacement";
     OpenDialog1.fileName = "volume.kvlcfg";
     SetCaptionsGerman();
@@ -95,65 +91,56 @@ void Tdisplacement::createControls() {
 }
 
 void Tdisplacement::createFields() {
-    // The sizes in mm; a text that is no number reads as 0 (the strut and
-    // ring values as -1), red outside the valid range.
+    // The sizes in mm, red outside their range; a text that is no number
+    // reads as 0, for the ring and the struts as -1.
     const auto calc = [this] { CalcDriverDisplacement(); };
-    struct Row {
-        Edit** edit;
-        const char* name;
-        int left, top, width;
-        Label** label;
-        const char* labelName;
-        frame::Text caption;
-        const char* text;
-        const char* key;
-        frame::Range valid;
+    const auto size = [&](Edit** e, const char* name, int top, Label** l, const char* labelName, frame::Text caption,
+                          const char* text, const char* key, frame::Range valid) {
+        return frame::Field{.edit = e, .name = name, .left = 550, .top = top, .width = 56, .label = l,
+                            .labelName = labelName, .labelLeft = 318, .labelTop = top + 3, .caption = caption,
+                            .unit = "mm", .defaultText = text, .substitute = valid.loIncluded ? -1.0 : 0.0,
+                            .valid = valid, .key = key, .onChange = calc};
     };
-    const Row rows[] = {
-        {&Edit1, "Edit1", 550, 44, 56, &Label1, "Label1", {"Korbdurchmesser d1 (mm)", "diameter of speaker cage d1 (mm)"},
-         "300", "d1", frame::above(0)},
-        {&Edit2, "Edit2", 550, 70, 56, nullptr, nullptr, {}, "270", "d2", frame::above(0)},
-        {&Edit3, "Edit3", 550, 96, 56, &Label3, "Label3", {"Schwingspulendurchmesser d3 (mm)", "diameter of coil d3 (mm)"},
-         "50", "d3", frame::above(0)},
-        {&Edit4, "Edit4", 550, 122, 56, &Label4, "Label4", {"Magnetdurchmesser d4 (mm)", "diameter of magnet d4 (mm)"},
-         "120", "d4", frame::anyNumber()},
-        {&Edit5, "Edit5", 550, 148, 56, &Label5, "Label5",
-         {"Magnetringdurchmesser d5 (mm)", "diameter of magnet ring d5 (mm)"}, "140", "d5", frame::above(0)},
-        {&Edit6, "Edit6", 550, 174, 56, &Label6, "Label6", {"Korbbefestigung w (mm)", "holder of chassis w (mm)"}, "10",
-         "w", frame::above(0)},
-        {&Edit7, "Edit7", 550, 200, 56, &Label7, "Label7", {"Membrankegelhöhe x (mm)", "height of membrane cone x (mm)"},
-         "60", "x", frame::above(0)},
-        {&Edit8, "Edit8", 550, 226, 56, &Label8, "Label8", {"Magnetstärke y (mm)", "thickness of magnet y (mm)"}, "40",
-         "y", frame::above(0)},
-        {&Edit9, "Edit9", 550, 252, 56, &Label9, "Label9", {"Magnetringbreite z (mm)", "thickness of magnet ring z (mm)"},
-         "0", "z", frame::from(0)},
-        {&Edit10, "Edit10", 512, 278, 34, nullptr, nullptr, {}, "4", "stegnr", frame::from(0)},
-        {&Edit11, "Edit11", 550, 278, 56, nullptr, nullptr, {}, "130", "stegl", frame::from(0)},
-        {&Edit12, "Edit12", 512, 304, 34, nullptr, nullptr, {}, "5", "stega", frame::from(0)},
-        {&Edit13, "Edit13", 550, 304, 56, nullptr, nullptr, {}, "20", "stegb", frame::from(0)},
-        {&Edit14, "Edit14", 550, 330, 56, &Label12, "Label12",
-         {"Plattendicke Schallwand f (mm)", "board thickness (baffle) f (mm)"}, "19", "f", frame::above(0)},
-    };
-    frame::Group group;
-    for (const Row& r : rows) {
-        const bool count = r.edit == &Edit10;
-        const bool below = r.valid.lo == 0 && r.valid.loIncluded;   // z, n, s, t, b
-        group.fields.push_back({.edit = r.edit, .name = r.name, .left = r.left, .top = r.top, .width = r.width,
-                                .label = r.label, .labelName = r.labelName, .labelLeft = 318, .labelTop = r.top + 3,
-                                .caption = r.caption,
-                                .hint = count ? frame::Text{"Anzahl der Seitenstege",
-                                                            "number of bridge connections between magnet and holder"}
-                                              : frame::Text{},
-                                .unit = count ? "" : "mm", .defaultText = r.text, .substitute = below ? -1.0 : 0.0,
-                                .valid = r.valid, .key = r.key, .onChange = calc});
+    const frame::Range positive = frame::above(0), notNegative = frame::from(0);
+    frame::Group g{.fields = {
+        size(&Edit1, "Edit1", 44, &Label1, "Label1", {"Korbdurchmesser d1 (mm)", "diameter of speaker cage d1 (mm)"},
+             "300", "d1", positive),
+        size(&Edit2, "Edit2", 70, nullptr, nullptr, {}, "270", "d2", positive),
+        size(&Edit3, "Edit3", 96, &Label3, "Label3", {"Schwingspulendurchmesser d3 (mm)", "diameter of coil d3 (mm)"},
+             "50", "d3", positive),
+        size(&Edit4, "Edit4", 122, &Label4, "Label4", {"Magnetdurchmesser d4 (mm)", "diameter of magnet d4 (mm)"},
+             "120", "d4", frame::anyNumber()),
+        size(&Edit5, "Edit5", 148, &Label5, "Label5",
+             {"Magnetringdurchmesser d5 (mm)", "diameter of magnet ring d5 (mm)"}, "140", "d5", positive),
+        size(&Edit6, "Edit6", 174, &Label6, "Label6", {"Korbbefestigung w (mm)", "holder of chassis w (mm)"}, "10", "w",
+             positive),
+        size(&Edit7, "Edit7", 200, &Label7, "Label7", {"Membrankegelhöhe x (mm)", "height of membrane cone x (mm)"},
+             "60", "x", positive),
+        size(&Edit8, "Edit8", 226, &Label8, "Label8", {"Magnetstärke y (mm)", "thickness of magnet y (mm)"}, "40", "y",
+             positive),
+        size(&Edit9, "Edit9", 252, &Label9, "Label9", {"Magnetringbreite z (mm)", "thickness of magnet ring z (mm)"},
+             "0", "z", notNegative),
+        size(&Edit10, "Edit10", 278, nullptr, nullptr, {}, "4", "stegnr", notNegative),
+        size(&Edit11, "Edit11", 278, nullptr, nullptr, {}, "130", "stegl", notNegative),
+        size(&Edit12, "Edit12", 304, nullptr, nullptr, {}, "5", "stega", notNegative),
+        size(&Edit13, "Edit13", 304, nullptr, nullptr, {}, "20", "stegb", notNegative),
+        size(&Edit14, "Edit14", 330, &Label12, "Label12",
+             {"Plattendicke Schallwand f (mm)", "board thickness (baffle) f (mm)"}, "19", "f", positive),
+    }};
+    for (frame::Field* narrow : {&g.fields[9], &g.fields[11]}) {
+        narrow->left = 512;
+        narrow->width = 34;
     }
-    // A ring as wide as the magnet is no ring of its own.
-    group.fields[8].applies = [this] { return std::fabs(Inputs.value(*Edit5) - Inputs.value(*Edit4)) >= kZero; };
-    group.fields[0].onChange = [this] {
+    g.fields[3].substitute = 0;   // d4 is never red
+    g.fields[9].unit = "";
+    g.fields[9].hint = {"Anzahl der Seitenstege", "number of bridge connections between magnet and holder"};
+    g.fields[0].onChange = [this] {
         if (!WritingEdit1) CalcDriverDisplacement();
     };
-    group.fields[3].onChange = [this] { Edit4Change(*Edit4); };
-    Inputs.add(std::move(group));
+    g.fields[3].onChange = [this] { Edit4Change(*Edit4); };
+    // A ring as wide as the magnet is no ring of its own.
+    g.fields[8].applies = [this] { return std::fabs(Inputs.value(*Edit5) - Inputs.value(*Edit4)) >= kZero; };
+    Inputs.add(std::move(g));
 }
 
 // ---- captions -------------------------------------------------------------------
@@ -188,18 +175,16 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
     return table;
 }
 
-void Tdisplacement::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-    Inputs.applyTexts(false);
-    CheckBoxd2->setCaption(CheckBoxd2->checked() ? "Membranfläche Sd2 (cm²)" : "Membrandurchmesser d2 (mm)");
-}
+void Tdisplacement::SetCaptionsGerman() { applyCaptions(false); }
+void Tdisplacement::SetCaptionsEnglish() { applyCaptions(true); }
 
-void Tdisplacement::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
-    Inputs.applyTexts(true);
-    CheckBoxd2->setCaption(CheckBoxd2->checked() ? "surface of membrane Sd2 (sqcm)" : "diameter of membrane d2 (mm)");
+void Tdisplacement::applyCaptions(bool english) {
+    frame::applyHelpFileName(english);
+    frame::applyWindowTexts(captionTable(), english);
+    Inputs.applyTexts(english);
+    const bool area = CheckBoxd2->checked();
+    CheckBoxd2->setCaption(english ? (area ? "surface of membrane Sd2 (sqcm)" : "diameter of membrane d2 (mm)")
+                                   : (area ? "Membranfläche Sd2 (cm²)" : "Membrandurchmesser d2 (mm)"));
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -297,14 +282,9 @@ void Tdisplacement::SpeedButton8Click(Control&) {
         chassis->show();
     const frame::DriverOwnVolume volume{double(V),
                                         LocalizeDecimalMark(formatFixed(double(V), ScrollBar1->position()), 0)};
-    if (visible(chassis)) {
-        frame::driverVolumeToDriverWindow(volume);
-        close();
-    }
-    if (visible(measurement)) {
-        frame::driverVolumeToParameterWindow(volume);
-        close();
-    }
+    if (visible(chassis)) frame::driverVolumeToDriverWindow(volume);
+    if (visible(measurement)) frame::driverVolumeToParameterWindow(volume);
+    if (visible(chassis) || visible(measurement)) close();
 }
 
 // ---- the computation -----------------------------------------------------------------
@@ -333,12 +313,8 @@ void Tdisplacement::CalcDriverDisplacement() {
 
     // Each field by its range, then what depends on another field.
     Inputs.recompute(0);
-    const auto redWhen = [](Edit& e, bool red) {
-        if (red) e.setColor(colors::Red);
-    };
-    redWhen(*Edit1, d.d1 <= d.d2);
-    redWhen(*Edit3, d.d3 >= d.d4);
-    redWhen(*Edit5, d.d5 < d.d4);
+    for (const auto& [e, red] : {std::pair{Edit1, d.d1 <= d.d2}, {Edit3, d.d3 >= d.d4}, {Edit5, d.d5 < d.d4}})
+        if (red) e->setColor(colors::Red);
 
     const bool inside = CheckBox1->checked(), basketOutside = CheckBox2->checked();
     V = displacementmodel::mountedVolume(displacementmodel::displacementTerms(d), inside, basketOutside);

@@ -6,11 +6,8 @@
 // window or the parameter-determination window as the driver's own
 // volume. The numbers are in driver_displacement.h.
 
-#include <vector>
-
 #include "construction/module_windows.h"
 #include "frame/fields.h"
-#include "frame/window_texts.h"
 #include "platform/form.h"
 
 class Tdisplacement : public platform::Form {
@@ -50,12 +47,8 @@ public:
     platform::Label* Label13;            ///< caption of ScrollBar1
     platform::ScrollBar* ScrollBar1;     ///< decimals of the volume, 0..3
     platform::Label* Label2;             ///< total mounting depth
-    platform::SpeedButton* SpeedButton1; ///< close
-    platform::SpeedButton* SpeedButton2; ///< reset to the defaults
-    platform::SpeedButton* SpeedButton3; ///< print
-    platform::SpeedButton* SpeedButton4; ///< help
-    platform::SpeedButton* SpeedButton5; ///< save configuration
-    platform::SpeedButton* SpeedButton6; ///< load configuration
+    /// Close, reset to the defaults, print, help, save and load the configuration.
+    platform::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
     platform::SpeedButton* SpeedButton7; ///< the driver's data sheet or maker's page
     platform::SpeedButton* SpeedButton8; ///< the volume into the driver window or the measurement window
     platform::Button* Buttonclose;       ///< "-", cancel: Escape closes
@@ -92,6 +85,7 @@ private:
     void createFields();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    void applyCaptions(bool english);
     /// The option boxes of the section, in the order they are written.
     std::vector<frame::KeyRow> optionKeys();
 };
