@@ -109,6 +109,8 @@ public:
     platform::Button* Button1;               ///< "S&chließen", cancel: Escape closes
     /// The module window frame: settings, files, print, help.
     frame::WindowFrame Frame;
+    /// The number inputs: net and driver volume, shelves, additional volume, walls, each group's a, b and length.
+    frame::Fields Inputs{*this};
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -160,6 +162,7 @@ private:
     void createVentGroup(int group, int top);
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    void applyCaptions(bool english);
     void showShapePicture(int group);
     void ventDimensionsFromArea(int group);
     /// The gross volume into a shape window's controls (shown first).
