@@ -511,6 +511,53 @@ TEST_F(VolumeTools, TheDisplacementGoesToTheOpenParameterWindows) {
     EXPECT_EQ(w.Edit2->text(), "165");
 }
 
+// ---- declared ranges ---------------------------------------------------------------------
+
+TEST_F(VolumeTools, TheToolsStateTheRangesThatColourTheirFields) {
+    const struct {
+        Edit* edit;
+        const char* text;
+        Color colour;
+        const char* hint;
+    } cases[] = {
+        {tool().Edit2, "20", colors::Yellow, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
+        {RDurch->Edit2, "401", colors::Red, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
+        {RDurch->VorgabeL, "500", colors::Red, "gültig ab 2 cm unter 500 cm; zweifelhaft unter 5 cm und ab 50 cm"},
+        {volumes().Edit1, "-50", colors::Yellow, "gültig ab -100 l; zweifelhaft unter 0 l und über 100 l"},
+        {Bruttovolumen->Editmass1a, "0", colors::Red, "gültig über 0 mm"},
+        {chassis().Edit9, "-1", colors::Red, "gültig ab 0 mm"},
+        {displacement->Edit10, "x", colors::Red, "Anzahl der Seitenstege; gültig ab 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit->name());
+        c.edit->userSetText(c.text);
+        EXPECT_EQ(c.edit->color(), c.colour);
+        EXPECT_EQ(c.edit->hint(), c.hint);
+    }
+    RDurch->Edit2->userSetText("30");   // the captions follow the language when the diameter is computed
+    settings("[Info]\r\nSprache=english\r\n");
+    RDurch->close();
+    tool();
+    EXPECT_EQ(RDurch->Edit2->hint(), "valid 10 to 400 Hz; doubtful below 30 Hz and above 100 Hz");
+}
+
+TEST_F(VolumeTools, TheNewPortLengthIsAQuestionMarkWhileAnInputIsRed) {
+    TRDurch& t = tool();
+    t.Edit12->userSetText("0,732");
+    const std::string length = t.Label42->caption();
+    EXPECT_NE(length, "?");
+    t.Edit12->userSetText("11");
+    EXPECT_EQ(t.Label42->caption(), "?");
+    // A port shorter than half its diameter is doubtful, whatever its range says.
+    t.Edit12->userSetText("0,732");
+    EXPECT_EQ(t.Label42->caption(), length);
+    t.Edit4->userSetText("11");
+    t.Edit3->userSetText("5");
+    EXPECT_EQ(t.Edit3->color(), colors::Yellow);
+    t.Edit4->userSetText("8");
+    EXPECT_EQ(t.Edit3->color(), colors::Window);
+}
+
 // ---- configuration sections -------------------------------------------------------------
 
 TEST_F(VolumeTools, TheVolcorrectionSectionRoundTrips) {
