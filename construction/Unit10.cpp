@@ -371,8 +371,9 @@ void TRDurch::connectHandlers() {
     CheckBox1->OnClick = [this](Control&) { RecalcPortLength(); };
     ScrollBar2->OnChange = handler(this, &TRDurch::ScrollBar2Change);
     ScrollBar3->OnChange = handler(this, &TRDurch::ScrollBar3Change);
-    for (Edit* e : {Edit5, Edit6, Edit7, Edit9}) e->OnChange = handler(this, &TRDurch::ConversionInputChange);
-    for (ScrollBar* b : {ScrollBar4, ScrollBar5}) b->OnChange = handler(this, &TRDurch::ConversionInputChange);
+    const auto convert = [this](Control&) { ConvertTubeTunnel(); };
+    for (Edit* e : {Edit5, Edit6, Edit7, Edit9}) e->OnChange = convert;
+    for (ScrollBar* b : {ScrollBar4, ScrollBar5}) b->OnChange = convert;
     ScrollBar6->OnChange = handler(this, &TRDurch::ScrollBar6Change);
     RadioButton1->OnClick = handler(this, &TRDurch::RadioButton1Click);
     RadioButton2->OnClick = handler(this, &TRDurch::RadioButton2Click);
@@ -383,9 +384,10 @@ void TRDurch::connectHandlers() {
     Pfeil->OnClick = handler(this, &TRDurch::PfeilClick);
     for (Edit* e : {EditIHAL1, EditIHAF, EditIHAV1, EditIHALr, EditIHADR})
         e->OnChange = handler(this, &TRDurch::AbsorberEditChange);
-    CheckBoxIHA1->OnClick = handler(this, &TRDurch::AbsorberModeClick);
+    const auto mode = [this](Control&) { UpdateAbsorberInputs(); };
+    CheckBoxIHA1->OnClick = mode;
     for (RadioButton* r : {RadioButtonIHAF, RadioButtonIHAV1, RadioButtonIAHLr, RadioButtonIHAdr})
-        r->OnClick = handler(this, &TRDurch::AbsorberModeClick);
+        r->OnClick = mode;
     Label36->OnDblClick = handler(this, &TRDurch::Label36DblClick);
     Label42->OnClick = handler(this, &TRDurch::Label42Click);
     ComboBox1->OnChange = handler(this, &TRDurch::ComboBox1Change);
@@ -461,8 +463,6 @@ void TRDurch::ScrollBar3Change(Control&) {
     Label25->setCaption(std::to_string(ScrollBar3->position()));
     RecalcPortLength();
 }
-
-void TRDurch::ConversionInputChange(Control&) { ConvertTubeTunnel(); }
 
 void TRDurch::ScrollBar6Change(Control&) {
     const int type = ScrollBar6->position();
@@ -673,8 +673,6 @@ void TRDurch::ConvertTubeTunnel() {
 void TRDurch::AbsorberEditChange(Control& sender) {
     if (sender.enabled()) SolveAbsorber();
 }
-
-void TRDurch::AbsorberModeClick(Control&) { UpdateAbsorberInputs(); }
 
 void TRDurch::UpdateAbsorberInputs() {
     const bool lengthGiven = CheckBoxIHA1->checked();

@@ -137,7 +137,6 @@ public:
     void ComboBoxKWertChange(platform::Control& sender);
     void ScrollBar2Change(platform::Control& sender);
     void ScrollBar3Change(platform::Control& sender);
-    void ConversionInputChange(platform::Control& sender);
     void ScrollBar6Change(platform::Control& sender);
     void RadioButton1Click(platform::Control& sender);
     void RadioButton2Click(platform::Control& sender);
@@ -147,7 +146,6 @@ public:
     void Button6Click(platform::Control& sender);
     void PfeilClick(platform::Control& sender);
     void AbsorberEditChange(platform::Control& sender);
-    void AbsorberModeClick(platform::Control& sender);
     void Label36DblClick(platform::Control& sender);
     void Label42Click(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);

@@ -98,6 +98,7 @@ void Tdisplacement::createFields() {
                           const char* text, const char* key, frame::Range valid) {
         return frame::Field{.edit = e, .name = name, .left = 550, .top = top, .width = 56, .label = l,
                             .labelName = labelName, .labelLeft = 318, .labelTop = top + 3, .caption = caption,
+                            // The fields valid from 0 read a text that is no number as -1 (red).
                             .unit = "mm", .defaultText = text, .substitute = valid.loIncluded ? -1.0 : 0.0,
                             .valid = valid, .key = key, .onChange = calc};
     };
@@ -132,6 +133,7 @@ void Tdisplacement::createFields() {
         narrow->width = 34;
     }
     g.fields[3].substitute = 0;   // d4 is never red
+    g.fields[1].unit = "";   // d2 or the cone area
     g.fields[9].unit = "";
     g.fields[9].hint = {"Anzahl der Seitenstege", "number of bridge connections between magnet and holder"};
     g.fields[0].onChange = [this] {
@@ -246,13 +248,11 @@ void Tdisplacement::CheckBox3Click(Control&) {
 }
 
 void Tdisplacement::CheckBoxd2Click(Control&) {
-    const std::string text = Edit2->text();
-    if (IsNumberText(text)) {
-        const double v = ParseNumber(text);
-        if (CheckBoxd2->checked())
-            Edit2->setText(finiteText(displacementmodel::coneAreaOfDiameter(v), 0));
-        else
-            Edit2->setText(finiteText(displacementmodel::coneDiameterOfArea(v), 0));
+    if (IsNumberText(Edit2->text())) {
+        const double v = ParseNumber(Edit2->text());
+        Edit2->setText(finiteText(CheckBoxd2->checked() ? displacementmodel::coneAreaOfDiameter(v)
+                                                        : displacementmodel::coneDiameterOfArea(v),
+                                  0));
     }
     frame::applyLanguage(*this);
     CalcDriverDisplacement();

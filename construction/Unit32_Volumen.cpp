@@ -324,10 +324,10 @@ void TBruttovolumen::SetVolumeCorrectionCaptions() { frame::applyLanguage(*this)
 void TBruttovolumen::connectHandlers() {
     OnShow = handler(this, &TBruttovolumen::FormShow);
     OnActivate = handler(this, &TBruttovolumen::FormActivate);
+    const auto balance = [this](Control&) { CalcVolumeBalance(); };
     for (CheckBox* c : {CheckBoxnettovol, Checkeigen, CheckBox1, CheckBox3, CheckBoxRohr1, CheckBoxRohr2})
-        c->OnClick = handler(this, &TBruttovolumen::BalanceInputChange);
-    for (ScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar8})
-        b->OnChange = handler(this, &TBruttovolumen::BalanceInputChange);
+        c->OnClick = balance;
+    for (ScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar8}) b->OnChange = balance;
     ScrollBar1->OnChange = handler(this, &TBruttovolumen::ScrollBar1Change);
     ScrollBar2->OnChange = handler(this, &TBruttovolumen::ScrollBar2Change);
     ScrollBar6->OnChange = handler(this, &TBruttovolumen::ScrollBar6Change);
@@ -365,8 +365,6 @@ void TBruttovolumen::FormActivate(Control&) {
         ComboBox2->setText("Übernimm Daten von Simulation");
     }
 }
-
-void TBruttovolumen::BalanceInputChange(Control&) { CalcVolumeBalance(); }
 
 void TBruttovolumen::ScrollBar1Change(Control&) {
     showShapePicture(1);

@@ -122,7 +122,6 @@ public:
     // Handlers.
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
-    void BalanceInputChange(platform::Control& sender);
     void ScrollBar1Change(platform::Control& sender);
     void ScrollBar2Change(platform::Control& sender);
     void ScrollBar6Change(platform::Control& sender);
