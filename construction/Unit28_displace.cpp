@@ -192,7 +192,7 @@ void Tdisplacement::applyCaptions(bool english) {
 // ---- handlers -------------------------------------------------------------------
 
 void Tdisplacement::connectHandlers() {
-    OnShow = handler(this, &Tdisplacement::FormShow);
+    OnShow = [this](Control&) { Frame.reReadOnShow(); };
     OnPaint = handler(this, &Tdisplacement::FormPaint);
     const auto calc = [this](Control&) { CalcDriverDisplacement(); };
     // Typing into an automatic value switches it off.
@@ -215,8 +215,6 @@ void Tdisplacement::connectHandlers() {
                                .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
                                .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
 }
-
-void Tdisplacement::FormShow(Control&) { Frame.reReadOnShow(); }
 
 void Tdisplacement::FormPaint(Control&) {
     Frame.reReadOnPaint();

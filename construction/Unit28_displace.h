@@ -63,7 +63,6 @@ public:
     /// Set while the computation writes Edit1: its change computes nothing.
     bool WritingEdit1 = false;
 
-    void FormShow(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void Edit4Change(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);

@@ -340,12 +340,12 @@ void TBruttovolumen::connectHandlers() {
                                .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
                                .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
     SpeedButton5->OnClick = [this](Control&) { print(); };
-    SpeedButton6->OnClick = handler(this, &TBruttovolumen::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &TBruttovolumen::SpeedButton7Click);
-    SpeedButton8->OnClick = handler(this, &TBruttovolumen::SpeedButton8Click);
-    SpeedButton9->OnClick = handler(this, &TBruttovolumen::SpeedButton9Click);
-    SpeedButton10->OnClick = handler(this, &TBruttovolumen::SpeedButton10Click);
-    SpeedButton11->OnClick = handler(this, &TBruttovolumen::SpeedButton11Click);
+    // The shape windows and the port tool.
+    const std::pair<SpeedButton*, int> shapes[] = {{SpeedButton6, 6}, {SpeedButton7, 7}, {SpeedButton8, 8},
+                                                   {SpeedButton9, 9}};
+    for (const auto& [button, n] : shapes) button->OnClick = [this, n = n](Control&) { sendVolumeToShape(n); };
+    SpeedButton10->OnClick = [this](Control&) { sendVentToPortTool(1); };
+    SpeedButton11->OnClick = [this](Control&) { sendVentToPortTool(2); };
 }
 
 void TBruttovolumen::FormShow(Control&) {
@@ -540,11 +540,6 @@ void TBruttovolumen::TakeBoxDesign(const frame::BoxDesign& design) {
 
 // ---- sending -----------------------------------------------------------------------------
 
-void TBruttovolumen::SpeedButton6Click(Control&) { sendVolumeToShape(6); }
-void TBruttovolumen::SpeedButton7Click(Control&) { sendVolumeToShape(7); }
-void TBruttovolumen::SpeedButton8Click(Control&) { sendVolumeToShape(8); }
-void TBruttovolumen::SpeedButton9Click(Control&) { sendVolumeToShape(9); }
-
 void TBruttovolumen::sendVolumeToShape(int button) {
     // The shape window is shown first, so that a settings section it
     // restores on showing cannot overwrite what arrives; without a valid
@@ -586,9 +581,6 @@ void TBruttovolumen::sendVolumeToShape(int button) {
         break;
     }
 }
-
-void TBruttovolumen::SpeedButton10Click(Control&) { sendVentToPortTool(1); }
-void TBruttovolumen::SpeedButton11Click(Control&) { sendVentToPortTool(2); }
 
 void TBruttovolumen::sendVentToPortTool(int group) {
     if (!RDurch) return;

@@ -130,12 +130,6 @@ public:
     void ComboBox2Change(platform::Control& sender);
     /// A box window's design into the controls, so that their handlers recompute the balance.
     void TakeBoxDesign(const frame::BoxDesign& design);
-    void SpeedButton6Click(platform::Control& sender);
-    void SpeedButton7Click(platform::Control& sender);
-    void SpeedButton8Click(platform::Control& sender);
-    void SpeedButton9Click(platform::Control& sender);
-    void SpeedButton10Click(platform::Control& sender);
-    void SpeedButton11Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -164,7 +158,7 @@ private:
     void applyCaptions(bool english);
     void showShapePicture(int group);
     void ventDimensionsFromArea(int group);
-    /// The gross volume into a shape window's controls (shown first).
+    /// The gross volume into the shape window of button 6 to 9 (shown first).
     void sendVolumeToShape(int button);
     void sendVentToPortTool(int group);
 };
