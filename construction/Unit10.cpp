@@ -228,13 +228,9 @@ void TRDurch::createControls() {
     Edit7->setEnabled(false);
     Image** pictures[3] = {&Image1, &Image2, &Image3};
     for (int type = 1; type <= 3; ++type) {
-        Image* img = make<Image>(g, "Image" + std::to_string(type));
-        img->setBounds(320, 116, 100, 80);
-        auto picture = std::make_shared<Picture>(100, 80);
-        construction::drawTunnelType(*picture, type);
-        img->setPicture(picture);
-        img->setVisible(type == 3);
-        *pictures[type - 1] = img;
+        *pictures[type - 1] = construction::pictureImage(*this, g, "Image" + std::to_string(type), 320, 116, 100, 80,
+                                                         [type](Picture& p) { construction::drawTunnelType(p, type); });
+        (*pictures[type - 1])->setVisible(type == 3);
     }
 }
 
@@ -272,11 +268,8 @@ void TRDurch::createAbsorber() {
     Label36 = label(g, "Label36", 12, 180, "VR=");
     Label36->setShowHint(true);
     Label36->setCursor(Cursor::Hand);
-    Image4 = make<Image>(g, "Image4");
-    Image4->setBounds(242, 22, 200, 110);
-    auto picture = std::make_shared<Picture>(200, 110);
-    construction::drawAbsorber(*picture);
-    Image4->setPicture(picture);
+    Image4 = construction::pictureImage(*this, g, "Image4", 242, 22, 200, 110,
+                                        [](Picture& p) { construction::drawAbsorber(p); });
 }
 
 // ---- captions -------------------------------------------------------------------

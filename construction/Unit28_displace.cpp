@@ -50,17 +50,11 @@ void Tdisplacement::createControls() {
     Buttonclose->setCancel(true);
 
     // The pictures; the flange-outside mounting is the default.
-    auto picture = [this](const char* name, bool inside) {
-        Image* img = make<Image>(nullptr, name);
-        img->setBounds(8, 44, 300, 340);
-        auto p = std::make_shared<Picture>(300, 340);
-        construction::drawDriverModel(*p, inside);
-        img->setPicture(p);
-        img->setShowHint(true);
-        return img;
-    };
-    Image1 = picture("Image1", true);
-    Image2 = picture("Image2", false);
+    for (auto [image, name, inside] : {std::tuple{&Image1, "Image1", true}, {&Image2, "Image2", false}}) {
+        *image = construction::pictureImage(*this, nullptr, name, 8, 44, 300, 340,
+                                            [inside](Picture& p) { construction::drawDriverModel(p, inside); });
+        (*image)->setShowHint(true);
+    }
     Image1->setVisible(false);
     Labelinout = label(nullptr, "Labelinout", 14, 312, "außen");
     Labelinout->setFontColor(colors::Blue);

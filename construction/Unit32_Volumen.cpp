@@ -211,13 +211,10 @@ void TBruttovolumen::createVentGroup(int group, int top) {
     shapeName = label(g, first ? "LabelA1" : "Label7", 8, top + 48);
     Image** pictures = first ? img1 : img2;
     for (int s = 1; s <= 8; ++s) {
-        Image* img = make<Image>(g, (first ? "img1_" : "img2_") + std::to_string(s));
-        img->setBounds(184, top + 22, 169, 121);
-        auto picture = std::make_shared<Picture>(169, 121);
-        construction::drawVentShape(*picture, s);
-        img->setPicture(picture);
-        img->setVisible(s == 1);
-        pictures[s - 1] = img;
+        pictures[s - 1] = construction::pictureImage(*this, g, (first ? "img1_" : "img2_") + std::to_string(s), 184,
+                                                     top + 22, 169, 121,
+                                                     [s](Picture& p) { construction::drawVentShape(p, s); });
+        pictures[s - 1]->setVisible(s == 1);
     }
     Label*& air = first ? Label1 : Label8;
     air = label(g, first ? "Label1" : "Label8", 8, top + 150);
