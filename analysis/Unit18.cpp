@@ -63,6 +63,9 @@ TDruck::TDruck() : Form("Druck"), Frame(*this, kDruckRow) {
     setPosition(platform::FormPosition::ScreenCenter);
     frame::applyLanguage(*this);
     connectHandlers();
+    // Through the edit, so that its own change handler recomputes.
+    ReceiveHandOver = frame::sensitivityToMaxSpl.provide(
+        [this](double spl) { Edit1->setText(LocalizeDecimalMark(formatFixed(spl, 1), 0)); });
 }
 
 // ---- controls and geometry ----------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "analysis/max_spl.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
+#include "frame/hand_overs.h"
 #include "platform/form.h"
 
 class TDruck : public platform::Form {
@@ -178,6 +179,8 @@ public:
 
     /// The window's frame: help, print, the paint basics and the dialogs.
     frame::WindowFrame Frame;
+    /// The accepted driver's sensitivity into Edit1, registered while the window exists.
+    frame::HandOver<void(double)>::Registration ReceiveHandOver;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 

@@ -81,6 +81,7 @@ Tbandkiste::Tbandkiste() : Form("bandkiste"), Frame(*this, kBandpassRow) {
     createControls();
     createButtons();
     frame::applyLanguage(*this);
+    DesignHandOver = frame::closedBandpassDesign.provide([this] { return std::optional(designForVolumeCorrection()); });
     connectHandlers();
 }
 
@@ -570,6 +571,25 @@ void Tbandkiste::HandOverToVolumeCorrection() {
     }
     target.Editlaenge1->setText(Edit4->text());
     target.show();
+}
+
+frame::BoxDesign Tbandkiste::designForVolumeCorrection() const {
+    const auto number = [](const Edit& e) { return numberOr(e.text(), 0); };
+    frame::BoxDesign d;
+    const double Vc = number(*Edit5), Vv = number(*Edit6);
+    if (Vc > 0 && Vv > 0) d.netVolumeText = std::isfinite(Vc + Vv) ? oneDecimal(Vc + Vv) : "?";
+    d.driverCount = (CheckBox1->checked() ? 2 : 1) * ScrollBar5->position();
+    frame::VentGroupDesign& vent = d.vent1.emplace();
+    vent.count = ScrollBar4->position();
+    vent.lengthText = Edit4->text();
+    if (RadioButton2->checked()) {
+        vent.shape = 3;   // a tunnel in a corner
+        vent.aText = frame::millimetresText(number(*Edit2));
+        vent.bText = frame::millimetresText(number(*Edit3));
+    } else {
+        vent.aText = frame::millimetresText(number(*Edit1));
+    }
+    return d;
 }
 
 // ---- the design chain ----------------------------------------------------------------

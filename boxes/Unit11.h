@@ -16,6 +16,7 @@
 #include "boxes/box_frame.h"
 #include "boxes/cbandpass_design.h"
 #include "boxes/cbandpass_response.h"
+#include "frame/hand_overs.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -83,6 +84,8 @@ public:
     platform::Button* Button2;             ///< "-": default and cancel button, Enter and Esc close
     /// The window's frame: options, dialogs, chart redraw, files, print, help.
     frame::WindowFrame Frame;
+    /// The design as the volume correction takes it, registered while the window exists.
+    frame::HandOver<std::optional<frame::BoxDesign>()>::Registration DesignHandOver;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -160,6 +163,8 @@ public:
     void HandOverToPortToolFull(double tuning);
     /// The volume-correction window gets Vg + Vr, the drivers and the port, and is shown.
     void HandOverToVolumeCorrection();
+    /// What the volume correction takes from this design ("take data from simulation").
+    frame::BoxDesign designForVolumeCorrection() const;
 
     /// What the design reads of the controls.
     boxes::BandpassInputs designInputs() const;

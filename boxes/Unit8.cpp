@@ -33,6 +33,7 @@ Tclosed::Tclosed() : Form("closed"), Frame(*this, kClosedRow) {
     createControls();
     createButtons();
     frame::applyLanguage(*this);
+    DesignHandOver = frame::closedBoxDesign.provide([this] { return std::optional(designForVolumeCorrection()); });
     connectHandlers();
 }
 
@@ -382,6 +383,14 @@ void Tclosed::HandOverToVolumeCorrection() {
     target.ScrollBar8->setPosition(DriverCount);
     target.Checkeigen->setChecked(true);
     target.show();
+}
+
+frame::BoxDesign Tclosed::designForVolumeCorrection() const {
+    const int i = ComboBox1->itemIndex();
+    frame::BoxDesign d;
+    d.netVolumeText = Edit2->text();
+    d.driverCount = i > 0 ? i + 1 : 1;
+    return d;
 }
 
 // ---- calculations ------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "boxes/box_chart.h"
 #include "boxes/box_frame.h"
 #include "boxes/closed_box.h"
+#include "frame/hand_overs.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -65,6 +66,8 @@ public:
     platform::Button* Button1;             ///< cancel button under the group box: Esc closes
     /// The window's frame: options, dialogs, chart redraw, files, print, help.
     frame::WindowFrame Frame;
+    /// The design as the volume correction takes it, registered while the window exists.
+    frame::HandOver<std::optional<frame::BoxDesign>()>::Registration DesignHandOver;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -150,6 +153,8 @@ public:
     void ReadModuleConfig();
     /// The volume and the driver count into the volume-correction window, which is then shown.
     void HandOverToVolumeCorrection();
+    /// What the volume correction takes from this design ("take data from simulation").
+    frame::BoxDesign designForVolumeCorrection() const;
 
     /// Every computed value of the design is a finite number (numbers at
     /// the edge of the double range can overflow on the way).

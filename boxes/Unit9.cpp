@@ -1,5 +1,7 @@
 #include "boxes/Unit9.h"
 
+#include <cmath>
+
 #include "boxes/box_frame.h"
 #include "boxes/reflex_alignments.h"
 #include "construction/Unit10.h"
@@ -36,6 +38,7 @@ TReflex::TReflex() : Form("Reflex"), Frame(*this, kReflexRow) {
     createControls();
     createButtons();
     SetCaptionsGerman();
+    DesignHandOver = frame::reflexBoxDesign.provide([this] { return std::optional(designForVolumeCorrection()); });
     connectHandlers();
 }
 
@@ -414,6 +417,19 @@ void TReflex::HandOverToVolumeCorrection() {
     target.ScrollBar6->setPosition(Design.PortCount);
     target.Editmass1a->setText(formatFixed(Design.PortDiameter * 10, 0));   // mm
     target.show();
+}
+
+frame::BoxDesign TReflex::designForVolumeCorrection() const {
+    const int drivers = ComboBox1->itemIndex();
+    frame::BoxDesign design;
+    design.netVolumeText = Edit2->text();
+    design.driverCount = drivers > 0 ? drivers + 1 : 1;
+    frame::VentGroupDesign& vent = design.vent1.emplace();   // a round tube
+    vent.count = Box1->itemIndex() + 1;
+    vent.lengthText = Edit3->text();
+    const double d = editValue(*Edit1, 0);
+    if (IsNumberText(Edit1->text()) && std::isfinite(10 * d)) vent.aText = formatFixed(10 * d, 0);   // mm
+    return design;
 }
 
 // ---- the design ------------------------------------------------------------------

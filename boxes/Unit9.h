@@ -17,6 +17,7 @@
 #include "boxes/box_frame.h"
 #include "boxes/reflex_box.h"
 #include "boxes/reflex_response.h"
+#include "frame/hand_overs.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -67,6 +68,8 @@ public:
     platform::Button* Button1;             ///< "-", cancel button under the export box: Esc closes
     /// The window's frame: options, dialogs, chart redraw, files, print, help.
     frame::WindowFrame Frame;
+    /// The design as the volume correction takes it, registered while the window exists.
+    frame::HandOver<std::optional<frame::BoxDesign>()>::Registration DesignHandOver;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -138,6 +141,8 @@ public:
     void HandOverToPortTool();
     /// Volume, vent and driver count into the volume-correction window, which is then shown.
     void HandOverToVolumeCorrection();
+    /// What the volume correction takes from this design ("take data from simulation").
+    frame::BoxDesign designForVolumeCorrection() const;
 
     /// The chart area of the window for the `log` box.
     boxes::ChartFrame chartFrame() const;

@@ -107,6 +107,7 @@ Tventpass::Tventpass() : Form("ventpass"), Frame(*this, kVentpassRow) {
     createButtons();
     drawPictures();
     SetCaptionsGerman();
+    DesignHandOver = frame::ventedBandpassDesign.provide([this] { return std::optional(designForVolumeCorrection()); });
     connectHandlers();
 }
 
@@ -513,6 +514,24 @@ void Tventpass::HandOverToVolumeCorrection() {
     target.Editmass1a->setText(oneDecimal(Design.TubeDiameter1 * 10));
     target.EditMass2a->setText(oneDecimal(Design.TubeDiameter2 * 10));
     target.show();
+}
+
+frame::BoxDesign Tventpass::designForVolumeCorrection() const {
+    const auto number = [](const Edit& e) { return IsNumberText(e.text()) ? ParseNumber(e.text()) : 0.0; };
+    frame::BoxDesign d;
+    const double Vr = number(*Edit1), Vf = number(*Edit5);
+    if (Vr > 0 && Vf > 0) d.netVolumeText = std::isfinite(Vr + Vf) ? oneDecimal(Vr + Vf) : "?";
+    d.driverCount = (CheckBox1->checked() ? 2 : 1) * ScrollBar1->position();
+    const auto tubes = [&](ScrollBar& count, Edit& length, Edit& diameter) {
+        frame::VentGroupDesign v;   // round tubes
+        v.count = count.position();
+        v.lengthText = length.text();
+        v.aText = frame::millimetresText(number(diameter));
+        return v;
+    };
+    d.vent1 = tubes(*ScrollBar2, *Edit3, *Edit2);
+    d.vent2 = tubes(*ScrollBar4, *Edit7, *Edit6);
+    return d;
 }
 
 // ---- chambers, loss factor, labels and recipes --------------------------------------

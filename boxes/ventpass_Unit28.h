@@ -18,6 +18,7 @@
 #include "boxes/box_frame.h"
 #include "boxes/vbandpass_design.h"
 #include "boxes/vbandpass_response.h"
+#include "frame/hand_overs.h"
 #include "platform/form.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
@@ -84,6 +85,8 @@ public:
     platform::Button* Button1;             ///< "-", the cancel button: Esc closes
     /// The window's frame: options, dialogs, chart redraw, files, print, help.
     frame::WindowFrame Frame;
+    /// The design as the volume correction takes it, registered while the window exists.
+    frame::HandOver<std::optional<frame::BoxDesign>()>::Registration DesignHandOver;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -162,6 +165,8 @@ public:
     /// Both chambers, their tubes and the driver count into the
     /// volume-correction window, which is then shown.
     void HandOverToVolumeCorrection();
+    /// What the volume correction takes from this design ("take data from simulation").
+    frame::BoxDesign designForVolumeCorrection() const;
 
     /// The level model of the current design; Vas' from the current inputs.
     boxes::VentpassModel ventpassModel() const;

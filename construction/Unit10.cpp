@@ -19,6 +19,8 @@ TRDurch* RDurch = nullptr;
 namespace {
 
 constexpr double kZero = 1e-11;
+/// The field groups: the minimum diameter, the length transformation, the length recalculation.
+constexpr std::size_t kMinimum = 0, kTransform = 1, kRecalc = 2;
 
 /// An edit's or a label's number with the language's decimal mark; "?" beyond every range.
 std::string localNumber(double v, int decimals) {
@@ -89,16 +91,29 @@ void TRDurch::createControls() {
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 44, 440, 318);
     Control* g = GroupBox1;
-    Label40 = label(g, "Label40", 12, 23);
+    const auto minimum = [this] { CalcMinPortDiameter(); };
+    Inputs.add({.fields = {
+                    {.edit = &Edit10, .name = "Edit10", .left = 250, .top = 20, .width = 60, .label = &Label40,
+                     .labelName = "Label40", .labelLeft = 12, .labelTop = 23,
+                     .caption = {"LS-Durchmesser (cm) ", "speaker diameter (cm) "}, .unit = "cm",
+                     .defaultText = "26,0", .valid = frame::above(0), .usual = frame::between(4, 50),
+                     .onChange = minimum},
+                    {.edit = &Edit1, .name = "Edit1", .left = 250, .top = 46, .width = 60, .label = &Label1,
+                     .labelName = "Label1", .labelLeft = 12, .labelTop = 49,
+                     .caption = {"max. lin. Membranauslenkung Xmax (mm) ±", "maximum lin. membrane lifting Xmax (mm) ±"},
+                     .unit = "mm", .defaultText = "5", .valid = frame::above(0), .usual = frame::between(1, 50),
+                     .onChange = minimum},
+                    {.edit = &Edit2, .name = "Edit2", .left = 250, .top = 72, .width = 60, .label = &Label4,
+                     .labelName = "Label4", .labelLeft = 12, .labelTop = 75,
+                     .caption = {"Abstimm- Tuning-Frequenz fb (Hz)", "tuning (resonance) frequency fb (Hz) "},
+                     .unit = "Hz", .defaultText = "30", .valid = frame::between(10, 400),
+                     .usual = frame::between(30, 100), .onChange = minimum},
+                }},
+               g);
     Label40->setShowHint(true);
-    Edit10 = edit(g, "Edit10", 250, 20, 60, "26,0");
-    Button4 = smallButton(g, "Button4", 314, 20);
-    Label1 = label(g, "Label1", 12, 49);
     Label1->setShowHint(true);
-    Edit1 = edit(g, "Edit1", 250, 46, 60, "5");
+    Button4 = smallButton(g, "Button4", 314, 20);
     Button5 = smallButton(g, "Button5", 314, 46);
-    Label4 = label(g, "Label4", 12, 75);
-    Edit2 = edit(g, "Edit2", 250, 72, 60, "30");
     countRow(g, "Label21", "ScrollBar1", "Label26", 12, 250, 120, 100, Label21, ScrollBar1, Label26);
     countRow(g, "Label38", "ScrollBar9", "Label39", 12, 250, 120, 124, Label38, ScrollBar9, Label39);
     int y = 154;
@@ -117,16 +132,31 @@ void TRDurch::createControls() {
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
     GroupBox2->setBounds(456, 44, 448, 158);
     g = GroupBox2;
-    Label9 = label(g, "Label9", 12, 23);
+    // A length the ports cannot be had for shows "?"; a text that is no number reads as -1.
+    const auto transform = [this] { TransformPortLength(); };
+    Inputs.add({.fields = {{.edit = &Edit3, .name = "Edit3", .left = 250, .top = 20, .width = 60, .label = &Label9,
+                            .labelName = "Label9", .labelLeft = 12, .labelTop = 23,
+                            .caption = {"nominale Länge (cm)", "nominal calc. length (cm)"}, .unit = "cm",
+                            .defaultText = "20", .substitute = -1, .valid = frame::from(2),
+                            .usual = frame::Range{5, 50, true, false}, .onChange = transform},
+                           {.edit = &Edit4, .name = "Edit4", .left = 250, .top = 46, .width = 60, .label = &Label10,
+                            .labelName = "Label10", .labelLeft = 12, .labelTop = 49,
+                            .caption = {"Innendurchmesser (cm)", "inner diameter (cm)"}, .unit = "cm",
+                            .defaultText = "8", .substitute = -1, .valid = frame::from(2),
+                            .usual = frame::between(3, 11), .onChange = transform},
+                           {.edit = &Edit12, .name = "Edit12", .left = 250, .top = 72, .width = 60, .label = &Label11,
+                            .labelName = "Label11", .labelLeft = 12, .labelTop = 75,
+                            .caption = {"K-Faktor (abh. vom Rohr)", "K-factor (dep. on tube)"}, .defaultText = "0",
+                            .substitute = -1, .valid = frame::between(0, 10), .usual = frame::between(0.4, 3),
+                            .onChange = [this] { Edit12Change(*Edit12); }}},
+                .results = {{.label = &Label42, .name = "Label42", .left = 250, .top = 127}},
+                .compute = [](const frame::Values& v) -> frame::Outcome {
+                    return {porttools::TransformPortLength(v[0], v[1], v[2])};
+                }},
+               g);
     Label9->setShowHint(true);
-    Edit3 = edit(g, "Edit3", 250, 20, 60, "20");
-    Label10 = label(g, "Label10", 12, 49);
-    Edit4 = edit(g, "Edit4", 250, 46, 60, "8");
-    Label11 = label(g, "Label11", 12, 75);
-    Edit12 = edit(g, "Edit12", 250, 72, 60, "0");
     ComboBoxKWert = comboBox(g, "ComboBoxKWert", 12, 98, 300, {}, -1, ComboStyle::DropDown);
     Label12 = label(g, "Label12", 12, 127);
-    Label42 = label(g, "Label42", 250, 127, "?");
     Label42->setFontStyle(true, false, false);
     Label42->setCursor(Cursor::Hand);
     SpeedButton4 = make<SpeedButton>(g, "SpeedButton4");
@@ -138,17 +168,29 @@ void TRDurch::createControls() {
     GroupBox4 = make<GroupBox>(nullptr, "GroupBox4");
     GroupBox4->setBounds(456, 208, 448, 154);
     g = GroupBox4;
-    Label18 = label(g, "Label18", 12, 23);
-    VorgabeD = edit(g, "VorgabeD", 178, 20, 44, "8,0");
-    Label17 = label(g, "Label17", 12, 49);
-    VorgabeL = edit(g, "VorgabeL", 178, 46, 44, "14,5");
+    const auto recalc = [this] { RecalcPortLength(); };
+    const auto diameter = [&](Edit** e, const char* name, int left, Label** l, const char* labelName, int labelLeft,
+                              frame::Text caption, const char* text) {
+        return frame::Field{.edit = e, .name = name, .left = left, .top = 20, .width = 44, .label = l,
+                            .labelName = labelName, .labelLeft = labelLeft, .labelTop = 23, .caption = caption,
+                            .unit = "cm", .defaultText = text, .valid = frame::between(2, 100),
+                            .usual = frame::between(3, 11), .onChange = recalc};
+    };
+    Inputs.add({.fields = {diameter(&VorgabeD, "VorgabeD", 178, &Label18, "Label18", 12,
+                                    {"vorgegebener Durchmesser (cm)", "given diameter (cm)"}, "8,0"),
+                           {.edit = &VorgabeL, .name = "VorgabeL", .left = 178, .top = 46, .width = 44,
+                            .label = &Label17, .labelName = "Label17", .labelLeft = 12, .labelTop = 49,
+                            .caption = {"vorgegebene Länge (cm) ", "given length (cm) "}, .unit = "cm",
+                            .defaultText = "14,5", .valid = frame::Range{2, 500, true, false},
+                            .usual = frame::Range{5, 50, true, false}, .onChange = recalc},
+                           diameter(&Edit8, "Edit8", 398, &Label19, "Label19", 240,
+                                    {"gewünschter Durchmesser (cm) ", "desired diameter (cm)"}, "7,5")}},
+               g);
     Pfeil = label(g, "Pfeil", 226, 49, ">");
     Pfeil->setFontColor(colors::Red);
     Pfeil->setFontStyle(true, false, false);
     Pfeil->setCursor(Cursor::Hand);
     countRow(g, "Label23", "ScrollBar2", "Label24", 12, 110, 86, 72, Label23, ScrollBar2, Label24);
-    Label19 = label(g, "Label19", 240, 23);
-    Edit8 = edit(g, "Edit8", 398, 20, 44, "7,5");
     Label20 = label(g, "Label20", 240, 49);
     Edit11 = edit(g, "Edit11", 398, 46, 44, "?");
     Edit11->setReadOnly(true);
@@ -186,13 +228,9 @@ void TRDurch::createControls() {
     Edit7->setEnabled(false);
     Image** pictures[3] = {&Image1, &Image2, &Image3};
     for (int type = 1; type <= 3; ++type) {
-        Image* img = make<Image>(g, "Image" + std::to_string(type));
-        img->setBounds(320, 116, 100, 80);
-        auto picture = std::make_shared<Picture>(100, 80);
-        construction::drawTunnelType(*picture, type);
-        img->setPicture(picture);
-        img->setVisible(type == 3);
-        *pictures[type - 1] = img;
+        *pictures[type - 1] = construction::pictureImage(*this, g, "Image" + std::to_string(type), 320, 116, 100, 80,
+                                                         [type](Picture& p) { construction::drawTunnelType(p, type); });
+        (*pictures[type - 1])->setVisible(type == 3);
     }
 }
 
@@ -230,11 +268,8 @@ void TRDurch::createAbsorber() {
     Label36 = label(g, "Label36", 12, 180, "VR=");
     Label36->setShowHint(true);
     Label36->setCursor(Cursor::Hand);
-    Image4 = make<Image>(g, "Image4");
-    Image4->setBounds(242, 22, 200, 110);
-    auto picture = std::make_shared<Picture>(200, 110);
-    construction::drawAbsorber(*picture);
-    Image4->setPicture(picture);
+    Image4 = construction::pictureImage(*this, g, "Image4", 242, 22, 200, 110,
+                                        [](Picture& p) { construction::drawAbsorber(p); });
 }
 
 // ---- captions -------------------------------------------------------------------
@@ -248,17 +283,12 @@ std::vector<frame::WindowText> TRDurch::captionTable() {
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Fenster drucken", "print window"},
         {SpeedButton3, nullptr, nullptr, "Hilfe", "help"},
-        {Label40, "LS-Durchmesser (cm) ", "speaker diameter (cm) ", nullptr, nullptr},
-        {Label1, "max. lin. Membranauslenkung Xmax (mm) ±", "maximum lin. membrane lifting Xmax (mm) ±",
-         "z.B. Hub= 10mm, dann Xmax= +-5mm, Eintragen: 5mm, Für Datenblattwert auf Text klicken",
+        {Label1, nullptr, nullptr, "z.B. Hub= 10mm, dann Xmax= +-5mm, Eintragen: 5mm, Für Datenblattwert auf Text klicken",
          "e.g. lifting = 10mm then Xmax = +- 5mm, input 5mm, click for value from TSP data set"},
         {Label6, "wenn Auslenkung unbekannt, gilt annähernd:", "if Xmax unknown, use following estimation:", nullptr,
          nullptr},
-        {Label4, "Abstimm- Tuning-Frequenz fb (Hz)", "tuning (resonance) frequency fb (Hz) ", nullptr, nullptr},
-        {Label9, "nominale Länge (cm)", "nominal calc. length (cm)", "frei ins Gehäuse ragend, außen bündig",
+        {Label9, nullptr, nullptr, "frei ins Gehäuse ragend, außen bündig",
          "one side free-standing, one side flush-mounted"},
-        {Label10, "Innendurchmesser (cm)", "inner diameter (cm)", nullptr, nullptr},
-        {Label11, "K-Faktor (abh. vom Rohr)", "K-factor (dep. on tube)", nullptr, nullptr},
         {Label12, "neue Rohrlänge (cm)", "new tube length (cm)", nullptr, nullptr},
         {Label13, "Rohrdurchmesser (cm)", "diameter of tube (cm)", nullptr, nullptr},
         {Label21, "Anzahl Reflexrohre", "tube number", nullptr, nullptr},
@@ -284,14 +314,14 @@ std::vector<frame::WindowText> TRDurch::captionTable() {
     };
 }
 
-void TRDurch::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-}
+void TRDurch::SetCaptionsGerman() { applyCaptions(false); }
+void TRDurch::SetCaptionsEnglish() { applyCaptions(true); }
 
-void TRDurch::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
+void TRDurch::applyCaptions(bool english) {
+    frame::applyHelpFileName(english);
+    frame::applyWindowTexts(captionTable(), english);
+    Inputs.applyTexts(english);
+    colourLengthRatios();
 }
 
 void TRDurch::showLists() {
@@ -328,18 +358,15 @@ void TRDurch::showLists() {
 void TRDurch::connectHandlers() {
     OnShow = handler(this, &TRDurch::FormShow);
     OnPaint = handler(this, &TRDurch::FormPaint);
-    for (Edit* e : {Edit1, Edit2, Edit10}) e->OnChange = handler(this, &TRDurch::MinDiameterInputChange);
     ScrollBar1->OnChange = handler(this, &TRDurch::ScrollBar1Change);
     ScrollBar9->OnChange = handler(this, &TRDurch::ScrollBar9Change);
-    for (Edit* e : {Edit3, Edit4}) e->OnChange = handler(this, &TRDurch::TransformInputChange);
-    Edit12->OnChange = handler(this, &TRDurch::Edit12Change);
     ComboBoxKWert->OnChange = handler(this, &TRDurch::ComboBoxKWertChange);
-    for (Edit* e : {VorgabeD, VorgabeL, Edit8}) e->OnChange = handler(this, &TRDurch::RecalcInputChange);
-    CheckBox1->OnClick = handler(this, &TRDurch::RecalcInputChange);
+    CheckBox1->OnClick = [this](Control&) { RecalcPortLength(); };
     ScrollBar2->OnChange = handler(this, &TRDurch::ScrollBar2Change);
     ScrollBar3->OnChange = handler(this, &TRDurch::ScrollBar3Change);
-    for (Edit* e : {Edit5, Edit6, Edit7, Edit9}) e->OnChange = handler(this, &TRDurch::ConversionInputChange);
-    for (ScrollBar* b : {ScrollBar4, ScrollBar5}) b->OnChange = handler(this, &TRDurch::ConversionInputChange);
+    const auto convert = [this](Control&) { ConvertTubeTunnel(); };
+    for (Edit* e : {Edit5, Edit6, Edit7, Edit9}) e->OnChange = convert;
+    for (ScrollBar* b : {ScrollBar4, ScrollBar5}) b->OnChange = convert;
     ScrollBar6->OnChange = handler(this, &TRDurch::ScrollBar6Change);
     RadioButton1->OnClick = handler(this, &TRDurch::RadioButton1Click);
     RadioButton2->OnClick = handler(this, &TRDurch::RadioButton2Click);
@@ -350,17 +377,15 @@ void TRDurch::connectHandlers() {
     Pfeil->OnClick = handler(this, &TRDurch::PfeilClick);
     for (Edit* e : {EditIHAL1, EditIHAF, EditIHAV1, EditIHALr, EditIHADR})
         e->OnChange = handler(this, &TRDurch::AbsorberEditChange);
-    CheckBoxIHA1->OnClick = handler(this, &TRDurch::AbsorberModeClick);
+    const auto mode = [this](Control&) { UpdateAbsorberInputs(); };
+    CheckBoxIHA1->OnClick = mode;
     for (RadioButton* r : {RadioButtonIHAF, RadioButtonIHAV1, RadioButtonIAHLr, RadioButtonIHAdr})
-        r->OnClick = handler(this, &TRDurch::AbsorberModeClick);
+        r->OnClick = mode;
     Label36->OnDblClick = handler(this, &TRDurch::Label36DblClick);
     Label42->OnClick = handler(this, &TRDurch::Label42Click);
     ComboBox1->OnChange = handler(this, &TRDurch::ComboBox1Change);
     SpeedButton4->OnClick = handler(this, &TRDurch::SpeedButton4Click);
-    SpeedButton1->OnClick = handler(this, &TRDurch::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TRDurch::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TRDurch::SpeedButton3Click);
-    Button1->OnClick = handler(this, &TRDurch::Button1Click);
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1, {});
 }
 
 bool TRDurch::driverXmax(std::string& value) const {
@@ -401,8 +426,6 @@ void TRDurch::FormPaint(Control&) {
     RecalcPortLength();
 }
 
-void TRDurch::MinDiameterInputChange(Control&) { CalcMinPortDiameter(); }
-
 void TRDurch::ScrollBar1Change(Control&) {
     Label26->setCaption(std::to_string(ScrollBar1->position()));
     CalcMinPortDiameter();
@@ -412,8 +435,6 @@ void TRDurch::ScrollBar9Change(Control&) {
     Label39->setCaption(std::to_string(ScrollBar9->position()));
     CalcMinPortDiameter();
 }
-
-void TRDurch::TransformInputChange(Control&) { TransformPortLength(); }
 
 void TRDurch::Edit12Change(Control&) {
     // A K value of the user's own: a length sent back no longer belongs to the sent vent.
@@ -426,8 +447,6 @@ void TRDurch::ComboBoxKWertChange(Control&) {
     Edit12->setText(i >= 0 && i < 9 ? LocalizeDecimalMark(kFactors[i], 0) : "0");
 }
 
-void TRDurch::RecalcInputChange(Control&) { RecalcPortLength(); }
-
 void TRDurch::ScrollBar2Change(Control&) {
     Label24->setCaption(std::to_string(ScrollBar2->position()));
     RecalcPortLength();
@@ -437,8 +456,6 @@ void TRDurch::ScrollBar3Change(Control&) {
     Label25->setCaption(std::to_string(ScrollBar3->position()));
     RecalcPortLength();
 }
-
-void TRDurch::ConversionInputChange(Control&) { ConvertTubeTunnel(); }
 
 void TRDurch::ScrollBar6Change(Control&) {
     const int type = ScrollBar6->position();
@@ -530,21 +547,13 @@ void TRDurch::SpeedButton4Click(Control&) {
         Bruttovolumen->Editlaenge2->setText(Label42->caption());
 }
 
-void TRDurch::SpeedButton1Click(Control&) { close(); }
-void TRDurch::Button1Click(Control&) { close(); }
-void TRDurch::SpeedButton2Click(Control&) { Frame.runPrint(); }
-void TRDurch::SpeedButton3Click(Control&) { Frame.help(); }
 
 // ---- the tools ----------------------------------------------------------------------
 
 void TRDurch::CalcMinPortDiameter() {
     const bool english = isEnglish();
-    const double d = editValue(*Edit10, 0);
-    const double Xmax = editValue(*Edit1, 0);
-    const double fb = editValue(*Edit2, 0);
-    paint(*Edit10, d <= 0, d < 4 || d > 50);
-    paint(*Edit1, Xmax <= 0, Xmax < 1 || Xmax > 50);
-    paint(*Edit2, fb < 10 || fb > 400, fb < 30 || fb > 100);
+    Inputs.recompute(kMinimum);
+    const double d = Inputs.value(*Edit10), Xmax = Inputs.value(*Edit1), fb = Inputs.value(*Edit2);
     const int nT = ScrollBar1->position(), nD = ScrollBar9->position();
     const porttools::MinDiameter r = porttools::CalcMinPortDiameter(d, Xmax, fb, nT, nD);
     const auto n = toolNumber;
@@ -580,27 +589,27 @@ void TRDurch::CalcMinPortDiameter() {
 }
 
 void TRDurch::TransformPortLength() {
-    const double d = editValue(*Edit4, -1);
-    const double L = editValue(*Edit3, -1);
-    const double K = editValue(*Edit12, -1);
-    paint(*Edit4, d < 2, d < 3 || d > 11);
-    paint(*Edit3, L < 2, L < 5 || L <= 0.5 * d || L >= 5 * d || L >= 50);
-    paint(*Edit12, K < 0 || K > 10, K < 0.4 || K > 3);
-    const auto Lt = porttools::TransformPortLength(L, d, K);
-    Label42->setCaption(Lt ? localNumber(*Lt, 1) : "?");
+    Inputs.recompute(kTransform);
+    colourLengthRatios();
+}
+
+void TRDurch::colourLengthRatios() {
+    // A port shorter than half its diameter or longer than five diameters is doubtful too.
+    const auto ratio = [this](Edit& length, Edit& diameter) {
+        const double L = Inputs.value(length), d = Inputs.value(diameter);
+        if (length.color() != colors::Red && (L <= 0.5 * d || L >= 5 * d)) length.setColor(colors::Yellow);
+    };
+    ratio(*Edit3, *Edit4);
+    ratio(*VorgabeL, *VorgabeD);
 }
 
 void TRDurch::RecalcPortLength() {
     const bool english = isEnglish();
     Label20->setCaption(english ? "neccessery new length (cm)" : "notwendige neue Länge (cm)");
     GroupBox4->setCaption(english ? "tube length re-calculation" : "Rohrlängen-Umrechnung");
-    Label18->setCaption(english ? "given diameter (cm)" : "vorgegebener Durchmesser (cm)");
-    Label17->setCaption(english ? "given length (cm) " : "vorgegebene Länge (cm) ");
-    Label19->setCaption(english ? "desired diameter (cm) " : "gewünschter Durchmesser (cm)");
-    const double d1 = editValue(*VorgabeD, 0), L1 = editValue(*VorgabeL, 0), d2 = editValue(*Edit8, 0);
-    paint(*VorgabeD, d1 < 2 || d1 > 100, d1 < 3 || d1 > 11);
-    paint(*VorgabeL, L1 < 2 || L1 >= 500, L1 < 5 || L1 <= 0.5 * d1 || L1 >= 5 * d1 || L1 >= 50);
-    paint(*Edit8, d2 < 2 || d2 > 100, d2 < 3 || d2 > 11);
+    Inputs.recompute(kRecalc);
+    colourLengthRatios();
+    const double d1 = Inputs.value(*VorgabeD), L1 = Inputs.value(*VorgabeL), d2 = Inputs.value(*Edit8);
     const auto L2 = porttools::RecalcPortLength(d1, L1, d2, ScrollBar2->position(), ScrollBar3->position(),
                                                 CheckBox1->checked());
     if (!L2) {
@@ -657,8 +666,6 @@ void TRDurch::ConvertTubeTunnel() {
 void TRDurch::AbsorberEditChange(Control& sender) {
     if (sender.enabled()) SolveAbsorber();
 }
-
-void TRDurch::AbsorberModeClick(Control&) { UpdateAbsorberInputs(); }
 
 void TRDurch::UpdateAbsorberInputs() {
     const bool lengthGiven = CheckBoxIHA1->checked();

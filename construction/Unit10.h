@@ -120,6 +120,8 @@ public:
     platform::Button* Button1;           ///< "-", cancel and default: Escape and Enter close
     /// The module window frame: print and help.
     frame::WindowFrame Frame;
+    /// Edit10, Edit1, Edit2; Edit3, Edit4, Edit12 and Label42; VorgabeD, VorgabeL, Edit8.
+    frame::Fields Inputs{*this};
 
     /// The last absorber solution: hole area (cm²), volume (l, -1 failed) and its text.
     long double AbsorberAr = 0;
@@ -129,16 +131,12 @@ public:
     // Handlers.
     void FormShow(platform::Control& sender);
     void FormPaint(platform::Control& sender);
-    void MinDiameterInputChange(platform::Control& sender);
     void ScrollBar1Change(platform::Control& sender);
     void ScrollBar9Change(platform::Control& sender);
-    void TransformInputChange(platform::Control& sender);
     void Edit12Change(platform::Control& sender);
     void ComboBoxKWertChange(platform::Control& sender);
-    void RecalcInputChange(platform::Control& sender);
     void ScrollBar2Change(platform::Control& sender);
     void ScrollBar3Change(platform::Control& sender);
-    void ConversionInputChange(platform::Control& sender);
     void ScrollBar6Change(platform::Control& sender);
     void RadioButton1Click(platform::Control& sender);
     void RadioButton2Click(platform::Control& sender);
@@ -148,15 +146,10 @@ public:
     void Button6Click(platform::Control& sender);
     void PfeilClick(platform::Control& sender);
     void AbsorberEditChange(platform::Control& sender);
-    void AbsorberModeClick(platform::Control& sender);
     void Label36DblClick(platform::Control& sender);
     void Label42Click(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
     void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
 
     /// The window's captions; set by the minimum-diameter tool when it computes.
     void SetCaptionsGerman();
@@ -179,6 +172,9 @@ private:
     void createAbsorber();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    void applyCaptions(bool english);
+    /// Yellow for a port length outside half to five diameters (the ranges colour the rest).
+    void colourLengthRatios();
     void showLists();
     /// The driver's Xmax when its X parameter is one, in mm; none otherwise.
     bool driverXmax(std::string& value) const;

@@ -4,14 +4,13 @@
 
 #include "construction/driver_displacement.h"
 #include "construction/tool_pictures.h"
+#include "frame/hand_overs.h"
 #include "core/links_help.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 
 using namespace platform;
-using frame::editValue;
-using frame::localNumber;
 
 Tdisplacement* displacement = nullptr;
 
@@ -19,23 +18,15 @@ namespace {
 
 constexpr double kZero = 1e-11;
 
-/// The edits' default texts, Edit1 to Edit14.
-const char* const kDefaults[14] = {"300", "270", "50", "120", "140", "10", "60",
-                                   "40",  "0",   "4",  "130", "5",   "20", "19"};
-
 /// A number with a point; "?" beyond every range (a huge input).
 std::string finiteText(double v, int decimals) { return std::isfinite(v) ? formatFixed(v, decimals) : "?"; }
-
-void colour(Edit& e, bool red) { e.setColor(red ? colors::Red : colors::Window); }
 
 }  // namespace
 
 Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction::kDisplacementRow) {
     createControls();
     setHelpContext(Frame.helpContext());
-    const char* filter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
-    SaveDialog1.filter = filter;
-    OpenDialog1.filter = filter;
+    SaveDialog1.filter = OpenDialog1.filter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
     SaveDialog1.fileName = "Displacement";
     OpenDialog1.fileName = "volume.kvlcfg";
     SetCaptionsGerman();
@@ -59,76 +50,101 @@ void Tdisplacement::createControls() {
     Buttonclose->setCancel(true);
 
     // The pictures; the flange-outside mounting is the default.
-    auto picture = [this](const char* name, bool inside) {
-        Image* img = make<Image>(nullptr, name);
-        img->setBounds(8, 44, 300, 340);
-        auto p = std::make_shared<Picture>(300, 340);
-        construction::drawDriverModel(*p, inside);
-        img->setPicture(p);
-        img->setShowHint(true);
-        return img;
-    };
-    Image1 = picture("Image1", true);
-    Image2 = picture("Image2", false);
+    for (auto [image, name, inside] : {std::tuple{&Image1, "Image1", true}, {&Image2, "Image2", false}}) {
+        *image = construction::pictureImage(*this, nullptr, name, 8, 44, 300, 340,
+                                            [inside](Picture& p) { construction::drawDriverModel(p, inside); });
+        (*image)->setShowHint(true);
+    }
     Image1->setVisible(false);
     Labelinout = label(nullptr, "Labelinout", 14, 312, "außen");
     Labelinout->setFontColor(colors::Blue);
     LabelPic = label(nullptr, "LabelPic", 150, 392, "V = ");
     LabelPic->setFont(Font{"MS Sans Serif", 10, colors::Maroon, true});
 
-    const int cx = 318, ex = 550, xx = 612;
-    int y = 44;
-    auto row2 = [&](Label*& caption, const char* captionName, Edit*& e, const char* editName, int index) {
-        caption = label(nullptr, captionName, cx, y + 3);
-        e = edit(nullptr, editName, ex, y, 56, kDefaults[index]);
-        y += 26;
-    };
-    row2(Label1, "Label1", Edit1, "Edit1", 0);
-    Label1->setShowHint(true);
+    createFields();
+    const int cx = 318, xx = 612;
     CheckBox5 = checkBox(nullptr, "CheckBox5", xx, 46, 100, "auto");
-    CheckBoxd2 = checkBox(nullptr, "CheckBoxd2", cx, y + 2, 210);
-    Edit2 = edit(nullptr, "Edit2", ex, y, 56, kDefaults[1]);
+    CheckBoxd2 = checkBox(nullptr, "CheckBoxd2", cx, 72, 210);
     Button4 = make<Button>(nullptr, "Button4");
-    Button4->setBounds(xx, y, 22, 21);
+    Button4->setBounds(xx, 70, 22, 21);
     Button4->setCaption("<");
-    y += 26;
-    row2(Label3, "Label3", Edit3, "Edit3", 2);
-    row2(Label4, "Label4", Edit4, "Edit4", 3);
-    const int d5Top = y;
-    row2(Label5, "Label5", Edit5, "Edit5", 4);
-    CheckBox3 = checkBox(nullptr, "CheckBox3", xx, d5Top + 2, 100, "= d4");
-    row2(Label6, "Label6", Edit6, "Edit6", 5);
-    row2(Label7, "Label7", Edit7, "Edit7", 6);
-    row2(Label8, "Label8", Edit8, "Edit8", 7);
-    row2(Label9, "Label9", Edit9, "Edit9", 8);
-    Label10 = label(nullptr, "Label10", cx, y + 3);
-    Edit10 = edit(nullptr, "Edit10", ex - 38, y, 34, kDefaults[9]);
-    Edit10->setShowHint(true);
-    Edit11 = edit(nullptr, "Edit11", ex, y, 56, kDefaults[10]);
-    CheckBox4 = checkBox(nullptr, "CheckBox4", xx, y + 2, 100, "auto", true);
-    y += 26;
-    Label11 = label(nullptr, "Label11", cx, y + 3);
+    CheckBox3 = checkBox(nullptr, "CheckBox3", xx, 150, 100, "= d4");
+    Label10 = label(nullptr, "Label10", cx, 281);
+    CheckBox4 = checkBox(nullptr, "CheckBox4", xx, 280, 100, "auto", true);
+    Label11 = label(nullptr, "Label11", cx, 307);
     Label11->setShowHint(true);
-    Edit12 = edit(nullptr, "Edit12", ex - 38, y, 34, kDefaults[11]);
-    Edit13 = edit(nullptr, "Edit13", ex, y, 56, kDefaults[12]);
-    y += 26;
-    row2(Label12, "Label12", Edit14, "Edit14", 13);
-    CheckBox1 = checkBox(nullptr, "CheckBox1", cx, y + 4, 390);
-    CheckBox2 = checkBox(nullptr, "CheckBox2", cx, y + 26, 390);
-    y += 52;
-    Label13 = label(nullptr, "Label13", cx, y + 3);
-    ScrollBar1 = scrollBar(nullptr, "ScrollBar1", ex, y, 100, 2, 0, 3);
+    CheckBox1 = checkBox(nullptr, "CheckBox1", cx, 360, 390);
+    CheckBox2 = checkBox(nullptr, "CheckBox2", cx, 382, 390);
+    Label13 = label(nullptr, "Label13", cx, 411);
+    ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 550, 408, 100, 2, 0, 3);
     ScrollBar1->setShowHint(true);
-    Label2 = label(nullptr, "Label2", cx, y + 30);
+    Label2 = label(nullptr, "Label2", cx, 438);
     Label2->setFontStyle(true, false, false);
-    for (CheckBox* c : {CheckBox3, CheckBox4, CheckBox5}) c->setShowHint(true);
-    Button4->setShowHint(true);
+    Label1->setShowHint(true);
+    for (Control* c : std::initializer_list<Control*>{CheckBox3, CheckBox4, CheckBox5, Button4}) c->setShowHint(true);
+}
+
+void Tdisplacement::createFields() {
+    // The sizes in mm, red outside their range; a text that is no number
+    // reads as 0, for the ring and the struts as -1.
+    const auto calc = [this] { CalcDriverDisplacement(); };
+    const auto size = [&](Edit** e, const char* name, int top, Label** l, const char* labelName, frame::Text caption,
+                          const char* text, const char* key, frame::Range valid) {
+        return frame::Field{.edit = e, .name = name, .left = 550, .top = top, .width = 56, .label = l,
+                            .labelName = labelName, .labelLeft = 318, .labelTop = top + 3, .caption = caption,
+                            // The fields valid from 0 read a text that is no number as -1 (red).
+                            .unit = "mm", .defaultText = text, .substitute = valid.loIncluded ? -1.0 : 0.0,
+                            .valid = valid, .key = key, .onChange = calc};
+    };
+    const frame::Range positive = frame::above(0), notNegative = frame::from(0);
+    frame::Group g{.fields = {
+        size(&Edit1, "Edit1", 44, &Label1, "Label1", {"Korbdurchmesser d1 (mm)", "diameter of speaker cage d1 (mm)"},
+             "300", "d1", positive),
+        size(&Edit2, "Edit2", 70, nullptr, nullptr, {}, "270", "d2", positive),
+        size(&Edit3, "Edit3", 96, &Label3, "Label3", {"Schwingspulendurchmesser d3 (mm)", "diameter of coil d3 (mm)"},
+             "50", "d3", positive),
+        size(&Edit4, "Edit4", 122, &Label4, "Label4", {"Magnetdurchmesser d4 (mm)", "diameter of magnet d4 (mm)"},
+             "120", "d4", frame::anyNumber()),
+        size(&Edit5, "Edit5", 148, &Label5, "Label5",
+             {"Magnetringdurchmesser d5 (mm)", "diameter of magnet ring d5 (mm)"}, "140", "d5", positive),
+        size(&Edit6, "Edit6", 174, &Label6, "Label6", {"Korbbefestigung w (mm)", "holder of chassis w (mm)"}, "10", "w",
+             positive),
+        size(&Edit7, "Edit7", 200, &Label7, "Label7", {"Membrankegelhöhe x (mm)", "height of membrane cone x (mm)"},
+             "60", "x", positive),
+        size(&Edit8, "Edit8", 226, &Label8, "Label8", {"Magnetstärke y (mm)", "thickness of magnet y (mm)"}, "40", "y",
+             positive),
+        size(&Edit9, "Edit9", 252, &Label9, "Label9", {"Magnetringbreite z (mm)", "thickness of magnet ring z (mm)"},
+             "0", "z", notNegative),
+        size(&Edit10, "Edit10", 278, nullptr, nullptr, {}, "4", "stegnr", notNegative),
+        size(&Edit11, "Edit11", 278, nullptr, nullptr, {}, "130", "stegl", notNegative),
+        size(&Edit12, "Edit12", 304, nullptr, nullptr, {}, "5", "stega", notNegative),
+        size(&Edit13, "Edit13", 304, nullptr, nullptr, {}, "20", "stegb", notNegative),
+        size(&Edit14, "Edit14", 330, &Label12, "Label12",
+             {"Plattendicke Schallwand f (mm)", "board thickness (baffle) f (mm)"}, "19", "f", positive),
+    }};
+    for (frame::Field* narrow : {&g.fields[9], &g.fields[11]}) {
+        narrow->left = 512;
+        narrow->width = 34;
+    }
+    g.fields[3].substitute = 0;   // d4 is never red
+    g.fields[1].unit = "";   // d2 or the cone area
+    g.fields[9].unit = "";
+    g.fields[9].hint = {"Anzahl der Seitenstege", "number of bridge connections between magnet and holder"};
+    g.fields[0].onChange = [this] {
+        if (!WritingEdit1) CalcDriverDisplacement();
+    };
+    g.fields[3].onChange = [this] { Edit4Change(*Edit4); };
+    // A ring as wide as the magnet is no ring of its own.
+    g.fields[8].applies = [this] { return std::fabs(Inputs.value(*Edit5) - Inputs.value(*Edit4)) >= kZero; };
+    Inputs.add(std::move(g));
 }
 
 // ---- captions -------------------------------------------------------------------
 
 std::vector<frame::WindowText> Tdisplacement::captionTable() {
-    return {
+    std::vector<frame::WindowText> table = frame::standardButtonTexts(
+        {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
+    table.insert(table.end(), {
         {this, "Berechnung des Eigenvolumens eines Lautsprecherchassis",
          "calculation of the displacement of the speaker chassies", nullptr, nullptr},
         {Image1, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassies"},
@@ -137,12 +153,7 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
          nullptr},
         {CheckBox2, "Korb nach außen (Car-HiFi-Show-Woofer)", "basket outside visible (Car-HiFi-Show-Woofer)", nullptr,
          nullptr},
-        {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Werte auf Vorgaben zurücksetzen", "reset values to default in this window"},
-        {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
-        {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
-        {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton8, nullptr, nullptr, "Volumen im TSP-Eingabefenster übernehmen (wenn offen)",
          "copy value in a parameter window (if open)"},
         {ScrollBar1, nullptr, nullptr, "Anzahl Nachkommastellen", "numbers after dot"},
@@ -151,66 +162,53 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
         {CheckBox3, nullptr, nullptr, "Wert für d5 von d4 übernehmen", "takes value d5 from d4"},
         {CheckBox4, nullptr, nullptr, "berechnet Wert aus d1, d2, d3 und x", "calculate value from d1, d2, d3 and x"},
         {CheckBox5, nullptr, nullptr, "errechnet geschätzten Wert d1 aus d2", "takes value from d2 to estimate d1"},
-        {Label1, "Korbdurchmesser d1 (mm)", "diameter of speaker cage d1 (mm)",
-         "bei frontal aufgeschraubten Körben weglassen", "let it away, if the speaker is srewed in front"},
-        {Label3, "Schwingspulendurchmesser d3 (mm)", "diameter of coil d3 (mm)", nullptr, nullptr},
-        {Label4, "Magnetdurchmesser d4 (mm)", "diameter of magnet d4 (mm)", nullptr, nullptr},
-        {Label5, "Magnetringdurchmesser d5 (mm)", "diameter of magnet ring d5 (mm)", nullptr, nullptr},
+        {Label1, nullptr, nullptr, "bei frontal aufgeschraubten Körben weglassen",
+         "let it away, if the speaker is srewed in front"},
         {Label10, "Seitenstege, mit Länge s (mm) ", "bridge connection with length s (mm) ", nullptr, nullptr},
-        {Label6, "Korbbefestigung w (mm)", "holder of chassis w (mm)", nullptr, nullptr},
-        {Label7, "Membrankegelhöhe x (mm)", "height of membrane cone x (mm)", nullptr, nullptr},
-        {Label8, "Magnetstärke y (mm)", "thickness of magnet y (mm)", nullptr, nullptr},
-        {Label9, "Magnetringbreite z (mm)", "thickness of magnet ring z (mm)", nullptr, nullptr},
         {Label11, "Dicke x Breite (mm)", "thickness x width (mm)", "von den Seitenstegen", "of the bridge conection"},
-        {Label12, "Plattendicke Schallwand f (mm)", "board thickness (baffle) f (mm)", nullptr, nullptr},
         {Labelinout, "außen", "outside", nullptr, nullptr},
-        {Edit10, nullptr, nullptr, "Anzahl der Seitenstege", "number of bridge connections between magnet and holder"},
-    };
+    });
+    return table;
 }
 
-void Tdisplacement::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-    CheckBoxd2->setCaption(CheckBoxd2->checked() ? "Membranfläche Sd2 (cm²)" : "Membrandurchmesser d2 (mm)");
-}
+void Tdisplacement::SetCaptionsGerman() { applyCaptions(false); }
+void Tdisplacement::SetCaptionsEnglish() { applyCaptions(true); }
 
-void Tdisplacement::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
-    CheckBoxd2->setCaption(CheckBoxd2->checked() ? "surface of membrane Sd2 (sqcm)" : "diameter of membrane d2 (mm)");
+void Tdisplacement::applyCaptions(bool english) {
+    frame::applyHelpFileName(english);
+    frame::applyWindowTexts(captionTable(), english);
+    Inputs.applyTexts(english);
+    const bool area = CheckBoxd2->checked();
+    CheckBoxd2->setCaption(english ? (area ? "surface of membrane Sd2 (sqcm)" : "diameter of membrane d2 (mm)")
+                                   : (area ? "Membranfläche Sd2 (cm²)" : "Membrandurchmesser d2 (mm)"));
 }
 
 // ---- handlers -------------------------------------------------------------------
 
 void Tdisplacement::connectHandlers() {
-    OnShow = handler(this, &Tdisplacement::FormShow);
+    OnShow = [this](Control&) { Frame.reReadOnShow(); };
     OnPaint = handler(this, &Tdisplacement::FormPaint);
-    for (Edit* e : {Edit2, Edit3, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14})
-        e->OnChange = handler(this, &Tdisplacement::EditChange);
-    Edit1->OnChange = handler(this, &Tdisplacement::Edit1Change);
-    Edit4->OnChange = handler(this, &Tdisplacement::Edit4Change);
-    Edit1->OnClick = handler(this, &Tdisplacement::Edit1Click);
-    Edit11->OnClick = handler(this, &Tdisplacement::Edit11Click);
+    const auto calc = [this](Control&) { CalcDriverDisplacement(); };
+    // Typing into an automatic value switches it off.
+    Edit1->OnClick = [this](Control&) { CheckBox5->setChecked(false); };
+    Edit11->OnClick = [this](Control&) { CheckBox4->setChecked(false); };
     CheckBox1->OnClick = handler(this, &Tdisplacement::CheckBox1Click);
     CheckBox2->OnClick = handler(this, &Tdisplacement::CheckBox2Click);
     CheckBox3->OnClick = handler(this, &Tdisplacement::CheckBox3Click);
-    CheckBox4->OnClick = handler(this, &Tdisplacement::OptionClick);
-    CheckBox5->OnClick = handler(this, &Tdisplacement::OptionClick);
+    CheckBox4->OnClick = calc;
+    CheckBox5->OnClick = calc;
     CheckBoxd2->OnClick = handler(this, &Tdisplacement::CheckBoxd2Click);
-    ScrollBar1->OnChange = handler(this, &Tdisplacement::ScrollBar1Change);
+    ScrollBar1->OnChange = calc;
     Button4->OnClick = handler(this, &Tdisplacement::Button4Click);
-    SpeedButton1->OnClick = handler(this, &Tdisplacement::SpeedButton1Click);
     SpeedButton2->OnClick = handler(this, &Tdisplacement::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Tdisplacement::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Tdisplacement::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &Tdisplacement::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &Tdisplacement::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &Tdisplacement::SpeedButton7Click);
+    SpeedButton7->OnClick = [](Control&) { openDriverLink(CurrentDriver); };
     SpeedButton8->OnClick = handler(this, &Tdisplacement::SpeedButton8Click);
-    Buttonclose->OnClick = handler(this, &Tdisplacement::ButtoncloseClick);
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6},
+                              Buttonclose,
+                              {.draw = {},
+                               .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
+                               .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
 }
-
-void Tdisplacement::FormShow(Control&) { Frame.reReadOnShow(); }
 
 void Tdisplacement::FormPaint(Control&) {
     Frame.reReadOnPaint();
@@ -221,20 +219,10 @@ void Tdisplacement::FormPaint(Control&) {
     CalcDriverDisplacement();
 }
 
-void Tdisplacement::EditChange(Control&) { CalcDriverDisplacement(); }
-
-void Tdisplacement::Edit1Change(Control&) {
-    if (!WritingEdit1) CalcDriverDisplacement();
-}
-
 void Tdisplacement::Edit4Change(Control&) {
     if (CheckBox3->checked()) Edit5->setText(Edit4->text());
     CalcDriverDisplacement();
 }
-
-void Tdisplacement::Edit1Click(Control&) { CheckBox5->setChecked(false); }
-void Tdisplacement::Edit11Click(Control&) { CheckBox4->setChecked(false); }
-void Tdisplacement::OptionClick(Control&) { CalcDriverDisplacement(); }
 
 void Tdisplacement::CheckBox1Click(Control&) {
     Image1->setVisible(CheckBox1->checked());
@@ -252,19 +240,15 @@ void Tdisplacement::CheckBox3Click(Control&) {
 }
 
 void Tdisplacement::CheckBoxd2Click(Control&) {
-    const std::string text = Edit2->text();
-    if (IsNumberText(text)) {
-        const double v = ParseNumber(text);
-        if (CheckBoxd2->checked())
-            Edit2->setText(finiteText(displacementmodel::coneAreaOfDiameter(v), 0));
-        else
-            Edit2->setText(finiteText(displacementmodel::coneDiameterOfArea(v), 0));
+    if (IsNumberText(Edit2->text())) {
+        const double v = ParseNumber(Edit2->text());
+        Edit2->setText(finiteText(CheckBoxd2->checked() ? displacementmodel::coneAreaOfDiameter(v)
+                                                        : displacementmodel::coneDiameterOfArea(v),
+                                  0));
     }
     frame::applyLanguage(*this);
     CalcDriverDisplacement();
 }
-
-void Tdisplacement::ScrollBar1Change(Control&) { CalcDriverDisplacement(); }
 
 void Tdisplacement::Button4Click(Control&) {
     CheckBoxd2->setChecked(false);
@@ -273,33 +257,11 @@ void Tdisplacement::Button4Click(Control&) {
     Edit2->setText(formatFixed(dia * 10, 0));
 }
 
-void Tdisplacement::SpeedButton1Click(Control&) { close(); }
-void Tdisplacement::ButtoncloseClick(Control&) { close(); }
-void Tdisplacement::SpeedButton3Click(Control&) { Frame.runPrint(); }
-void Tdisplacement::SpeedButton4Click(Control&) { Frame.help(); }
-void Tdisplacement::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
-
 void Tdisplacement::SpeedButton2Click(Control&) {
-    CheckBox1->setChecked(false);
-    CheckBox2->setChecked(false);
-    CheckBox3->setChecked(false);
-    Edit11->setText("130");
+    for (CheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBoxd2, CheckBox5}) c->setChecked(false);
     CheckBox4->setChecked(true);
-    CheckBoxd2->setChecked(false);
-    CheckBox5->setChecked(false);
-    Edit1->setText(kDefaults[0]);
-    Edit* edits[] = {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit12, Edit13, Edit14};
-    const int defaults[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
-    for (std::size_t i = 0; i < std::size(edits); ++i) edits[i]->setText(kDefaults[defaults[i]]);
+    Inputs.resetToDefaults();
     ScrollBar1->setPosition(2);
-}
-
-void Tdisplacement::SpeedButton5Click(Control&) {
-    Frame.runSaveDialog([this](IniText& t) { WriteModuleConfig(t); });
-}
-
-void Tdisplacement::SpeedButton6Click(Control&) {
-    Frame.runOpenDialog([this](const IniFile& ini) { ReadModuleConfig(ini); });
 }
 
 void Tdisplacement::SpeedButton8Click(Control&) {
@@ -310,66 +272,41 @@ void Tdisplacement::SpeedButton8Click(Control&) {
         Frame.confirm(isEnglish() ? "open TSP window and use value?"
                                   : "Eingabefenster öffnen und Eigenvolumen übernehmen?"))
         chassis->show();
-    const std::string text = LocalizeDecimalMark(formatFixed(double(V), ScrollBar1->position()), 0);
-    if (visible(chassis)) {
-        if (auto* e = dynamic_cast<Edit*>(chassis->findControl("Edit8"))) e->setText(text);
-        close();
-    }
-    if (visible(measurement)) {
-        if (auto* e = dynamic_cast<Edit*>(measurement->findControl("Edit15"))) e->setText(text);
-        close();
-    }
+    const frame::DriverOwnVolume volume{double(V),
+                                        LocalizeDecimalMark(formatFixed(double(V), ScrollBar1->position()), 0)};
+    if (visible(chassis)) frame::driverVolumeToDriverWindow(volume);
+    if (visible(measurement)) frame::driverVolumeToParameterWindow(volume);
+    if (visible(chassis) || visible(measurement)) close();
 }
 
 // ---- the computation -----------------------------------------------------------------
 
 void Tdisplacement::CalcDriverDisplacement() {
+    const auto value = [this](const Edit* e) { return Inputs.value(*e); };
     displacementmodel::Dimensions d;
-    if (CheckBoxd2->checked()) {
-        const double Sd2 = editValue(*Edit2, 0);
-        d.d2 = Sd2 > 0 ? std::sqrt(4 * Sd2 / M_PI) * 10 : 0;
-    } else {
-        d.d2 = editValue(*Edit2, 0);
-    }
+    d.d2 = value(Edit2);
+    if (CheckBoxd2->checked()) d.d2 = d.d2 > 0 ? std::sqrt(4 * d.d2 / M_PI) * 10 : 0;   // from Sd2, cm²
     if (CheckBox5->checked() && d.d2 > 20) {
         d.d1 = displacementmodel::estimatedFlange(d.d2);
         WritingEdit1 = true;
         Edit1->setText(finiteText(d.d1, 0));
         WritingEdit1 = false;
     } else {
-        d.d1 = editValue(*Edit1, 0);
+        d.d1 = value(Edit1);
     }
-    d.d3 = editValue(*Edit3, 0);
-    d.d4 = editValue(*Edit4, 0);
-    d.d5 = editValue(*Edit5, 0);
-    d.f = editValue(*Edit14, 0);
-    d.w = editValue(*Edit6, 0);
-    d.x = editValue(*Edit7, 0);
-    d.y = editValue(*Edit8, 0);
-    d.z = editValue(*Edit9, -1);
-    d.n = editValue(*Edit10, -1);
-    d.t = editValue(*Edit12, -1);
-    d.b = editValue(*Edit13, -1);
+    using D = displacementmodel::Dimensions;
+    const std::pair<double D::*, Edit*> sizes[] = {{&D::d3, Edit3}, {&D::d4, Edit4}, {&D::d5, Edit5}, {&D::f, Edit14},
+                                                  {&D::w, Edit6},  {&D::x, Edit7},  {&D::y, Edit8},  {&D::z, Edit9},
+                                                  {&D::n, Edit10}, {&D::t, Edit12}, {&D::b, Edit13}};
+    for (const auto& [size, e] : sizes) d.*size = value(e);
     if (CheckBox4->checked() && d.d1 > kZero && d.d2 > kZero && d.d3 > kZero && d.x > kZero)
         Edit11->setText(finiteText(displacementmodel::strutLength(d.d1, d.d2, d.d3, d.x), 0));
-    d.s = editValue(*Edit11, -1);
+    d.s = value(Edit11);
 
-    colour(*Edit1, d.d1 <= d.d2 || d.d1 < kZero);
-    colour(*Edit2, d.d2 < kZero);
-    colour(*Edit3, d.d3 >= d.d4 || d.d3 < kZero);
-    colour(*Edit5, d.d5 < d.d4 || d.d5 < kZero);
-    colour(*Edit6, d.w < kZero);
-    colour(*Edit7, d.x < kZero);
-    colour(*Edit8, d.y < kZero);
-    if (std::fabs(d.d5 - d.d4) < kZero)
-        Edit9->setColor(colors::Silver);   // no separate ring
-    else
-        colour(*Edit9, d.z < 0);
-    colour(*Edit10, d.n < 0);
-    colour(*Edit11, d.s < 0);
-    colour(*Edit12, d.t < 0);
-    colour(*Edit13, d.b < 0);
-    colour(*Edit14, d.f < kZero);
+    // Each field by its range, then what depends on another field.
+    Inputs.recompute(0);
+    for (const auto& [e, red] : {std::pair{Edit1, d.d1 <= d.d2}, {Edit3, d.d3 >= d.d4}, {Edit5, d.d5 < d.d4}})
+        if (red) e->setColor(colors::Red);
 
     const bool inside = CheckBox1->checked(), basketOutside = CheckBox2->checked();
     V = displacementmodel::mountedVolume(displacementmodel::displacementTerms(d), inside, basketOutside);
@@ -378,4 +315,35 @@ void Tdisplacement::CalcDriverDisplacement() {
     LabelPic->setCaption("V = " + (english ? volume : PointToComma(volume)) + " Liter");
     Label2->setCaption((english ? "total mounting depth " : "Gesamteinbautiefe ") +
                        displacementmodel::mountingDepthText(d, inside, basketOutside));
+}
+
+// ---- the section displacement of configuration files ---------------------------------
+
+std::vector<frame::KeyRow> Tdisplacement::optionKeys() {
+    return {{CheckBox1, "montin", "0"},  {CheckBox2, "montbask", "0"}, {CheckBox3, "d5d4", "0"},
+            {CheckBox4, "stegauto", "1"}, {CheckBox5, "d1auto", "0"},   {CheckBoxd2, "d2Sd", "0"}};
+}
+
+void Tdisplacement::WriteModuleConfig(IniText& t) {
+    // `savedate` and `key` are written by the frame first.
+    const std::string s = Frame.row().configSection;
+    t.set(s, "Voltotal", formatFixed(double(V), 3));
+    frame::writeKeys(optionKeys(), t, s);
+    t.setInt(s, "komma", ScrollBar1->position());
+    Inputs.write(t, s);
+}
+
+void Tdisplacement::ReadModuleConfig(const IniFile& ini) {
+    const std::string s = Frame.row().configSection;
+    frame::readKeys(optionKeys(), ini, s);
+    const int decimals = ini.readInteger(s, "komma", 1);
+    ScrollBar1->setPosition(decimals < 0 || decimals > 3 ? 1 : decimals);
+    // d5 before d4, so that a ring that follows the magnet takes the stored
+    // d4; a typed strut length counts whenever it is not computed.
+    const std::pair<const char*, Edit*> edits[] = {
+        {"d1", Edit1},         {"d2", Edit2},     {"d3", Edit3},     {"d5", Edit5},     {"d4", Edit4},
+        {"w", Edit6},          {"x", Edit7},      {"y", Edit8},      {"z", Edit9},      {"stegnr", Edit10},
+        {"stegl", CheckBox4->checked() ? nullptr : Edit11}, {"stega", Edit12}, {"stegb", Edit13}, {"f", Edit14}};
+    for (const auto& [key, e] : edits)
+        if (e) e->setText(ini.readString(s, key, ""));
 }

@@ -7,7 +7,6 @@
 #include "construction/Unit10.h"
 #include "construction/Unit20.h"
 #include "construction/Unit31_zylinder.h"
-#include "construction/peer_controls.h"
 #include "construction/tool_pictures.h"
 #include "construction/volume_balance.h"
 #include "core/number_text.h"
@@ -17,7 +16,6 @@
 using namespace platform;
 using frame::editValue;
 using frame::localNumber;
-using construction::peerControl;
 
 TBruttovolumen* Bruttovolumen = nullptr;
 
@@ -43,9 +41,6 @@ std::string VentShapeName(int shape) {
 }
 
 namespace {
-
-/// A number edit of the balance: red below zero.
-void colourPositive(Edit& e, double v) { e.setColor(v < volume::kZero ? colors::Red : colors::Window); }
 
 /// A number of an edit, "?" for one beyond every range (a huge input).
 std::string editNumber(double v, int decimals) { return std::isfinite(v) ? localNumber(v, decimals) : "?"; }
@@ -109,9 +104,18 @@ void TBruttovolumen::createControls() {
              {&SpeedButton4, "SpeedButton4", Glyph::Open}},
             500, 8);
 
+    // The number inputs, red outside their range; the check box before an
+    // input is its caption.
+    const auto number = [this](Edit** e, const char* name, int left, int top, int width, const char* text,
+                               const char* unit, frame::Range valid, double substitute) {
+        return frame::Field{.edit = e, .name = name, .left = left, .top = top, .width = width, .unit = unit,
+                            .defaultText = text, .substitute = substitute, .valid = valid,
+                            .onChange = [this] { CalcVolumeBalance(); }};
+    };
+
     // Net volume and stuffing.
     CheckBoxnettovol = checkBox(g, "CheckBoxnettovol", 8, 50, 330, "", true);
-    Editnettovol = edit(g, "Editnettovol", 350, 48, 60, "25");
+    Inputs.add({.fields = {number(&Editnettovol, "Editnettovol", 350, 48, 60, "25", "l", frame::from(0), -1)}}, g);
     Label10 = label(g, "Label10", 8, 76, "0% gestopft");
     ScrollBar4 = bar("ScrollBar4", 100, 74, 180, 0, 0, 100);
     ScrollBar4->setLargeChange(10);
@@ -124,7 +128,9 @@ void TBruttovolumen::createControls() {
 
     // Drivers.
     Checkeigen = checkBox(g, "Checkeigen", 8, 104, 330, "", true);
-    Editeigen = edit(g, "Editeigen", 350, 102, 60, "1,5");
+    Inputs.add({.fields = {number(&Editeigen, "Editeigen", 350, 102, 60, "1,5", "l", frame::aboveUpTo(-1000, 1000),
+                                  -10000)}},
+               g);
     CheckBox2 = checkBox(g, "CheckBox2", 418, 104, 50, "auto", true);
     CheckBox2->setShowHint(true);
     LabelDrivers = label(g, "LabelDrivers", 476, 106);
@@ -136,19 +142,34 @@ void TBruttovolumen::createControls() {
     Label3 = label(g, "Label3", 26, 154);
     ScrollBar3 = bar("ScrollBar3", 200, 152, 100, 1, 1, 8);
     Label4 = label(g, "Label4", 350, 134);
-    Edit2 = edit(g, "Edit2", 480, 130, 46, "19");
-    Edit3 = edit(g, "Edit3", 532, 130, 46, "200");
-    Edit4 = edit(g, "Edit4", 584, 130, 46, "300");
+    const frame::Range positive = frame::above(0);
+    Inputs.add({.fields = {number(&Edit2, "Edit2", 480, 130, 46, "19", "mm", positive, -1),
+                           number(&Edit3, "Edit3", 532, 130, 46, "200", "mm", positive, -1),
+                           number(&Edit4, "Edit4", 584, 130, 46, "300", "mm", positive, -1)}},
+               g);
     CheckBox1 = checkBox(g, "CheckBox1", 8, 178, 330);
-    Edit1 = edit(g, "Edit1", 350, 176, 60, "0");
+    frame::Field additional = number(&Edit1, "Edit1", 350, 176, 60, "0", "l", frame::from(-100), -1000);
+    additional.usual = frame::between(0, 100);
+    Inputs.add({.fields = {additional}}, g);
 
     // Walls.
-    Label32 = label(g, "Label32", 8, 212);
-    Editgeh = edit(g, "Editgeh", 172, 208, 44, "19");
-    Label33 = label(g, "Label33", 232, 212);
-    Edittunnelwand = edit(g, "Edittunnelwand", 396, 208, 44, "15");
-    Label34 = label(g, "Label34", 456, 212);
-    Editrohrwand = edit(g, "Editrohrwand", 626, 208, 44, "5");
+    const auto wall = [&](Edit** e, const char* name, int left, Label** l, const char* labelName, int labelLeft,
+                          frame::Text caption, const char* text) {
+        frame::Field f = number(e, name, left, 208, 44, text, "mm", positive, -1);
+        f.label = l;
+        f.labelName = labelName;
+        f.labelLeft = labelLeft;
+        f.labelTop = 212;
+        f.caption = caption;
+        return f;
+    };
+    Inputs.add({.fields = {wall(&Editgeh, "Editgeh", 172, &Label32, "Label32", 8,
+                                {"Gehäusewandstärke x (mm)", "box slab thickness x (mm)"}, "19"),
+                           wall(&Edittunnelwand, "Edittunnelwand", 396, &Label33, "Label33", 232,
+                                {"Tunnelwandstärke y (mm)", "tunnel board thickness y (mm)"}, "15"),
+                           wall(&Editrohrwand, "Editrohrwand", 626, &Label34, "Label34", 456,
+                                {"Reflexrohrwandstärke z (mm)", "tube thickness z (mm) "}, "5")}},
+               g);
 
     createVentGroup(1, 240);
     createVentGroup(2, 428);
@@ -190,13 +211,10 @@ void TBruttovolumen::createVentGroup(int group, int top) {
     shapeName = label(g, first ? "LabelA1" : "Label7", 8, top + 48);
     Image** pictures = first ? img1 : img2;
     for (int s = 1; s <= 8; ++s) {
-        Image* img = make<Image>(g, (first ? "img1_" : "img2_") + std::to_string(s));
-        img->setBounds(184, top + 22, 169, 121);
-        auto picture = std::make_shared<Picture>(169, 121);
-        construction::drawVentShape(*picture, s);
-        img->setPicture(picture);
-        img->setVisible(s == 1);
-        pictures[s - 1] = img;
+        pictures[s - 1] = construction::pictureImage(*this, g, (first ? "img1_" : "img2_") + std::to_string(s), 184,
+                                                     top + 22, 169, 121,
+                                                     [s](Picture& p) { construction::drawVentShape(p, s); });
+        pictures[s - 1]->setVisible(s == 1);
     }
     Label*& air = first ? Label1 : Label8;
     air = label(g, first ? "Label1" : "Label8", 8, top + 150);
@@ -208,29 +226,40 @@ void TBruttovolumen::createVentGroup(int group, int top) {
     count = scrollBar(g, first ? "ScrollBar6" : "ScrollBar7", 430, top, 100, 1, 1, 8);
     Label*& countEcho = first ? Labelanz1 : Labelanz2;
     countEcho = label(g, first ? "Labelanz1" : "Labelanz2", ex, top + 2, "1 ");
+    // a, b and the length, red unless positive; then the cross-sections they give.
+    const auto size = [&](Edit** e, const char* name, int y, Label** l, const char* labelName, frame::Text caption,
+                          const char* unit, const char* text) {
+        return frame::Field{.edit = e, .name = name, .left = ex, .top = y, .width = 64, .label = l,
+                            .labelName = labelName, .labelLeft = x, .labelTop = y + 3, .caption = caption,
+                            .unit = unit, .defaultText = text, .substitute = -1, .valid = frame::above(0),
+                            .onChange = [this] { CalcVolumeBalance(); }};
+    };
+    Inputs.add({.fields = {size(first ? &Editmass1a : &EditMass2a, first ? "Editmass1a" : "EditMass2a", top + 30,
+                                first ? &LabelRohr1a : &LabelRohr3, first ? "LabelRohr1a" : "LabelRohr3",
+                                {"Maß a (mm)", "dimension a (mm)"}, "mm", "75"),
+                           size(first ? &Editmass1b : &EditMass2b, first ? "Editmass1b" : "EditMass2b", top + 60,
+                                first ? &LabelRohr1b : &Label6, first ? "LabelRohr1b" : "Label6",
+                                {"Maß b (mm)", "dimension b (mm)"}, "mm", "534"),
+                           size(first ? &Editlaenge1 : &Editlaenge2, first ? "Editlaenge1" : "Editlaenge2", top + 90,
+                                first ? &Labellaenge1 : &Labellaenge2, first ? "Labellaenge1" : "Labellaenge2",
+                                {"Gesamtinnenlänge (cm)", "inner length (cm)"}, "cm", "15")}},
+               g);
     struct Row {
         Label** caption;
         const char* captionName;
         Edit** edit;
         const char* editName;
-        const char* text;
     };
     const Row rows[] = {
-        {first ? &LabelRohr1a : &LabelRohr3, first ? "LabelRohr1a" : "LabelRohr3", first ? &Editmass1a : &EditMass2a,
-         first ? "Editmass1a" : "EditMass2a", "75"},
-        {first ? &LabelRohr1b : &Label6, first ? "LabelRohr1b" : "Label6", first ? &Editmass1b : &EditMass2b,
-         first ? "Editmass1b" : "EditMass2b", "534"},
-        {first ? &Labellaenge1 : &Labellaenge2, first ? "Labellaenge1" : "Labellaenge2",
-         first ? &Editlaenge1 : &Editlaenge2, first ? "Editlaenge1" : "Editlaenge2", "15"},
         {first ? &LabelRohr2 : &Label5, first ? "LabelRohr2" : "Label5", first ? &EditAsingle : &EditAsingle2,
-         first ? "EditAsingle" : "EditAsingle2", "44,1"},
+         first ? "EditAsingle" : "EditAsingle2"},
         {first ? &Label2 : &LabelRohr4, first ? "Label2" : "LabelRohr4", first ? &EditAtotal : &EditAtotal2,
-         first ? "EditAtotal" : "EditAtotal2", "44,1"},
+         first ? "EditAtotal" : "EditAtotal2"},
     };
-    int y = top + 30;
+    int y = top + 120;
     for (const Row& r : rows) {
         *r.caption = label(g, r.captionName, x, y + 3);
-        *r.edit = edit(g, r.editName, ex, y, 64, r.text);
+        *r.edit = edit(g, r.editName, ex, y, 64, "44,1");
         y += 30;
     }
 }
@@ -255,13 +284,8 @@ std::vector<frame::WindowText> TBruttovolumen::captionTable() {
         {SpeedButton10, nullptr, nullptr, "1. Ventilationsöffnung an Rohrberechnung", "1st vented port to the port tool"},
         {SpeedButton11, nullptr, nullptr, "2. Ventilationsöffnung an Rohrberechnung", "2nd vented port to the port tool"},
         {CheckBox2, nullptr, nullptr, "TSP-Wert beim Fenster-Öffnen benutzen", "use TSP value at opening"},
-        {Label32, "Gehäusewandstärke x (mm)", "box slab thickness x (mm)", nullptr, nullptr},
-        {Label33, "Tunnelwandstärke y (mm)", "tunnel board thickness y (mm)", nullptr, nullptr},
-        {Label34, "Reflexrohrwandstärke z (mm)", "tube thickness z (mm) ", nullptr, nullptr},
         {Label35, "Anzahl", "numbers", nullptr, nullptr},
         {Label36, "Anzahl", "numbers", nullptr, nullptr},
-        {Labellaenge1, "Gesamtinnenlänge (cm)", "inner length (cm)", nullptr, nullptr},
-        {Labellaenge2, "Gesamtinnenlänge (cm)", "inner length (cm)", nullptr, nullptr},
         {CheckBox1, "Zusatzvolumen (z.B. Weichenteile) (l)", "additional volume (e.g. X-over parts) (l)", nullptr,
          nullptr},
         {Label4, "Platten-Maße (mm):", "shelf dimensions (mm)", nullptr, nullptr},
@@ -269,10 +293,6 @@ std::vector<frame::WindowText> TBruttovolumen::captionTable() {
         {LabelRohr4, "Gesamtquerschnitt (cm²)", "total cross-section (cm²)", nullptr, nullptr},
         {LabelRohr2, "Einzelquerschnitt (cm²)", "single cross-section (cm²)", nullptr, nullptr},
         {Label5, "Einzelquerschnitt (cm²)", "single cross-section (cm²)", nullptr, nullptr},
-        {LabelRohr1a, "Maß a (mm)", "dimension a (mm)", nullptr, nullptr},
-        {LabelRohr3, "Maß a (mm)", "dimension a (mm)", nullptr, nullptr},
-        {LabelRohr1b, "Maß b (mm)", "dimension b (mm)", nullptr, nullptr},
-        {Label6, "Maß b (mm)", "dimension b (mm)", nullptr, nullptr},
         {Label10, nullptr, nullptr, "gefülltes Boxenvolumen", "filled box capacity"},
         {ScrollBar4, nullptr, nullptr, "gefülltes Boxenvolumen", "filled box capacity"},
         {Label9, nullptr, nullptr, "emuliertes Mehrvolumen durch Dämmung", "emulated volume raising by insulation"},
@@ -283,16 +303,13 @@ std::vector<frame::WindowText> TBruttovolumen::captionTable() {
     };
 }
 
-void TBruttovolumen::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-    LabelA1->setCaption(VentShapeName(ScrollBar1->position()));
-    Label7->setCaption(VentShapeName(ScrollBar2->position()));
-}
+void TBruttovolumen::SetCaptionsGerman() { applyCaptions(false); }
+void TBruttovolumen::SetCaptionsEnglish() { applyCaptions(true); }
 
-void TBruttovolumen::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
+void TBruttovolumen::applyCaptions(bool english) {
+    frame::applyHelpFileName(english);
+    frame::applyWindowTexts(captionTable(), english);
+    Inputs.applyTexts(english);
     LabelA1->setCaption(VentShapeName(ScrollBar1->position()));
     Label7->setCaption(VentShapeName(ScrollBar2->position()));
 }
@@ -304,31 +321,28 @@ void TBruttovolumen::SetVolumeCorrectionCaptions() { frame::applyLanguage(*this)
 void TBruttovolumen::connectHandlers() {
     OnShow = handler(this, &TBruttovolumen::FormShow);
     OnActivate = handler(this, &TBruttovolumen::FormActivate);
-    for (Edit* e : {Editnettovol, Editeigen, Edit1, Edit2, Edit3, Edit4, Editgeh, Edittunnelwand, Editrohrwand,
-                    Editlaenge1, Editmass1a, Editmass1b, Editlaenge2, EditMass2a, EditMass2b})
-        e->OnChange = handler(this, &TBruttovolumen::BalanceInputChange);
+    const auto balance = [this](Control&) { CalcVolumeBalance(); };
     for (CheckBox* c : {CheckBoxnettovol, Checkeigen, CheckBox1, CheckBox3, CheckBoxRohr1, CheckBoxRohr2})
-        c->OnClick = handler(this, &TBruttovolumen::BalanceInputChange);
-    for (ScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar8})
-        b->OnChange = handler(this, &TBruttovolumen::BalanceInputChange);
+        c->OnClick = balance;
+    for (ScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar8}) b->OnChange = balance;
     ScrollBar1->OnChange = handler(this, &TBruttovolumen::ScrollBar1Change);
     ScrollBar2->OnChange = handler(this, &TBruttovolumen::ScrollBar2Change);
     ScrollBar6->OnChange = handler(this, &TBruttovolumen::ScrollBar6Change);
     ScrollBar7->OnChange = handler(this, &TBruttovolumen::ScrollBar7Change);
     CheckBox2->OnClick = handler(this, &TBruttovolumen::CheckBox2Click);
     ComboBox2->OnChange = handler(this, &TBruttovolumen::ComboBox2Change);
-    SpeedButton1->OnClick = handler(this, &TBruttovolumen::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TBruttovolumen::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TBruttovolumen::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TBruttovolumen::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &TBruttovolumen::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &TBruttovolumen::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &TBruttovolumen::SpeedButton7Click);
-    SpeedButton8->OnClick = handler(this, &TBruttovolumen::SpeedButton8Click);
-    SpeedButton9->OnClick = handler(this, &TBruttovolumen::SpeedButton9Click);
-    SpeedButton10->OnClick = handler(this, &TBruttovolumen::SpeedButton10Click);
-    SpeedButton11->OnClick = handler(this, &TBruttovolumen::SpeedButton11Click);
-    Button1->OnClick = handler(this, &TBruttovolumen::Button1Click);
+    // Its print button prints the window at once.
+    Frame.wireStandardButtons({SpeedButton1, nullptr, nullptr, SpeedButton2, SpeedButton3, SpeedButton4}, Button1,
+                              {.draw = {},
+                               .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
+                               .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
+    SpeedButton5->OnClick = [this](Control&) { print(); };
+    // The shape windows and the port tool.
+    const std::pair<SpeedButton*, int> shapes[] = {{SpeedButton6, 6}, {SpeedButton7, 7}, {SpeedButton8, 8},
+                                                   {SpeedButton9, 9}};
+    for (const auto& [button, n] : shapes) button->OnClick = [this, n = n](Control&) { sendVolumeToShape(n); };
+    SpeedButton10->OnClick = [this](Control&) { sendVentToPortTool(1); };
+    SpeedButton11->OnClick = [this](Control&) { sendVentToPortTool(2); };
 }
 
 void TBruttovolumen::FormShow(Control&) {
@@ -348,8 +362,6 @@ void TBruttovolumen::FormActivate(Control&) {
         ComboBox2->setText("Übernimm Daten von Simulation");
     }
 }
-
-void TBruttovolumen::BalanceInputChange(Control&) { CalcVolumeBalance(); }
 
 void TBruttovolumen::ScrollBar1Change(Control&) {
     showShapePicture(1);
@@ -402,18 +414,8 @@ long double TBruttovolumen::VentDisplacement(int group) {
     Edit& lengthEdit = first ? *Editlaenge1 : *Editlaenge2;
     Edit& aEdit = first ? *Editmass1a : *EditMass2a;
     Edit& bEdit = first ? *Editmass1b : *EditMass2b;
-    const double x = editValue(*Editgeh, -1);
-    const double y = editValue(*Edittunnelwand, -1);
-    const double z = editValue(*Editrohrwand, -1);
-    const double L = editValue(lengthEdit, -1);
-    const double a = editValue(aEdit, -1);
-    const double b = editValue(bEdit, -1);
-    colourPositive(*Editgeh, x);
-    colourPositive(*Edittunnelwand, y);
-    colourPositive(*Editrohrwand, z);
-    colourPositive(lengthEdit, L);
-    colourPositive(aEdit, a);
-    colourPositive(bEdit, b);
+    const double x = Inputs.value(*Editgeh), y = Inputs.value(*Edittunnelwand), z = Inputs.value(*Editrohrwand);
+    const double L = Inputs.value(lengthEdit), a = Inputs.value(aEdit), b = Inputs.value(bEdit);
     const int m = (first ? ScrollBar6 : ScrollBar7)->position();
     const int shape = (first ? ScrollBar1 : ScrollBar2)->position();
     const volume::VentAreas areas = volume::ventAreas(shape, a, b, y, z);
@@ -427,10 +429,7 @@ long double TBruttovolumen::CalcShelfVolume(bool counted) {
     const bool english = isEnglish();
     const int k = ScrollBar3->position();
     Label3->setCaption(std::to_string(k) + (english ? " pcs. of inner shelves " : " Stk. Innenbretter "));
-    const double e1 = editValue(*Edit2, -1), e2 = editValue(*Edit3, -1), e3 = editValue(*Edit4, -1);
-    colourPositive(*Edit2, e1);
-    colourPositive(*Edit3, e2);
-    colourPositive(*Edit4, e3);
+    const double e1 = Inputs.value(*Edit2), e2 = Inputs.value(*Edit3), e3 = Inputs.value(*Edit4);
     const double Vp = volume::shelfVolume(e1, e2, e3, k);
     const std::string value = Vp < volume::kZero ? "?" : editNumber(Vp, 2);
     CheckBox3->setCaption((english ? "inner shelf volume (" : "Innenplatten-Volumen (") + value + " l)");
@@ -443,8 +442,8 @@ void TBruttovolumen::CalcVolumeBalance() {
     volume::BalanceParts p;
 
     // Net volume and stuffing.
-    const double Vac = editValue(*Editnettovol, -1);
-    Editnettovol->setColor(Vac >= 0 ? colors::Window : colors::Red);
+    Inputs.recompute();   // the colours
+    const double Vac = Inputs.value(*Editnettovol);
     if (Vac >= 0) {
         const int F = ScrollBar4->position(), Gs = ScrollBar5->position();
         const volume::Stuffing s = volume::stuffedNetVolume(Vac, F, Gs);
@@ -462,8 +461,7 @@ void TBruttovolumen::CalcVolumeBalance() {
     if (!CheckBoxnettovol->checked()) p.Vn = 0;
 
     // Drivers.
-    const double r = editValue(*Editeigen, -10000);
-    Editeigen->setColor(r <= -1000 || r > 1000 ? colors::Red : colors::Window);
+    const double r = Inputs.value(*Editeigen);
     const int n = ScrollBar8->position();
     LabelDriverCount->setCaption(std::to_string(n));
     p.Vd = Checkeigen->checked() ? r * n : 0;
@@ -475,8 +473,7 @@ void TBruttovolumen::CalcVolumeBalance() {
                                displaced);
 
     // Additional volume.
-    const double Va = editValue(*Edit1, -1000);
-    Edit1->setColor(Va < -100 ? colors::Red : (Va < 0 || Va > 100) ? colors::Yellow : colors::Window);
+    const double Va = Inputs.value(*Edit1);
     p.Va = CheckBox1->checked() ? Va : 0;
 
     p.Vp = double(CalcShelfVolume(CheckBox3->checked()));
@@ -484,7 +481,7 @@ void TBruttovolumen::CalcVolumeBalance() {
     // The vent groups, both always computed.
     const auto airVolume = [&](Edit& total, Edit& length, Label& label) {
         const double A = editValue(total, 0);
-        const double L = editValue(length, -1);
+        const double L = Inputs.value(length);
         label.setCaption((english ? "air volume " : "Luftvolumen ") + labelNumber(A * L / 1000, 2) + " l");
     };
     p.D1 = double(VentDisplacement(1));
@@ -511,103 +508,34 @@ void TBruttovolumen::CalcVolumeBalance() {
 // ---- taking a box simulation -----------------------------------------------------------
 
 void TBruttovolumen::ComboBox2Change(Control&) {
-    const auto text = [](const char* form, const char* name) -> std::string {
-        const Edit* e = peerControl<Edit>(form, name);
-        return e ? e->text() : std::string();
-    };
-    const auto number = [&](const char* form, const char* name) {
-        const std::string t = text(form, name);
-        return IsNumberText(t) ? ParseNumber(t) : 0.0;
-    };
-    const auto index = [](const char* form, const char* name) {
-        const ComboBox* c = peerControl<ComboBox>(form, name);
-        return c ? c->itemIndex() : -1;
-    };
-    const auto position = [](const char* form, const char* name) {
-        const ScrollBar* s = peerControl<ScrollBar>(form, name);
-        return s ? s->position() : 1;
-    };
-    const auto ticked = [](const char* form, const char* name) {
-        const CheckBox* c = peerControl<CheckBox>(form, name);
-        return c && c->checked();
-    };
-    const auto millimetres = [&](Edit& target, double cm) {
-        if (cm > 0 && std::isfinite(10 * cm)) target.setText(formatFixed(10 * cm, 0));
-    };
-    const auto driverCount = [](int itemIndex) { return itemIndex > 0 ? itemIndex + 1 : 1; };
+    const frame::HandOver<std::optional<frame::BoxDesign>()>* const boxes[] = {
+        &frame::closedBoxDesign, &frame::reflexBoxDesign, &frame::closedBandpassDesign, &frame::ventedBandpassDesign};
+    const int i = ComboBox2->itemIndex();
+    if (i < 0 || i >= int(std::size(boxes))) return;
+    if (const std::optional<frame::BoxDesign> design = (*boxes[i])()) TakeBoxDesign(*design);
+}
 
-    switch (ComboBox2->itemIndex()) {
-    case 0:   // closed box
-        if (!application().findForm("closed")) return;
-        CheckBoxnettovol->setChecked(true);
-        CheckBoxRohr1->setChecked(false);
-        CheckBoxRohr2->setChecked(false);
-        Editnettovol->setText(text("closed", "Edit2"));
-        ScrollBar8->setPosition(driverCount(index("closed", "ComboBox1")));
-        break;
-    case 1: {   // vented box
-        if (!application().findForm("Reflex")) return;
-        CheckBoxnettovol->setChecked(true);
-        ScrollBar1->setPosition(1);
-        CheckBoxRohr1->setChecked(true);
-        Editnettovol->setText(text("Reflex", "Edit2"));
-        Editlaenge1->setText(text("Reflex", "Edit3"));
-        ScrollBar8->setPosition(driverCount(index("Reflex", "ComboBox1")));
-        ScrollBar6->setPosition(index("Reflex", "Box1") + 1);
-        CheckBoxRohr2->setChecked(false);
-        const std::string d = text("Reflex", "Edit1");
-        if (IsNumberText(d) && std::isfinite(10 * ParseNumber(d))) Editmass1a->setText(formatFixed(10 * ParseNumber(d), 0));
-        break;
-    }
-    case 2: {   // closed band-pass
-        if (!application().findForm("bandkiste")) return;
-        CheckBoxnettovol->setChecked(true);
-        const double Vc = number("bandkiste", "Edit5"), Vv = number("bandkiste", "Edit6");
-        if (Vc > 0 && Vv > 0) Editnettovol->setText(editNumber(Vc + Vv, 1));
-        ScrollBar8->setPosition((ticked("bandkiste", "CheckBox1") ? 2 : 1) * position("bandkiste", "ScrollBar5"));
-        CheckBoxRohr1->setChecked(true);
-        CheckBoxRohr2->setChecked(false);
-        ScrollBar6->setPosition(position("bandkiste", "ScrollBar4"));
-        const RadioButton* tunnel = peerControl<RadioButton>("bandkiste", "RadioButton2");
-        if (tunnel && tunnel->checked()) {
-            ScrollBar1->setPosition(3);
-            millimetres(*Editmass1a, number("bandkiste", "Edit2"));
-            millimetres(*Editmass1b, number("bandkiste", "Edit3"));
-        } else {
-            ScrollBar1->setPosition(1);
-            millimetres(*Editmass1a, number("bandkiste", "Edit1"));
-        }
-        Editlaenge1->setText(text("bandkiste", "Edit4"));
-        break;
-    }
-    case 3: {   // vented band-pass
-        if (!application().findForm("ventpass")) return;
-        CheckBoxnettovol->setChecked(true);
-        const double Vr = number("ventpass", "Edit1"), Vf = number("ventpass", "Edit5");
-        if (Vr > 0 && Vf > 0) Editnettovol->setText(editNumber(Vr + Vf, 1));
-        ScrollBar8->setPosition((ticked("ventpass", "CheckBox1") ? 2 : 1) * position("ventpass", "ScrollBar1"));
-        CheckBoxRohr1->setChecked(true);
-        CheckBoxRohr2->setChecked(true);
-        ScrollBar1->setPosition(1);
-        ScrollBar2->setPosition(1);
-        ScrollBar6->setPosition(position("ventpass", "ScrollBar2"));
-        ScrollBar7->setPosition(position("ventpass", "ScrollBar4"));
-        Editlaenge1->setText(text("ventpass", "Edit3"));
-        Editlaenge2->setText(text("ventpass", "Edit7"));
-        millimetres(*Editmass1a, number("ventpass", "Edit2"));
-        millimetres(*EditMass2a, number("ventpass", "Edit6"));
-        break;
-    }
-    default: return;
-    }
+void TBruttovolumen::TakeBoxDesign(const frame::BoxDesign& design) {
+    CheckBoxnettovol->setChecked(true);
+    if (design.netVolumeText) Editnettovol->setText(*design.netVolumeText);
+    ScrollBar8->setPosition(design.driverCount);
+    CheckBoxRohr1->setChecked(design.vent1.has_value());
+    CheckBoxRohr2->setChecked(design.vent2.has_value());
+    const auto take = [](const std::optional<frame::VentGroupDesign>& v, ScrollBar& shape, ScrollBar& count,
+                         Edit& length, Edit& a, Edit& b) {
+        if (!v) return;
+        // The shape first: a new shape derives a and b, which the design's replace.
+        shape.setPosition(v->shape);
+        count.setPosition(v->count);
+        length.setText(v->lengthText);
+        if (v->aText) a.setText(*v->aText);
+        if (v->bText) b.setText(*v->bText);
+    };
+    take(design.vent1, *ScrollBar1, *ScrollBar6, *Editlaenge1, *Editmass1a, *Editmass1b);
+    take(design.vent2, *ScrollBar2, *ScrollBar7, *Editlaenge2, *EditMass2a, *EditMass2b);
 }
 
 // ---- sending -----------------------------------------------------------------------------
-
-void TBruttovolumen::SpeedButton6Click(Control&) { sendVolumeToShape(6); }
-void TBruttovolumen::SpeedButton7Click(Control&) { sendVolumeToShape(7); }
-void TBruttovolumen::SpeedButton8Click(Control&) { sendVolumeToShape(8); }
-void TBruttovolumen::SpeedButton9Click(Control&) { sendVolumeToShape(9); }
 
 void TBruttovolumen::sendVolumeToShape(int button) {
     // The shape window is shown first, so that a settings section it
@@ -651,9 +579,6 @@ void TBruttovolumen::sendVolumeToShape(int button) {
     }
 }
 
-void TBruttovolumen::SpeedButton10Click(Control&) { sendVentToPortTool(1); }
-void TBruttovolumen::SpeedButton11Click(Control&) { sendVentToPortTool(2); }
-
 void TBruttovolumen::sendVentToPortTool(int group) {
     if (!RDurch) return;
     TRDurch& tool = *RDurch;
@@ -675,19 +600,4 @@ void TBruttovolumen::sendVentToPortTool(int group) {
         tool.Edit4->setText(editNumber(std::sqrt(4 * ParseNumber(single) / M_PI), 1));
     // Last: writing Edit12 cleared the target.
     AppSettings.PortToolTarget = group;
-}
-
-// ---- buttons -----------------------------------------------------------------------------
-
-void TBruttovolumen::SpeedButton1Click(Control&) { close(); }
-void TBruttovolumen::Button1Click(Control&) { close(); }
-void TBruttovolumen::SpeedButton2Click(Control&) { Frame.help(); }
-void TBruttovolumen::SpeedButton5Click(Control&) { print(); }
-
-void TBruttovolumen::SpeedButton3Click(Control&) {
-    Frame.runSaveDialog([this](IniText& t) { WriteModuleConfig(t); });
-}
-
-void TBruttovolumen::SpeedButton4Click(Control&) {
-    Frame.runOpenDialog([this](const IniFile& ini) { ReadModuleConfig(ini); });
 }

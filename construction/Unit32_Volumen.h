@@ -12,6 +12,7 @@
 
 #include "construction/module_windows.h"
 #include "frame/fields.h"
+#include "frame/hand_overs.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
 
@@ -108,6 +109,8 @@ public:
     platform::Button* Button1;               ///< "S&chließen", cancel: Escape closes
     /// The module window frame: settings, files, print, help.
     frame::WindowFrame Frame;
+    /// The number inputs: net and driver volume, shelves, additional volume, walls, each group's a, b and length.
+    frame::Fields Inputs{*this};
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -119,25 +122,14 @@ public:
     // Handlers.
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
-    void BalanceInputChange(platform::Control& sender);
     void ScrollBar1Change(platform::Control& sender);
     void ScrollBar2Change(platform::Control& sender);
     void ScrollBar6Change(platform::Control& sender);
     void ScrollBar7Change(platform::Control& sender);
     void CheckBox2Click(platform::Control& sender);
     void ComboBox2Change(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void SpeedButton7Click(platform::Control& sender);
-    void SpeedButton8Click(platform::Control& sender);
-    void SpeedButton9Click(platform::Control& sender);
-    void SpeedButton10Click(platform::Control& sender);
-    void SpeedButton11Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
+    /// A box window's design into the controls, so that their handlers recompute the balance.
+    void TakeBoxDesign(const frame::BoxDesign& design);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -163,9 +155,10 @@ private:
     void createVentGroup(int group, int top);
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    void applyCaptions(bool english);
     void showShapePicture(int group);
     void ventDimensionsFromArea(int group);
-    /// The gross volume into a shape window's controls (shown first).
+    /// The gross volume into the shape window of button 6 to 9 (shown first).
     void sendVolumeToShape(int button);
     void sendVentToPortTool(int group);
 };

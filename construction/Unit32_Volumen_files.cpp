@@ -8,8 +8,6 @@ using namespace platform;
 
 namespace {
 
-std::string boolText(bool v) { return v ? "1" : "0"; }
-
 /// An integer key taken only within lo..hi; outside, the control keeps its position.
 void readWithin(const IniFile& ini, const std::string& section, const char* key, int def, int lo, int hi,
                 ScrollBar& bar) {
@@ -27,52 +25,25 @@ int readOrDefault(const IniFile& ini, const std::string& section, const char* ke
 
 void TBruttovolumen::WriteModuleConfig(IniText& t) {
     // `savedate` and `key` are written by the frame first.
-    const std::string s = Frame.row().configSection;
-    t.set(s, "Volnetto", Editnettovol->text());
-    t.set(s, "usevolnetto", boolText(CheckBoxnettovol->checked()));
-    t.set(s, "gestopft", std::to_string(ScrollBar4->position()));
-    t.set(s, "Vgewinn", std::to_string(ScrollBar5->position()));
-    t.set(s, "volLS", Editeigen->text());
-    t.set(s, "nrLS", std::to_string(ScrollBar8->position()));
-    t.set(s, "usevolLS", boolText(Checkeigen->checked()));
-    t.set(s, "plattea", Edit2->text());
-    t.set(s, "platteb", Edit3->text());
-    t.set(s, "plattec", Edit4->text());
-    t.set(s, "nrplatte", std::to_string(ScrollBar3->position()));
-    t.set(s, "usevolplatte", boolText(CheckBox3->checked()));
-    t.set(s, "Voladd", Edit1->text());
-    t.set(s, "usevoladd", boolText(CheckBox1->checked()));
-    t.set(s, "wandbox", Editgeh->text());
-    t.set(s, "wandtunnel", Edittunnelwand->text());
-    t.set(s, "wandrohr", Editrohrwand->text());
-    struct Group {
-        const char* n;
-        ScrollBar* shape;
-        ScrollBar* count;
-        Edit* total;
-        Edit* single;
-        Edit* length;
-        Edit* a;
-        Edit* b;
-        CheckBox* use;
+    const frame::KeyRow keys[] = {
+        {Editnettovol, "Volnetto", ""},  {CheckBoxnettovol, "usevolnetto", "1"}, {ScrollBar4, "gestopft", "0"},
+        {ScrollBar5, "Vgewinn", "0"},    {Editeigen, "volLS", ""},              {ScrollBar8, "nrLS", "1"},
+        {Checkeigen, "usevolLS", "1"},   {Edit2, "plattea", ""},                {Edit3, "platteb", ""},
+        {Edit4, "plattec", ""},          {ScrollBar3, "nrplatte", "1"},         {CheckBox3, "usevolplatte", "0"},
+        {Edit1, "Voladd", ""},           {CheckBox1, "usevoladd", "0"},         {Editgeh, "wandbox", ""},
+        {Edittunnelwand, "wandtunnel", ""}, {Editrohrwand, "wandrohr", ""},
+        {ScrollBar1, "typ1", "1"},       {ScrollBar6, "nrt1", "1"},             {EditAtotal, "Atotal1", ""},
+        {EditAsingle, "Asingle1", ""},   {Editlaenge1, "leng1", ""},            {Editmass1a, "dima1", ""},
+        {Editmass1b, "dimb1", ""},       {CheckBoxRohr1, "uset1", "0"},
+        {ScrollBar2, "typ2", "1"},       {ScrollBar7, "nrt2", "1"},             {EditAtotal2, "Atotal2", ""},
+        {EditAsingle2, "Asingle2", ""},  {Editlaenge2, "leng2", ""},            {EditMass2a, "dima2", ""},
+        {EditMass2b, "dimb2", ""},       {CheckBoxRohr2, "uset2", "0"},
     };
-    const Group groups[2] = {
-        {"1", ScrollBar1, ScrollBar6, EditAtotal, EditAsingle, Editlaenge1, Editmass1a, Editmass1b, CheckBoxRohr1},
-        {"2", ScrollBar2, ScrollBar7, EditAtotal2, EditAsingle2, Editlaenge2, EditMass2a, EditMass2b, CheckBoxRohr2},
-    };
-    for (const Group& g : groups) {
-        const std::string n = g.n;
-        t.set(s, "typ" + n, std::to_string(g.shape->position()));
-        t.set(s, "nrt" + n, std::to_string(g.count->position()));
-        t.set(s, "Atotal" + n, g.total->text());
-        t.set(s, "Asingle" + n, g.single->text());
-        t.set(s, "leng" + n, g.length->text());
-        t.set(s, "dima" + n, g.a->text());
-        t.set(s, "dimb" + n, g.b->text());
-        t.set(s, "uset" + n, boolText(g.use->checked()));
-    }
+    frame::writeKeys(keys, t, Frame.row().configSection);
 }
 
+// Read in an order of its own (each vent group's shape before its sizes)
+// and with its own rules for counts outside their range.
 void TBruttovolumen::ReadModuleConfig(const IniFile& ini) {
     const std::string s = Frame.row().configSection;
     // The loaded driver volume must survive the next showing.

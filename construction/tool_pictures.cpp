@@ -218,4 +218,14 @@ void drawDriverModel(Picture& picture, bool flangeInside) {
     dimension(c, coil + 70, 124, coil + 70, 216, "d5", 4, -6);
 }
 
+platform::Image* pictureImage(platform::Form& form, platform::Control* parent, const std::string& name, int left,
+                              int top, int width, int height, const std::function<void(platform::Picture&)>& draw) {
+    auto* image = form.make<platform::Image>(parent, name);
+    image->setBounds(left, top, width, height);
+    auto picture = std::make_shared<platform::Picture>(width, height);
+    draw(*picture);
+    image->setPicture(picture);
+    return image;
+}
+
 }  // namespace construction

@@ -4,7 +4,11 @@
 // absorber of the port tool, and the driver model of the displacement
 // window in its two mountings.
 
+#include <functional>
+#include <string>
+
 #include "platform/canvas.h"
+#include "platform/form.h"
 
 namespace construction {
 
@@ -18,5 +22,10 @@ void drawAbsorber(platform::Picture& picture);
 /// The driver in its baffle with d1..d5, w, x, y, z, s and f; the flange
 /// inside the box (mounted from behind) or outside.
 void drawDriverModel(platform::Picture& picture, bool flangeInside);
+
+/// An image control of `form` on `parent` (nullptr: the form) showing a
+/// picture of its size that `draw` draws.
+platform::Image* pictureImage(platform::Form& form, platform::Control* parent, const std::string& name, int left,
+                              int top, int width, int height, const std::function<void(platform::Picture&)>& draw);
 
 }  // namespace construction

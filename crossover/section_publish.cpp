@@ -4,7 +4,7 @@
 
 #include "core/main_panel.h"
 #include "core/shared_records.h"
-#include "platform/form.h"
+#include "frame/hand_overs.h"
 
 namespace crossover {
 
@@ -54,10 +54,7 @@ void publishSection(int branch, const SectionParts& parts, const SectionOptions&
 
 void announceFilterPanel() {
     if (!announceMainPanel(MainPanel::Filters)) return;
-    // The main window's own control, so that its handler runs.
-    platform::Form* main = platform::application().mainForm();
-    if (auto* box = main ? dynamic_cast<platform::CheckBox*>(main->findControl("CheckBoxFilter")) : nullptr)
-        box->setChecked(true);
+    frame::overallFilterOn();
 }
 
 }  // namespace crossover

@@ -115,6 +115,8 @@ TChassisform::TChassisform() : Form("Chassisform"), Frame(*this, kDriverRow) {
     createControls();
     SetCaptionsGerman();
     connectHandlers();
+    ReceiveHandOver = frame::driverVolumeToDriverWindow.provide(
+        [this](const frame::DriverOwnVolume& v) { Edit8->setText(v.text); });
     CalcDriver();
 }
 
@@ -414,14 +416,10 @@ void TChassisform::showDerivedValues() {
 }
 
 void TChassisform::handSensitivityToMaxSpl() {
-    // Through the window's edit, so that its own change handler recomputes.
-    Form* target = application().findForm("Druck");
-    auto* edit = target ? dynamic_cast<Edit*>(target->findControl("Edit1")) : nullptr;
-    if (!edit) return;
     const TDriverParams& d = CurrentDriver;
     const double pi = 3.14159265358979323846;
     const double spl = 112 + 10 * std::log10(pi * pi * d.fs * d.fs * d.fs * (d.Vas * 0.001) / (d.Qes * 10088402));
-    if (std::isfinite(spl)) edit->setText(LocalizeDecimalMark(formatFixed(spl, 1), 0));
+    if (std::isfinite(spl)) frame::sensitivityToMaxSpl(spl);
 }
 
 void TChassisform::acceptDriver() {

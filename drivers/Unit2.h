@@ -10,6 +10,7 @@
 #include "drivers/driver_values.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
+#include "frame/hand_overs.h"
 #include "platform/form.h"
 
 class TChassisform : public platform::Form {
@@ -76,6 +77,8 @@ public:
 
     /// The window's frame: help and the window row.
     frame::WindowFrame Frame;
+    /// The displacement tool's volume into Edit8, registered while the window exists.
+    frame::HandOver<void(const frame::DriverOwnVolume&)>::Registration ReceiveHandOver;
 
     // Handlers.
     void FormShow(platform::Control& sender);

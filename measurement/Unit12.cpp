@@ -52,6 +52,8 @@ Ttspara::Ttspara() : Form("tspara"), Frame(*this, kTsparaRow) {
     createButtons();
     frame::applyLanguage(*this);
     connectHandlers();
+    ReceiveHandOver = frame::driverVolumeToParameterWindow.provide(
+        [this](const frame::DriverOwnVolume& v) { Edit15->setText(v.text); });
 }
 
 // ---- controls and geometry ----------------------------------------------------

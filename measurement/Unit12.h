@@ -12,6 +12,7 @@
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
 #include "measurement/thiele_small.h"
+#include "frame/hand_overs.h"
 #include "platform/form.h"
 
 class Ttspara : public platform::Form {
@@ -100,6 +101,8 @@ public:
     platform::Label* Label33;   ///< Rms
     /// The window's frame: paint basics, print, help.
     frame::WindowFrame Frame;
+    /// The displacement tool's volume into Edit15, registered while the window exists.
+    frame::HandOver<void(const frame::DriverOwnVolume&)>::Registration ReceiveHandOver;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
 
     // Working values, kept between events.

@@ -30,6 +30,8 @@ TForm1::TForm1() : Form("Form1") {
     createMenu();
     SetCaptionsGerman();
     connectHandlers();
+    // Through the box, so that its own handler runs.
+    FilterHandOver = frame::overallFilterOn.provide([this] { CheckBoxFilter->setChecked(true); });
 }
 
 void TForm1::createControls() {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "frame/hand_overs.h"
 #include "platform/form.h"
 
 class TForm1 : public platform::Form {
@@ -44,6 +45,8 @@ public:
     // Panel 4: the crossover sections, the total and the correction exports.
     std::array<platform::Label*, 3> LabelSection{};    ///< low, band, high pass
     platform::CheckBox* CheckBoxFilter;    ///< "Gesamtweiche"
+    /// A published crossover ticks CheckBoxFilter, registered while the window exists.
+    frame::HandOver<void()>::Registration FilterHandOver;
     platform::Label* LabelTotal;
     /// Export rows: impedance correction 0..3, equalizer 0..2, attenuator 0..3.
     std::array<platform::Label*, 11> LabelExport{};

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "boxes/Unit11.h"
+#include "boxes/Unit9.h"
 #include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
 #include "construction/Unit10.h"
@@ -14,6 +16,8 @@
 #include "construction/Unit28_displace.h"
 #include "construction/Unit31_zylinder.h"
 #include "construction/Unit32_Volumen.h"
+#include "drivers/Unit2.h"
+#include "measurement/Unit12.h"
 #include "golden.h"
 #include "platform/ini_file.h"
 #include "quaderbox_fixture.h"
@@ -71,8 +75,6 @@ protected:
         services_.runPendingPaints();
         return *displacement;
     }
-    /// A window of another folder, with the controls a hand-over finds by name.
-    Form& standIn(const char* name) { return *application().addForm(std::make_unique<Form>(name)); }
 };
 
 // ---- the balance ------------------------------------------------------------------
@@ -244,46 +246,54 @@ TEST_F(VolumeTools, AVentGroupGoesToThePortToolWithItsEndCorrection) {
     EXPECT_EQ(w.Editlaenge2->text(), "15");
 }
 
-TEST_F(VolumeTools, TheBoxSimulationsAreReadFromTheirControls) {
-    Form& reflex = standIn("Reflex");
-    reflex.edit(nullptr, "Edit1", 0, 0, 40, "10");
-    reflex.edit(nullptr, "Edit2", 0, 0, 40, "40,5");
-    reflex.edit(nullptr, "Edit3", 0, 0, 40, "21");
-    reflex.comboBox(nullptr, "ComboBox1", 0, 0, 40, {"1", "2", "3"}, 2);
-    reflex.comboBox(nullptr, "Box1", 0, 0, 40, {"1", "2"}, 1);
-    Form& bandpass = standIn("bandkiste");
-    bandpass.edit(nullptr, "Edit1", 0, 0, 40, "8");
-    bandpass.edit(nullptr, "Edit4", 0, 0, 40, "30");
-    bandpass.edit(nullptr, "Edit5", 0, 0, 40, "");
-    bandpass.edit(nullptr, "Edit6", 0, 0, 40, "20");
-    bandpass.checkBox(nullptr, "CheckBox1", 0, 0, 40, "", true);
-    bandpass.scrollBar(nullptr, "ScrollBar4", 0, 0, 40, 2, 1, 8);
-    bandpass.scrollBar(nullptr, "ScrollBar5", 0, 0, 40, 3, 1, 8);
-    bandpass.make<RadioButton>(nullptr, "RadioButton2");
-
+TEST_F(VolumeTools, TheBoxSimulationsHandOverTheirDesigns) {
     TBruttovolumen& w = volumes();
+    // No box window yet: nothing changes.
+    w.ComboBox2->userChoose(1);
+    EXPECT_EQ(w.Editnettovol->text(), "25");
+
+    TReflex& reflex = create(Reflex);
+    reflex.Edit1->setText("10");
+    reflex.Edit2->setText("40,5");
+    reflex.Edit3->setText("21");
+    reflex.ComboBox1->setItemIndex(2);
+    reflex.Box1->setItemIndex(1);
     w.ScrollBar1->setPosition(3);
     w.ComboBox2->userChoose(1);
-    EXPECT_EQ(w.Editnettovol->text(), "40,5");
+    EXPECT_EQ(w.Editnettovol->text(), reflex.Edit2->text());
     EXPECT_EQ(w.ScrollBar1->position(), 1);
     EXPECT_EQ(w.Editmass1a->text(), "100");
-    EXPECT_EQ(w.Editlaenge1->text(), "21");
+    EXPECT_EQ(w.Editlaenge1->text(), reflex.Edit3->text());
     EXPECT_EQ(w.ScrollBar8->position(), 3);
     EXPECT_EQ(w.ScrollBar6->position(), 2);
+    EXPECT_TRUE(w.CheckBoxRohr1->checked());
+    EXPECT_FALSE(w.CheckBoxRohr2->checked());
 
     // An empty closed chamber keeps the net volume; push-pull doubles the drivers.
+    Tbandkiste& bandpass = create(bandkiste);
+    bandpass.show();
+    services_.runPendingPaints();
+    bandpass.CheckBox1->setChecked(true);
+    bandpass.ScrollBar5->setPosition(3);
+    bandpass.ScrollBar4->setPosition(2);
+    bandpass.RadioButton2->setChecked(false);
+    bandpass.Edit1->setText("8");
+    bandpass.Edit4->setText("30");
+    bandpass.Edit5->setText("");
+    bandpass.Edit6->setText("20");
+    const std::string length = bandpass.Edit4->text();
     w.ComboBox2->userChoose(2);
-    EXPECT_EQ(w.Editnettovol->text(), "40,5");
+    EXPECT_EQ(w.Editnettovol->text(), reflex.Edit2->text());
     EXPECT_EQ(w.ScrollBar8->position(), 6);
     EXPECT_EQ(w.ScrollBar6->position(), 2);
     EXPECT_EQ(w.Editmass1a->text(), "80");
-    EXPECT_EQ(w.Editlaenge1->text(), "30");
+    EXPECT_EQ(w.Editlaenge1->text(), length);
     // Activation brings the prompt back; a closed box that is not there changes nothing.
     w.FormActivate(w);
     EXPECT_EQ(w.ComboBox2->itemIndex(), -1);
     EXPECT_EQ(w.ComboBox2->text(), "Übernimm Daten von Simulation");
     w.ComboBox2->userChoose(0);
-    EXPECT_EQ(w.Editnettovol->text(), "40,5");
+    EXPECT_EQ(w.Editnettovol->text(), reflex.Edit2->text());
 }
 
 TEST_F(VolumeTools, ThePortToolSendsACombinationControlByControl) {
@@ -461,25 +471,25 @@ TEST_F(VolumeTools, TheDisplacementOfTheDefaultsAndItsAutomaticValues) {
 }
 
 TEST_F(VolumeTools, TheDisplacementGoesToTheOpenParameterWindows) {
-    Form& driverWindow = standIn("Chassisform");
-    Edit* own = driverWindow.edit(nullptr, "Edit8", 0, 0, 40, "");
-    Form& measurement = standIn("tspara");
-    Edit* lost = measurement.edit(nullptr, "Edit15", 0, 0, 40, "");
+    TChassisform& driverWindow = create(Chassisform);
+    Ttspara& measurement = create(tspara);
     driverWindow.hide();
     measurement.hide();
     Tdisplacement& w = chassis();
+    const std::string before = driverWindow.Edit8->text();
 
     // Neither open: asked; No writes nothing.
     services_.queueAnswer(MsgResult::No);
     w.SpeedButton8->userClick();
     EXPECT_EQ(messages(), std::vector<std::string>{"Eingabefenster öffnen und Eigenvolumen übernehmen?"});
-    EXPECT_EQ(own->text(), "");
+    EXPECT_EQ(driverWindow.Edit8->text(), before);
     EXPECT_TRUE(w.visible());
     services_.queueAnswer(MsgResult::Yes);
     w.SpeedButton8->userClick();
     messages();
     EXPECT_TRUE(driverWindow.visible());
-    EXPECT_EQ(own->text(), "0,81");
+    EXPECT_EQ(driverWindow.Edit8->text(), "0,81");
+    EXPECT_DOUBLE_EQ(driverWindow.check().driver.vol, 0.81) << "the driver window's own handler ran";
     EXPECT_FALSE(w.visible());
 
     // Both open: both written without a question.
@@ -488,8 +498,8 @@ TEST_F(VolumeTools, TheDisplacementGoesToTheOpenParameterWindows) {
     w.ScrollBar1->userScroll(1);
     w.SpeedButton8->userClick();
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(own->text(), "0,8");
-    EXPECT_EQ(lost->text(), "0,8");
+    EXPECT_EQ(driverWindow.Edit8->text(), "0,8");
+    EXPECT_EQ(measurement.Edit15->text(), "0,8");
 
     // The diameter: the exact one while the driver window is open.
     CurrentDriver.diaExact = 26.43;
@@ -499,6 +509,53 @@ TEST_F(VolumeTools, TheDisplacementGoesToTheOpenParameterWindows) {
     driverWindow.hide();
     w.Button4->userClick();
     EXPECT_EQ(w.Edit2->text(), "165");
+}
+
+// ---- declared ranges ---------------------------------------------------------------------
+
+TEST_F(VolumeTools, TheToolsStateTheRangesThatColourTheirFields) {
+    const struct {
+        Edit* edit;
+        const char* text;
+        Color colour;
+        const char* hint;
+    } cases[] = {
+        {tool().Edit2, "20", colors::Yellow, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
+        {RDurch->Edit2, "401", colors::Red, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
+        {RDurch->VorgabeL, "500", colors::Red, "gültig ab 2 cm unter 500 cm; zweifelhaft unter 5 cm und ab 50 cm"},
+        {volumes().Edit1, "-50", colors::Yellow, "gültig ab -100 l; zweifelhaft unter 0 l und über 100 l"},
+        {Bruttovolumen->Editmass1a, "0", colors::Red, "gültig über 0 mm"},
+        {chassis().Edit9, "-1", colors::Red, "gültig ab 0 mm"},
+        {displacement->Edit10, "x", colors::Red, "Anzahl der Seitenstege; gültig ab 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit->name());
+        c.edit->userSetText(c.text);
+        EXPECT_EQ(c.edit->color(), c.colour);
+        EXPECT_EQ(c.edit->hint(), c.hint);
+    }
+    RDurch->Edit2->userSetText("30");   // the captions follow the language when the diameter is computed
+    settings("[Info]\r\nSprache=english\r\n");
+    RDurch->close();
+    tool();
+    EXPECT_EQ(RDurch->Edit2->hint(), "valid 10 to 400 Hz; doubtful below 30 Hz and above 100 Hz");
+}
+
+TEST_F(VolumeTools, TheNewPortLengthIsAQuestionMarkWhileAnInputIsRed) {
+    TRDurch& t = tool();
+    t.Edit12->userSetText("0,732");
+    const std::string length = t.Label42->caption();
+    EXPECT_NE(length, "?");
+    t.Edit12->userSetText("11");
+    EXPECT_EQ(t.Label42->caption(), "?");
+    // A port shorter than half its diameter is doubtful, whatever its range says.
+    t.Edit12->userSetText("0,732");
+    EXPECT_EQ(t.Label42->caption(), length);
+    t.Edit4->userSetText("11");
+    t.Edit3->userSetText("5");
+    EXPECT_EQ(t.Edit3->color(), colors::Yellow);
+    t.Edit4->userSetText("8");
+    EXPECT_EQ(t.Edit3->color(), colors::Window);
 }
 
 // ---- configuration sections -------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "core/frequency_grid.h"
 #include "core/shared_records.h"
 #include "crossover/lowpass_response.h"
+#include "frame/hand_overs.h"
 #include "lowpass_fixture.h"
 #include "platform/ini_file.h"
 
@@ -185,8 +186,8 @@ TEST_F(LowPassTest, PublishingWithAutoSimulationOffSendsThePartsAsDisplayed) {
 }
 
 TEST_F(LowPassTest, PublishingAnInvalidDesignClearsOnlyTheMarksAndShowsPanelFour) {
-    Form& main = mainWindow();
-    CheckBox* filter = main.make<CheckBox>(nullptr, "CheckBoxFilter");
+    int filterTicks = 0;   // the main window's hand-over: tick its overall filter
+    const auto receiver = frame::overallFilterOn.provide([&filterTicks] { ++filterTicks; });
     autoPanel_ = true;
     TTP& w = open();
     w.SpeedButton7->userClick();
@@ -199,7 +200,7 @@ TEST_F(LowPassTest, PublishingAnInvalidDesignClearsOnlyTheMarksAndShowsPanelFour
     EXPECT_EQ(CrossoverExchange.CrossoverPhase[0][0], 0);
     EXPECT_EQ(CrossoverExchange.CrossoverLevel[0][500], kept);
     EXPECT_EQ(shown_, (std::vector<int>{4, 4}));
-    EXPECT_TRUE(filter->checked());
+    EXPECT_EQ(filterTicks, 2);
 }
 
 TEST_F(LowPassTest, TheSettingsSectionIsRestoredOnTheFirstActivation) {

@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/hand_overs.h"
 
 using namespace platform;
 using shelltest::ShellTest;
@@ -38,6 +39,12 @@ TEST_F(PanelTest, TabLabelsSwitchPanelsAndMarkTheCurrentOne) {
     EXPECT_TRUE(Form1->TabLabel[2]->font().bold);
     Form1->ShowMainPanel(9);   // outside 1..6
     EXPECT_EQ(AppSettings.CurrentPanel, 2);
+}
+
+TEST_F(PanelTest, APublishedCrossoverTicksTheOverallFilter) {
+    Form1->CheckBoxFilter->setChecked(false);
+    frame::overallFilterOn();
+    EXPECT_TRUE(Form1->CheckBoxFilter->checked());
 }
 
 TEST_F(PanelTest, APanelIsRebuiltOnlyWhileItIsShown) {
