@@ -2,13 +2,17 @@
 // against each of them: help (with the PDF question in German), the
 // driver-link button, the save and open flows with their questions, the
 // settings section behind its gate, the language switch and the window
-// colour. A new window adds one row.
+// colour. A new window adds one row; a guard fails for a window of the
+// program with neither a row nor a reason why not.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
+#include <set>
+#include <string>
 
 #include "analysis/Unit18.h"
 #include "analysis/Unit26.h"
@@ -39,6 +43,7 @@
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
 #include "platform/ini_file.h"
+#include "../shell/shell_fixture.h"
 #include "window_harness.h"
 
 namespace {
@@ -93,11 +98,12 @@ public:
         EXPECT_NE(c, nullptr) << name;
         return *c;
     }
+    /// The windows the module windows hand over to, unless the one under test is one of them.
     void peers() {
-        create(gueten);
-        create(swerte);
-        create(RDurch);
-        create(Bruttovolumen);
+        if (!gueten) create(gueten);
+        if (!swerte) create(swerte);
+        if (!RDurch) create(RDurch);
+        if (!Bruttovolumen) create(Bruttovolumen);
     }
 };
 
@@ -299,82 +305,123 @@ const std::string kTrimodeDe = url(kGermanPage, "Trimode-Weiche");
 const std::string kTrimodeEn = url(kEnglishPage, "Trimode_X-over");
 const std::string kDisplacementDe = url(kGermanPage, "Eigenvolumen");
 const std::string kDisplacementEn = url(kEnglishPage, "Displacement");
+const std::string kPortToolDe = url(kGermanPage, "Minimaler_Rohrinnendurchmesser");
+const std::string kPortToolEn = url(kEnglishPage, "Advanced_tube_calculation");
+const std::string kVolumeCorrectionDe = url(kGermanPage, "Volumenkorrektur");
+const std::string kVolumeCorrectionEn = url(kEnglishPage, "Volume_correction");
 
-INSTANTIATE_TEST_SUITE_P(
-    FrameWindows, Contract,
-    ::testing::Values(
-        FrameWindow{"closed", opener(closed), "SpeedButton3", "SpeedButton1", "SpeedButton6", "SpeedButton8",
-                    "SpeedButton9", kClosedDe.c_str(), kClosedEn.c_str(), true, "Geschlossen", "closed",
-                    "close window"},
-        FrameWindow{"Reflex", opener(Reflex), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kReflexDe.c_str(), kReflexEn.c_str(), true, "Bassreflex", "reflex",
-                    "close window"},
-        FrameWindow{"bandkiste", opener(bandkiste), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kBandDe.c_str(), kBandEn.c_str(), true, "geschl.Bandpass", "cbandpass",
-                    "close window"},
-        FrameWindow{"ventpass", opener(ventpass), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kVentDe.c_str(), kVentEn.c_str(), true, "vbandpass", "vbandpass",
-                    "close window"},
-        FrameWindow{"TP", opener(TP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
-                    kLowPassDe.c_str(), kLowPassEn.c_str(), true, "Tiefpass", "lowpass", "close window",
-                    "SaveFilter"},
-        FrameWindow{"HP", opener(HP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
-                    kHighPassDe.c_str(), kHighPassEn.c_str(), true, "Hochpass", "highpass", "close window",
-                    "SaveFilter"},
-        FrameWindow{"BP", opener(BP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
-                    kBandPassDe.c_str(), kBandPassEn.c_str(), true, "Bandpass", "bandpass", "close window",
-                    "SaveFilter"},
-        FrameWindow{"weiche", opener(weiche), "SpeedButton4", "SpeedButton1", "SpeedButton7", "SpeedButton6", "",
-                    kTotalDe.c_str(),
-                    kTotalEn.c_str(), true, "", "TotXover", "close window", "SaveFilter", "SpeedButton3",
-                    "Fenster drucken?", true, true},
-        FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
-                    kDriverEn.c_str(), false, "", "", "close window without accepting values"},
-        FrameWindow{"ResultCompare", opener(ResultCompare), "SpeedButton4", "SpeedButton1", "", "", "",
-                    kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", "", "", true},
-        FrameWindow{"dezibelarea", opener(dezibelarea), "SpeedButton4", "SpeedButton1", "SpeedButton6",
-                    "SpeedButton7", "", kInterferenceDe.c_str(), kInterferenceEn.c_str(), false, "", "interferenz",
-                    "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", false, true},
-        FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
-                    kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
-                    "SpeedButton3", "Fenster drucken?"},
-        // Its open flow has a no-data message of its own (tests/horn).
-        FrameWindow{"Expo", opener(Expo), "SpeedButton4", "SpeedButton1", "SpeedButton5", "", "SpeedButton7",
-                    kExpoDe.c_str(), kExpoEn.c_str(), false, "Expo", "Expo-Horn", "close window", "SaveBox",
-                    "SpeedButton3", "Fenster drucken?"},
-        // It reads the language and the colour on show only.
-        FrameWindow{"TML", opener(TML), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
-                    kTmlDe.c_str(), kTmlEn.c_str(), false, "TML", "TML", "close window", "SaveBox", "SpeedButton2",
-                    "Fenster drucken?", false, true},
-        FrameWindow{"offen", opener(offen), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kOpenDe.c_str(), kOpenEn.c_str(), false, "Offen", "open", "close window",
-                    "SaveBox", "SpeedButton3", "Fenster drucken?"},
-        FrameWindow{"trapezbox", opener(trapezbox), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "", kTrapezDe.c_str(), kTrapezEn.c_str(), true, "trapez", "trapez", "close window",
-                    "SaveHousings", "SpeedButton3", "Fenster drucken?"},
-        FrameWindow{"pyramide", opener(pyramide), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "", kPyramidDe.c_str(), kPyramidEn.c_str(), true, "pyramide", "pyramide", "close window",
-                    "SaveHousings", "SpeedButton3", "Fenster drucken?"},
-        FrameWindow{"Zylinderform", opener(Zylinderform), "SpeedButton4", "SpeedButton1", "SpeedButton5",
-                    "SpeedButton6", "", kCylinderDe.c_str(), kCylinderEn.c_str(), true, "cylinder", "cylinder",
-                    "close window", "SaveHousings", "SpeedButton3", "Fenster drucken?"},
-        FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
-                    kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"},
-        FrameWindow{"tspara", opener(tspara), "SpeedButton4", "SpeedButton1", "", "", "", kTsparaDe.c_str(),
-                    kTsparaEn.c_str(), false, "", "", "close window without saving values", "SaveBox", "SpeedButton3",
-                    "Fenster drucken?"},
-        FrameWindow{"QLmess", opener(QLmess), "SpeedButton3", "SpeedButton1", "", "", "", kQLmessDe.c_str(),
-                    kQLmessEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
-                    false, true},
-        FrameWindow{"Druck", opener(Druck), "SpeedButton3", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kDruckDe.c_str(), kDruckEn.c_str(), false, "", "maxSPL", "close window",
-                    "SaveBox", "SpeedButton2", "Fenster drucken?"},
-        FrameWindow{"Tri", opener(Tri), "SpeedButton4", "SpeedButton1", "", "", "", kTrimodeDe.c_str(),
-                    kTrimodeEn.c_str(), false, "Trimode", "", "close window", "SaveFilter", "SpeedButton3",
-                    "Fenster drucken?"},
-        FrameWindow{"displacement", opener(displacement), "SpeedButton4", "SpeedButton1", "SpeedButton5",
-                    "SpeedButton6", "SpeedButton7", kDisplacementDe.c_str(), kDisplacementEn.c_str(), false, "",
-                    "displacement", "close window", "SaveBox", "SpeedButton3", "Fenster drucken?"}),
-    [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
+const FrameWindow kFrameWindows[] = {
+    FrameWindow{"closed", opener(closed), "SpeedButton3", "SpeedButton1", "SpeedButton6", "SpeedButton8",
+                "SpeedButton9", kClosedDe.c_str(), kClosedEn.c_str(), true, "Geschlossen", "closed",
+                "close window"},
+    FrameWindow{"Reflex", opener(Reflex), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kReflexDe.c_str(), kReflexEn.c_str(), true, "Bassreflex", "reflex",
+                "close window"},
+    FrameWindow{"bandkiste", opener(bandkiste), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kBandDe.c_str(), kBandEn.c_str(), true, "geschl.Bandpass", "cbandpass",
+                "close window"},
+    FrameWindow{"ventpass", opener(ventpass), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kVentDe.c_str(), kVentEn.c_str(), true, "vbandpass", "vbandpass",
+                "close window"},
+    FrameWindow{"TP", opener(TP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kLowPassDe.c_str(), kLowPassEn.c_str(), true, "Tiefpass", "lowpass", "close window",
+                "SaveFilter"},
+    FrameWindow{"HP", opener(HP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kHighPassDe.c_str(), kHighPassEn.c_str(), true, "Hochpass", "highpass", "close window",
+                "SaveFilter"},
+    FrameWindow{"BP", opener(BP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kBandPassDe.c_str(), kBandPassEn.c_str(), true, "Bandpass", "bandpass", "close window",
+                "SaveFilter"},
+    FrameWindow{"weiche", opener(weiche), "SpeedButton4", "SpeedButton1", "SpeedButton7", "SpeedButton6", "",
+                kTotalDe.c_str(),
+                kTotalEn.c_str(), true, "", "TotXover", "close window", "SaveFilter", "SpeedButton3",
+                "Fenster drucken?", true, true},
+    FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
+                kDriverEn.c_str(), false, "", "", "close window without accepting values"},
+    FrameWindow{"ResultCompare", opener(ResultCompare), "SpeedButton4", "SpeedButton1", "", "", "",
+                kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", "", "", true},
+    FrameWindow{"dezibelarea", opener(dezibelarea), "SpeedButton4", "SpeedButton1", "SpeedButton6",
+                "SpeedButton7", "", kInterferenceDe.c_str(), kInterferenceEn.c_str(), false, "", "interferenz",
+                "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", false, true},
+    FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
+                "SpeedButton3", "Fenster drucken?"},
+    // Its open flow has a no-data message of its own (tests/horn).
+    FrameWindow{"Expo", opener(Expo), "SpeedButton4", "SpeedButton1", "SpeedButton5", "", "SpeedButton7",
+                kExpoDe.c_str(), kExpoEn.c_str(), false, "Expo", "Expo-Horn", "close window", "SaveBox",
+                "SpeedButton3", "Fenster drucken?"},
+    // It reads the language and the colour on show only.
+    FrameWindow{"TML", opener(TML), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
+                kTmlDe.c_str(), kTmlEn.c_str(), false, "TML", "TML", "close window", "SaveBox", "SpeedButton2",
+                "Fenster drucken?", false, true},
+    FrameWindow{"offen", opener(offen), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kOpenDe.c_str(), kOpenEn.c_str(), false, "Offen", "open", "close window",
+                "SaveBox", "SpeedButton3", "Fenster drucken?"},
+    FrameWindow{"trapezbox", opener(trapezbox), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "", kTrapezDe.c_str(), kTrapezEn.c_str(), true, "trapez", "trapez", "close window",
+                "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+    FrameWindow{"pyramide", opener(pyramide), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "", kPyramidDe.c_str(), kPyramidEn.c_str(), true, "pyramide", "pyramide", "close window",
+                "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+    FrameWindow{"Zylinderform", opener(Zylinderform), "SpeedButton4", "SpeedButton1", "SpeedButton5",
+                "SpeedButton6", "", kCylinderDe.c_str(), kCylinderEn.c_str(), true, "cylinder", "cylinder",
+                "close window", "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+    FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
+                kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"},
+    FrameWindow{"tspara", opener(tspara), "SpeedButton4", "SpeedButton1", "", "", "", kTsparaDe.c_str(),
+                kTsparaEn.c_str(), false, "", "", "close window without saving values", "SaveBox", "SpeedButton3",
+                "Fenster drucken?"},
+    FrameWindow{"QLmess", opener(QLmess), "SpeedButton3", "SpeedButton1", "", "", "", kQLmessDe.c_str(),
+                kQLmessEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true},
+    FrameWindow{"Druck", opener(Druck), "SpeedButton3", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kDruckDe.c_str(), kDruckEn.c_str(), false, "", "maxSPL", "close window",
+                "SaveBox", "SpeedButton2", "Fenster drucken?"},
+    FrameWindow{"Tri", opener(Tri), "SpeedButton4", "SpeedButton1", "", "", "", kTrimodeDe.c_str(),
+                kTrimodeEn.c_str(), false, "Trimode", "", "close window", "SaveFilter", "SpeedButton3",
+                "Fenster drucken?"},
+    FrameWindow{"displacement", opener(displacement), "SpeedButton4", "SpeedButton1", "SpeedButton5",
+                "SpeedButton6", "SpeedButton7", kDisplacementDe.c_str(), kDisplacementEn.c_str(), false, "",
+                "displacement", "close window", "SaveBox", "SpeedButton3", "Fenster drucken?"},
+    // No files and no settings section: its state is the text of its controls.
+    FrameWindow{"RDurch", opener(RDurch), "SpeedButton3", "SpeedButton1", "", "", "", kPortToolDe.c_str(),
+                kPortToolEn.c_str(), true, "", "", "close window", "SaveBox", "SpeedButton2",
+                "Fenster drucken?"},
+    // Its print button prints at once; it reads the language and the colour on show.
+    FrameWindow{"Bruttovolumen", opener(Bruttovolumen), "SpeedButton2", "SpeedButton1", "SpeedButton3",
+                "SpeedButton4", "", kVolumeCorrectionDe.c_str(), kVolumeCorrectionEn.c_str(), false, "",
+                "volcorrection", "close window", "SaveBox", "", "", false, true}};
+
+INSTANTIATE_TEST_SUITE_P(FrameWindows, Contract, ::testing::ValuesIn(kFrameWindows),
+                         [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
+
+// The windows the program creates that have no row, and why.
+const std::map<std::string, std::string> kNotOnTheFrame = {
+    {"Form1", "the main window: its menus, panels and help are the shell's (tests/shell)"},
+    {"gueten", "a picture window without buttons: only its caption follows the language (tests/boxes)"},
+    {"swerte", "a picture window without buttons, as gueten"},
+    {"options", "the options window edits the settings file itself; no help, files or print (tests/shell)"},
+    {"about", "the about window: the name, the version and an OK button"},
+    {"assistent", "the assistant: a text for each design step with back and forward buttons; no help, files or print"},
+};
+
+class FrameTable : public shelltest::ShellTest {};
+
+TEST_F(FrameTable, EveryWindowTheProgramCreatesHasARowOrAReasonWhyNot) {
+    start();
+    std::set<std::string> created;
+    for (const auto& form : application().forms()) created.insert(form->name());
+    std::set<std::string> rows;
+    for (const FrameWindow& row : kFrameWindows) rows.insert(row.name);
+    for (const std::string& name : created)
+        if (!rows.count(name) && !kNotOnTheFrame.count(name))
+            ADD_FAILURE() << "the program creates " << name << ", which has no row in kFrameWindows";
+    for (const std::string& name : rows)
+        EXPECT_TRUE(created.count(name)) << "the row " << name << " names no window the program creates";
+    for (const auto& [name, reason] : kNotOnTheFrame) {
+        EXPECT_TRUE(created.count(name)) << name << " is no window the program creates";
+        EXPECT_FALSE(rows.count(name)) << name << " has a row and a reason not to";
+    }
+}
 
 }  // namespace
