@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "analysis/Unit18.h"
 #include "analysis/Unit26.h"
@@ -43,6 +45,7 @@
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
 #include "platform/ini_file.h"
+#include "program_windows.h"
 #include "../shell/shell_fixture.h"
 #include "window_harness.h"
 
@@ -131,9 +134,16 @@ TEST_P(Contract, HelpOpensTheWindowsPageInEitherLanguage) {
     EXPECT_EQ(AppSettings.HelpFileName, "ORVOe.HLP");
 }
 
-TEST_P(Contract, TheDriverLinkButtonFollowsTheDriver) {
+// The checks of a part that only some windows have run for those windows' rows.
+class DriverLinkContract : public Contract {};
+class SaveContract : public Contract {};
+class OpenContract : public Contract {};
+class SettingsContract : public Contract {};
+class PrintContract : public Contract {};
+class ColourContract : public Contract {};
+
+TEST_P(DriverLinkContract, TheDriverLinkButtonFollowsTheDriver) {
     const FrameWindow& row = GetParam();
-    if (!*row.driverLinkButton) GTEST_SKIP() << "no driver-link button";
     Form& w = open();
     Control& link = control(w, row.driverLinkButton);
     EXPECT_FALSE(link.enabled());
@@ -145,9 +155,8 @@ TEST_P(Contract, TheDriverLinkButtonFollowsTheDriver) {
     EXPECT_EQ(services_.openedUrls().back(), "https://acme.example/w8.pdf");
 }
 
-TEST_P(Contract, SavingAsksBeforeReplacingAndRefusesBadNames) {
+TEST_P(SaveContract, SavingAsksBeforeReplacingAndRefusesBadNames) {
     const FrameWindow& row = GetParam();
-    if (!*row.saveButton) GTEST_SKIP() << "no configuration files";
     Form& w = open();
     Control& save = control(w, row.saveButton);
     services_.queueFileCancel();
@@ -173,9 +182,8 @@ TEST_P(Contract, SavingAsksBeforeReplacingAndRefusesBadNames) {
     EXPECT_EQ(asked.front(), "vorhandene Daten in Datei " + file + ".kvlcfg ersetzen?");
 }
 
-TEST_P(Contract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
+TEST_P(OpenContract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
     const FrameWindow& row = GetParam();
-    if (!*row.openButton) GTEST_SKIP() << "no configuration files";
     Form& w = open();
     const std::string file = path("other.kvlcfg");
     testfiles::writeAll(file, "[Info]\r\nversion=Korvalde Version 3.5.3.0\r\n[" + std::string(row.configSection) +
@@ -185,9 +193,8 @@ TEST_P(Contract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
     EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten für dieses Modul gefunden"});
 }
 
-TEST_P(Contract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
+TEST_P(SettingsContract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
     const FrameWindow& row = GetParam();
-    if (!*row.settingsSection) GTEST_SKIP() << "no settings section";
     const std::string gate = std::string("[Options]\r\n") + row.gateKey;
     settings(gate + "=0\r\n");
     Form& w = open();
@@ -202,9 +209,8 @@ TEST_P(Contract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_P(Contract, PrintingAsksFirst) {
+TEST_P(PrintContract, PrintingAsksFirst) {
     const FrameWindow& row = GetParam();
-    if (!*row.printButton) GTEST_SKIP() << "no print question in the row";
     Form& w = open();
     services_.queueAnswer(MsgResult::No);
     control(w, row.printButton).userClick();
@@ -224,13 +230,12 @@ TEST_P(Contract, FixedTextsFollowTheLanguage) {
     EXPECT_NE(close.hint() + close.caption(), german);
 }
 
-TEST_P(Contract, TheWindowColourFollowsTheSetting) {
+TEST_P(ColourContract, TheWindowColourFollowsTheSetting) {
     struct Case {
         const char* setting;
         Color expected;
     };
     const Case cases[] = {{"1", colors::White}, {"2", colors::Desktop}, {"0", colors::BtnFace}, {"7", colors::BtnFace}};
-    if (GetParam().ownColours) GTEST_SKIP() << "colours of its own";
     Form& w = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -392,8 +397,31 @@ const FrameWindow kFrameWindows[] = {
                 "SpeedButton4", "", kVolumeCorrectionDe.c_str(), kVolumeCorrectionEn.c_str(), false, "",
                 "volcorrection", "close window", "SaveBox", "", "", false, true}};
 
-INSTANTIATE_TEST_SUITE_P(FrameWindows, Contract, ::testing::ValuesIn(kFrameWindows),
-                         [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
+/// The rows of the windows that have a part.
+std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {
+    std::vector<FrameWindow> rows;
+    for (const FrameWindow& row : kFrameWindows)
+        if (has(row)) rows.push_back(row);
+    return rows;
+}
+
+std::string rowName(const ::testing::TestParamInfo<FrameWindow>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(FrameWindows, Contract, ::testing::ValuesIn(kFrameWindows), rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, DriverLinkContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.driverLinkButton != 0; })),
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, SaveContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.saveButton != 0; })), rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, OpenContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.openButton != 0; })), rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, SettingsContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.settingsSection != 0; })),
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, PrintContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.printButton != 0; })), rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, ColourContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return !r.ownColours; })), rowName);
 
 // The windows the program creates that have no row, and why.
 const std::map<std::string, std::string> kNotOnTheFrame = {
@@ -407,19 +435,29 @@ const std::map<std::string, std::string> kNotOnTheFrame = {
 
 class FrameTable : public shelltest::ShellTest {};
 
-TEST_F(FrameTable, EveryWindowTheProgramCreatesHasARowOrAReasonWhyNot) {
+TEST_F(FrameTable, TheListOfWindowsIsTheSetTheProgramCreates) {
     start();
-    std::set<std::string> created;
-    for (const auto& form : application().forms()) created.insert(form->name());
+    std::vector<std::string> created;
+    for (const auto& form : application().forms()) created.push_back(form->name());
+    const std::set<std::string> listed(testwindows::kProgramWindows.begin(), testwindows::kProgramWindows.end());
+    for (const std::string& name : created)
+        EXPECT_TRUE(listed.count(name)) << "the program creates " << name << ", missing in tests/support/program_windows.h";
+    for (const std::string& name : listed)
+        EXPECT_NE(std::find(created.begin(), created.end(), name), created.end())
+            << name << " is listed in tests/support/program_windows.h, but the program creates no such window";
+}
+
+TEST(FrameTableRows, EveryWindowOfTheProgramHasARowOrAReasonWhyNot) {
     std::set<std::string> rows;
     for (const FrameWindow& row : kFrameWindows) rows.insert(row.name);
-    for (const std::string& name : created)
+    const std::set<std::string> windows(testwindows::kProgramWindows.begin(), testwindows::kProgramWindows.end());
+    for (const std::string& name : windows)
         if (!rows.count(name) && !kNotOnTheFrame.count(name))
             ADD_FAILURE() << "the program creates " << name << ", which has no row in kFrameWindows";
     for (const std::string& name : rows)
-        EXPECT_TRUE(created.count(name)) << "the row " << name << " names no window the program creates";
+        EXPECT_TRUE(windows.count(name)) << "the row " << name << " names no window the program creates";
     for (const auto& [name, reason] : kNotOnTheFrame) {
-        EXPECT_TRUE(created.count(name)) << name << " is no window the program creates";
+        EXPECT_TRUE(windows.count(name)) << name << " is no window the program creates";
         EXPECT_FALSE(rows.count(name)) << name << " has a row and a reason not to";
     }
 }

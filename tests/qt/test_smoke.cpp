@@ -1,13 +1,12 @@
-// Starts the program offscreen and opens and renders each window it has, in
-// German and then in English, one test case a window so that they run in
-// parallel and a failure names its window. A handler that throws or an
+// Starts the program offscreen and opens and renders each window it has
+// (tests/support/program_windows.h), in German and then in English, one test
+// case a window so that they run in parallel and a failure names its window. A handler that throws or an
 // error message fails it. The pictures land in the build folder (de/, en/)
 // for people to look at.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,20 +14,14 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "platform/ini_file.h"
+#include "program_windows.h"
 #include "qt_fixture.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 
 namespace {
 
-/// Every window the program creates (shell/program.cpp), in its order; the
-/// first test below fails when the two lists part.
-const std::vector<std::string> kProgramWindows = {
-    "Form1",        "Chassisform", "closed",    "gueten",   "Reflex",        "bandkiste",     "swerte",
-    "ventpass",     "RDurch",      "Bruttovolumen", "TP",   "HP",            "BP",            "Tri",
-    "weiche",       "ResultCompare", "Druck",   "dezibelarea", "quader",     "Expo",          "TML",
-    "offen",        "trapezbox",   "pyramide",  "Zylinderform", "Messenform", "tspara",       "QLmess",
-    "displacement", "options",     "about",     "assistent"};
+using testwindows::kProgramWindows;
 
 class Smoke : public qttest::QtTest {
 protected:
@@ -83,18 +76,6 @@ protected:
 
     QTemporaryDir programDir_;
 };
-
-TEST_F(Smoke, EveryWindowTheProgramCreatesHasATestCase) {
-    start();
-    std::vector<std::string> created;
-    for (const auto& form : platform::application().forms()) created.push_back(form->name());
-    for (const std::string& name : created)
-        if (std::find(kProgramWindows.begin(), kProgramWindows.end(), name) == kProgramWindows.end())
-            ADD_FAILURE() << name << " is created by the program but not in kProgramWindows";
-    for (const std::string& name : kProgramWindows)
-        if (std::find(created.begin(), created.end(), name) == created.end())
-            ADD_FAILURE() << name << " is in kProgramWindows but not created by the program";
-}
 
 class SmokeWindow : public Smoke, public ::testing::WithParamInterface<std::string> {};
 
