@@ -3,10 +3,12 @@
 #            and once without Qt) and run every test; the benchmarks are
 #            built, not run
 # make bench build and run the benchmarks
+# make update-golden  copy the output failed golden compares kept over
+#            their goldens
 
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test test-noqt bench clean
+.PHONY: setup build run test test-noqt bench update-golden clean
 
 # The sanitized tests: offscreen, leaks reported (but the suppressed ones of
 # the libraries), the first error ends the program.
@@ -47,6 +49,19 @@ test-noqt:
 
 bench: build
 	for b in build/bench/*_benchmarks; do $$b; done
+
+# A failed golden compare keeps the actual output as
+# <build folder>/golden-actual/<golden's path>.actual (tests/support/golden.h);
+# each kept file replaces its golden and is removed.
+update-golden:
+	@found=; for kept in $$(find build*/golden-actual -type f -name '*.actual' 2>/dev/null | sort); do \
+	  golden=$${kept#*/golden-actual/}; golden=$${golden%.actual}; \
+	  case "$$golden" in \
+	    tests/*) mkdir -p "$$(dirname "$$golden")" && cp "$$kept" "$$golden" && rm "$$kept" && echo "updated $$golden from $$kept"; found=1 ;; \
+	    *) echo "left $$kept: its golden $$golden is not below tests/" ;; \
+	  esac; \
+	done; \
+	[ -n "$$found" ] || echo "no golden updated: no failed compare kept its output"
 
 clean:
 	rm -rf build build-test build-noqt

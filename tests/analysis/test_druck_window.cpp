@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <regex>
 
 #include "analysis/Unit18.h"
@@ -309,8 +308,7 @@ TEST_F(DruckFiles, TheSectionOfANewFileHoldsEveryKeyInOrder) {
     w.RadioButtonCCIR->userClick();
     save(w, path("spl"));
     const std::string written = dated(path("spl.kvlcfg"));
-    if (std::getenv("KORVALDE_UPDATE_GOLDEN")) testfiles::writeAll(dataFile("maxspl_config.kvlcfg"), written);
-    EXPECT_TRUE(testfiles::sameText(written, testfiles::readAll(dataFile("maxspl_config.kvlcfg"))));
+    EXPECT_TRUE(testfiles::sameAsGoldenText(written, dataFile("maxspl_config.kvlcfg")));
     EXPECT_TRUE(messages().empty());
 }
 

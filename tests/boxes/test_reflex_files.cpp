@@ -22,8 +22,7 @@ using boxtest::readAll;
 using boxtest::writeAll;
 using reflextest::ReflexWindowTest;
 
-/// Compares a written file with its golden file byte for byte. With
-/// KORVALDE_UPDATE_GOLDEN set the golden file is written instead.
+/// Compares a written file with its golden file byte for byte.
 void expectGolden(const std::string& written, const std::string& golden) {
     testfiles::expectGolden(written, dataFile(golden));
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "construction/Tpyramidebox.h"
@@ -333,12 +332,9 @@ TEST_F(ShapeWindows, CylinderConfigurationRoundTrip) {
 
 // ---- drawings ---------------------------------------------------------------------
 
-/// The canvas against its recording; KORVALDE_UPDATE_GOLDEN records it anew,
-/// as for the golden files.
+/// The canvas against its recording.
 ::testing::AssertionResult matchesRecording(const Form& w, const char* name) {
-    const std::string dump = dumpCanvas(w.canvas());
-    if (std::getenv("KORVALDE_UPDATE_GOLDEN")) testfiles::writeAll(dataFile(name), dump);
-    return testfiles::matchesGolden(dump, dataFile(name), 1);
+    return testfiles::matchesGolden(dumpCanvas(w.canvas()), dataFile(name), 1);
 }
 
 TEST_F(ShapeWindows, DrawingsMatchTheirRecordings) {

@@ -1,5 +1,5 @@
 // The band-pass simulation against an independent computation of the same
-// networks (chain matrices of std::complex), for every order code and with
+// networks (tests/support/ladder_oracle.h), for every order code and with
 // the option networks; the cases of the displayed parts (levels, the
 // estimate with the order-6 lock), and the chart's two markers.
 
@@ -15,35 +15,23 @@
 #include "crossover/bandpass_chart.h"
 #include "crossover/bandpass_response.h"
 #include "frame/chart_frame.h"
+#include "ladder_oracle.h"
+#include "section_response_checks.h"
 #include "platform/canvas.h"
 
 namespace {
 
 using namespace crossover;
 using cd = std::complex<double>;
-
-struct Chain {
-    cd a{1}, b{0}, c{0}, d{1};
-    void series(cd z) { *this = {a, a * z + b, c, c * z + d}; }
-    void shunt(cd y) { *this = {a + b * y, b, c + d * y, d}; }
-};
-
-struct Options {
-    double padR1 = 0, padR2 = 1e8;
-    cd eq{0};
-    cd impCorr{1e8};
-};
+using Options = ladder::OptionNetworks;
 
 /// Level (dB) and phase (degrees) of the voltage across the load at f.
 std::pair<double, double> network(const BandPassDesign& d, int order, double f, const Options& o = {}) {
-    const double w = 2 * std::numbers::pi * f;
-    const cd j(0, 1);
     const BandPassParts& p = d.parts;
-    const cd l1(d.L1R, w * p.L1 / 1000), l2(d.L2R, w * p.L2 / 1000), l3(d.L3R, w * p.L3 / 1000);
-    const cd c1 = 1.0 / (j * w * p.C1 / 1e6), c2 = 1.0 / (j * w * p.C2 / 1e6), c3 = 1.0 / (j * w * p.C3 / 1e6);
-    const cd zs(d.Z, w * d.Le / 1e6);
-    const cd zl = 1.0 / (1.0 / zs + 1.0 / o.padR2 + 1.0 / o.impCorr);
-    Chain m;
+    using ladder::capacitor, ladder::coil;
+    const cd l1 = coil(p.L1, d.L1R, f), l2 = coil(p.L2, d.L2R, f), l3 = coil(p.L3, d.L3R, f);
+    const cd c1 = capacitor(p.C1, f), c2 = capacitor(p.C2, f), c3 = capacitor(p.C3, f);
+    ladder::Chain m;
     switch (order) {
     case 2: m.series(l1 + c1); break;
     case 41: m.series(l1 + c1); m.shunt(1.0 / l2 + 1.0 / c2); break;
@@ -51,9 +39,7 @@ std::pair<double, double> network(const BandPassDesign& d, int order, double f, 
     case 43: m.series(c1); m.shunt(1.0 / l2); m.series(l1); m.shunt(1.0 / c2); break;
     case 6: m.series(l1 + c1); m.shunt(1.0 / l2 + 1.0 / c2); m.series(l3 + c3); break;
     }
-    m.series(o.eq + o.padR1);
-    const cd h = zl / (m.a * zl + m.b);
-    return {20 * std::log10(std::abs(h)), std::arg(h) * 180 / std::numbers::pi};
+    return ladder::loadVoltage(m, ladder::speakerModel(d.Z, d.Le, f), o);
 }
 
 /// The parts as the window displays them (three significant digits).
@@ -83,12 +69,9 @@ TEST_F(BandPassResponse, EveryNetworkIsItsLadder) {
         SimulateBandPass(d, order, {}, {}, r);
         ASSERT_EQ(r.Level[0], order);
         ASSERT_EQ(r.Phase[0], 1.0);
-        for (double f : {2.0, 55.5, 400.0, 1990.0, 7300.0, 40000.0, 100000.0}) {
-            const int i = FrequencyToIndex(f);
-            const auto [level, phase] = network(d, order, IndexToFrequency(i));
-            EXPECT_NEAR(r.Level[std::size_t(i)], level, 1e-7) << order << " at " << f;
-            EXPECT_NEAR(std::remainder(r.Phase[std::size_t(i)] - phase, 360), 0, 1e-6) << order << " at " << f;
-        }
+        sectiontest::expectTheLadder(r, {2.0, 55.5, 400.0, 1990.0, 7300.0, 40000.0, 100000.0},
+                                     [&](int i) { return network(d, order, IndexToFrequency(i)); },
+                                     std::to_string(order));
     }
 }
 

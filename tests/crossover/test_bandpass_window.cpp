@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "core/frequency_grid.h"
 #include "core/shared_records.h"
 #include "bandpass_fixture.h"
+#include "section_window_checks.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -178,27 +178,8 @@ TEST_F(BandPassTest, PublishingWritesBranchOneAndAsksBeforeOverwriting) {
     const auto& p = x.CrossoverParts[kBranch];
     const double expected[12] = {6, 0.382, 13.3, 0.955, 5.31, 8, 0.127, 39.8, 0, 0, 0, 0.2};
     for (std::size_t k = 0; k < 12; ++k) EXPECT_EQ(p[k], expected[k]) << k;
-    EXPECT_EQ(x.CrossoverLevel[kBranch][0], FrequencyToIndex(2));
-    EXPECT_EQ(x.CrossoverPhase[kBranch][0], kGridLastIndex);
-    const std::size_t i = std::size_t(FrequencyToIndex(5000));
-    EXPECT_EQ(x.CrossoverLevel[kBranch][i], w.Response.Level[i]);
-    EXPECT_NEAR(x.CrossoverPhase[kBranch][i], w.Response.Phase[i] * std::numbers::pi / 180, 1e-12);
-    EXPECT_EQ(x.CrossoverLowerFrequency[5], 2);
-    EXPECT_EQ(x.CrossoverUpperFrequency[5], 100000);
-    EXPECT_EQ(refreshed_, std::vector<int>{4});
-
-    services_.queueAnswer(MsgResult::No);
-    w.Edit1->userSetText("4");
-    w.SpeedButton7->userClick();
-    EXPECT_EQ(messages(), std::vector<std::string>{"Vorhandene Simulation überschreiben?"});
-    EXPECT_EQ(x.CrossoverParts[kBranch][5], 8) << "No keeps the published section";
-
-    services_.queueAnswer(MsgResult::Yes);
-    w.Edit1->userSetText("0");
-    w.SpeedButton7->userClick();
-    messages();
-    EXPECT_EQ(x.CrossoverLevel[kBranch][0], 0) << "an invalid design only clears the marks";
-    EXPECT_EQ(x.CrossoverParts[kBranch][5], 8);
+    sectiontest::expectThePublishedCurve(*this, w, kBranch, 5);
+    sectiontest::expectRepublishingAsksFirst(*this, w, kBranch, true);
 }
 
 TEST_F(BandPassTest, TheSettingsSectionIsRestoredByItsRules) {

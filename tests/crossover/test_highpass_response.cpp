@@ -1,55 +1,35 @@
 // The high-pass simulation against an independent computation of the same
-// ladder (chain matrices of std::complex), for every order and with each
+// ladder (tests/support/ladder_oracle.h), for every order and with each
 // option network; the default design's level, estimate and -3 dB marker,
-// the cascaded response and the invalid design.
+// and the invalid design (the cascaded response: test_section_response.cpp).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <functional>
-#include <numbers>
 
 #include "core/frequency_grid.h"
 #include "core/number_text.h"
 #include "core/shared_records.h"
 #include "crossover/highpass_response.h"
 #include "crossover/section_chart.h"
+#include "ladder_oracle.h"
 #include "platform/canvas.h"
+#include "section_response_checks.h"
 
 namespace {
 
 using namespace crossover;
-using cd = std::complex<double>;
-
-struct Chain {
-    cd a{1}, b{0}, c{0}, d{1};
-    void series(cd z) { *this = {a, a * z + b, c, c * z + d}; }
-    void shunt(cd y) { *this = {a + b * y, b, c + d * y, d}; }
-};
-
-struct Networks {
-    double padR1 = 0, padR2 = 1e8;
-    cd eq{0};
-    cd impCorr{1e8};
-    bool measured = false;
-    cd speaker{0};
-};
+using Networks = ladder::OptionNetworks;
 
 /// Level (dB) and phase (degrees) of the voltage across the load at f.
-std::pair<double, double> ladder(const HighPassDesign& d, int order, double f, const Networks& n) {
-    const double w = 2 * std::numbers::pi * f;
-    const cd j(0, 1);
-    const cd zs = n.measured ? n.speaker : cd(d.Z, w * d.Le / 1e6);
-    const cd zl = 1.0 / (1.0 / zs + 1.0 / n.padR2 + 1.0 / n.impCorr);
-    Chain m;
-    m.series(1.0 / (j * w * d.parts.C1 / 1e6));
-    if (order >= 2) m.shunt(1.0 / cd(d.L1R, w * d.parts.L1 / 1000));
-    if (order >= 3) m.series(1.0 / (j * w * d.parts.C2 / 1e6));
-    if (order >= 4) m.shunt(1.0 / cd(d.L2R, w * d.parts.L2 / 1000));
-    m.series(n.eq + n.padR1);
-    const cd h = zl / (m.a * zl + m.b);
-    return {20 * std::log10(std::abs(h)), std::arg(h) * 180 / std::numbers::pi};
+std::pair<double, double> ladderVoltage(const HighPassDesign& d, int order, double f, const Networks& n) {
+    ladder::Chain m;
+    m.series(ladder::capacitor(d.parts.C1, f));
+    if (order >= 2) m.shunt(1.0 / ladder::coil(d.parts.L1, d.L1R, f));
+    if (order >= 3) m.series(ladder::capacitor(d.parts.C2, f));
+    if (order >= 4) m.shunt(1.0 / ladder::coil(d.parts.L2, d.L2R, f));
+    return ladder::loadVoltage(m, ladder::speakerModel(d.Z, d.Le, f), n);
 }
 
 HighPassDesign design(int row, double l1r, double l2r) {
@@ -71,13 +51,10 @@ protected:
         SimulateHighPass(d, order, checked, curves, r);
         ASSERT_EQ(r.Level[0], order);
         ASSERT_EQ(r.Phase[0], 1.0);
-        for (double f : {2.0, 55.5, 400.0, 1990.0, 2000.0, 7300.0, 40000.0, 100000.0}) {
-            const int i = FrequencyToIndex(f);
-            const auto [level, phase] = ladder(d, order, IndexToFrequency(i), networks(i));
-            EXPECT_NEAR(r.Level[std::size_t(i)], level, 1e-7) << "order " << order << " at " << f;
-            EXPECT_NEAR(std::remainder(r.Phase[std::size_t(i)] - phase, 360), 0, 1e-6)
-                << "order " << order << " at " << f;
-        }
+        sectiontest::expectTheLadder(
+            r, {2.0, 55.5, 400.0, 1990.0, 2000.0, 7300.0, 40000.0, 100000.0},
+            [&](int i) { return ladderVoltage(d, order, IndexToFrequency(i), networks(i)); },
+            "order " + std::to_string(order));
     }
 };
 
@@ -109,16 +86,7 @@ TEST_F(HighPassResponse, EachOptionNetworkSitsWhereTheCircuitHasIt) {
     eq.ImpedanceReal[0] = 1;
     ic.ImpedanceReal[0] = 1;
     auto networks = [&](bool pad, bool useEq, bool useIc, bool measured) {
-        return [=, &eq, &ic, &curves](int i) {
-            const auto k = std::size_t(i);
-            Networks n;
-            if (pad) n.padR1 = 3, n.padR2 = 12;
-            if (useEq) n.eq = cd(eq.ImpedanceReal[k], eq.ImpedanceImag[k]);
-            if (useIc) n.impCorr = cd(ic.ImpedanceReal[k], ic.ImpedanceImag[k]);
-            n.measured = measured;
-            n.speaker = cd(curves.impedance.re[k], curves.impedance.im[k]);
-            return n;
-        };
+        return sectiontest::optionNetworks({pad, useEq, useIc, measured}, eq, ic, curves);
     };
     for (int row : {0, 5, 9, 15}) {
         const int order = HighPassCharacteristics()[std::size_t(row)].order;
@@ -180,34 +148,6 @@ TEST_F(HighPassResponse, TheEstimateOnlyForThePlainNetwork) {
     HighPassDesign first;
     first.parts = {1e-5, 0, 0, 0};
     EXPECT_FALSE(SimulateHighPass(first, 1, {}, {}, r).shown);
-}
-
-TEST_F(HighPassResponse, AMeasuredResponseNarrowsTheRangeAndIsCascaded) {
-    const HighPassDesign d = design(5, 0, 0);
-    SectionResponse plain;
-    SimulateHighPass(d, 2, {}, {}, plain);
-    SectionCurves curves;
-    SpeakerResponseCurve& resp = curves.response;
-    resp.imported = true;
-    resp.first = FrequencyToIndex(20);
-    resp.last = FrequencyToIndex(20000);
-    resp.level.fill(-6);
-    resp.phase.fill(30);
-
-    SectionResponse r;
-    r.Level.fill(99);
-    SimulateHighPass(d, 2, {.speakerResponse = true}, curves, r);
-    EXPECT_EQ(r.start, resp.first);
-    EXPECT_EQ(r.end, resp.last);
-    EXPECT_EQ(CrossoverExchange.CrossoverLowerFrequency[CrossoverBranch::HighPass], 20);
-    EXPECT_EQ(r.Level[std::size_t(FrequencyToIndex(10))], 99) << "outside the range older values stay";
-    const std::size_t i = std::size_t(FrequencyToIndex(1000));
-    EXPECT_NEAR(r.Level[i], plain.Level[i] - 6, 1e-9);
-    EXPECT_NEAR(r.Phase[i], plain.Phase[i], 1e-9) << "without phase only the level is added";
-
-    resp.hasPhase = true;
-    SimulateHighPass(d, 2, {.speakerResponse = true}, curves, r);
-    EXPECT_NEAR(r.Phase[i], std::remainder(plain.Phase[i] + 30, 360), 1e-9);
 }
 
 TEST_F(HighPassResponse, NoOrderComputesNoPoint) {

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "core/frequency_grid.h"
 #include "core/shared_records.h"
 #include "crossover/highpass_response.h"
 #include "highpass_fixture.h"
+#include "section_window_checks.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -180,26 +180,8 @@ TEST_F(HighPassTest, PublishingWritesBranchTwoAndAsksBeforeOverwriting) {
     EXPECT_EQ(p[2], 0.9);
     EXPECT_EQ(p[5], 8);
     EXPECT_EQ(p[7], 0.3);
-    EXPECT_EQ(x.CrossoverLevel[kBranch][0], FrequencyToIndex(2));
-    EXPECT_EQ(x.CrossoverPhase[kBranch][0], kGridLastIndex);
-    const std::size_t i = std::size_t(FrequencyToIndex(5000));
-    EXPECT_EQ(x.CrossoverLevel[kBranch][i], w.Response.Level[i]);
-    EXPECT_NEAR(x.CrossoverPhase[kBranch][i], w.Response.Phase[i] * std::numbers::pi / 180, 1e-12);
-    EXPECT_EQ(x.CrossoverLowerFrequency[6], 2);
-    EXPECT_EQ(refreshed_, std::vector<int>{4});
-
-    services_.queueAnswer(MsgResult::No);
-    w.Edit1->userSetText("4");
-    w.SpeedButton7->userClick();
-    EXPECT_EQ(messages(), std::vector<std::string>{"Vorhandene Simulation überschreiben?"});
-    EXPECT_EQ(x.CrossoverParts[kBranch][5], 8) << "No keeps the published section";
-
-    services_.queueAnswer(MsgResult::Yes);
-    w.Edit1->userSetText("0");
-    w.SpeedButton7->userClick();
-    messages();
-    EXPECT_EQ(x.CrossoverLevel[kBranch][0], 0) << "an invalid design only clears the marks";
-    EXPECT_EQ(x.CrossoverParts[kBranch][5], 8);
+    sectiontest::expectThePublishedCurve(*this, w, kBranch, 6);
+    sectiontest::expectRepublishingAsksFirst(*this, w, kBranch, true);
 }
 
 TEST_F(HighPassTest, TheSettingsSectionIsRestoredByOrderAndQuality) {

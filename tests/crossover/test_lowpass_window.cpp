@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "core/frequency_grid.h"
 #include "core/shared_records.h"
 #include "crossover/lowpass_response.h"
 #include "frame/hand_overs.h"
 #include "lowpass_fixture.h"
+#include "section_window_checks.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -156,20 +156,9 @@ TEST_F(LowPassTest, PublishingWritesTheLowPassEntryAndAsksBeforeOverwriting) {
     EXPECT_EQ(x.CrossoverParts[0][1], 0.9);
     EXPECT_EQ(x.CrossoverParts[0][2], 7.03);
     EXPECT_EQ(x.CrossoverParts[0][5], 8);
-    EXPECT_EQ(x.CrossoverLevel[0][0], FrequencyToIndex(2));
-    EXPECT_EQ(x.CrossoverPhase[0][0], kGridLastIndex);
-    const std::size_t i = std::size_t(FrequencyToIndex(5000));
-    EXPECT_EQ(x.CrossoverLevel[0][i], w.Response.Level[i]);
-    EXPECT_NEAR(x.CrossoverPhase[0][i], w.Response.Phase[i] * std::numbers::pi / 180, 1e-12);
-    EXPECT_EQ(x.CrossoverLowerFrequency[4], 2);
-    EXPECT_EQ(refreshed_, std::vector<int>{4});
+    sectiontest::expectThePublishedCurve(*this, w, 0, 4);
     EXPECT_TRUE(messages().empty());
-
-    services_.queueAnswer(MsgResult::No);
-    w.Edit1->userSetText("4");
-    w.SpeedButton7->userClick();
-    EXPECT_EQ(messages(), std::vector<std::string>{"Vorhandene Simulation überschreiben?"});
-    EXPECT_EQ(x.CrossoverParts[0][5], 8) << "No keeps the published section";
+    sectiontest::expectRepublishingAsksFirst(*this, w, 0, false);
 }
 
 TEST_F(LowPassTest, PublishingWithAutoSimulationOffSendsThePartsAsDisplayed) {

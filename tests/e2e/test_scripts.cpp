@@ -1,6 +1,9 @@
 // Every script tests/e2e/NAME.drive played through the headless driver, its
 // output compared with NAME.expected; a failure names the first differing
-// line and shows the driver's standard error.
+// line, keeps the output as golden.h keeps that of a failed golden compare
+// and shows the driver's standard error. With KORVALDE_E2E_SCRIPT=NAME in the
+// environment only that script is played (CTest runs each script so, as a
+// test of its own).
 //
 // A script holds driver commands (docs/driver.md) and two things more:
 // - `$SESSION` stands for the session's folder (files to save and load),
@@ -15,11 +18,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "drive_session.h"
+#include "golden.h"
 #include "line_compare.h"
 #include "test_files.h"
 
@@ -30,6 +35,7 @@ namespace fs = std::filesystem;
 const std::string kRestart = "#! restart";
 
 std::vector<std::string> scriptNames() {
+    if (const char* one = std::getenv("KORVALDE_E2E_SCRIPT")) return {one};
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(KORVALDE_E2E_SCRIPTS))
         if (entry.path().extension() == ".drive") names.push_back(entry.path().stem().string());
@@ -60,6 +66,7 @@ class Script : public ::testing::TestWithParam<std::string> {};
 TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
     const fs::path folder = KORVALDE_E2E_SCRIPTS;
     const fs::path expectedFile = folder / (GetParam() + ".expected");
+    ASSERT_TRUE(fs::exists(folder / (GetParam() + ".drive"))) << "no " << folder / (GetParam() + ".drive");
     ASSERT_TRUE(fs::exists(expectedFile)) << "no " << expectedFile;
     const drivetest::DriveSession session;
     const auto runs = splitRuns(testfiles::splitLines(
@@ -85,9 +92,18 @@ TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
         if (!run.errors.empty()) report += which + ", standard error of the driver:\n" + run.errors + "\n";
     }
     const auto difference = testfiles::firstDifference(expected, output);
+    std::string kept;
+    if (difference) {
+        std::string text;
+        for (const std::string& line : output) text += line + "\n";
+        kept = "(the whole output is kept in " + testfiles::keepActual(expectedFile, text).string() +
+               "; `make update-golden` copies it over the expected file)\n";
+    } else {
+        testfiles::forgetActual(expectedFile);
+    }
     if (difference || report.find("exit code") != std::string::npos)
         ADD_FAILURE() << GetParam() << ".drive: " << (difference ? "output " + *difference : std::string("output as expected"))
-                      << "\n" << report;
+                      << "\n" << kept << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, Script, ::testing::ValuesIn(scriptNames()),

@@ -2,13 +2,19 @@
 // against each of them: help (with the PDF question in German), the
 // driver-link button, the save and open flows with their questions, the
 // settings section behind its gate, the language switch and the window
-// colour. A new window adds one row.
+// colour. A new window adds one row; a guard fails for a window of the
+// program with neither a row nor a reason why not.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "analysis/Unit18.h"
 #include "analysis/Unit26.h"
@@ -40,6 +46,8 @@
 #include "measurement/Unit17.h"
 #include "networks/coil.h"
 #include "platform/ini_file.h"
+#include "program_windows.h"
+#include "../shell/shell_fixture.h"
 #include "window_harness.h"
 
 namespace {
@@ -94,11 +102,12 @@ public:
         EXPECT_NE(c, nullptr) << name;
         return *c;
     }
+    /// The windows the module windows hand over to, unless the one under test is one of them.
     void peers() {
-        create(gueten);
-        create(swerte);
-        create(RDurch);
-        create(Bruttovolumen);
+        if (!gueten) create(gueten);
+        if (!swerte) create(swerte);
+        if (!RDurch) create(RDurch);
+        if (!Bruttovolumen) create(Bruttovolumen);
     }
 };
 
@@ -126,9 +135,16 @@ TEST_P(Contract, HelpOpensTheWindowsPageInEitherLanguage) {
     EXPECT_EQ(AppSettings.HelpFileName, "ORVOe.HLP");
 }
 
-TEST_P(Contract, TheDriverLinkButtonFollowsTheDriver) {
+// The checks of a part that only some windows have run for those windows' rows.
+class DriverLinkContract : public Contract {};
+class SaveContract : public Contract {};
+class OpenContract : public Contract {};
+class SettingsContract : public Contract {};
+class PrintContract : public Contract {};
+class ColourContract : public Contract {};
+
+TEST_P(DriverLinkContract, TheDriverLinkButtonFollowsTheDriver) {
     const FrameWindow& row = GetParam();
-    if (!*row.driverLinkButton) GTEST_SKIP() << "no driver-link button";
     Form& w = open();
     Control& link = control(w, row.driverLinkButton);
     EXPECT_FALSE(link.enabled());
@@ -140,9 +156,8 @@ TEST_P(Contract, TheDriverLinkButtonFollowsTheDriver) {
     EXPECT_EQ(services_.openedUrls().back(), "https://acme.example/w8.pdf");
 }
 
-TEST_P(Contract, SavingAsksBeforeReplacingAndRefusesBadNames) {
+TEST_P(SaveContract, SavingAsksBeforeReplacingAndRefusesBadNames) {
     const FrameWindow& row = GetParam();
-    if (!*row.saveButton) GTEST_SKIP() << "no configuration files";
     Form& w = open();
     Control& save = control(w, row.saveButton);
     services_.queueFileCancel();
@@ -168,9 +183,8 @@ TEST_P(Contract, SavingAsksBeforeReplacingAndRefusesBadNames) {
     EXPECT_EQ(asked.front(), "vorhandene Daten in Datei " + file + ".kvlcfg ersetzen?");
 }
 
-TEST_P(Contract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
+TEST_P(OpenContract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
     const FrameWindow& row = GetParam();
-    if (!*row.openButton) GTEST_SKIP() << "no configuration files";
     Form& w = open();
     const std::string file = path("other.kvlcfg");
     testfiles::writeAll(file, "[Info]\r\nversion=Korvalde Version 3.5.3.0\r\n[" + std::string(row.configSection) +
@@ -180,9 +194,8 @@ TEST_P(Contract, OpeningAFileWithoutTheWindowsSectionChangesNothing) {
     EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten für dieses Modul gefunden"});
 }
 
-TEST_P(Contract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
+TEST_P(SettingsContract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
     const FrameWindow& row = GetParam();
-    if (!*row.settingsSection) GTEST_SKIP() << "no settings section";
     const std::string gate = std::string("[Options]\r\n") + row.gateKey;
     settings(gate + "=0\r\n");
     Form& w = open();
@@ -197,9 +210,8 @@ TEST_P(Contract, TheSettingsSectionIsWrittenOnCloseOnlyBehindItsGate) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_P(Contract, PrintingAsksFirst) {
+TEST_P(PrintContract, PrintingAsksFirst) {
     const FrameWindow& row = GetParam();
-    if (!*row.printButton) GTEST_SKIP() << "no print question in the row";
     Form& w = open();
     services_.queueAnswer(MsgResult::No);
     control(w, row.printButton).userClick();
@@ -219,13 +231,12 @@ TEST_P(Contract, FixedTextsFollowTheLanguage) {
     EXPECT_NE(close.hint() + close.caption(), german);
 }
 
-TEST_P(Contract, TheWindowColourFollowsTheSetting) {
+TEST_P(ColourContract, TheWindowColourFollowsTheSetting) {
     struct Case {
         const char* setting;
         Color expected;
     };
     const Case cases[] = {{"1", colors::White}, {"2", colors::Desktop}, {"0", colors::BtnFace}, {"7", colors::BtnFace}};
-    if (GetParam().ownColours) GTEST_SKIP() << "colours of its own";
     Form& w = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -300,86 +311,161 @@ const std::string kTrimodeDe = url(kGermanPage, "Trimode-Weiche");
 const std::string kTrimodeEn = url(kEnglishPage, "Trimode_X-over");
 const std::string kDisplacementDe = url(kGermanPage, "Eigenvolumen");
 const std::string kDisplacementEn = url(kEnglishPage, "Displacement");
+const std::string kPortToolDe = url(kGermanPage, "Minimaler_Rohrinnendurchmesser");
+const std::string kPortToolEn = url(kEnglishPage, "Advanced_tube_calculation");
+const std::string kVolumeCorrectionDe = url(kGermanPage, "Volumenkorrektur");
+const std::string kVolumeCorrectionEn = url(kEnglishPage, "Volume_correction");
+const std::string kCoilsDe = url(kGermanPage, "Spulen_selber_wickeln");
+const std::string kCoilsEn = url(kEnglishPage, "Winding_of_air_coils");
 
-INSTANTIATE_TEST_SUITE_P(
-    FrameWindows, Contract,
-    ::testing::Values(
-        FrameWindow{"closed", opener(closed), "SpeedButton3", "SpeedButton1", "SpeedButton6", "SpeedButton8",
-                    "SpeedButton9", kClosedDe.c_str(), kClosedEn.c_str(), true, "Geschlossen", "closed",
-                    "close window"},
-        FrameWindow{"Reflex", opener(Reflex), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kReflexDe.c_str(), kReflexEn.c_str(), true, "Bassreflex", "reflex",
-                    "close window"},
-        FrameWindow{"bandkiste", opener(bandkiste), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kBandDe.c_str(), kBandEn.c_str(), true, "geschl.Bandpass", "cbandpass",
-                    "close window"},
-        FrameWindow{"ventpass", opener(ventpass), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kVentDe.c_str(), kVentEn.c_str(), true, "vbandpass", "vbandpass",
-                    "close window"},
-        FrameWindow{"TP", opener(TP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
-                    kLowPassDe.c_str(), kLowPassEn.c_str(), true, "Tiefpass", "lowpass", "close window",
-                    "SaveFilter"},
-        FrameWindow{"HP", opener(HP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
-                    kHighPassDe.c_str(), kHighPassEn.c_str(), true, "Hochpass", "highpass", "close window",
-                    "SaveFilter"},
-        FrameWindow{"BP", opener(BP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
-                    kBandPassDe.c_str(), kBandPassEn.c_str(), true, "Bandpass", "bandpass", "close window",
-                    "SaveFilter"},
-        FrameWindow{"weiche", opener(weiche), "SpeedButton4", "SpeedButton1", "SpeedButton7", "SpeedButton6", "",
-                    kTotalDe.c_str(),
-                    kTotalEn.c_str(), true, "", "TotXover", "close window", "SaveFilter", "SpeedButton3",
-                    "Fenster drucken?", true, true},
-        FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
-                    kDriverEn.c_str(), false, "", "", "close window without accepting values"},
-        FrameWindow{"ResultCompare", opener(ResultCompare), "SpeedButton4", "SpeedButton1", "", "", "",
-                    kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", "", "", true},
-        FrameWindow{"dezibelarea", opener(dezibelarea), "SpeedButton4", "SpeedButton1", "SpeedButton6",
-                    "SpeedButton7", "", kInterferenceDe.c_str(), kInterferenceEn.c_str(), false, "", "interferenz",
-                    "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", false, true},
-        FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
-                    kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
-                    "SpeedButton3", "Fenster drucken?"},
-        // Its open flow has a no-data message of its own (tests/horn).
-        FrameWindow{"Expo", opener(Expo), "SpeedButton4", "SpeedButton1", "SpeedButton5", "", "SpeedButton7",
-                    kExpoDe.c_str(), kExpoEn.c_str(), false, "Expo", "Expo-Horn", "close window", "SaveBox",
-                    "SpeedButton3", "Fenster drucken?"},
-        // It reads the language and the colour on show only.
-        FrameWindow{"TML", opener(TML), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
-                    kTmlDe.c_str(), kTmlEn.c_str(), false, "TML", "TML", "close window", "SaveBox", "SpeedButton2",
-                    "Fenster drucken?", false, true},
-        FrameWindow{"offen", opener(offen), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kOpenDe.c_str(), kOpenEn.c_str(), false, "Offen", "open", "close window",
-                    "SaveBox", "SpeedButton3", "Fenster drucken?"},
-        FrameWindow{"trapezbox", opener(trapezbox), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "", kTrapezDe.c_str(), kTrapezEn.c_str(), true, "trapez", "trapez", "close window",
-                    "SaveHousings", "SpeedButton3", "Fenster drucken?"},
-        FrameWindow{"pyramide", opener(pyramide), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "", kPyramidDe.c_str(), kPyramidEn.c_str(), true, "pyramide", "pyramide", "close window",
-                    "SaveHousings", "SpeedButton3", "Fenster drucken?"},
-        FrameWindow{"Zylinderform", opener(Zylinderform), "SpeedButton4", "SpeedButton1", "SpeedButton5",
-                    "SpeedButton6", "", kCylinderDe.c_str(), kCylinderEn.c_str(), true, "cylinder", "cylinder",
-                    "close window", "SaveHousings", "SpeedButton3", "Fenster drucken?"},
-        FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
-                    kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"},
-        FrameWindow{"tspara", opener(tspara), "SpeedButton4", "SpeedButton1", "", "", "", kTsparaDe.c_str(),
-                    kTsparaEn.c_str(), false, "", "", "close window without saving values", "SaveBox", "SpeedButton3",
-                    "Fenster drucken?"},
-        FrameWindow{"QLmess", opener(QLmess), "SpeedButton3", "SpeedButton1", "", "", "", kQLmessDe.c_str(),
-                    kQLmessEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
-                    false, true},
-        FrameWindow{"Druck", opener(Druck), "SpeedButton3", "SpeedButton1", "SpeedButton5", "SpeedButton6",
-                    "SpeedButton7", kDruckDe.c_str(), kDruckEn.c_str(), false, "", "maxSPL", "close window",
-                    "SaveBox", "SpeedButton2", "Fenster drucken?"},
-        FrameWindow{"Tri", opener(Tri), "SpeedButton4", "SpeedButton1", "", "", "", kTrimodeDe.c_str(),
-                    kTrimodeEn.c_str(), false, "Trimode", "", "close window", "SaveFilter", "SpeedButton3",
-                    "Fenster drucken?"},
-        FrameWindow{"displacement", opener(displacement), "SpeedButton4", "SpeedButton1", "SpeedButton5",
-                    "SpeedButton6", "SpeedButton7", kDisplacementDe.c_str(), kDisplacementEn.c_str(), false, "",
-                    "displacement", "close window", "SaveBox", "SpeedButton3", "Fenster drucken?"},
-        FrameWindow{"coils", opener(coils), "SpeedButton3", "SpeedButton1", "", "", "",
-                    "https://help.example.org/kvlhlp/derorovadodav.udiz#Spulen_selber_wickeln",
-                    "https://help.example.org/kvlhlp/korvaldehelp.html#Winding_of_air_coils", false, "", "",
-                    "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"}),
-    [](const ::testing::TestParamInfo<FrameWindow>& info) { return std::string(info.param.name); });
+const FrameWindow kFrameWindows[] = {
+    FrameWindow{"closed", opener(closed), "SpeedButton3", "SpeedButton1", "SpeedButton6", "SpeedButton8",
+                "SpeedButton9", kClosedDe.c_str(), kClosedEn.c_str(), true, "Geschlossen", "closed",
+                "close window"},
+    FrameWindow{"Reflex", opener(Reflex), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kReflexDe.c_str(), kReflexEn.c_str(), true, "Bassreflex", "reflex",
+                "close window"},
+    FrameWindow{"bandkiste", opener(bandkiste), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kBandDe.c_str(), kBandEn.c_str(), true, "geschl.Bandpass", "cbandpass",
+                "close window"},
+    FrameWindow{"ventpass", opener(ventpass), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kVentDe.c_str(), kVentEn.c_str(), true, "vbandpass", "vbandpass",
+                "close window"},
+    FrameWindow{"TP", opener(TP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kLowPassDe.c_str(), kLowPassEn.c_str(), true, "Tiefpass", "lowpass", "close window",
+                "SaveFilter"},
+    FrameWindow{"HP", opener(HP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kHighPassDe.c_str(), kHighPassEn.c_str(), true, "Hochpass", "highpass", "close window",
+                "SaveFilter"},
+    FrameWindow{"BP", opener(BP), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kBandPassDe.c_str(), kBandPassEn.c_str(), true, "Bandpass", "bandpass", "close window",
+                "SaveFilter"},
+    FrameWindow{"weiche", opener(weiche), "SpeedButton4", "SpeedButton1", "SpeedButton7", "SpeedButton6", "",
+                kTotalDe.c_str(),
+                kTotalEn.c_str(), true, "", "TotXover", "close window", "SaveFilter", "SpeedButton3",
+                "Fenster drucken?", true, true},
+    FrameWindow{"Chassisform", opener(Chassisform), "Button4", "Button5", "", "", "", kDriverDe.c_str(),
+                kDriverEn.c_str(), false, "", "", "close window without accepting values"},
+    FrameWindow{"ResultCompare", opener(ResultCompare), "SpeedButton4", "SpeedButton1", "", "", "",
+                kCompareDe.c_str(), kCompareEn.c_str(), true, "", "", "close window", "SaveBox", "", "", true},
+    FrameWindow{"dezibelarea", opener(dezibelarea), "SpeedButton4", "SpeedButton1", "SpeedButton6",
+                "SpeedButton7", "", kInterferenceDe.c_str(), kInterferenceEn.c_str(), false, "", "interferenz",
+                "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", false, true},
+    FrameWindow{"quader", opener(quader), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kQuaderDe.c_str(), kQuaderEn.c_str(), true, "quad", "quad", "close window", "SaveHousings",
+                "SpeedButton3", "Fenster drucken?"},
+    // Its open flow has a no-data message of its own (tests/horn).
+    FrameWindow{"Expo", opener(Expo), "SpeedButton4", "SpeedButton1", "SpeedButton5", "", "SpeedButton7",
+                kExpoDe.c_str(), kExpoEn.c_str(), false, "Expo", "Expo-Horn", "close window", "SaveBox",
+                "SpeedButton3", "Fenster drucken?"},
+    // It reads the language and the colour on show only.
+    FrameWindow{"TML", opener(TML), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
+                kTmlDe.c_str(), kTmlEn.c_str(), false, "TML", "TML", "close window", "SaveBox", "SpeedButton2",
+                "Fenster drucken?", false, true},
+    FrameWindow{"offen", opener(offen), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kOpenDe.c_str(), kOpenEn.c_str(), false, "Offen", "open", "close window",
+                "SaveBox", "SpeedButton3", "Fenster drucken?"},
+    FrameWindow{"trapezbox", opener(trapezbox), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "", kTrapezDe.c_str(), kTrapezEn.c_str(), true, "trapez", "trapez", "close window",
+                "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+    FrameWindow{"pyramide", opener(pyramide), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "", kPyramidDe.c_str(), kPyramidEn.c_str(), true, "pyramide", "pyramide", "close window",
+                "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+    FrameWindow{"Zylinderform", opener(Zylinderform), "SpeedButton4", "SpeedButton1", "SpeedButton5",
+                "SpeedButton6", "", kCylinderDe.c_str(), kCylinderEn.c_str(), true, "cylinder", "cylinder",
+                "close window", "SaveHousings", "SpeedButton3", "Fenster drucken?"},
+    FrameWindow{"Messenform", opener(Messenform), "SpeedButton4", "SpeedButton1", "", "", "",
+                kMeasurementDe.c_str(), kMeasurementEn.c_str(), true, "", "", "close window"},
+    FrameWindow{"tspara", opener(tspara), "SpeedButton4", "SpeedButton1", "", "", "", kTsparaDe.c_str(),
+                kTsparaEn.c_str(), false, "", "", "close window without saving values", "SaveBox", "SpeedButton3",
+                "Fenster drucken?"},
+    FrameWindow{"QLmess", opener(QLmess), "SpeedButton3", "SpeedButton1", "", "", "", kQLmessDe.c_str(),
+                kQLmessEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true},
+    FrameWindow{"Druck", opener(Druck), "SpeedButton3", "SpeedButton1", "SpeedButton5", "SpeedButton6",
+                "SpeedButton7", kDruckDe.c_str(), kDruckEn.c_str(), false, "", "maxSPL", "close window",
+                "SaveBox", "SpeedButton2", "Fenster drucken?"},
+    FrameWindow{"Tri", opener(Tri), "SpeedButton4", "SpeedButton1", "", "", "", kTrimodeDe.c_str(),
+                kTrimodeEn.c_str(), false, "Trimode", "", "close window", "SaveFilter", "SpeedButton3",
+                "Fenster drucken?"},
+    FrameWindow{"displacement", opener(displacement), "SpeedButton4", "SpeedButton1", "SpeedButton5",
+                "SpeedButton6", "SpeedButton7", kDisplacementDe.c_str(), kDisplacementEn.c_str(), false, "",
+                "displacement", "close window", "SaveBox", "SpeedButton3", "Fenster drucken?"},
+    // No files and no settings section: its state is the text of its controls.
+    FrameWindow{"RDurch", opener(RDurch), "SpeedButton3", "SpeedButton1", "", "", "", kPortToolDe.c_str(),
+                kPortToolEn.c_str(), true, "", "", "close window", "SaveBox", "SpeedButton2",
+                "Fenster drucken?"},
+    // Its print button prints at once; it reads the language and the colour on show.
+    FrameWindow{"Bruttovolumen", opener(Bruttovolumen), "SpeedButton2", "SpeedButton1", "SpeedButton3",
+                "SpeedButton4", "", kVolumeCorrectionDe.c_str(), kVolumeCorrectionEn.c_str(), false, "",
+                "volcorrection", "close window", "SaveBox", "", "", false, true},
+    FrameWindow{"coils", opener(coils), "SpeedButton3", "SpeedButton1", "", "", "",
+                kCoilsDe.c_str(), kCoilsEn.c_str(), false, "", "",
+                "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"}};
+
+/// The rows of the windows that have a part.
+std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {
+    std::vector<FrameWindow> rows;
+    for (const FrameWindow& row : kFrameWindows)
+        if (has(row)) rows.push_back(row);
+    return rows;
+}
+
+std::string rowName(const ::testing::TestParamInfo<FrameWindow>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(FrameWindows, Contract, ::testing::ValuesIn(kFrameWindows), rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, DriverLinkContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.driverLinkButton != 0; })),
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, SaveContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.saveButton != 0; })), rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, OpenContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.openButton != 0; })), rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, SettingsContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.settingsSection != 0; })),
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, PrintContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return *r.printButton != 0; })), rowName);
+INSTANTIATE_TEST_SUITE_P(FrameWindows, ColourContract,
+                         ::testing::ValuesIn(rowsWith([](const FrameWindow& r) { return !r.ownColours; })), rowName);
+
+// The windows the program creates that have no row, and why.
+const std::map<std::string, std::string> kNotOnTheFrame = {
+    {"Form1", "the main window: its menus, panels and help are the shell's (tests/shell)"},
+    {"gueten", "a picture window without buttons: only its caption follows the language (tests/boxes)"},
+    {"swerte", "a picture window without buttons, as gueten"},
+    {"options", "the options window edits the settings file itself; no help, files or print (tests/shell)"},
+    {"about", "the about window: the name, the version and an OK button"},
+    {"assistent", "the assistant: a text for each design step with back and forward buttons; no help, files or print"},
+};
+
+class FrameTable : public shelltest::ShellTest {};
+
+TEST_F(FrameTable, TheListOfWindowsIsTheSetTheProgramCreates) {
+    start();
+    std::vector<std::string> created;
+    for (const auto& form : application().forms()) created.push_back(form->name());
+    const std::set<std::string> listed(testwindows::kProgramWindows.begin(), testwindows::kProgramWindows.end());
+    for (const std::string& name : created)
+        EXPECT_TRUE(listed.count(name)) << "the program creates " << name << ", missing in tests/support/program_windows.h";
+    for (const std::string& name : listed)
+        EXPECT_NE(std::find(created.begin(), created.end(), name), created.end())
+            << name << " is listed in tests/support/program_windows.h, but the program creates no such window";
+}
+
+TEST(FrameTableRows, EveryWindowOfTheProgramHasARowOrAReasonWhyNot) {
+    std::set<std::string> rows;
+    for (const FrameWindow& row : kFrameWindows) rows.insert(row.name);
+    const std::set<std::string> windows(testwindows::kProgramWindows.begin(), testwindows::kProgramWindows.end());
+    for (const std::string& name : windows)
+        if (!rows.count(name) && !kNotOnTheFrame.count(name))
+            ADD_FAILURE() << "the program creates " << name << ", which has no row in kFrameWindows";
+    for (const std::string& name : rows)
+        EXPECT_TRUE(windows.count(name)) << "the row " << name << " names no window the program creates";
+    for (const auto& [name, reason] : kNotOnTheFrame) {
+        EXPECT_TRUE(windows.count(name)) << name << " is no window the program creates";
+        EXPECT_FALSE(rows.count(name)) << name << " has a row and a reason not to";
+    }
+}
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 
@@ -232,13 +231,11 @@ TEST_F(TmlWindowTest, TheSettingsSectionComesBackOnlyOnTheFirstActivationAfterAS
     EXPECT_EQ(w.Edit1->text(), "100");
 }
 
-/// A written file, its [TSP] date blanked, against a golden file (rewritten
-/// instead with KORVALDE_UPDATE_GOLDEN set).
+/// A written file, its [TSP] date blanked, against a golden file.
 void expectGoldenWithoutDate(const std::string& written, const std::string& name) {
     const std::string text =
         std::regex_replace(testfiles::readAll(written), std::regex("savedate=[0-9.]+"), "savedate=DATE");
-    if (std::getenv("KORVALDE_UPDATE_GOLDEN")) testfiles::writeAll(golden(name), text);
-    EXPECT_TRUE(testfiles::sameText(text, testfiles::readAll(golden(name))));
+    EXPECT_TRUE(testfiles::sameAsGoldenText(text, golden(name)));
 }
 
 TEST_F(TmlWindowTest, TheConfigurationFileAndItsReadBack) {

@@ -1,74 +1,95 @@
-// Starts the program offscreen and opens and renders every window it has,
-// in German and then in English. A handler that throws or an error message
-// fails it. The pictures land in the build folder (de/, en/) for people to
-// look at.
+// Starts the program offscreen and opens and renders each window it has
+// (tests/support/program_windows.h), in German and then in English, one test
+// case a window so that they run in parallel and a failure names its window. A handler that throws or an
+// error message fails it. The pictures land in the build folder (de/, en/)
+// for people to look at.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "platform/ini_file.h"
+#include "program_windows.h"
 #include "qt_fixture.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 
 namespace {
 
+using testwindows::kProgramWindows;
+
 class Smoke : public qttest::QtTest {
 protected:
-    /// Shows every window afresh (a window reads the language as it shows),
+    /// Creates the program's windows as a start does, each test afresh.
+    void start() {
+        resetSharedRecords();
+        // Windows may ask things as they open; unanswered questions are reported, not failed.
+        expectAllDialogsAnswered_ = false;
+        ASSERT_TRUE(programDir_.isValid());
+        platform::userAction([&] { shell::CreateForms({programDir_.path().toStdString()}); });
+        binding_->attachAll();
+        settle();
+        ASSERT_FALSE(platform::application().forms().empty());
+        EXPECT_TRUE(platform::application().forms().front()->visible()) << "the main window shows itself";
+    }
+    /// Shows the window afresh (a window reads the language as it shows),
     /// renders it and saves the picture into `folder`.
-    void renderEveryWindow(const QString& folder) {
+    void render(platform::Form& form, const QString& folder) {
+        SCOPED_TRACE(form.name() + " in " + folder.toStdString());
         const QDir dir(QString(KORVALDE_PNG_DIR) + "/" + folder);
         QDir().mkpath(dir.path());
-        for (const auto& form : platform::application().forms()) {
-            SCOPED_TRACE(form->name() + " in " + folder.toStdString());
-            platform::userAction([&] {
-                if (form.get() != platform::application().mainForm()) form->hide();
-                form->show();
-            });
-            settle();
-            const QImage image = binding_->renderForm(*form);
-            ASSERT_FALSE(image.isNull());
-            EXPECT_GE(image.width(), form->clientWidth());
-            EXPECT_GE(image.height(), form->clientHeight());
-            EXPECT_TRUE(image.save(dir.filePath(QString::fromStdString(form->name()) + ".png")));
-        }
+        platform::userAction([&] {
+            if (&form != platform::application().mainForm()) form.hide();
+            form.show();
+        });
+        settle();
+        const QImage image = binding_->renderForm(form);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GE(image.width(), form.clientWidth());
+        EXPECT_GE(image.height(), form.clientHeight());
+        EXPECT_TRUE(image.save(dir.filePath(QString::fromStdString(form.name()) + ".png")));
     }
+    /// The language changes as the options window changes it.
+    void switchToEnglish() {
+        platform::userAction([&] {
+            platform::IniFile(AppSettings.SettingsFile).writeString("Info", "Sprache", "english");
+            ReadAppSettings();
+            Form1->applyOptions();
+            Form1->RefreshMainPanel(AppSettings.CurrentPanel);
+            Form1->invalidate();
+        });
+        settle();
+        EXPECT_EQ(Form1->TabLabel[1]->caption(), "Measurements");
+    }
+    void expectNoError() {
+        for (const std::string& e : platform::application().handlerExceptions())
+            ADD_FAILURE() << "exception in a handler: " << e;
+        for (const auto& m : services_->messages())
+            if (m.request.kind == platform::MsgKind::Error) ADD_FAILURE() << "error message: " << m.request.text;
+        for (const std::string& d : services_->unansweredDialogs()) std::cout << "unanswered while opening: " << d << '\n';
+    }
+
+    QTemporaryDir programDir_;
 };
 
-TEST_F(Smoke, EveryWindowOpensAndRendersInBothLanguagesWithoutAnError) {
-    // Windows may ask things as they open; unanswered questions are reported, not failed.
-    expectAllDialogsAnswered_ = false;
-    QTemporaryDir programDir;
-    ASSERT_TRUE(programDir.isValid());
-    platform::userAction([&] { shell::CreateForms({programDir.path().toStdString()}); });
-    binding_->attachAll();
-    settle();
-    const auto& forms = platform::application().forms();
-    ASSERT_FALSE(forms.empty());
-    EXPECT_TRUE(forms.front()->visible()) << "the main window shows itself";
-    renderEveryWindow("de");
+class SmokeWindow : public Smoke, public ::testing::WithParamInterface<std::string> {};
 
-    // The language changes as the options window changes it.
-    platform::userAction([&] {
-        platform::IniFile(AppSettings.SettingsFile).writeString("Info", "Sprache", "english");
-        ReadAppSettings();
-        Form1->applyOptions();
-        Form1->RefreshMainPanel(AppSettings.CurrentPanel);
-        Form1->invalidate();
-    });
-    settle();
-    EXPECT_EQ(Form1->TabLabel[1]->caption(), "Measurements");
-    renderEveryWindow("en");
-
-    for (const std::string& e : platform::application().handlerExceptions()) ADD_FAILURE() << "exception in a handler: " << e;
-    for (const auto& m : services_->messages())
-        if (m.request.kind == platform::MsgKind::Error) ADD_FAILURE() << "error message: " << m.request.text;
-    for (const std::string& d : services_->unansweredDialogs()) std::cout << "unanswered while opening: " << d << '\n';
+TEST_P(SmokeWindow, OpensAndRendersInBothLanguagesWithoutAnError) {
+    start();
+    platform::Form* form = platform::application().findForm(GetParam());
+    ASSERT_NE(form, nullptr) << GetParam() << " is not created by the program";
+    render(*form, "de");
+    switchToEnglish();
+    render(*form, "en");
+    expectNoError();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SmokeWindow, ::testing::ValuesIn(kProgramWindows),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

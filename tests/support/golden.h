@@ -1,17 +1,67 @@
 #pragma once
 // Comparing a written file or text with a golden file: the first line that
 // differs is reported with its number and with CR and LF made visible.
+//
+// A compare never writes a golden file. When one fails, the actual output is
+// kept in the build folder, below golden-actual/ at the golden's path in the
+// source tree with ".actual" added, and the failure names that file;
+// `make update-golden` copies the kept files over their goldens. A compare
+// that passes removes what an earlier failure kept of its golden.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 #include "test_files.h"
 
+#ifndef KORVALDE_SOURCE_DIR
+#error "KORVALDE_SOURCE_DIR must name the source tree"
+#endif
+#ifndef KORVALDE_GOLDEN_ACTUAL_DIR
+#error "KORVALDE_GOLDEN_ACTUAL_DIR must name the folder of kept golden output"
+#endif
+
 namespace testfiles {
+
+/// Where goldens live and where the output of failed compares is kept.
+struct GoldenPlaces {
+    std::filesystem::path sourceRoot = KORVALDE_SOURCE_DIR;
+    std::filesystem::path keptRoot = KORVALDE_GOLDEN_ACTUAL_DIR;
+};
+
+/// The file that keeps the actual output of a failed compare with `golden`:
+/// its path below the source tree, below `keptRoot`, with ".actual" added.
+inline std::filesystem::path keptActualFile(const std::filesystem::path& golden, const GoldenPlaces& places = {}) {
+    const auto absolute = std::filesystem::absolute(golden).lexically_normal();
+    auto relative = absolute.lexically_relative(places.sourceRoot.lexically_normal());
+    // A golden outside the source tree keeps its output under its own full path.
+    if (relative.empty() || *relative.begin() == "..") relative = absolute.relative_path();
+    return places.keptRoot / (relative.string() + ".actual");
+}
+
+/// Keeps `actual` as the output of a failed compare with `golden` and
+/// returns the kept file. Written under another name first and then renamed,
+/// so that tests running in parallel never see half a file.
+inline std::filesystem::path keepActual(const std::filesystem::path& golden, const std::string& actual,
+                                        const GoldenPlaces& places = {}) {
+    const auto kept = keptActualFile(golden, places);
+    const auto partial = kept.string() + ".part" + std::to_string(::getpid());
+    writeAll(partial, actual);
+    std::filesystem::rename(partial, kept);
+    return kept;
+}
+
+/// Removes what a failed compare kept of `golden`, after it passed again.
+inline void forgetActual(const std::filesystem::path& golden, const GoldenPlaces& places = {}) {
+    std::error_code ec;
+    std::filesystem::remove(keptActualFile(golden, places), ec);
+}
 
 /// `text` with "\r" and "\n" shown as \r and \n.
 inline std::string visibleLineEnds(const std::string& text) {
@@ -57,21 +107,40 @@ inline ::testing::AssertionResult sameText(const std::string& actual, const std:
                                          << visibleLineEnds(a.size() < e.size() ? e[n] : a[n]);
 }
 
-/// The same for a file written by the program and a golden file.
-inline ::testing::AssertionResult sameAsGolden(const std::filesystem::path& written,
-                                               const std::filesystem::path& golden) {
-    if (!std::filesystem::exists(written)) return ::testing::AssertionFailure() << written << " was not written";
-    if (!std::filesystem::exists(golden)) return ::testing::AssertionFailure() << "no golden file " << golden;
-    return sameText(readAll(written), readAll(golden));
+/// The outcome of a compare of `actual` with `golden`: `difference` says what
+/// differs ("" when nothing does); a failure keeps `actual` and names it.
+inline ::testing::AssertionResult goldenOutcome(const std::string& actual, const std::filesystem::path& golden,
+                                                const std::string& difference, const GoldenPlaces& places) {
+    if (difference.empty()) {
+        forgetActual(golden, places);
+        return ::testing::AssertionSuccess();
+    }
+    const auto kept = keepActual(golden, actual, places);
+    return ::testing::AssertionFailure() << golden.string() << ": " << difference << "\n(the actual output is kept in "
+                                         << kept.string() << "; `make update-golden` copies it over the golden)";
 }
 
-/// Expects `written` to equal `golden`; with KORVALDE_UPDATE_GOLDEN set in
-/// the environment the golden file is written instead.
-inline void expectGolden(const std::filesystem::path& written, const std::filesystem::path& golden) {
-    if (std::getenv("KORVALDE_UPDATE_GOLDEN")) {
-        std::filesystem::copy_file(written, golden, std::filesystem::copy_options::overwrite_existing);
-        return;
+/// Success when `actual` equals the golden file byte for byte; else the
+/// first differing line, and `actual` is kept.
+inline ::testing::AssertionResult sameAsGoldenText(const std::string& actual, const std::filesystem::path& golden,
+                                                   const GoldenPlaces& places = {}) {
+    std::string difference = "no golden file";
+    if (std::filesystem::exists(golden)) {
+        const auto result = sameText(actual, readAll(golden));
+        difference = result ? "" : result.message();
     }
+    return goldenOutcome(actual, golden, difference, places);
+}
+
+/// The same for a file written by the program and a golden file.
+inline ::testing::AssertionResult sameAsGolden(const std::filesystem::path& written,
+                                               const std::filesystem::path& golden, const GoldenPlaces& places = {}) {
+    if (!std::filesystem::exists(written)) return ::testing::AssertionFailure() << written << " was not written";
+    return sameAsGoldenText(readAll(written), golden, places);
+}
+
+/// Expects `written` to equal `golden`.
+inline void expectGolden(const std::filesystem::path& written, const std::filesystem::path& golden) {
     EXPECT_TRUE(sameAsGolden(written, golden)) << written << " differs from " << golden;
 }
 
