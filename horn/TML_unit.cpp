@@ -14,6 +14,11 @@ TTML* TML = nullptr;
 
 namespace {
 
+/// The groups of declared fields: the line's results, the box's volume and length.
+constexpr std::size_t kLineResults = 0, kBoxInputs = 1;
+/// t, b and l1 as inputs, cm.
+constexpr frame::Range kSide = frame::above(0);
+
 /// A volume text: no decimals above 50 l, one otherwise, the language's mark.
 std::string volumeText(double litres) { return localNumber(litres, litres > 50 ? 0 : 1); }
 
@@ -83,9 +88,17 @@ void TTML::createControls() {
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 248, 477, 98);
     Label4 = label(GroupBox1, "Label4", 10, 16);
-    Label2 = label(GroupBox1, "Label2", 10, 32);
+    Inputs.add({.results = {{.label = &Label2, .name = "Label2", .left = 10, .top = 32,
+                             .prefix = {"Resonanzfrequenz der Leitung fp= ", "resonancy frequency of pipe fp= "},
+                             .decimals = 0, .unit = "Hz"},
+                            {.label = &Label5, .name = "Label5", .left = 10, .top = 64,
+                             .prefix = {"Gesamtlänge der Leitung l= ", "total length of pipe l= "}, .decimals = 0,
+                             .unit = "cm"}},
+                .compute = [this](const frame::Values&) {
+                    return Line.valid ? frame::Outcome{Line.fp, Line.length} : frame::Outcome{};
+                }},
+               GroupBox1);
     Label3 = label(GroupBox1, "Label3", 10, 48);
-    Label5 = label(GroupBox1, "Label5", 10, 64);
     Label1 = label(GroupBox1, "Label1", 10, 80);
     CheckBox1 = checkBox(GroupBox1, "CheckBox1", 262, 14, 205);
 }
@@ -94,10 +107,16 @@ void TTML::createDimensionControls() {
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
     GroupBox3->setBounds(8, 350, 477, 122);
     const int rows[] = {14, 35, 56, 77, 98};
-    Label8 = label(GroupBox3, "Label8", 10, rows[0] + 4);
-    Edit1 = edit(GroupBox3, "Edit1", 118, rows[0], 56, "100");
-    Label11 = label(GroupBox3, "Label11", 10, rows[1] + 4);
-    Edit2 = edit(GroupBox3, "Edit2", 118, rows[1], 56, "200");
+    const auto recompute = [this] { CalcTmlCrossSection(); };
+    Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 118, .top = rows[0], .width = 56,
+                            .label = &Label8, .labelName = "Label8", .labelLeft = 10, .labelTop = rows[0] + 4,
+                            .caption = {"Volumen (l) : ", "volume (l) : "}, .unit = "l", .defaultText = "100",
+                            .valid = frame::from(0.1), .key = "volume", .onChange = recompute},
+                           {.edit = &Edit2, .name = "Edit2", .left = 118, .top = rows[1], .width = 56,
+                            .label = &Label11, .labelName = "Label11", .labelLeft = 10, .labelTop = rows[1] + 4,
+                            .caption = {"Länge l (cm) : ", "length l (cm) : "}, .unit = "cm", .defaultText = "200",
+                            .valid = frame::from(2), .key = "length_l", .onChange = recompute}}},
+               GroupBox3);
     // The three blue labels offer a start value or choose the computed dimension.
     Label9 = label(GroupBox3, "Label9", 10, rows[2] + 4);
     Edit3 = edit(GroupBox3, "Edit3", 118, rows[2], 56, "30");
@@ -116,7 +135,10 @@ void TTML::createDimensionControls() {
         l->setFontColor(colors::Blue);
         l->setCursor(Cursor::Hand);
     }
-    for (Edit* e : {Edit3, Edit4, Edit5}) e->setEnabled(false);
+    for (Edit* e : {Edit3, Edit4, Edit5}) {
+        e->setEnabled(false);
+        e->setShowHint(true);
+    }
     for (RadioButton* r : {Radt, Radb, Radl1}) r->setEnabled(false);
 
     CheckBox2 = checkBox(GroupBox3, "CheckBox2", 215, 14, 255, "", true);
@@ -164,8 +186,6 @@ std::vector<frame::WindowText> TTML::captionTable() {
         {RadioButton2, "mit Koppelvolumen", "with couple volume", nullptr, nullptr},
         {RadioButton3, "Offset Driver Line", "Offset Driver Line", nullptr, nullptr},
         {Label7, "Material: ", "material: ", nullptr, nullptr},
-        {Label8, "Volumen (l) : ", "volume (l) : ", nullptr, nullptr},
-        {Label11, "Länge l (cm) : ", "length l (cm) : ", nullptr, nullptr},
         {Label9, "Tiefe t (cm) :", "width t (cm) :", nullptr, nullptr},
         {Label10, "Höhe b (cm) : ", "height b (cm) : ", nullptr, nullptr},
         {Label12, "Länge l1 (cm) : ", "length l1 (cm) : ", nullptr, nullptr},
@@ -194,13 +214,21 @@ void setMaterials(ListBox& list, bool english) {
 void TTML::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    Inputs.applyTexts(false);
+    showSideHints(false);
     setMaterials(*ListBox1, false);
 }
 
 void TTML::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    Inputs.applyTexts(true);
+    showSideHints(true);
     setMaterials(*ListBox1, true);
+}
+
+void TTML::showSideHints(bool english) {
+    for (Edit* e : {Edit3, Edit4, Edit5}) e->setHint(frame::rangeText(kSide, {}, "cm", english));
 }
 
 std::string TTML::plainCaption() const {
@@ -218,8 +246,9 @@ void TTML::connectHandlers() {
         r->OnClick = handler(this, &TTML::RadioButton0Click);
     for (CheckBox* c : {CheckBox1, CheckBoxtab}) c->OnClick = handler(this, &TTML::CheckBox1Click);
     ListBox1->OnClick = handler(this, &TTML::CheckBox1Click);
-    for (Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5}) e->OnChange = handler(this, &TTML::Edit1Change);
-    CheckBox2->OnClick = handler(this, &TTML::Edit1Change);
+    const auto recompute = [this](Control&) { CalcTmlCrossSection(); };
+    for (Edit* e : {Edit3, Edit4, Edit5}) e->OnChange = recompute;
+    CheckBox2->OnClick = recompute;
     for (RadioButton* r : {Radt, Radb, Radl1}) r->OnClick = handler(this, &TTML::RadtClick);
     Label9->OnClick = handler(this, &TTML::Label9Click);
     Label10->OnClick = handler(this, &TTML::Label10Click);
@@ -264,7 +293,6 @@ void TTML::RadioButton0Click(Control&) {
 }
 
 void TTML::CheckBox1Click(Control&) { CalcTml(); }
-void TTML::Edit1Change(Control&) { CalcTmlCrossSection(); }
 
 void TTML::RadtClick(Control&) {
     DefaultTmlSection();
@@ -325,12 +353,9 @@ void TTML::CalcTml() {
         Label1->setCaption("");
     Label4->setCaption((english ? "total volume Vp= " : "Gesamtvolumen Vp= ") + value(volumeText(Line.Vp)) +
                        " Liter");
-    Label2->setCaption((english ? "resonancy frequency of pipe fp= " : "Resonanzfrequenz der Leitung fp= ") +
-                       value(formatFixed(Line.fp, 0)) + " Hz");
     const std::string cutLead = english ? "lower cut frequency fgu" : "untere Grenzfrequenz fgu";
     Label3->setCaption(Line.valid && Line.fgu > 1 ? cutLead + "= " + formatFixed(Line.fgu, 0) + " Hz" : cutLead + " ?");
-    Label5->setCaption((english ? "total length of pipe l= " : "Gesamtlänge der Leitung l= ") +
-                       value(formatFixed(Line.length, 0)) + " cm");
+    Inputs.recompute(kLineResults);
     if (!Line.valid) {
         // No line for this Qts: the box edits keep what they hold.
         Label6->setCaption(english ? "density ?" : "Dichte ?");
@@ -350,16 +375,15 @@ void TTML::CalcTmlCrossSection() {
     const bool english = isEnglish();
     horn::TmlSectionInput in;
     in.type = lineType();
-    in.V = editValue(*Edit1, 0);
-    in.l = editValue(*Edit2, 0);
+    Inputs.recompute(kBoxInputs);
+    in.V = Inputs.value(*Edit1);
+    in.l = Inputs.value(*Edit2);
     in.square = CheckBox2->checked();
     in.computed = dimensionSet();
-    colourEdit(*Edit1, horn::tmlVolumeValid(in.V));
-    colourEdit(*Edit2, horn::tmlLengthValid(in.l));
-    /// An input edit: its value, red when not above 0.
+    /// An input edit: its value, red outside its range.
     const auto input = [](Edit& e) {
         const double v = editValue(e, 0);
-        colourEdit(e, v > 0);
+        e.setColor(frame::rangeColour(v, kSide, {}));
         return v;
     };
     /// A result edit: the value with one decimal.

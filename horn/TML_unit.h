@@ -42,11 +42,11 @@ public:
     platform::GroupBox* GroupBox3;        ///< "Boxengröße"
     platform::CheckBox* CheckBox2;        ///< square cross-section, t = b
     platform::Label* Label8;              ///< "Volumen (l) : "
-    platform::Edit* Edit1;                ///< box volume V, l
+    platform::Edit* Edit1;                ///< box volume V, from 0.1 l
     platform::Label* Label11;             ///< "Länge l (cm) : "
-    platform::Edit* Edit2;                ///< line length l, cm
+    platform::Edit* Edit2;                ///< line length l, from 2 cm
     platform::Label* Label9;              ///< "Tiefe t (cm) :", blue; a click offers 1.25 x the diameter
-    platform::Edit* Edit3;                ///< depth t, cm
+    platform::Edit* Edit3;                ///< depth t, above 0 cm as an input
     platform::RadioButton* Radt;          ///< type 2 computes t
     platform::Label* Label10;             ///< "Höhe b (cm) : ", blue; a click offers 1.25 x the diameter
     platform::Edit* Edit4;                ///< height b, cm
@@ -72,6 +72,7 @@ public:
     platform::Button* Button1;            ///< "-", cancel: Escape closes
     /// The module window frame: options, files, print, help.
     frame::WindowFrame Frame;
+    frame::Fields Inputs{*this};          ///< Edit1, Edit2; the results Label2, Label5
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -86,7 +87,6 @@ public:
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void RadioButton0Click(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);
-    void Edit1Change(platform::Control& sender);
     void RadtClick(platform::Control& sender);
     void Label9Click(platform::Control& sender);
     void Label10Click(platform::Control& sender);
@@ -123,10 +123,12 @@ private:
     void drawPictures();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The range of t, b and l1 in their hints.
+    void showSideHints(bool english);
     /// Sets the check boxes, the material and the line type from a section
     /// (the type only when it is 0..3), recomputes, then sets the edits.
     void restoreControls(const platform::IniFile& ini, const std::string& section);
-    /// The check boxes' and the dimension edits' keys, each in the order they are written.
+    /// The check boxes' and the dimension edits' keys (after the fields' keys), each in the order they are written.
     std::vector<frame::KeyRow> choiceKeys();
     std::vector<frame::KeyRow> dimensionKeys();
     bool restorePending_ = false;   ///< [TML] is put back on the first activation after a show

@@ -26,8 +26,7 @@ std::vector<frame::KeyRow> TTML::choiceKeys() {
 }
 
 std::vector<frame::KeyRow> TTML::dimensionKeys() {
-    return {{Edit1, "volume", "100"}, {Edit2, "length_l", "200"}, {Edit3, "width", "30"},
-            {Edit4, "height", "40"},  {Edit5, "length_l1", "5"}};
+    return {{Edit3, "width", "30"}, {Edit4, "height", "40"}, {Edit5, "length_l1", "5"}};
 }
 
 void TTML::restoreControls(const IniFile& ini, const std::string& s) {
@@ -40,6 +39,7 @@ void TTML::restoreControls(const IniFile& ini, const std::string& s) {
     // The result labels follow the restored choices (the material's index
     // starts no handler); the stored edit texts then replace the computed ones.
     CalcTml();
+    Inputs.read(ini, s);
     frame::readKeys(dimensionKeys(), ini, s);
 }
 
@@ -48,6 +48,7 @@ void TTML::restoreControls(const IniFile& ini, const std::string& s) {
 void TTML::ReadSettingsSection(const IniFile& ini) { restoreControls(ini, kSection); }
 
 void TTML::WriteSettingsSection(IniText& t) {
+    Inputs.write(t, kSection);
     frame::writeKeys(dimensionKeys(), t, kSection);
     frame::writeKeys(choiceKeys(), t, kSection);
     t.setInt(kSection, "type", lineType());
@@ -77,6 +78,7 @@ void TTML::WriteModuleConfig(const std::string& fileName) {
             frame::writeKeys(choiceKeys(), t, kSection);
             t.setInt(kSection, "insulation", ListBox1->itemIndex());
             t.setInt(kSection, "type", lineType());
+            Inputs.write(t, kSection);
             frame::writeKeys(dimensionKeys(), t, kSection);
             t.setInt(kSection, "dimensionset", dimensionSet());
         },

@@ -20,7 +20,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void paint(Edit& e, bool red, bool yellow) { e.setColor(red ? colors::Red : yellow ? colors::Yellow : colors::Window); }
+/// The groups of declared fields: the cut frequency, the horn, the linear sides.
+constexpr std::size_t kCut = 0, kHorn = 1, kSides = 2;
+/// The upper cut frequency fo, Hz: red outside (and below the horn's fu), yellow above 500 Hz.
+constexpr frame::Range kUpperCutValid = frame::between(50, 10000);
+constexpr frame::Range kUpperCutUsual = frame::upTo(500);
 
 /// A number for a German label (comma) or an English one (point).
 std::string labelNumber(double v, int decimals, bool english) {
@@ -53,21 +57,32 @@ TExpo::TExpo()
 void TExpo::createControls() {
     setClientSize(980, 600);
     // Horn constant, throat and mouth.
-    Label1 = label(nullptr, "Label1", 8, 8);
-    Editfu = edit(nullptr, "Editfu", 160, 4, 50, "50");
+    Inputs.add({.fields = {{.edit = &Editfu, .name = "Editfu", .left = 160, .top = 4, .width = 50, .label = &Label1,
+                            .labelName = "Label1", .labelLeft = 8, .labelTop = 8,
+                            .caption = {"untere Grenzfrequenz", "lower cut frequency"}, .unit = "Hz",
+                            .defaultText = "50", .valid = frame::between(20, 500), .usual = frame::between(40, 150),
+                            .configKey = "fu", .configDefault = "1", .onChange = [this] { RecommendHornConstant(); }}}});
     Label2 = label(nullptr, "Label2", 8, 28, "-");
     Label15 = label(nullptr, "Label15", 8, 50);
     Label15->setCursor(Cursor::Hand);
-    Edit_k = edit(nullptr, "Edit_k", 160, 46, 50, "1");
+    // The captions of k and Ah take values by a click, so they do not reset their fields.
+    const auto design = [this] { CalcHornDesign(); };
+    Inputs.add({.fields = {{.edit = &Edit_k, .name = "Edit_k", .left = 160, .top = 46, .width = 50, .unit = "1/m",
+                            .defaultText = "1", .substitute = -1, .valid = frame::between(0.0001, 20),
+                            .usual = frame::between(1.3, 10), .configKey = "k-value", .onChange = design},
+                           {.edit = &Ah, .name = "Ah", .left = 160, .top = 70, .width = 50, .unit = "cm²",
+                            .defaultText = "400", .substitute = -1, .valid = {5, 3000, false, false},
+                            .usual = frame::between(50, 1000), .configKey = "Ah", .configDefault = "1",
+                            .onChange = design},
+                           {.edit = &Edit4, .name = "Edit4", .left = 160, .top = 112, .width = 50,
+                            .defaultText = "1000", .substitute = -1, .onChange = design}}});
+    Edit4->setEnabled(false);
     Label16 = label(nullptr, "Label16", 216, 50, "");
     Label4 = label(nullptr, "Label4", 8, 74);
-    Ah = edit(nullptr, "Ah", 160, 70, 50, "400");
     Label11 = label(nullptr, "Label11", 8, 94, "-");
     Label11->setShowHint(true);
     CheckBox7 = checkBox(nullptr, "CheckBox7", 8, 114, 150, "", true);
     CheckBox7->setShowHint(true);
-    Edit4 = edit(nullptr, "Edit4", 160, 112, 50, "1000");
-    Edit4->setEnabled(false);
     Label6 = label(nullptr, "Label6", 8, 138, "Am");
 
     // Placement, stacks, results.
@@ -101,18 +116,25 @@ void TExpo::createControls() {
     Label13 = label(Panel2, "Label13", 4, 4);
     Label13->setShowHint(true);
     Edit1 = edit(Panel2, "Edit1", 150, 0, 50, "500");
+    Edit1->setShowHint(true);
     Label12 = label(Panel2, "Label12", 4, 26, "-");
 
     // Horn dimensions.
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(620, 2, 215, 120);
-    Label17 = label(GroupBox1, "Label17", 8, 18);
-    Edit2 = edit(GroupBox1, "Edit2", 100, 14, 45, "20");
+    const auto walls = [this] { ShowHornWallAt(); };
+    Inputs.add({.fields = {{.edit = &Edit2, .name = "Edit2", .left = 100, .top = 14, .width = 45, .label = &Label17,
+                            .labelName = "Label17", .labelLeft = 8, .labelTop = 18,
+                            .caption = {"Hals a0 (cm)", "throat a0 (cm)"}, .unit = "cm", .defaultText = "20",
+                            .substitute = -1, .valid = frame::above(5), .onChange = walls},
+                           {.edit = &Edit3, .name = "Edit3", .left = 100, .top = 37, .width = 45, .label = &Label18,
+                            .labelName = "Label18", .labelLeft = 8, .labelTop = 41,
+                            .caption = {"Mund az (cm)", "mouth az (cm)"}, .unit = "cm", .defaultText = "67.8",
+                            .substitute = -1, .valid = frame::above(6), .onChange = walls}}},
+               GroupBox1);
     Button8 = make<Button>(GroupBox1, "Button8");
     Button8->setBounds(150, 14, 20, 21);
     Button8->setCaption("<");
-    Label18 = label(GroupBox1, "Label18", 8, 41);
-    Edit3 = edit(GroupBox1, "Edit3", 100, 37, 45, "67.8");
     Button9 = make<Button>(GroupBox1, "Button9");
     Button9->setBounds(150, 37, 20, 21);
     Button9->setCaption("<");
@@ -192,7 +214,6 @@ std::vector<frame::WindowText> TExpo::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
     table.insert(table.end(), {
-        {Label1, "untere Grenzfrequenz", "lower cut frequency", nullptr, nullptr},
         {Label4, "Halsöffnungsfläche Ah", "throat cross-section Ah", nullptr, nullptr},
         {Label7, "Aufstellung:", "installation", nullptr, nullptr},
         {RadioButton1, "frei", "free", nullptr, nullptr},
@@ -204,8 +225,6 @@ std::vector<frame::WindowText> TExpo::captionTable() {
         {RadioButton7, "Gehäuse", "housing", nullptr, nullptr},
         {GroupBox1, "Hornmaße", "horn dimensions", nullptr, nullptr},
         {CheckBox7, "Mundfläche Am (cm²)", "mouth Am (sqcm)", nullptr, nullptr},
-        {Label17, "Hals a0 (cm)", "throat a0 (cm)", nullptr, nullptr},
-        {Label18, "Mund az (cm)", "mouth az (cm)", nullptr, nullptr},
         {CheckBox2, "2 Seiten exponentiell", "2 sides exponential", nullptr, nullptr},
         {CheckBox3, "2 Seiten linear", "2 sides linear", nullptr, nullptr},
         {Label13, "obere Grenzfrequenz", "upper cut frequency", nullptr, nullptr},
@@ -223,11 +242,17 @@ std::vector<frame::WindowText> TExpo::captionTable() {
 void TExpo::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    Inputs.applyTexts(false);
+    colourSides();
+    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", false));
 }
 
 void TExpo::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    Inputs.applyTexts(true);
+    colourSides();
+    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", true));
 }
 
 std::string TExpo::plainCaption() const {
@@ -245,22 +270,15 @@ void TExpo::connectHandlers() {
     OnResize = handler(this, &TExpo::FormResize);
     OnClose = handler(this, &TExpo::FormClose);
     OnMouseMove = handler(this, &TExpo::FormMouseMove);
-    Editfu->OnChange = handler(this, &TExpo::EditfuChange);
-    Edit_k->OnChange = handler(this, &TExpo::Edit_kChange);
-    Ah->OnChange = handler(this, &TExpo::AhChange);
-    Edit4->OnChange = handler(this, &TExpo::Edit4Change);
     for (RadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         r->OnClick = handler(this, &TExpo::RadioButton1Click);
     CheckBox7->OnClick = handler(this, &TExpo::CheckBox7Click);
     ScrollBar3->OnChange = handler(this, &TExpo::ScrollBar3Change);
-    Edit1->OnChange = handler(this, &TExpo::Edit1Change);
-    Edit2->OnChange = handler(this, &TExpo::Edit2Change);
-    Edit3->OnChange = handler(this, &TExpo::Edit2Change);
+    Edit1->OnChange = [this](Control&) { CalcPressureChamber(); };
     ScrollBar1->OnChange = handler(this, &TExpo::ScrollBar1Change);
-    CheckBox2->OnClick = handler(this, &TExpo::Edit2Change);
-    CheckBox3->OnClick = handler(this, &TExpo::Edit2Change);
-    RadioButton5->OnClick = handler(this, &TExpo::Edit2Change);
-    RadioButton6->OnClick = handler(this, &TExpo::Edit2Change);
+    const auto walls = [this](Control&) { ShowHornWallAt(); };
+    for (Control* c : std::initializer_list<Control*>{CheckBox2, CheckBox3, RadioButton5, RadioButton6})
+        c->OnClick = walls;
     RadioButton7->OnClick = handler(this, &TExpo::RadioButton7Click);
     Label4->OnClick = handler(this, &TExpo::Label4Click);
     Label4->OnDblClick = handler(this, &TExpo::Label4DblClick);
@@ -341,10 +359,6 @@ void TExpo::redraw() {
         Frame.repaintAndDraw([] {}, false);
 }
 
-void TExpo::EditfuChange(Control&) { RecommendHornConstant(); }
-void TExpo::Edit_kChange(Control&) { CalcHornDesign(); }
-void TExpo::AhChange(Control&) { CalcHornDesign(); }
-void TExpo::Edit4Change(Control&) { CalcHornDesign(); }
 void TExpo::RadioButton1Click(Control&) { CalcHornDesign(); }
 
 void TExpo::CheckBox7Click(Control&) {
@@ -358,8 +372,6 @@ void TExpo::ScrollBar3Change(Control&) {
     CalcHornDesign();
 }
 
-void TExpo::Edit1Change(Control&) { CalcPressureChamber(); }
-void TExpo::Edit2Change(Control&) { ShowHornWallAt(); }
 void TExpo::ScrollBar1Change(Control&) { ShowHornWallAt(); }
 
 void TExpo::RadioButton7Click(Control&) {
@@ -421,8 +433,8 @@ bool TExpo::hornDrawable() const {
 
 void TExpo::RecommendHornConstant() {
     const bool english = isEnglish();
-    const double fu = editValue(*Editfu, 0);
-    paint(*Editfu, fu < 20 || fu > 500, (fu >= 20 && fu < 40) || (fu > 150 && fu <= 500));
+    Inputs.recompute(kCut);
+    const double fu = Inputs.value(*Editfu);
     Design.stacks = ScrollBar3->position();
     if (!horn::lowerCutInRange(fu)) {
         Label2->setCaption(english ? "horn constant k ? " : "Trichterkonstante k ? ");
@@ -439,10 +451,9 @@ void TExpo::RecommendHornConstant() {
 void TExpo::CalcHornDesign() {
     const bool english = isEnglish();
     HornDesign& d = Design;
-    d.Ah = editValue(*Ah, -1);
-    const double k = editValue(*Edit_k, -1);
-    paint(*Ah, d.Ah <= 5 || d.Ah >= 3000, (d.Ah > 5 && d.Ah < 50) || (d.Ah > 1000 && d.Ah < 3000));
-    paint(*Edit_k, k < 0.0001 || k > 20, (k >= 0.0001 && k < 1.3) || (k > 10 && k <= 20));
+    Inputs.recompute(kHorn);
+    d.Ah = Inputs.value(*Ah);
+    const double k = Inputs.value(*Edit_k);
     d.stacks = ScrollBar3->position();
     if (!horn::hornInputsValid(d.Ah, k, d.stacks)) {
         d.k = 0;
@@ -469,7 +480,7 @@ void TExpo::CalcHornDesign() {
         d.Am = autoAm;
         Edit4->setText(formatFixed(autoAm, 0));
     } else {
-        d.Am = editValue(*Edit4, -1);
+        d.Am = Inputs.value(*Edit4);
     }
     const bool mouthValid = d.Am > 5 && d.Am > d.Ah;
     if (mouthValid) {
@@ -533,8 +544,7 @@ void TExpo::CalcPressureChamber() {
     const bool english = isEnglish();
     const double fo = editValue(*Edit1, 0);
     Design.fo = fo;
-    const bool red = fo < 50 || fo > 10000 || fo < Design.fu;
-    paint(*Edit1, red, !red && fo > 500 && fo <= 10000);
+    Edit1->setColor(fo < Design.fu ? colors::Red : frame::rangeColour(fo, kUpperCutValid, kUpperCutUsual));
     if (horn::pressureChamberValid(fo, Design.fu, Design.Ah)) {
         Design.chamberVolume = horn::pressureChamberVolume(Design.Ah, fo);
         const std::string v = labelNumber(Design.chamberVolume, 2, english);
@@ -556,14 +566,20 @@ double TExpo::BuildHornWallLengthTable(double lengthMm) {
     return horn::BuildHornWallLengthTable(geometry(), lengthMm, *HornWallLength);
 }
 
+void TExpo::colourSides() {
+    if (Design.a0 <= Design.az) return;
+    Edit2->setColor(colors::Red);
+    Edit3->setColor(colors::Red);
+}
+
 void TExpo::ShowHornWallAt() {
     const bool english = isEnglish();
     HornDesign& d = Design;
     d.stacks = ScrollBar3->position();
-    d.a0 = editValue(*Edit2, -1);
-    d.az = editValue(*Edit3, -1);
-    paint(*Edit2, d.a0 <= 5 || d.a0 > d.az, false);
-    paint(*Edit3, d.az <= 6 || d.a0 > d.az, false);
+    Inputs.recompute(kSides);
+    d.a0 = Inputs.value(*Edit2);
+    d.az = Inputs.value(*Edit3);
+    colourSides();
     const double x = ScrollBar1->position() / 10.0;
     const double A = d.Ah * std::exp(d.k * x / 100);
     const bool sidesValid = horn::linearSidesValid(d.a0, d.az);

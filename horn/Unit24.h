@@ -22,13 +22,13 @@ public:
 
     // Horn constant and throat.
     platform::Label* Label1;             ///< "untere Grenzfrequenz"
-    platform::Edit* Editfu;              ///< lower cut frequency wanted, Hz
+    platform::Edit* Editfu;              ///< lower cut frequency wanted, 20..500 Hz
     platform::Label* Label2;             ///< the recommended horn constant
     platform::Label* Label15;            ///< "Trichterkonstante k (1/m)"; a click takes the recommended k
-    platform::Edit* Edit_k;              ///< horn constant k in use, 1/m
+    platform::Edit* Edit_k;              ///< horn constant k in use, 0.0001..20 1/m
     platform::Label* Label16;            ///< "(fu = .. Hz)", the cut frequency of k
     platform::Label* Label4;             ///< "Halsöffnungsfläche Ah"; click 40 %, double click 50 % of the piston
-    platform::Edit* Ah;                  ///< throat area, cm²
+    platform::Edit* Ah;                  ///< throat area, 5..3000 cm² (both excluded)
     platform::Label* Label11;            ///< throat share, sides and diameter
     platform::CheckBox* CheckBox7;       ///< automatic mouth area
     platform::Edit* Edit4;               ///< mouth area Am when not automatic, cm²
@@ -47,15 +47,15 @@ public:
     platform::Label* Labelboxvol;        ///< closed volume behind the driver
     platform::Panel* Panel2;             ///< upper cut frequency and pressure chamber
     platform::Label* Label13;            ///< "obere Grenzfrequenz"; hint fhm
-    platform::Edit* Edit1;               ///< upper cut frequency fo, Hz
+    platform::Edit* Edit1;               ///< upper cut frequency fo, 50..10000 Hz and from the horn's fu
     platform::Label* Label12;            ///< pressure-chamber volume
     // Horn dimensions.
     platform::GroupBox* GroupBox1;       ///< "Hornmaße"
     platform::Label* Label17;            ///< "Hals a0 (cm)"
-    platform::Edit* Edit2;               ///< linear side at the throat a0, cm
+    platform::Edit* Edit2;               ///< linear side at the throat a0, above 5 cm, at most az
     platform::Button* Button8;           ///< "<": a0 := side of a square throat
     platform::Label* Label18;            ///< "Mund az (cm)"
-    platform::Edit* Edit3;               ///< linear side at the mouth az, cm
+    platform::Edit* Edit3;               ///< linear side at the mouth az, above 6 cm, at least a0
     platform::Button* Button9;           ///< "<": az := side of a square mouth
     platform::Button* Button5;           ///< "=": az := a0
     platform::CheckBox* CheckBox2;       ///< both exponential sides widen
@@ -89,6 +89,7 @@ public:
     platform::Button* Button1;             ///< "-", cancel: Escape closes
     /// The module window frame: options, files, print, help.
     frame::WindowFrame Frame;
+    frame::Fields Inputs{*this};           ///< Editfu; Edit_k, Ah, Edit4; Edit2, Edit3
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -116,15 +117,9 @@ public:
     void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void EditfuChange(platform::Control& sender);
-    void Edit_kChange(platform::Control& sender);
-    void AhChange(platform::Control& sender);
-    void Edit4Change(platform::Control& sender);
     void RadioButton1Click(platform::Control& sender);
     void CheckBox7Click(platform::Control& sender);
     void ScrollBar3Change(platform::Control& sender);
-    void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
     void ScrollBar1Change(platform::Control& sender);
     void RadioButton7Click(platform::Control& sender);
     void Label4Click(platform::Control& sender);
@@ -189,12 +184,21 @@ private:
     void createButtons();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// A throat side above the mouth side makes both red, after their ranges.
+    void colourSides();
     /// Refresh, then the chart when the AutoBoxSim copy is on.
     void redraw();
     bool restorePending_ = false;   ///< [Expo] is put back on the first activation after a show
     int chartTop() const;
-    /// The configuration section's edit keys in the order they are written.
-    std::vector<frame::KeyRow> configKeys();
+    /// A number of [Expo], taken back only inside its own limits.
+    struct StoredNumber {
+        platform::Edit* edit;
+        const char* key;
+        double fallback;     ///< when the stored value is not taken, and written for a text that is no number
+        frame::Range kept;   ///< the stored values taken
+    };
+    /// [Expo]'s numbers in the order they are read and written.
+    std::vector<StoredNumber> storedNumbers();
 };
 
 extern TExpo* Expo;

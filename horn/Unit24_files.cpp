@@ -28,25 +28,26 @@ const frame::DriverBeside kDriverBeside{.replaceGerman = "überschreibe vorhande
                                         .noDataEnglish = "no data found from Expo module",
                                         .noDataGerman = "Keine Daten aus Expo-Modul gefunden"};
 
-/// A stored float taken when it is a number inside (lo, hi) by `accept`, else `fallback`.
-template <class Accept>
-std::string storedNumber(const IniFile& ini, const char* key, const std::string& fallback, Accept accept) {
-    const std::string t = ini.readString(kSettings, key, "");
-    if (!IsNumberText(t)) return fallback;
-    const double v = ParseNumber(t);
-    if (!accept(v)) return fallback;
-    return LocalizeDecimalMark(frame::iniFloatText(v), 0);
-}
+/// A float as an edit shows it, the language's decimal mark.
+std::string shownFloat(double v) { return LocalizeDecimalMark(frame::iniFloatText(v), 0); }
 
 }  // namespace
 
 // ---- [Expo] ------------------------------------------------------------------------
 
+std::vector<TExpo::StoredNumber> TExpo::storedNumbers() {
+    return {{Editfu, "fu", 100, {1, 1000, false, false}},
+            {Edit_k, "k", 1, {1e-11, 100, false, false}},
+            {Edit1, "fo", 500, frame::between(200, 1000)},
+            {Ah, "Hals", 500, frame::aboveUpTo(1, 5000)}};
+}
+
 void TExpo::ReadSettingsSection(const IniFile& ini) {
-    Editfu->setText(storedNumber(ini, "fu", "100", [](double v) { return v > 1 && v < 1000; }));
-    Edit_k->setText(storedNumber(ini, "k", "1", [](double v) { return v > 1e-11 && v < 100; }));
-    Edit1->setText(storedNumber(ini, "fo", "500", [](double v) { return v >= 200 && v <= 1000; }));
-    Ah->setText(storedNumber(ini, "Hals", "500", [](double v) { return v > 1 && v <= 5000; }));
+    for (const StoredNumber& n : storedNumbers()) {
+        const std::string t = ini.readString(kSettings, n.key, "");
+        const bool taken = IsNumberText(t) && n.kept.contains(ParseNumber(t));
+        n.edit->setText(shownFloat(taken ? ParseNumber(t) : n.fallback));
+    }
     const int where = ini.readInteger(kSettings, "Aufstellung", 0);
     RadioButton* const placements[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
     (where >= 1 && where <= 4 ? placements[where - 1] : RadioButton2)->setChecked(true);
@@ -58,10 +59,8 @@ void TExpo::ReadSettingsSection(const IniFile& ini) {
 }
 
 void TExpo::WriteSettingsSection(IniText& t) {
-    t.set(kSettings, "fu", frame::iniFloatText(editValue(*Editfu, 100)));
-    t.set(kSettings, "k", frame::iniFloatText(editValue(*Edit_k, 1)));
-    t.set(kSettings, "fo", frame::iniFloatText(editValue(*Edit1, 500)));
-    t.set(kSettings, "Hals", frame::iniFloatText(editValue(*Ah, 500)));
+    for (const StoredNumber& n : storedNumbers())
+        t.set(kSettings, n.key, frame::iniFloatText(editValue(*n.edit, n.fallback)));
     t.setInt(kSettings, "Cursor", ScrollBar1->position());
     t.setInt(kSettings, "Aufstellung", placement() == 0 ? 2 : placement());
     t.set(kSettings, "a0", Edit2->text());
@@ -95,10 +94,6 @@ void TExpo::SpeedButton6Click(Control&) {
 
 // ---- Expo-Horn ----------------------------------------------------------------------------
 
-std::vector<frame::KeyRow> TExpo::configKeys() {
-    return {{Editfu, "fu", "1"}, {Edit_k, "k-value", "1"}, {Ah, "Ah", "1"}, {Edit1, "fo", "1000"}};
-}
-
 void TExpo::WriteModuleConfig(const std::string& name) {
     const bool folds = CheckBox5->enabled();
     const int n = ScrollBar2->position();
@@ -108,7 +103,8 @@ void TExpo::WriteModuleConfig(const std::string& name) {
         [&](IniText& t) {
             t.set("Info", "length", "mm");
             t.set("Info", "area", "sqcm");
-            frame::writeKeys(configKeys(), t, s);
+            Inputs.write(t, s, true);
+            t.set(s, "fo", Edit1->text());
             t.setInt(s, "stacks", ScrollBar3->position());
             t.setBool(s, "Amauto", CheckBox7->checked());
             t.set(s, "Am", Edit4->text());
@@ -138,7 +134,8 @@ void TExpo::WriteModuleConfig(const std::string& name) {
 void TExpo::ReadModuleConfig(const IniFile& ini) {
     const std::string s = kConfig;
     CheckBox7->setChecked(ini.readBool(s, "Amauto", true));
-    frame::readKeys(configKeys(), ini, s);
+    Inputs.read(ini, s, true);
+    Edit1->setText(ini.readString(s, "fo", "1000"));
     const int stacks = ini.readInteger(s, "stacks", 1);
     ScrollBar3->setPosition(stacks >= 1 && stacks <= 8 ? stacks : 1);
     if (!CheckBox7->checked()) Edit4->setText(ini.readString(s, "Am", ""));

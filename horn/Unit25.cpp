@@ -8,10 +8,16 @@
 #include "frame/window_frame.h"
 
 using namespace platform;
-using frame::colourEdit;
 using frame::editValue;
 
 Toffen* offen = nullptr;
+
+namespace {
+
+/// The series resistor, ohm: red outside, and above 10 x Re of the driver.
+constexpr frame::Range kSeriesResistance = frame::between(0, 1000);
+
+}  // namespace
 
 Toffen::Toffen() : Form("offen"), Frame(*this, construction::kOffenRow) {
     createControls();
@@ -33,11 +39,17 @@ Toffen::Toffen() : Form("offen"), Frame(*this, construction::kOffenRow) {
 
 void Toffen::createControls() {
     setClientSize(784, 511);
-    Label1 = label(nullptr, "Label1", 8, 11);
-    Edit1 = edit(nullptr, "Edit1", 370, 8, 56, "100");
+    // The path's substitute -200 cm gives the half path -1 m of a text that is no number.
+    Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 370, .top = 8, .width = 56, .label = &Label1,
+                            .labelName = "Label1", .labelLeft = 8, .labelTop = 11,
+                            .caption = {"kürzester Abstand zwischen Vorder- u. Rückseite der Membran",
+                                        "shortest distance between front and back of speaker membrane"},
+                            .unit = "cm", .defaultText = "100", .substitute = -200, .valid = frame::between(2, 1000),
+                            .onChange = [this] { Edit1Change(*Edit1); }}}});
     Label2 = label(nullptr, "Label2", 430, 11, "cm");
     Label7 = label(nullptr, "Label7", 8, 35);
     Edit2 = edit(nullptr, "Edit2", 370, 32, 56, "0");
+    Edit2->setShowHint(true);
     CheckBox2 = checkBox(nullptr, "CheckBox2", 470, 10, 190);
     CheckBox2->setShowHint(true);
     CheckBox1 = checkBox(nullptr, "CheckBox1", 470, 34, 190);
@@ -75,14 +87,10 @@ std::vector<frame::WindowText> Toffen::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
     table.insert(table.end(), {
-        {Label1, "kürzester Abstand zwischen Vorder- u. Rückseite der Membran",
-         "shortest distance between front and back of speaker membrane", nullptr, nullptr},
         {Label7, "Serienwiderstand Rs in Ohm", "series resistance in ohms", nullptr, nullptr},
         {CheckBox2, "-3dB-Messpunkt anpassen", "variable -3dB point", "Marker bei Pegelreduzierung verschieben",
          "mark shift at level reduction"},
         {CheckBox1, "Lade TS-Parameter beim Import", "load TSPs with configuration", nullptr, nullptr},
-        {Edit1, nullptr, nullptr, "gültig 2 bis 1000 cm", "valid 2 to 1000 cm"},
-        {Edit2, nullptr, nullptr, "gültig 0 bis 1000 Ohm und bis 10 x Re", "valid 0 to 1000 ohms and up to 10 x Re"},
     });
     return table;
 }
@@ -90,11 +98,21 @@ std::vector<frame::WindowText> Toffen::captionTable() {
 void Toffen::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    Inputs.applyTexts(false);
+    showResistanceHint(false);
 }
 
 void Toffen::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    Inputs.applyTexts(true);
+    showResistanceHint(true);
+}
+
+void Toffen::showResistanceHint(bool english) {
+    // The unit is the language's, so it follows the range, with the driver's bound.
+    Edit2->setHint(frame::rangeText(kSeriesResistance, {}, "", english) +
+                   (english ? " ohms and up to 10 x Re" : " Ohm und bis 10 x Re"));
 }
 
 std::string Toffen::plainCaption() const {
@@ -112,8 +130,10 @@ void Toffen::connectHandlers() {
     OnResize = handler(this, &Toffen::FormResize);
     OnClose = handler(this, &Toffen::FormClose);
     OnMouseMove = handler(this, &Toffen::FormMouseMove);
-    Edit1->OnChange = handler(this, &Toffen::Edit1Change);
-    Edit2->OnChange = handler(this, &Toffen::Edit2Change);
+    Edit2->OnChange = [this](Control&) {
+        CalcOpenBaffle();
+        redraw(false);
+    };
     CheckBox2->OnClick = handler(this, &Toffen::CheckBox2Click);
     exportbox->OnChange = handler(this, &Toffen::exportboxChange);
     SpeedButton1->OnClick = handler(this, &Toffen::SpeedButton1Click);
@@ -160,14 +180,10 @@ void Toffen::FormClose(Control&, CloseAction&) {
 void Toffen::redraw(bool always) { Frame.repaintAndDraw([this] { DrawOpenResponse(); }, always); }
 
 void Toffen::Edit1Change(Control&) {
-    d = IsNumberText(Edit1->text()) ? ParseNumber(Edit1->text()) * 0.005 : -1;
+    Inputs.recompute(0);
+    d = Inputs.value(*Edit1) * 0.005;
     CalcOpenBaffle();
     Label5->setVisible(false);
-    redraw(false);
-}
-
-void Toffen::Edit2Change(Control&) {
-    CalcOpenBaffle();
     redraw(false);
 }
 
@@ -198,8 +214,7 @@ bool Toffen::chartGuardsHold() const {
 void Toffen::CalcOpenBaffle() {
     const bool english = isEnglish();
     const TDriverParams& drv = CurrentDriver;
-    const bool pathValid = d >= 0.01 && d <= 5;
-    if (!pathValid) {
+    if (!Inputs.valid(*Edit1)) {
         Label3->setCaption("-");
     } else {
         const std::string f0 = formatFixed(horn::BaffleCutFrequency(d), 0);
@@ -216,8 +231,7 @@ void Toffen::CalcOpenBaffle() {
         Label4->setCaption(english ? "spl loss at higher frequ. " + l + " dB"
                                    : "Schalldruckverlust bei höheren Frequ. " + PointToComma(l) + " dB");
     }
-    colourEdit(*Edit1, pathValid);
-    colourEdit(*Edit2, !(Rs < 0 || Rs > 1000 || Rs > 10 * drv.Re));
+    Edit2->setColor(Rs > 10 * drv.Re ? colors::Red : frame::rangeColour(Rs, kSeriesResistance, {}));
     Vb = 100 * drv.Vas;
     QValue = 0;
 }

@@ -20,10 +20,10 @@ public:
     Toffen();
 
     platform::Label* Label1;         ///< "kürzester Abstand zwischen Vorder- u. Rückseite der Membran"
-    platform::Edit* Edit1;           ///< shortest path from the front to the back of the membrane, cm
+    platform::Edit* Edit1;           ///< shortest path from the front to the back of the membrane, 2..1000 cm
     platform::Label* Label2;         ///< "cm"
     platform::Label* Label7;         ///< "Serienwiderstand Rs in Ohm"
-    platform::Edit* Edit2;           ///< series resistance between amplifier and driver, ohm
+    platform::Edit* Edit2;           ///< series resistance between amplifier and driver, 0..1000 ohm and 10 x Re
     platform::CheckBox* CheckBox2;   ///< the -3 dB marker moves down by the level loss
     platform::CheckBox* CheckBox1;   ///< "load TSPs with configuration": invisible, never read
     platform::Label* Label3;         ///< cut frequency and single baffle width
@@ -40,6 +40,7 @@ public:
     platform::Button* Button1;             ///< "-", cancel: Escape closes
     /// The module window frame: options, print, help, settings section.
     frame::WindowFrame Frame;
+    frame::Fields Inputs{*this};           ///< Edit1
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
 
@@ -60,7 +61,6 @@ public:
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
     void CheckBox2Click(platform::Control& sender);
     void exportboxChange(platform::Control& sender);
     void SpeedButton1Click(platform::Control& sender);
@@ -96,6 +96,8 @@ private:
     void createButtons();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The series resistor's hint: its range, and the bound of the driver's Re.
+    void showResistanceHint(bool english);
     void ReadSettingsSection(const platform::IniFile& ini);
     void WriteSettingsSection(platform::IniText& text);
     /// Repaints; the paint draws when AutoBoxSim is on, else with `always` the chart is drawn once.

@@ -130,6 +130,32 @@ TEST_F(ExpoWindowTest, TheColourBandsOfTheCutFrequenciesAndTheHornConstant) {
     EXPECT_EQ(w.Label12->caption(), "Druckkammervolumen 3,61 l");
 }
 
+TEST_F(ExpoWindowTest, HintsStateTheRangesOfTheColours) {
+    TExpo& w = open();
+    EXPECT_EQ(w.Editfu->hint(), "gültig 20 bis 500 Hz; zweifelhaft unter 40 Hz und über 150 Hz");
+    EXPECT_EQ(w.Ah->hint(), "gültig über 5 cm² unter 3000 cm²; zweifelhaft unter 50 cm² und über 1000 cm²");
+    EXPECT_EQ(w.Edit1->hint(), "gültig 50 bis 10000 Hz; zweifelhaft über 500 Hz");
+    EXPECT_EQ(w.Edit2->hint(), "gültig über 5 cm");
+    settings("[Info]\r\nSprache=english\r\n");
+    w.repaint();
+    services_.runPendingPaints();
+    EXPECT_EQ(w.Edit1->hint(), "valid 50 to 10000 Hz; doubtful above 500 Hz");
+}
+
+TEST_F(ExpoWindowTest, AThroatSideAboveTheMouthSideMakesBothRedAlsoAfterAPaint) {
+    TExpo& w = open();
+    w.Edit1->userSetText("50");   // below the horn's fu of 50.1 Hz
+    w.Edit2->userSetText("50");
+    w.Edit3->userSetText("40");
+    for (Edit* e : {w.Edit1, w.Edit2, w.Edit3}) EXPECT_EQ(e->color(), colors::Red) << e->name();
+    w.repaint();
+    services_.runPendingPaints();
+    for (Edit* e : {w.Edit1, w.Edit2, w.Edit3}) EXPECT_EQ(e->color(), colors::Red) << e->name() << " after a paint";
+    w.Edit3->userSetText("60");
+    EXPECT_EQ(w.Edit2->color(), colors::Window);
+    EXPECT_EQ(w.Edit3->color(), colors::Window);
+}
+
 TEST_F(ExpoWindowTest, InvalidLinearSidesShowNoWallLengthsOrAngles) {
     TExpo& w = open();
     w.ScrollBar1->userScroll(500);

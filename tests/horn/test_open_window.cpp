@@ -79,6 +79,8 @@ TEST_F(OpenWindowTest, TheExampleDriverGivesItsLabelsMarkerAndQ) {
     EXPECT_TRUE(curveDrawn(w));
     EXPECT_NE(textStarting(w, "-3,0 dB @ 188 Hz"), nullptr);
     EXPECT_EQ(textStarting(w, "max."), nullptr) << "a rising curve has no peak marker";
+    EXPECT_EQ(w.Edit1->hint(), "gültig 2 bis 1000 cm");
+    EXPECT_EQ(w.Edit2->hint(), "gültig 0 bis 1000 Ohm und bis 10 x Re");
 
     w.Edit2->userSetText("1");
     w.CheckBox2->userClick();
@@ -90,6 +92,8 @@ TEST_F(OpenWindowTest, TheExampleDriverGivesItsLabelsMarkerAndQ) {
     EXPECT_EQ(w.caption(), "Acme W8 in open box");
     EXPECT_EQ(w.Label3->caption(), "lower cut tuning frequency 170 Hz, single baffle width 0.500 m");
     EXPECT_EQ(w.Label5->caption(), "Quality in box Qtc= 0.1 at 29 Hz ");
+    EXPECT_EQ(w.Edit1->hint(), "valid 2 to 1000 cm");
+    EXPECT_EQ(w.Edit2->hint(), "valid 0 to 1000 ohms and up to 10 x Re");
 }
 
 TEST_F(OpenWindowTest, PathAndResistanceLimits) {

@@ -121,6 +121,7 @@ TEST_F(TmlWindowTest, EachTypeShowsItsPictureAndItsControls) {
     EXPECT_EQ(w.Edit4->text(), "20,6");
     w.Edit4->userSetText("0");
     EXPECT_EQ(w.Edit4->color(), colors::Red);
+    EXPECT_EQ(w.Edit4->hint(), "gültig über 0 cm");
     EXPECT_EQ(w.Edit3->text(), "0,0");
 }
 
