@@ -98,7 +98,11 @@ double fieldValue(const Field& f, const Edit& edit) {
     return readsAsNumber(f, edit.text()) ? ParseNumber(edit.text()) : f.substitute;
 }
 
+bool isChosen(const Field& f) { return f.resultWhen && *f.resultWhen && (*f.resultWhen)->checked(); }
+
 std::string resultText(const Result& r, const std::optional<double>& v, bool english) {
+    const bool known = v && std::isfinite(*v);
+    if (!known && r.unknown.in(english)) return r.unknown.in(english);
     std::string s = r.prefix.in(english) ? r.prefix.in(english) : "";
     s += v && std::isfinite(*v) ? localNumber(*v, r.decimals) : std::string("?");
     if (r.unit && *r.unit) s += std::string(" ") + r.unit;
@@ -143,12 +147,15 @@ std::size_t Fields::add(Group group, Control* parent) {
         (*f.edit)->setShowHint(true);
         (*f.edit)->OnChange = [this, index, edit = f.edit](Control&) {
             const Field* field = fieldOf(**edit);
+            if (field && isChosen(*field)) return;   // its own computation wrote it
             if (field && field->onChange)
                 field->onChange();
             else
                 recompute(index);
         };
     }
+    for (Field& f : group.fields)
+        if (f.resultWhen) (*f.resultWhen)->OnClick = [this, index](Control&) { recompute(index); };
     for (Result& r : group.results) {
         *r.label = form_.label(parent, r.name, r.left, r.top, "?");
         (*r.label)->OnDblClick = [label = r.label](Control&) { services().setClipboardText((*label)->caption()); };
@@ -177,6 +184,12 @@ void Fields::recompute(std::size_t i) {
     bool allValid = true;
     for (const Field& f : g.fields) {
         Edit& edit = **f.edit;
+        if (f.resultWhen) edit.setEnabled(!isChosen(f));
+        if (isChosen(f)) {
+            values.chosen = values.v.size();
+            values.v.push_back(0);
+            continue;
+        }
         const double v = fieldValue(f, edit);
         values.v.push_back(v);
         if (!fieldApplies(f)) {
@@ -189,9 +202,17 @@ void Fields::recompute(std::size_t i) {
     }
     Outcome outcome;
     if (allValid && g.compute) outcome = g.compute(values);
-    outcome.resize(g.results.size());
+    outcome.resize(g.results.size() + (values.chosen != Values::npos ? 1 : 0));
     for (std::size_t r = 0; r < g.results.size(); ++r)
         (*g.results[r].label)->setCaption(resultText(g.results[r], outcome[r], english_));
+    if (values.chosen != Values::npos) {
+        // The result field: its value, then its colour by its range from the text it shows.
+        const Field& f = g.fields[values.chosen];
+        const std::optional<double>& v = outcome.back();
+        (*f.edit)->setText(v && std::isfinite(*v) ? localNumber(*v, f.decimals) : std::string("?"));
+        (*f.edit)->setColor(rangeColour(fieldValue(f, **f.edit), f.valid, f.usual));
+    }
+    if (!allValid && g.whenInvalid) g.whenInvalid();
 }
 
 void Fields::recompute() {

@@ -102,6 +102,11 @@ struct Field {
     std::function<void()> onChange = {};
     /// The field applies (else silver and left out); none: always.
     std::function<bool()> applies = {};
+    /// The radio button that makes this field its group's result: while it
+    /// is checked the edit is disabled and not read, and the computation's
+    /// value for it is written into it with `decimals` (or "?").
+    platform::RadioButton** resultWhen = nullptr;
+    int decimals = 0;
 };
 
 /// One result shown in a label: prefix, number and unit, or "?".
@@ -112,23 +117,29 @@ struct Result {
     Text prefix = {};                     ///< before the number, e.g. "Fläche " / "area "
     int decimals = 1;
     const char* unit = "";                ///< after the number, with a blank before it
+    Text unknown = {};                    ///< shown when it cannot be computed; none: prefix "?" unit
 };
 
-/// Inputs of a group in declaration order, read from their edits.
+/// Inputs of a group in declaration order, read from their edits; the
+/// field that is the group's result (`chosen`) reads as 0.
 struct Values {
     std::vector<double> v;
+    std::size_t chosen = npos;
+    static constexpr std::size_t npos = std::size_t(-1);
     double operator[](std::size_t i) const { return v[i]; }
 };
-/// What a group's computation gives: one value per result, nullopt "?".
+/// What a group's computation gives: one value per result, nullopt "?";
+/// in a group with a chosen result field, its value follows the results'.
 using Outcome = std::vector<std::optional<double>>;
 
 /// Fields, results and the one computation between them. The computation
-/// runs only when every field that applies is valid; else every result
-/// shows "?".
+/// runs only when every field that applies (and is no result) is valid;
+/// else every result shows "?" and `whenInvalid` runs.
 struct Group {
     std::vector<Field> fields = {};
     std::vector<Result> results = {};
     std::function<Outcome(const Values&)> compute = {};
+    std::function<void()> whenInvalid = {};
 };
 
 class Fields {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "core/settings.h"
 #include "frame/fields.h"
@@ -175,6 +176,70 @@ TEST_F(FieldsWindow, KeyTablesWriteTheirControlsAndClampScrollBarsOnReading) {
     testfiles::writeAll(file, "[k]\r\nn=x\r\n");
     frame::readKeys(rows, IniFile(file), "k");
     EXPECT_EQ(bar->position(), 4) << "a text that is no integer gives the default";
+}
+
+}  // namespace
+
+namespace {
+
+/// A group of three quantities, any one of them the result of the other two
+/// (U = R * I), chosen by radio buttons.
+class ChosenResult : public wintest::WindowHarness {
+public:
+    Edit *EditU = nullptr, *EditR = nullptr, *EditI = nullptr;
+    RadioButton *RadioU = nullptr, *RadioR = nullptr, *RadioI = nullptr;
+    Label* Label1 = nullptr;
+    bool invalidRan = false;
+
+    void build() {
+        Form& form = *platform::application().addForm(std::make_unique<Form>("ohm"));
+        for (auto [r, name, checked] : {std::tuple{&RadioU, "RadioU", true}, {&RadioR, "RadioR", false},
+                                        {&RadioI, "RadioI", false}}) {
+            *r = form.make<RadioButton>(nullptr, name);
+            (*r)->setChecked(checked);
+        }
+        fields_ = std::make_unique<frame::Fields>(form);
+        const auto row = [](Edit** e, const char* name, RadioButton** chosenBy, const char* def) {
+            return frame::Field{.edit = e, .name = name, .width = 60, .defaultText = def, .valid = frame::above(0),
+                                .resultWhen = chosenBy, .decimals = 2};
+        };
+        fields_->add({.fields = {row(&EditU, "EditU", &RadioU, "1"), row(&EditR, "EditR", &RadioR, "8"),
+                                 row(&EditI, "EditI", &RadioI, "0,5")},
+                      .results = {{.label = &Label1, .name = "Label1", .prefix = {"P = ", "P = "}, .unit = "W",
+                                   .unknown = {"P ?", "P ?"}}},
+                      .compute = [](const frame::Values& v) -> frame::Outcome {
+                          const double u = v.chosen == 0 ? v[1] * v[2] : v[0];
+                          const double r = v.chosen == 1 ? v[0] / v[2] : v[1];
+                          const double i = v.chosen == 2 ? v[0] / v[1] : v[2];
+                          return {u * i, std::vector<double>{u, r, i}[v.chosen]};
+                      },
+                      .whenInvalid = [this] { invalidRan = true; }});
+        fields_->applyTexts(false);
+    }
+
+private:
+    std::unique_ptr<frame::Fields> fields_;
+};
+
+TEST_F(ChosenResult, TheChosenFieldIsWrittenAndTheOthersAreItsInputs) {
+    build();
+    EXPECT_EQ(EditU->text(), "4,00");
+    EXPECT_FALSE(EditU->enabled());
+    EXPECT_EQ(Label1->caption(), "P = 2,0 W");
+    RadioI->userClick();
+    EXPECT_TRUE(EditU->enabled());
+    EXPECT_FALSE(EditI->enabled());
+    EditU->userSetText("16");
+    EXPECT_EQ(EditI->text(), "2,00");
+    EXPECT_EQ(Label1->caption(), "P = 32,0 W");
+    EXPECT_FALSE(invalidRan);
+
+    EditR->userSetText("0");
+    EXPECT_EQ(EditR->color(), colors::Red);
+    EXPECT_EQ(EditI->text(), "?") << "no result beside an invalid input";
+    EXPECT_EQ(EditI->color(), colors::Red);
+    EXPECT_EQ(Label1->caption(), "P ?");
+    EXPECT_TRUE(invalidRan);
 }
 
 }  // namespace
