@@ -13,7 +13,6 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
-#include "core/window_color.h"
 #include "drivers/driver_file.h"
 #include "frame/driver_file_save.h"
 #include "frame/window_texts.h"
@@ -293,7 +292,7 @@ void TChassisform::SetCaptionsEnglish() {
 
 void TChassisform::applyOptions() {
     ReadAppSettings();
-    setColor(WindowColor(AppSettings.color));
+    Frame.applyWindowColor();
     frame::applyLanguage(*this);
     // The derived values carry the language's decimal mark.
     showDerivedValues();
