@@ -283,17 +283,14 @@ double Tquaderbox::readInputs(int mode) {
     Box.b = Inputs.value(*Edit4);
     const double value = Inputs.value(modeEdit(mode));
     Inputs.recompute();
-    applyThicknessToCutVariant();
-    return value;
-}
-
-void Tquaderbox::applyThicknessToCutVariant() {
+    // No cut variant below 5 mm.
     if (Box.T < 5) {
         ComboBox1->setEnabled(false);
         ComboBox1->setItemIndex(0);
     } else {
         ComboBox1->setEnabled(Box.rectangular);
     }
+    return value;
 }
 
 void Tquaderbox::keep(const cuboid::Result& r) {

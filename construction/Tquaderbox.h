@@ -114,15 +114,13 @@ private:
     platform::Edit& modeEdit(int mode) const;
     /// The panel thickness as typed, `noNumber` for a text that is no number.
     double thickness(double noNumber) const;
-    /// The bars and the panels into `Box`, the edits coloured, the cut variant
-    /// fitted to the thickness; returns the value of mode `mode`'s input.
+    /// The bars and the panels into `Box`, the edits coloured, the cut-variant
+    /// box disabled and back to "-" below T = 5; returns mode `mode`'s input.
     double readInputs(int mode);
     /// The working values of a computed mode but its input and the volumes.
     void keep(const cuboid::Result& r);
     /// The selected mode.
     void calculate();
-    /// The cut-variant box: disabled and back to "-" below T = 5.
-    void applyThicknessToCutVariant();
     /// Cut list, repaint and the drawing when it is wanted.
     void refresh();
     /// Selected mode, cut list, repaint and the drawing when it is wanted.
