@@ -19,6 +19,7 @@ namespace {
 
 /// The panel thickness of a text that is no number: out of range.
 constexpr double kNoThickness = -5;
+// Each range once: it colours its edit, states itself in the edit's hint and gates the cube.
 constexpr frame::Range kInnerVolume = frame::between(0.1, 10000);
 constexpr frame::Range kThickness = frame::between(2, 100);
 constexpr frame::Range kRod = frame::between(10, 100);
