@@ -194,9 +194,10 @@ void Tquaderbox::FormShow(Control&) {
     Frame.reReadOnShow();
     Frame.restoreSettingsSection([this](const IniFile& ini) { readSection(ini, false); });
     // Whatever mode is selected: the restored edits of modes 2 and 3 have
-    // already run their own mode through their change events.
+    // already run their own mode through their change events. Results only
+    // for inputs that compute: a restored input out of range leaves the "?".
     CalcCuboidFromInnerVolume();
-    ShowCuboidResults();
+    if (Computed) ShowCuboidResults();
     ShowCuboidCutList();
 }
 

@@ -72,6 +72,17 @@ TEST_F(QuaderFiles, TheSettingsSectionIsRestoredClampedOnlyBehindItsGate) {
     EXPECT_EQ(w.Edit6->text(), "301");
 }
 
+TEST_F(QuaderFiles, ARestoredThicknessOutOfRangeShowsNoResults) {
+    settings("[Options]\r\nSaveHousings=1\r\n[quad]\r\nthick=1\r\n");
+    Tquaderbox& w = open();
+    EXPECT_EQ(w.Edit2->color(), colors::Red);
+    EXPECT_EQ(w.Label8->caption(), "?");
+    EXPECT_EQ(w.Label17->caption(), "-");
+    EXPECT_EQ(w.Label9->caption(), "l ");
+    EXPECT_EQ(w.Label10->caption(), "-");
+    EXPECT_EQ(drawnLines(w), 0);
+}
+
 TEST_F(QuaderFiles, AMissingModeInputTakesTheSectionsDefaultNotTheStartText) {
     // The edits start with "81" and "408"; both sections default to "81,6" and "100".
     settings("[Options]\r\nSaveHousings=1\r\n[quad]\r\ncalc=2\r\n");
