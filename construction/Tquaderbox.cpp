@@ -11,8 +11,6 @@
 #include "core/shared_records.h"
 
 using namespace platform;
-using frame::colourEdit;
-using frame::editValue;
 using frame::localNumber;
 
 Tquaderbox* quader = nullptr;
@@ -21,15 +19,15 @@ namespace {
 
 /// The panel thickness of a text that is no number: out of range.
 constexpr double kNoThickness = -5;
-
-bool thicknessInRange(double T) { return T >= 2 && T <= 100; }
-bool rodInRange(double v) { return v >= 10 && v <= 100; }
+// Each range once: it colours its edit, states itself in the edit's hint and gates the cube.
+constexpr frame::Range kInnerVolume = frame::between(0.1, 10000);
+constexpr frame::Range kThickness = frame::between(2, 100);
+constexpr frame::Range kRod = frame::between(10, 100);
 
 }  // namespace
 
 Tquaderbox::Tquaderbox() : Form("quader"), Frame(*this, construction::kQuaderboxRow) {
     createControls();
-    createButtons();
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "box";
     OpenDialog1.fileName = "box.kvlcfg";
@@ -41,22 +39,7 @@ Tquaderbox::Tquaderbox() : Form("quader"), Frame(*this, construction::kQuaderbox
 
 void Tquaderbox::createControls() {
     setClientSize(790, 680);
-    // Inputs at the left.
-    Label1 = label(nullptr, "Label1", 8, 12);
-    Edit1 = edit(nullptr, "Edit1", 200, 8, 64, "60");
-    Label2 = label(nullptr, "Label2", 8, 38);
-    Edit2 = edit(nullptr, "Edit2", 200, 34, 64, "21");
-    Label3 = label(nullptr, "Label3", 8, 64);
-    Edit3 = edit(nullptr, "Edit3", 200, 60, 30, "35");
-    Edit4 = edit(nullptr, "Edit4", 234, 60, 30, "50");
-    CheckBox = checkBox(nullptr, "CheckBox", 8, 88, 300);
-    Label7 = label(nullptr, "Label7", 8, 116);
-    Edit5 = edit(nullptr, "Edit5", 200, 112, 64, "81");
-    Edit5->setEnabled(false);
-    Label9 = label(nullptr, "Label9", 270, 116, "l ");
-    Label8 = label(nullptr, "Label8", 8, 142, "Tiefe t in mm");
-    Edit6 = edit(nullptr, "Edit6", 200, 138, 64, "408");
-    Edit6->setEnabled(false);
+    createInputs();
     Label17 = label(nullptr, "Label17", 8, 166, "Winkel");
     Label18 = label(nullptr, "Label18", 140, 166, "Schräge");
     Label10 = label(nullptr, "Label10", 8, 184, "-");
@@ -86,14 +69,9 @@ void Tquaderbox::createControls() {
     Button1 = frame::cancelButton(*this, "Button1", 630, 180);
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
     GroupBox2->setBounds(450, 152, 330, 84);
-    RadioButton1 = make<RadioButton>(GroupBox2, "RadioButton1");
-    RadioButton1->setBounds(10, 18, 300, 17);
-    RadioButton1->setChecked(true);
-    RadioButton2 = make<RadioButton>(GroupBox2, "RadioButton2");
-    RadioButton2->setBounds(10, 38, 300, 17);
-    RadioButton3 = make<RadioButton>(GroupBox2, "RadioButton3");
-    RadioButton3->setBounds(10, 58, 300, 17);
-    for (RadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) r->setShowHint(true);
+    frame::addModeButtons(*this, *GroupBox2, {&RadioButton1, &RadioButton2, &RadioButton3}, 300);
+    for (RadioButton* r : modes()) r->setShowHint(true);
+    frame::enableModeInputs(Inputs);
 
     // The cut list.
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
@@ -105,11 +83,49 @@ void Tquaderbox::createControls() {
     Label12 = label(GroupBox1, "Label12", 8, 40, "-");
     Label13 = label(GroupBox1, "Label13", 8, 54, "-");
     Label14 = label(GroupBox1, "Label14", 8, 68, "-");
-}
 
-void Tquaderbox::createButtons() {
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 450, 258);
+}
+
+void Tquaderbox::createInputs() {
+    const auto recompute = [this] { recomputeAll(); };
+    const auto inMode = [this](int mode) { return [this, mode] { return selectedMode() == mode; }; };
+    // The volume edits of modes 2 and 3 compute in their mode only; the cut
+    // list and the drawing follow when the mode writes the inner volume.
+    const auto computeIn = [this](int mode) { return [this, mode] { if (selectedMode() == mode) calculate(); }; };
+    // The inner volume computes in mode 1 and renews the cut list and the drawing in any mode.
+    const auto innerVolumeChange = [this] {
+        if (selectedMode() == 1) CalcCuboidFromInnerVolume();
+        refresh();
+    };
+    Inputs.add({.fields = {
+        {.edit = &Edit1, .name = "Edit1", .left = 200, .top = 8, .width = 64, .label = &Label1, .labelName = "Label1",
+         .labelLeft = 8, .labelTop = 12, .caption = {"Innenvolumen Vi in l", "inner volume Vin (l)"}, .unit = "l",
+         .defaultText = "60", .valid = kInnerVolume, .key = "volin", .onChange = innerVolumeChange,
+         .applies = inMode(1)},
+        {.edit = &Edit2, .name = "Edit2", .left = 200, .top = 34, .width = 64, .label = &Label2, .labelName = "Label2",
+         .labelLeft = 8, .labelTop = 38, .caption = {"Plattendicke in mm", "shelf thickness (mm)"}, .unit = "mm",
+         .defaultText = "21", .substitute = kNoThickness, .valid = kThickness, .key = "thick", .onChange = recompute},
+        {.edit = &Edit3, .name = "Edit3", .left = 200, .top = 60, .width = 30, .label = &Label3, .labelName = "Label3",
+         .labelLeft = 8, .labelTop = 64, .caption = {"Leistenquerschnitt in mm", "cross-section of flat rods (mm)"},
+         .unit = "mm", .defaultText = "35", .valid = kRod, .key = "rodx", .onChange = recompute},
+        {.edit = &Edit4, .name = "Edit4", .left = 234, .top = 60, .width = 30, .unit = "mm", .defaultText = "50",
+         .valid = kRod, .key = "rody", .onChange = recompute},
+    }});
+    CheckBox = checkBox(nullptr, "CheckBox", 8, 88, 300);
+    Label9 = label(nullptr, "Label9", 270, 116, "l ");
+    Label8 = label(nullptr, "Label8", 8, 142, "Tiefe t in mm");
+    // Both sections default to other texts than the edits start with.
+    Inputs.add({.fields = {
+        {.edit = &Edit5, .name = "Edit5", .left = 200, .top = 112, .width = 64, .label = &Label7, .labelName = "Label7",
+         .labelLeft = 8, .labelTop = 116, .caption = {"Außenvolumen Va", "outside volume Vout"}, .unit = "l",
+         .defaultText = "81", .valid = frame::from(0.1), .key = "volout", .configDefault = "81,6",
+         .onChange = computeIn(2), .applies = inMode(2)},
+        {.edit = &Edit6, .name = "Edit6", .left = 200, .top = 138, .width = 64, .unit = "mm", .defaultText = "408",
+         .valid = frame::from(50), .key = "depth", .configDefault = "100", .onChange = computeIn(3),
+         .applies = inMode(3)},
+    }});
 }
 
 // ---- captions -------------------------------------------------------------------
@@ -118,13 +134,9 @@ std::vector<frame::WindowText> Tquaderbox::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
     table.insert(table.end(), {
-        {Label1, "Innenvolumen Vi in l", "inner volume Vin (l)", nullptr, nullptr},
-        {Label2, "Plattendicke in mm", "shelf thickness (mm)", nullptr, nullptr},
-        {Label3, "Leistenquerschnitt in mm", "cross-section of flat rods (mm)", nullptr, nullptr},
         {CheckBox, "Eckleisten innen verwenden", "use flat rods in corners", nullptr, nullptr},
         {GroupBox1, "Zuschnitt", "cutting", nullptr, nullptr},
         {GroupBox2, "Berechnung", "calculation", nullptr, nullptr},
-        {Label7, "Außenvolumen Va", "outside volume Vout", nullptr, nullptr},
         {RadioButton1, "Vi, b, h ==>  t, Va", "Vin, w, h ==>  d, Vout",
          "anwählen um Tiefe und Außenvolumen zu errechnen", "select to calculate depth and outer volume"},
         {RadioButton2, "Va, b, h ==> t, Vi", "Vout, w, h ==> d, Vin",
@@ -138,37 +150,36 @@ std::vector<frame::WindowText> Tquaderbox::captionTable() {
 void Tquaderbox::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    Inputs.applyTexts(false);
     setCaption("Gehäuse: Quader / Standbox (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
 }
 
 void Tquaderbox::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    Inputs.applyTexts(true);
     setCaption("rectangle standing box (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
 }
 
 // ---- handlers -------------------------------------------------------------------
 
 void Tquaderbox::connectHandlers() {
-    OnCreate = handler(this, &Tquaderbox::FormCreate);
     OnShow = handler(this, &Tquaderbox::FormShow);
     OnActivate = [this](Control&) { Frame.reReadOnActivate(); };
     OnPaint = [this](Control&) { frame::paintDrawing(*this, Frame, [this] { DrawCuboidBox(); }); };
     OnResize = [this](Control&) { Frame.repaintAndDraw([this] { DrawCuboidBox(); }); };
-    OnClose = [this](Control&, CloseAction&) { Frame.closeWindow([this](IniText& t) { WriteSettingsSection(t); }); };
+    OnClose = [this](Control&, CloseAction&) { Frame.closeWindow([this](IniText& t) { writeSection(t, false); }); };
     const auto recompute = [this](Control&) { recomputeAll(); };
     for (ScrollBar* bar : {breite, ScrollBarBreiteback, hoehe}) bar->OnChange = recompute;
-    Edit2->OnChange = recompute;
     CheckBox->OnClick = recompute;
     leim->OnChange = [this](Control&) { ShowCuboidCutList(); };
-    Edit1->OnChange = handler(this, &Tquaderbox::Edit1Change);
-    Edit3->OnChange = handler(this, &Tquaderbox::Edit3Change);
-    Edit4->OnChange = handler(this, &Tquaderbox::Edit4Change);
-    Edit5->OnChange = handler(this, &Tquaderbox::Edit5Change);
-    Edit6->OnChange = handler(this, &Tquaderbox::Edit6Change);
     CheckBox1->OnClick = handler(this, &Tquaderbox::CheckBox1Click);
-    RadioButton* const modes[] = {RadioButton1, RadioButton2, RadioButton3};
-    for (int mode = 1; mode <= 3; ++mode) modes[mode - 1]->OnClick = [this, mode](Control&) { applyMode(mode); };
+    for (RadioButton* r : modes()) {
+        r->OnClick = [this](Control&) {
+            frame::enableModeInputs(Inputs);
+            calculate();
+        };
+    }
     ComboBox1->OnChange = handler(this, &Tquaderbox::ComboBox1Change);
     Button5->OnClick = handler(this, &Tquaderbox::Button5Click);
     Button6->OnClick = handler(this, &Tquaderbox::Button6Click);
@@ -179,53 +190,16 @@ void Tquaderbox::connectHandlers() {
                                .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
 }
 
-void Tquaderbox::FormCreate(Control&) {
-    Box = cuboid::Panels{};
-    D = 0;
-    Vi = 60;
-    Vo = Vr = alpha = s = m = 0;
-    ScrollBarBreiteback->setEnabled(false);
-}
-
 void Tquaderbox::FormShow(Control&) {
     Frame.reReadOnShow();
-    Frame.restoreSettingsSection([this](const IniFile& ini) { ReadSettingsSection(ini); });
+    Frame.restoreSettingsSection([this](const IniFile& ini) { readSection(ini, false); });
     // Whatever mode is selected: the restored edits of modes 2 and 3 have
-    // already run their own mode through their change events.
+    // already run their own mode through their change events. Results only
+    // for inputs that compute: a restored input out of range leaves the "?".
     CalcCuboidFromInnerVolume();
-    ShowCuboidResults();
+    if (Computed) ShowCuboidResults();
     ShowCuboidCutList();
 }
-
-void Tquaderbox::Edit3Change(Control&) {
-    Box.a = editValue(*Edit3, 0);
-    colourEdit(*Edit3, rodInRange(Box.a));
-    recomputeAll();
-}
-
-void Tquaderbox::Edit4Change(Control&) {
-    Box.b = editValue(*Edit4, 0);
-    colourEdit(*Edit4, rodInRange(Box.b));
-    recomputeAll();
-}
-
-void Tquaderbox::Edit1Change(Control&) {
-    if (RadioButton1->checked()) CalcCuboidFromInnerVolume();
-    ShowCuboidCutList();
-    Frame.repaintAndDraw([this] { DrawCuboidBox(); });
-}
-
-void Tquaderbox::Edit5Change(Control&) {
-    if (RadioButton1->checked())
-        CalcCuboidFromInnerVolume();
-    else if (RadioButton2->checked())
-        CalcCuboidFromOuterVolume();
-}
-
-void Tquaderbox::Edit6Change(Control&) {
-    if (RadioButton3->checked()) CalcCuboidFromDepth();
-}
-
 
 void Tquaderbox::CheckBox1Click(Control&) {
     if (CheckBox1->checked()) {
@@ -245,8 +219,7 @@ void Tquaderbox::CheckBox1Click(Control&) {
     ShowCuboidCutList();
     calculate();
     // The cut list once more, so that it shows the depth the mode just computed.
-    ShowCuboidCutList();
-    Frame.repaintAndDraw([this] { DrawCuboidBox(); });
+    refresh();
 }
 
 void Tquaderbox::ComboBox1Change(Control&) {
@@ -257,7 +230,7 @@ void Tquaderbox::ComboBox1Change(Control&) {
 void Tquaderbox::Button5Click(Control&) {
     // The driver's diameter plus a sixth, both walls and 10 mm.
     const double d = CurrentDriver.dia;
-    const double T = IsNumberText(Edit2->text()) ? ParseNumber(Edit2->text()) : 0;
+    const double T = thickness(0);
     const int w = RoundToInt(3, 10 * d + 2 * T + 10 + 10 * d / 6);
     if (w >= breite->min() && w <= breite->max()) breite->setPosition(w);
     if (w >= hoehe->min() && w <= hoehe->max()) hoehe->setPosition(w);
@@ -268,19 +241,11 @@ void Tquaderbox::Button5Click(Control&) {
 void Tquaderbox::Button6Click(Control&) {
     CheckBox1->setChecked(true);
     CheckBox->setChecked(false);
-    const double T = Box.T;
-    double e = -1;
-    switch (selectedMode()) {
-    case 1:
-        if (Vi >= 0.1 && Vi <= 10000 && thicknessInRange(T)) e = std::cbrt(Vi * 1e6) + 2 * T;
-        break;
-    case 2:
-        if (Vo >= 1 && Vo < 2000 && thicknessInRange(T)) e = std::cbrt(Vo * 1e6);
-        break;
-    default:
-        if (Vi >= 0.1 && Vi <= 10000 && thicknessInRange(T)) e = D;
-        break;
-    }
+    // The edge of the cube the mode's volume gives, or the depth of mode 3.
+    const int mode = selectedMode();
+    const bool volume = mode == 2 ? Vo >= 1 && Vo < 2000 : kInnerVolume.contains(Vi);
+    if (!volume || !kThickness.contains(Box.T)) return;
+    const double e = mode == 1 ? std::cbrt(Vi * 1e6) + 2 * Box.T : mode == 2 ? std::cbrt(Vo * 1e6) : D;
     if (e < 100 || e > 1200) return;
     const int edge = RoundToInt(3, e);
     breite->setPosition(edge);
@@ -289,18 +254,12 @@ void Tquaderbox::Button6Click(Control&) {
 
 // ---- calculation ------------------------------------------------------------------
 
-int Tquaderbox::selectedMode() const {
-    if (RadioButton2->checked()) return 2;
-    if (RadioButton3->checked()) return 3;
-    return 1;
+Edit& Tquaderbox::modeEdit(int mode) const {
+    Edit* const edits[] = {Edit1, Edit5, Edit6};
+    return *edits[mode - 1];
 }
 
-void Tquaderbox::applyMode(int mode) {
-    Edit1->setEnabled(mode == 1);
-    Edit5->setEnabled(mode == 2);
-    Edit6->setEnabled(mode == 3);
-    calculate();
-}
+double Tquaderbox::thickness(double noNumber) const { return frame::editValue(*Edit2, noNumber); }
 
 void Tquaderbox::calculate() {
     switch (selectedMode()) {
@@ -310,36 +269,41 @@ void Tquaderbox::calculate() {
     }
 }
 
-void Tquaderbox::recomputeAll() {
-    calculate();
+void Tquaderbox::refresh() {
     ShowCuboidCutList();
     Frame.repaintAndDraw([this] { DrawCuboidBox(); });
 }
 
-void Tquaderbox::readDimensions() {
+double Tquaderbox::readInputs(int mode) {
     Box.W = breite->position();
     Box.rectangular = CheckBox1->checked();
     Box.Wr = Box.rectangular ? Box.W : ScrollBarBreiteback->position();
     Box.H = hoehe->position();
     Box.rods = CheckBox->checked();
-}
-
-void Tquaderbox::applyThicknessToCutVariant() {
+    Box.T = thickness(kNoThickness);
+    Box.a = Inputs.value(*Edit3);
+    Box.b = Inputs.value(*Edit4);
+    const double value = Inputs.value(modeEdit(mode));
+    Inputs.recompute();
+    // No cut variant below 5 mm.
     if (Box.T < 5) {
         ComboBox1->setEnabled(false);
         ComboBox1->setItemIndex(0);
     } else {
         ComboBox1->setEnabled(Box.rectangular);
     }
+    return value;
+}
+
+void Tquaderbox::keep(const cuboid::Result& r) {
+    D = r.D;
+    Vr = r.Vr;
+    alpha = r.alpha;
+    s = r.s;
 }
 
 void Tquaderbox::CalcCuboidFromInnerVolume() {
-    readDimensions();
-    Vi = editValue(*Edit1, 0);
-    Box.T = editValue(*Edit2, kNoThickness);
-    colourEdit(*Edit1, Vi >= 0.1 && Vi <= 10000);
-    colourEdit(*Edit2, thicknessInRange(Box.T));
-    applyThicknessToCutVariant();
+    Vi = readInputs(1);
     const cuboid::Result r = cuboid::CalcCuboidFromInnerVolume(Box, Vi);
     Computed = r.computed;
     if (!r.computed) {
@@ -349,32 +313,21 @@ void Tquaderbox::CalcCuboidFromInnerVolume() {
         Label10->setCaption("-");
         return;
     }
-    D = r.D;
+    keep(r);
     Vo = r.Vo;
-    Vr = r.Vr;
-    alpha = r.alpha;
-    s = r.s;
-    Edit6->setText(formatFixed(D, 0));
+    modeEdit(3).setText(formatFixed(D, 0));
     ShowCuboidResults();
 }
 
 void Tquaderbox::CalcCuboidFromOuterVolume() {
-    readDimensions();
-    Box.T = editValue(*Edit2, kNoThickness);
-    Vo = editValue(*Edit5, 0);
-    colourEdit(*Edit2, thicknessInRange(Box.T));
-    colourEdit(*Edit5, Vo >= 0.1);
-    applyThicknessToCutVariant();
+    Vo = readInputs(2);
     const cuboid::Result r = cuboid::CalcCuboidFromOuterVolume(Box, Vo);
     Computed = r.computed;
     if (r.computed) {
-        D = r.D;
+        keep(r);
         Vi = r.Vi;
-        Vr = r.Vr;
-        alpha = r.alpha;
-        s = r.s;
-        Edit6->setText(formatFixed(D, 0));
-        Edit1->setText(localNumber(Vi, 1));
+        modeEdit(3).setText(formatFixed(D, 0));
+        modeEdit(1).setText(localNumber(Vi, 1));
     } else {
         D = 0;
     }
@@ -382,23 +335,15 @@ void Tquaderbox::CalcCuboidFromOuterVolume() {
 }
 
 void Tquaderbox::CalcCuboidFromDepth() {
-    readDimensions();
-    Box.T = editValue(*Edit2, kNoThickness);
-    const double depth = editValue(*Edit6, 0);
-    colourEdit(*Edit2, thicknessInRange(Box.T));
-    colourEdit(*Edit6, depth >= 50);
-    applyThicknessToCutVariant();
+    const double depth = readInputs(3);
     const cuboid::Result r = cuboid::CalcCuboidFromDepth(Box, depth);
     Computed = r.computed;
     if (r.computed) {
-        D = r.D;
+        keep(r);
         Vo = r.Vo;
         Vi = r.Vi;
-        Vr = r.Vr;
-        alpha = r.alpha;
-        s = r.s;
-        Edit5->setText(localNumber(Vo, 1));
-        Edit1->setText(localNumber(Vi, 1));
+        modeEdit(2).setText(localNumber(Vo, 1));
+        modeEdit(1).setText(localNumber(Vi, 1));
     }
     ShowCuboidResults();
 }
@@ -412,7 +357,7 @@ void Tquaderbox::ShowCuboidResults() {
     Label8->setCaption(english ? "depth d in mm" : "Tiefe t in mm");
     Label9->setCaption((english ? "l,  volume loss with rods " : "l,  Verlust durch Eckleisten ") +
                        localNumber(Vr, 1) + " l");
-    if (RadioButton1->checked()) Edit5->setText(localNumber(Vo, 1));
+    if (selectedMode() == 1) modeEdit(2).setText(localNumber(Vo, 1));
     Label17->setCaption((english ? "angle " : "Winkel ") + localNumber(alpha, 1) + "°");
     // Side panels that open towards the rear by more than 19°.
     const bool steep = alpha < -19;

@@ -7,9 +7,12 @@
 // cuboid_box.h, the drawing in cuboid_drawing.h; this unit is split into
 // the window (Tquaderbox.cpp) and its files (Tquaderbox_files.cpp).
 
+#include <array>
+
 #include "construction/cuboid_box.h"
 #include "construction/module_windows.h"
 #include "frame/fields.h"
+#include "frame/mode_fields.h"
 #include "frame/tool_window.h"
 #include "platform/form.h"
 
@@ -66,6 +69,7 @@ public:
     frame::WindowFrame Frame;
     platform::FileDialogRequest& SaveDialog1 = Frame.saveDialog;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
+    frame::Fields Inputs{*this};             ///< the six number edits
 
     // Working values (lengths mm, volumes l, angles degrees).
     cuboid::Panels Box;
@@ -79,13 +83,7 @@ public:
     bool Computed = false;   ///< the last calculation of the mode succeeded
 
     // Handlers.
-    void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
-    void Edit1Change(platform::Control& sender);
-    void Edit3Change(platform::Control& sender);
-    void Edit4Change(platform::Control& sender);
-    void Edit5Change(platform::Control& sender);
-    void Edit6Change(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
     void Button5Click(platform::Control& sender);
@@ -104,24 +102,35 @@ public:
     // Files.
     void WriteModuleConfig(platform::IniText& text);
     void ReadModuleConfig(const platform::IniFile& ini);
-    void ReadSettingsSection(const platform::IniFile& ini);
-    void WriteSettingsSection(platform::IniText& text);
+    int selectedMode() const { return frame::checkedMode(modes()); }
 
 private:
     void createControls();
-    void createButtons();
+    void createInputs();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
-    /// The bars and the rods' sizes into `Box`.
-    void readDimensions();
+    std::array<platform::RadioButton*, 3> modes() const { return {RadioButton1, RadioButton2, RadioButton3}; }
+    /// Mode n's input edit: inner volume, outer volume, depth.
+    platform::Edit& modeEdit(int mode) const;
+    /// The panel thickness as typed, `noNumber` for a text that is no number.
+    double thickness(double noNumber) const;
+    /// The bars and the panels into `Box`, the edits coloured, the cut-variant
+    /// box disabled and back to "-" below T = 5; returns mode `mode`'s input.
+    double readInputs(int mode);
+    /// The working values of a computed mode but its input and the volumes.
+    void keep(const cuboid::Result& r);
     /// The selected mode.
     void calculate();
-    /// The cut-variant box: disabled and back to "-" below T = 5.
-    void applyThicknessToCutVariant();
+    /// Cut list, repaint and the drawing when it is wanted.
+    void refresh();
     /// Selected mode, cut list, repaint and the drawing when it is wanted.
-    void recomputeAll();
-    int selectedMode() const;
-    void applyMode(int mode);
+    void recomputeAll() {
+        calculate();
+        refresh();
+    }
+    /// The settings section (`config` false) or the configuration section.
+    void readSection(const platform::IniFile& ini, bool config);
+    void writeSection(platform::IniText& t, bool config);
 };
 
 extern Tquaderbox* quader;

@@ -3,82 +3,52 @@
 
 #include "construction/Tquaderbox.h"
 
+#include <span>
+#include <vector>
+
 using namespace platform;
-using frame::readClamped;
 
-void Tquaderbox::ReadSettingsSection(const IniFile& ini) {
-    const std::string section = Frame.row().settingsSection;
-    breite->setPosition(readClamped(ini, section, "width", 400, 100, 1200));
-    hoehe->setPosition(readClamped(ini, section, "height", 500, 100, 2000));
-    leim->setPosition(readClamped(ini, section, "glue", 15, 0, 30));
-    CheckBox->setChecked(ini.readBool(section, "userods", false));
-    const int calc = ini.readInteger(section, "calc", 1);
-    (calc == 2 ? RadioButton2 : calc == 3 ? RadioButton3 : RadioButton1)->setChecked(true);
-    Edit2->setText(ini.readString(section, "thick", "21"));
-    Edit3->setText(ini.readString(section, "rodx", "35"));
-    Edit4->setText(ini.readString(section, "rody", "50"));
-    if (calc == 2)
-        Edit5->setText(ini.readString(section, "volout", "81,6"));
-    else if (calc == 3)
-        Edit6->setText(ini.readString(section, "depth", "100"));
-    else
-        Edit1->setText(ini.readString(section, "volin", "60"));
+namespace {
+
+/// The bars and the rods' box, the keys both sections begin with.
+std::vector<frame::KeyRow> barKeys(const Tquaderbox& w) {
+    return {{w.breite, "width", "400"}, {w.hoehe, "height", "500"}, {w.leim, "glue", "15"}, {w.CheckBox, "userods", "0"}};
 }
 
-void Tquaderbox::WriteSettingsSection(IniText& t) {
-    const std::string section = Frame.row().settingsSection;
-    t.setInt(section, "width", breite->position());
-    t.setInt(section, "height", hoehe->position());
-    t.setInt(section, "glue", leim->position());
-    t.setBool(section, "userods", CheckBox->checked());
+}  // namespace
+
+void Tquaderbox::readSection(const IniFile& ini, bool config) {
+    const std::string section = config ? Frame.row().configSection : Frame.row().settingsSection;
+    const auto bars = barKeys(*this);
+    frame::readKeys(std::span(bars).first(1), ini, section);
+    if (config) {
+        // The shape and its rear width: none or 0 is the width, outside the bar's range 400.
+        CheckBox1->setChecked(ini.readBool(section, "quad", true));
+        int back = ini.readInteger(section, "widthback", 0);
+        if (back < 1) back = breite->position();
+        if (back < 100 || back > 1200) back = 400;
+        if (!CheckBox1->checked()) ScrollBarBreiteback->setPosition(back);
+    }
+    frame::readKeys(std::span(bars).subspan(1), ini, section);
+    frame::readMode(modes(), ini, section, "calc");
+    // Only the mode's own input is read back, after the inputs every mode shares;
+    // both sections take the configuration's defaults.
+    frame::readFields(Inputs, ini, section, frame::FieldSet::Shared, true);
+    frame::readFields(Inputs, ini, section, frame::FieldSet::ModeInputs, true);
+}
+
+void Tquaderbox::writeSection(IniText& t, bool config) {
+    const std::string section = config ? Frame.row().configSection : Frame.row().settingsSection;
+    std::vector<frame::KeyRow> keys = barKeys(*this);
+    if (config) {
+        keys.insert(keys.begin() + 1, {ScrollBarBreiteback, "widthback", "400"});
+        keys.push_back({CheckBox1, "quad", "1"});
+    }
+    frame::writeKeys(keys, t, section);
     t.setInt(section, "calc", selectedMode());
-    t.set(section, "volin", Edit1->text());
-    t.set(section, "thick", Edit2->text());
-    t.set(section, "rodx", Edit3->text());
-    t.set(section, "rody", Edit4->text());
-    t.set(section, "volout", Edit5->text());
-    t.set(section, "depth", Edit6->text());
+    Inputs.write(t, section);
 }
 
-void Tquaderbox::WriteModuleConfig(IniText& t) {
-    // `savedate` and `key` are written by the frame first.
-    const std::string section = Frame.row().configSection;
-    t.setInt(section, "width", breite->position());
-    t.setInt(section, "widthback", ScrollBarBreiteback->position());
-    t.setInt(section, "height", hoehe->position());
-    t.setInt(section, "glue", leim->position());
-    t.setBool(section, "userods", CheckBox->checked());
-    t.setBool(section, "quad", CheckBox1->checked());
-    t.setInt(section, "calc", selectedMode());
-    t.set(section, "volin", Edit1->text());
-    t.set(section, "thick", Edit2->text());
-    t.set(section, "rodx", Edit3->text());
-    t.set(section, "rody", Edit4->text());
-    t.set(section, "volout", Edit5->text());
-    t.set(section, "depth", Edit6->text());
-}
-
-void Tquaderbox::ReadModuleConfig(const IniFile& ini) {
-    const std::string section = Frame.row().configSection;
-    breite->setPosition(readClamped(ini, section, "width", 400, 100, 1200));
-    CheckBox1->setChecked(ini.readBool(section, "quad", true));
-    int back = ini.readInteger(section, "widthback", 0);
-    if (back < 1) back = breite->position();
-    if (back < 100 || back > 1200) back = 400;
-    if (!CheckBox1->checked()) ScrollBarBreiteback->setPosition(back);
-    // The rest as in the settings section.
-    hoehe->setPosition(readClamped(ini, section, "height", 500, 100, 2000));
-    leim->setPosition(readClamped(ini, section, "glue", 15, 0, 30));
-    CheckBox->setChecked(ini.readBool(section, "userods", false));
-    const int calc = ini.readInteger(section, "calc", 1);
-    (calc == 2 ? RadioButton2 : calc == 3 ? RadioButton3 : RadioButton1)->setChecked(true);
-    Edit2->setText(ini.readString(section, "thick", "21"));
-    Edit3->setText(ini.readString(section, "rodx", "35"));
-    Edit4->setText(ini.readString(section, "rody", "50"));
-    if (calc == 2)
-        Edit5->setText(ini.readString(section, "volout", "81,6"));
-    else if (calc == 3)
-        Edit6->setText(ini.readString(section, "depth", "100"));
-    else
-        Edit1->setText(ini.readString(section, "volin", "60"));
-}
+// `savedate` and `key` are written by the frame first.
+void Tquaderbox::WriteModuleConfig(IniText& t) { writeSection(t, true); }
+void Tquaderbox::ReadModuleConfig(const IniFile& ini) { readSection(ini, true); }

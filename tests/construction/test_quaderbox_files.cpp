@@ -72,6 +72,32 @@ TEST_F(QuaderFiles, TheSettingsSectionIsRestoredClampedOnlyBehindItsGate) {
     EXPECT_EQ(w.Edit6->text(), "301");
 }
 
+TEST_F(QuaderFiles, ARestoredThicknessOutOfRangeShowsNoResults) {
+    settings("[Options]\r\nSaveHousings=1\r\n[quad]\r\nthick=1\r\n");
+    Tquaderbox& w = open();
+    EXPECT_EQ(w.Edit2->color(), colors::Red);
+    EXPECT_EQ(w.Label8->caption(), "?");
+    EXPECT_EQ(w.Label17->caption(), "-");
+    EXPECT_EQ(w.Label9->caption(), "l ");
+    EXPECT_EQ(w.Label10->caption(), "-");
+    EXPECT_EQ(drawnLines(w), 0);
+}
+
+TEST_F(QuaderFiles, AMissingModeInputTakesTheSectionsDefaultNotTheStartText) {
+    // The edits start with "81" and "408"; both sections default to "81,6" and "100".
+    settings("[Options]\r\nSaveHousings=1\r\n[quad]\r\ncalc=2\r\n");
+    Tquaderbox& w = open();
+    EXPECT_EQ(w.Edit5->text(), "81,6");
+    EXPECT_EQ(w.Edit6->text(), "408");
+
+    const std::string file = path("mode3.kvlcfg");
+    testfiles::writeAll(file, "[quad]\r\nkey=1\r\ncalc=3\r\n");
+    load(w, file);
+    EXPECT_TRUE(w.RadioButton3->checked());
+    EXPECT_EQ(w.Edit6->text(), "100");
+    EXPECT_EQ(w.Edit5->text(), "20,0");
+}
+
 TEST_F(QuaderFiles, TheConfigurationSectionKeepsTheOtherModulesAndItsUnknownKeys) {
     Tquaderbox& w = open();
     changeBox(w);

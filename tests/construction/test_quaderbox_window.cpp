@@ -143,6 +143,25 @@ TEST_F(QuaderWindow, CubeAndMinSetTheBars) {
     EXPECT_EQ(w.hoehe->position(), 402);
 }
 
+TEST_F(QuaderWindow, TheCubeOfModeTwoIsTheCubeRootOfTheOuterVolume) {
+    struct Case {
+        const char* volume;
+        int edge;   // 0: the bars stay
+    };
+    const Case cases[] = {{"125", 500}, {"1", 100}, {"0,99", 0}, {"1700", 1193}, {"1729", 0}};
+    Tquaderbox& w = open();
+    w.RadioButton2->userClick();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volume);
+        w.breite->userScroll(400);
+        w.hoehe->userScroll(600);
+        w.Edit5->userSetText(c.volume);
+        w.Button6->userClick();
+        EXPECT_EQ(w.breite->position(), c.edge ? c.edge : 400);
+        EXPECT_EQ(w.hoehe->position(), c.edge ? c.edge : 600);
+    }
+}
+
 TEST_F(QuaderWindow, ThinPanelsResetTheCutVariant) {
     Tquaderbox& w = open();
     w.ComboBox1->userChoose(1);
