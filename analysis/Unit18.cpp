@@ -20,10 +20,16 @@ constexpr int kDruckHelpContext = 18;
 /// The window's row of the frame: no settings section, the [maxSPL]
 /// configuration section with its save date and without a driver, the
 /// window printed as it is.
-const frame::WindowRow kDruckRow{"", frame::kBoxFamily, "maxSPL",
-                                 {"Maximum_Sonic_Pressure", "Maximaler_Schalldruck", "", kDruckHelpContext},
-                                 "SPL", frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly,
-                                 /*asksAboutDriver=*/false, /*writesSaveDate=*/true};
+const frame::WindowRow kDruckRow{.settingsSection = "",
+                                 .family = frame::kBoxFamily,
+                                 .configSection = "maxSPL",
+                                 .help = {"Maximum_Sonic_Pressure", "Maximaler_Schalldruck", "", kDruckHelpContext},
+                                 .saveName = "SPL",
+                                 .saveKinds = frame::SaveKinds::ConfigOnly,
+                                 .print = frame::PrintKind::WindowOnly,
+                                 .asksAboutDriver = false,
+                                 .writesSaveDate = true,
+                                 .configDialogs = true};
 
 const char* const kConfigFilter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
 

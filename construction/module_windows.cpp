@@ -26,7 +26,8 @@ WindowRow toolRow(const char* settingsSection, FamilyKeys family, const char* co
                      .drawsOnRequest = true,
                      .onPaint = onPaint,
                      .onShow = onShow,
-                     .onActivate = onActivate};
+                     .onActivate = onActivate,
+                     .configDialogs = true};
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ WindowFrame::WindowFrame(Form& form, const WindowRow& row) : form_(form), row_(r
     saveDialog.fileName = row.saveName;
     saveDialog.filterIndex = 1;
     openDialog.fileMustExist = true;
-    if (row.asksAboutDriver) {
+    if (!row.configDialogs) {
         saveDialog.title = "export simulation";
         openDialog.filter = kOpenFilter;
     } else {
@@ -311,6 +311,7 @@ void WindowFrame::writeConfig(const std::string& fileName, const std::function<v
             if (writeDriver) SaveDriverToConfig(t, section);
             t.set("Info", "version", kConfigVersionText);
             t.set("Info", "language", AppSettings.Language);
+            if (row_.rewritesSection) t.eraseSection(section);
             if (row_.writesSaveDate) t.set(section, "savedate", saveDateText());
             t.set(section, "key", "1");
             body(t);

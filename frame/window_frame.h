@@ -97,6 +97,12 @@ struct WindowRow {
     unsigned onPaint = 0;
     unsigned onShow = 0;
     unsigned onActivate = 0;
+    /// The save and open dialogs start with the configuration files'
+    /// filter and extension (the tools); else with the simulation files'.
+    bool configDialogs = false;
+    /// The configuration writer erases the section before it writes it: its
+    /// keys stay in their order, and no key of an earlier save outlives it.
+    bool rewritesSection = false;
 };
 
 /// "ORVOe.HLP" (English) or "ORVO.HLP" as the help file of the settings and
