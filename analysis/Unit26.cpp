@@ -1,6 +1,7 @@
 #include "analysis/Unit26.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/arithmetic.h"
 #include "core/number_text.h"
@@ -245,32 +246,37 @@ void Tdezibelarea::createLegend() {
 std::vector<frame::WindowText> Tdezibelarea::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, nullptr, nullptr}, true);
+    // The captions without a hint.
+    const std::pair<Control*, frame::Text> captions[] = {
+        {this, {"Interferenz", "Interference"}},
+        {GroupBox1, {"Vorgaben", "Presets"}},
+        {Label1, {"Lufttemperatur (°C)", "air temperature (°C)"}},
+        {Label2, {"Schallgeschw. (m/s)", "sonic speed. (m/s)"}},
+        {RadioButton1, {"Frequenz (Hz)", "frequency (Hz)"}},
+        {RadioButton2, {"Wellenlänge (cm)", "wave length (cm)"}},
+        {RadioButton3, {"Periodendauer T (ms)", "Period time T (ms)"}},
+        {Label4, {"Phasenverschiebung 1L (°)", "phase shift 1L (°)"}},
+        {Label5, {"Phasenverschiebung 2R (°)", "phase shift 2R (°)"}},
+        {Label6, {"Schalldruck 1L (dB SPL)", "SPL 1L (dB SPL)"}},
+        {Label7, {"Schalldruck 2R (dB SPL)", "SPL 2R (dB SPL)"}},
+        {Label24, {"Verzögerung 1L (ms)", "Delay 1L (ms)"}},
+        {Label25, {"Verzögerung 2R (ms)", "Delay 2R (ms)"}},
+        {GroupBox2, {"Simulationsumgebung", "Simulation environment"}},
+        {Radioenv1, {"Freifeld", "free field"}},
+        {Radioenv2, {"mit Boden", "with ground"}},
+        {Radioenv3, {"mit Wand und Boden", "with wall and ground"}},
+        {GroupBox3, {"Einzelwert-Berechnung", "Single value calculation"}},
+        {Label12, {"Abstand zu LS 1", "distance to LS 1"}},
+        {Label15, {"Abstand zu LS 2", "distance to LS 2"}},
+        {GroupBox4, {"Informationen", "Information"}},
+        {GroupBox5, {"Legende", "Legend"}},
+        {CheckBox3, {"zeige Frequenzgang an Position", "show frequency response at position"}},
+    };
+    for (const auto& [control, text] : captions) table.push_back({control, text.german, text.english, nullptr, nullptr});
     table.insert(table.end(), {
-        {this, "Interferenz", "Interference", nullptr, nullptr},
         {SpeedButton5, nullptr, nullptr, "Alle Werte auf Vorgabewerte zurücksetzen", "reset all values to defualt"},
-        {GroupBox1, "Vorgaben", "Presets", nullptr, nullptr},
-        {Label1, "Lufttemperatur (°C)", "air temperature (°C)", nullptr, nullptr},
-        {Label2, "Schallgeschw. (m/s)", "sonic speed. (m/s)", nullptr, nullptr},
-        {RadioButton1, "Frequenz (Hz)", "frequency (Hz)", nullptr, nullptr},
-        {RadioButton2, "Wellenlänge (cm)", "wave length (cm)", nullptr, nullptr},
-        {RadioButton3, "Periodendauer T (ms)", "Period time T (ms)", nullptr, nullptr},
-        {Label4, "Phasenverschiebung 1L (°)", "phase shift 1L (°)", nullptr, nullptr},
-        {Label5, "Phasenverschiebung 2R (°)", "phase shift 2R (°)", nullptr, nullptr},
-        {Label6, "Schalldruck 1L (dB SPL)", "SPL 1L (dB SPL)", nullptr, nullptr},
-        {Label7, "Schalldruck 2R (dB SPL)", "SPL 2R (dB SPL)", nullptr, nullptr},
-        {Label24, "Verzögerung 1L (ms)", "Delay 1L (ms)", nullptr, nullptr},
-        {Label25, "Verzögerung 2R (ms)", "Delay 2R (ms)", nullptr, nullptr},
-        {GroupBox2, "Simulationsumgebung", "Simulation environment", nullptr, nullptr},
-        {Radioenv1, "Freifeld", "free field", nullptr, nullptr},
-        {Radioenv2, "mit Boden", "with ground", nullptr, nullptr},
-        {Radioenv3, "mit Wand und Boden", "with wall and ground", nullptr, nullptr},
-        {GroupBox3, "Einzelwert-Berechnung", "Single value calculation", nullptr, nullptr},
-        {Label12, "Abstand zu LS 1", "distance to LS 1", nullptr, nullptr},
-        {Label15, "Abstand zu LS 2", "distance to LS 2", nullptr, nullptr},
         {Label18, nullptr, nullptr, "Pegel von Lautsprecher 1 allein", "SPL with 1st speaker alone"},
         {Label19, nullptr, nullptr, "Pegel von Lautsprecher 2 allein", "SPL with 2nd speaker alone"},
-        {GroupBox4, "Informationen", "Information", nullptr, nullptr},
-        {GroupBox5, "Legende", "Legend", nullptr, nullptr},
         {ScrollBar1, nullptr, nullptr, "Auflösung der Berechnung", "resolution of calculation"},
         {ScrollBar2, nullptr, nullptr, "Abstand der Lautsprecher zueinander", "distance between both speakers"},
         {ScrollBar3, nullptr, nullptr, "Abstand der Lautsprecher von der Oberkannte der Grafik",
@@ -278,7 +284,6 @@ std::vector<frame::WindowText> Tdezibelarea::captionTable() {
         {CheckBox2, "LS 2 gleicher Abstand wie LS 1", "LS 2 same distance as LS 1",
          "Lautsprecher 2 (rechts) hat gleichen Abstand wie Lautsprecher 1 (links)",
          "Second speaker (right) has same distance as first speaker (left)"},
-        {CheckBox3, "zeige Frequenzgang an Position", "show frequency response at position", nullptr, nullptr},
     });
     return table;
 }
@@ -337,18 +342,27 @@ void Tdezibelarea::SetCaptionsEnglish() {
 void Tdezibelarea::connectHandlers() {
     OnCreate = handler(this, &Tdezibelarea::FormCreate);
     OnShow = handler(this, &Tdezibelarea::FormShow);
-    OnActivate = handler(this, &Tdezibelarea::FormActivate);
     OnPaint = handler(this, &Tdezibelarea::FormPaint);
     OnResize = handler(this, &Tdezibelarea::FormResize);
     OnMouseMove = handler(this, &Tdezibelarea::FormMouseMove);
+    // Close, cancel, print and help as every window has them; update
+    // recomputes; reset, save and open are the window's own.
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
+    SpeedButton2->OnClick = [this](Control&) { ComputeInterferenceField(); };
+    SpeedButton5->OnClick = handler(this, &Tdezibelarea::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &Tdezibelarea::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &Tdezibelarea::SpeedButton7Click);
+    // The presets and the geometry recompute the map; the point's distances the single value.
     Edit1->OnChange = handler(this, &Tdezibelarea::Edit1Change);
     for (Edit* e : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit11, Edit12})
         e->OnChange = handler(this, &Tdezibelarea::RecalculateChange);
     for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3})
         bar->OnChange = handler(this, &Tdezibelarea::RecalculateChange);
     ScrollBar5->OnChange = handler(this, &Tdezibelarea::ScrollBar5Change);
-    Edit9->OnChange = handler(this, &Tdezibelarea::Edit9Change);
-    Edit10->OnChange = handler(this, &Tdezibelarea::Edit9Change);
+    for (Edit* e : {Edit9, Edit10}) e->OnChange = handler(this, &Tdezibelarea::Edit9Change);
+    for (UpDown* u : {UpDown5, UpDown6, UpDown7, UpDown8, UpDown9, UpDown10})
+        u->OnChangingEx = handler(this, &Tdezibelarea::UpDownChangingEx);
+    // The modes.
     CheckBox1->OnClick = handler(this, &Tdezibelarea::CheckBox1Click);
     Label1->OnClick = handler(this, &Tdezibelarea::Label1Click);
     RadioButton1->OnClick = handler(this, &Tdezibelarea::RadioButton1Click);
@@ -356,21 +370,12 @@ void Tdezibelarea::connectHandlers() {
     CheckBox2->OnClick = handler(this, &Tdezibelarea::CheckBox2Click);
     CheckBox3->OnClick = handler(this, &Tdezibelarea::CheckBox3Click);
     ComboBox1->OnChange = handler(this, &Tdezibelarea::ComboBox1Change);
-    SpeedButton1->OnClick = handler(this, &Tdezibelarea::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &Tdezibelarea::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Tdezibelarea::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Tdezibelarea::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &Tdezibelarea::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &Tdezibelarea::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &Tdezibelarea::SpeedButton7Click);
-    Button1->OnClick = handler(this, &Tdezibelarea::Button1Click);
+    // The map and the markers.
     PaintBox1->OnPaint = handler(this, &Tdezibelarea::PaintBox1Paint);
     PaintBox1->OnMouseMove = handler(this, &Tdezibelarea::PaintBox1MouseMove);
     PaintBox1->OnClick = handler(this, &Tdezibelarea::PaintBox1Click);
     Image1->OnMouseMove = handler(this, &Tdezibelarea::Image1MouseMove);
     Image2->OnMouseMove = handler(this, &Tdezibelarea::Image2MouseMove);
-    for (UpDown* u : {UpDown5, UpDown6, UpDown7, UpDown8, UpDown9, UpDown10})
-        u->OnChangingEx = handler(this, &Tdezibelarea::UpDownChangingEx);
 }
 
 void Tdezibelarea::FormCreate(Control&) {
@@ -403,8 +408,6 @@ void Tdezibelarea::FormShow(Control&) {
     CalcReady = true;
     ComputeInterferenceField();
 }
-
-void Tdezibelarea::FormActivate(Control&) {}
 
 void Tdezibelarea::FormPaint(Control&) {
     // The shared options (window colour, chart margins) as every window reads
@@ -491,16 +494,6 @@ void Tdezibelarea::ComboBox1Change(Control&) {
     usePaletteOfList();
     if (CalcReady) ComputeInterferenceField();
 }
-
-void Tdezibelarea::SpeedButton1Click(Control&) { close(); }
-
-void Tdezibelarea::Button1Click(Control&) { close(); }
-
-void Tdezibelarea::SpeedButton2Click(Control&) { ComputeInterferenceField(); }
-
-void Tdezibelarea::SpeedButton3Click(Control&) { Frame.runPrint({}); }
-
-void Tdezibelarea::SpeedButton4Click(Control&) { Frame.help(); }
 
 void Tdezibelarea::SpeedButton5Click(Control&) {
     CalcReady = false;

@@ -141,10 +141,9 @@ public:
     analysis::Palette ActivePalette{};
     platform::Point LastMousePosition;
 
-    // Handlers.
+    // Handlers where the window departs from the frame's.
     void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
-    void FormActivate(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
@@ -159,14 +158,9 @@ public:
     void CheckBox2Click(platform::Control& sender);
     void CheckBox3Click(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
     void SpeedButton6Click(platform::Control& sender);
     void SpeedButton7Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
     void PaintBox1Paint(platform::Control& sender);
     void PaintBox1MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void PaintBox1Click(platform::Control& sender);

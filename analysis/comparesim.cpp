@@ -1,12 +1,11 @@
 #include "analysis/comparesim.h"
 
-#include <filesystem>
-
 #include "analysis/compare_chart.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
+#include "frame/file_choice.h"
 
 using namespace platform;
 
@@ -216,20 +215,19 @@ void TResultCompare::connectHandlers() {
     OnMouseMove = handler(this, &TResultCompare::FormMouseMove);
     OnMouseWheelDown = handler(this, &TResultCompare::FormMouseWheelDown);
     OnMouseWheelUp = handler(this, &TResultCompare::FormMouseWheelUp);
-    Button1->OnClick = handler(this, &TResultCompare::Button1Click);
-    SpeedButton1->OnClick = handler(this, &TResultCompare::SpeedButton1Click);
+    // Close, cancel, print and help as every window has them; update and the range reset are the window's own.
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
     SpeedButton2->OnClick = handler(this, &TResultCompare::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TResultCompare::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TResultCompare::SpeedButton4Click);
     SpeedButton5->OnClick = handler(this, &TResultCompare::SpeedButton5Click);
-    for (ScrollBar* bar : {BarFMin, BarFBreite, BarDBMax, BarDBBreite})
-        bar->OnChange = handler(this, &TResultCompare::BarChange);
+    // The bars, the slots, their powers and overlays and the legend box redraw.
+    const auto redrawOn = [this](Control&) { redraw(); };
+    for (ScrollBar* bar : {BarFMin, BarFBreite, BarDBMax, BarDBBreite}) bar->OnChange = redrawOn;
     for (std::size_t k = 1; k <= 6; ++k) {
-        SlotBox[k]->OnClick = handler(this, &TResultCompare::SlotBoxClick);
-        PowerEdit[k]->OnChange = handler(this, &TResultCompare::EditChange);
-        CheckBoxRCFilter[k]->OnClick = handler(this, &TResultCompare::CheckBoxRCFilterClick);
+        SlotBox[k]->OnClick = redrawOn;
+        PowerEdit[k]->OnChange = redrawOn;
+        CheckBoxRCFilter[k]->OnClick = redrawOn;
     }
-    CheckBox6->OnClick = handler(this, &TResultCompare::SlotBoxClick);
+    CheckBox6->OnClick = redrawOn;
     CheckBox5->OnClick = handler(this, &TResultCompare::CheckBox5Click);
     CheckBox7->OnClick = handler(this, &TResultCompare::CheckBox7Click);
     RMSButton->OnClick = handler(this, &TResultCompare::RMSButtonClick);
@@ -320,10 +318,6 @@ void TResultCompare::redraw() {
     repaint();
 }
 
-void TResultCompare::Button1Click(Control&) { close(); }
-
-void TResultCompare::SpeedButton1Click(Control&) { close(); }
-
 void TResultCompare::SpeedButton2Click(Control&) {
     ++updating_;
     MarkUsedSlots();
@@ -332,20 +326,12 @@ void TResultCompare::SpeedButton2Click(Control&) {
     redraw();
 }
 
-void TResultCompare::SpeedButton3Click(Control&) { Frame.runPrint({}); }
-
-void TResultCompare::SpeedButton4Click(Control&) { Frame.help(); }
-
 void TResultCompare::SpeedButton5Click(Control&) {
     BarFMin->setPosition(20);
     BarFBreite->setPosition(180);
     BarDBMax->setPosition(12);
     BarDBBreite->setPosition(30);
 }
-
-void TResultCompare::BarChange(Control&) { redraw(); }
-
-void TResultCompare::SlotBoxClick(Control&) { redraw(); }
 
 void TResultCompare::CheckBox5Click(Control&) {
     if (CheckBox5->checked()) {
@@ -365,8 +351,6 @@ void TResultCompare::CheckBox7Click(Control&) {
     Button6->setVisible(on);
     redraw();
 }
-
-void TResultCompare::EditChange(Control&) { redraw(); }
 
 namespace {
 
@@ -415,18 +399,7 @@ void TResultCompare::CheckBoxRCFilterAllClick(Control&) {
     redraw();
 }
 
-void TResultCompare::CheckBoxRCFilterClick(Control&) { redraw(); }
-
 void TResultCompare::ComboBox1Change(Control&) {
-    const FileDialogResult chosen = services().openFileDialog(OpenDialog1);
-    if (chosen.accepted) {
-        OpenDialog1.fileName = chosen.fileName;
-        OpenDialog1.filterIndex = chosen.filterIndex;
-        std::error_code ec;
-        if (!std::filesystem::exists(chosen.fileName, ec))
-            frame::tell("no file, nothing to import", "keine Datei, nichts zu importieren");
-        else if (!frame::refuseUnreadableFile(chosen.fileName))
-            ImportSimulationConfig(ComboBox1->itemIndex() + 1);
-    }
+    if (frame::chooseFileToRead(OpenDialog1, {.tellMissing = true})) ImportSimulationConfig(ComboBox1->itemIndex() + 1);
     repaint();
 }

@@ -91,7 +91,8 @@ public:
     CompareColours Colours;
     CompareDragAnchor DragAnchor;
 
-    // Handlers.
+    // Handlers where the window departs from the frame's; the bars, slots,
+    // power edits, overlays and the legend box redraw.
     void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
@@ -102,22 +103,14 @@ public:
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void FormMouseWheelDown(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void FormMouseWheelUp(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Button1Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
     void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
-    void BarChange(platform::Control& sender);          ///< BarFMinChange .. BarDBBreiteChange
-    void SlotBoxClick(platform::Control& sender);       ///< CheckBox1Click .. CheckBox9Click, CheckBox6Click
     void CheckBox5Click(platform::Control& sender);
     void CheckBox7Click(platform::Control& sender);
-    void EditChange(platform::Control& sender);         ///< Edit1Change .. Edit6Change
     void RMSButtonClick(platform::Control& sender);
     void RMSButton1WClick(platform::Control& sender);
     void Button6Click(platform::Control& sender);
     void CheckBoxRCFilterAllClick(platform::Control& sender);
-    void CheckBoxRCFilterClick(platform::Control& sender);   ///< CheckBoxRCFilter1Click .. 6
     void ComboBox1Change(platform::Control& sender);
 
     void SetCaptionsGerman();

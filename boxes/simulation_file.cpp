@@ -11,11 +11,9 @@ constexpr int kScanLines = 100;
 
 }  // namespace
 
-SimulationFileBuilder::SimulationFileBuilder(SimulationTextStyle style) : style_(std::move(style)) {}
-
 void SimulationFileBuilder::addHeaderAndDriver(const TDriverParams& d) {
-    lines_.push_back(style_.titleLine());
-    addQuoted(d.manufactor + style_.separator + d.name);
+    addTitleLine();
+    addQuoted(d.manufactor + style().separator + d.name);
     addTextRow("Comment", d.comment);
     addNumberRow("Qts", formatFixed(d.Qts, 3));
     addNumberRow("Qes", formatFixed(d.Qes, 3));
@@ -34,37 +32,18 @@ void SimulationFileBuilder::addHeaderAndDriver(const TDriverParams& d) {
     if (!d.datalink.empty()) addTextRow("datalink", d.datalink);
 }
 
-void SimulationFileBuilder::addBlank() {
-    if (!style_.exportVariant) lines_.emplace_back();
-}
-
-void SimulationFileBuilder::addQuoted(const std::string& text) { lines_.push_back(style_.quoted(text)); }
-
-void SimulationFileBuilder::addTextRow(const std::string& label, const std::string& text) {
-    lines_.push_back(style_.row(label, text));
-}
-
-void SimulationFileBuilder::addNumberRow(const std::string& label, const std::string& pointNumber) {
-    lines_.push_back(style_.row(label, style_.number(pointNumber)));
-}
-
-void SimulationFileBuilder::addPlainRow(const std::string& label, const std::string& value) {
-    lines_.push_back(label + style_.separator + value);
-}
-
 void SimulationFileBuilder::addResponseTable(const std::function<double(double)>& level) {
+    const SimulationTextStyle& s = style();
     addBlank();
-    addQuoted("f (Hz)" + style_.separator + "level (dB)");
-    const auto row = [&](const std::string& f, double l) {
-        lines_.push_back(f + style_.separator + style_.number(formatFixed(l, 2)));
-    };
-    if (!style_.exportVariant) {
+    addQuoted("f (Hz)" + s.separator + "level (dB)");
+    const auto row = [&](const std::string& f, double l) { addLine(f + s.separator + s.number(formatFixed(l, 2))); };
+    if (!s.exportVariant) {
         for (int f = 1; f <= 1000; ++f) row(std::to_string(f), level(f));
         return;
     }
     for (int i = FrequencyToIndex(1); i <= FrequencyToIndex(1000); ++i) {
         const double f = IndexToFrequency(i);
-        row(style_.number(formatFixed(f, 1)), level(f));
+        row(s.number(formatFixed(f, 1)), level(f));
     }
 }
 

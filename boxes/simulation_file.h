@@ -14,35 +14,20 @@
 
 namespace boxes {
 
-/// The lines of one simulation text file, in the order they are added.
-class SimulationFileBuilder {
+/// The lines of one box simulation text file, in the order they are added:
+/// the rows every simulation file shares (core/text_file.h) and the box's
+/// own blocks.
+class SimulationFileBuilder : public TextFileBuilder {
 public:
-    explicit SimulationFileBuilder(SimulationTextStyle style);
-    const SimulationTextStyle& style() const { return style_; }
+    using TextFileBuilder::TextFileBuilder;
 
     /// Line 1, the line manufacturer SEP name and the driver block of `driver`.
     void addHeaderAndDriver(const TDriverParams& driver);
-    /// A blank line in the text variant; the export variant has none.
-    void addBlank();
-    /// Q1 + text + Q2.
-    void addQuoted(const std::string& text);
-    /// Q1 + label + SEP + text + Q2.
-    void addTextRow(const std::string& label, const std::string& text);
-    /// A value row whose number (written with a point) gets the variant's decimal mark.
-    void addNumberRow(const std::string& label, const std::string& pointNumber);
-    /// label + SEP + value, without quotes.
-    void addPlainRow(const std::string& label, const std::string& value);
     /// The table of a valid design: a blank line, the quoted line "f (Hz)"
     /// SEP "level (dB)" and the rows f SEP level (2 decimals): at 1..1000 Hz
     /// in the text variant, at the grid points from 1 to 1000 Hz (f with
     /// one decimal) in the export variant.
     void addResponseTable(const std::function<double(double)>& level);
-
-    const std::vector<std::string>& lines() const { return lines_; }
-
-private:
-    SimulationTextStyle style_;
-    std::vector<std::string> lines_;
 };
 
 /// "yes/ja" or "no/nein".

@@ -39,6 +39,42 @@ SimulationTextStyle simulationTextStyle(bool exportVariant) {
     return style;
 }
 
+TextFileBuilder::TextFileBuilder(SimulationTextStyle style) : style_(std::move(style)) {}
+
+void TextFileBuilder::addLine(std::string line) { lines_.push_back(std::move(line)); }
+
+void TextFileBuilder::addTitleLine() { lines_.push_back(style_.titleLine()); }
+
+void TextFileBuilder::addBlank() {
+    if (!style_.exportVariant) lines_.emplace_back();
+}
+
+void TextFileBuilder::addQuoted(const std::string& text) { lines_.push_back(style_.quoted(text)); }
+
+void TextFileBuilder::addTextRow(const std::string& label, const std::string& text) {
+    lines_.push_back(style_.row(label, text));
+}
+
+void TextFileBuilder::addNumberRow(const std::string& label, const std::string& pointNumber) {
+    lines_.push_back(style_.row(label, style_.number(pointNumber)));
+}
+
+void TextFileBuilder::addPlainRow(const std::string& label, const std::string& value) {
+    lines_.push_back(label + style_.separator + value);
+}
+
+void TextFileBuilder::addWholeRow(const std::string& label, double value) {
+    lines_.push_back(style_.row(label, formatFixed(value, 0)));
+}
+
+void TextFileBuilder::addFixedRow(const std::string& label, double value, int decimals) {
+    addNumberRow(label, formatFixed(value, decimals));
+}
+
+void TextFileBuilder::addPartRow(const std::string& label, double value) {
+    addNumberRow(label, FormatSignificant(value, 3));
+}
+
 std::optional<std::vector<std::string>> readTextFileLines(const std::string& path, std::size_t maxLines) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;

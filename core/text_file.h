@@ -1,7 +1,8 @@
 #pragma once
 // Text files of the program (simulation files, exports, tables): Windows-1252
-// with CR LF on disk, UTF-8 inside; and the frame shared by the two
-// variants of the simulation text file.
+// with CR LF on disk, UTF-8 inside; the frame shared by the two variants of
+// the simulation text file, and the builder of its lines that the box,
+// crossover and network files share.
 
 #include <optional>
 #include <string>
@@ -33,6 +34,41 @@ struct SimulationTextStyle {
 /// `CSV_sep_char` at 256, a TAB above (and for negative codes); `CSV_char`
 /// and `CSV_char2` when `CSV_OCR` is set; numbers by `nrseparation`.
 SimulationTextStyle simulationTextStyle(bool exportVariant);
+
+/// The lines of one simulation text file in one variant, in the order they
+/// are added: the rows every kind of simulation file writes. The box and
+/// filter files add their own blocks on top.
+class TextFileBuilder {
+public:
+    explicit TextFileBuilder(SimulationTextStyle style);
+    const SimulationTextStyle& style() const { return style_; }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    /// A line as it is.
+    void addLine(std::string line);
+    /// Line 1: the variant's title.
+    void addTitleLine();
+    /// A blank line in the text variant; the export variant has none.
+    void addBlank();
+    /// Q1 + text + Q2.
+    void addQuoted(const std::string& text);
+    /// Q1 + label + SEP + text + Q2.
+    void addTextRow(const std::string& label, const std::string& text);
+    /// A value row whose number (written with a point) gets the variant's decimal mark.
+    void addNumberRow(const std::string& label, const std::string& pointNumber);
+    /// label + SEP + value, without quotes.
+    void addPlainRow(const std::string& label, const std::string& value);
+    /// A row with a whole number.
+    void addWholeRow(const std::string& label, double value);
+    /// A row with a number of `decimals` decimals.
+    void addFixedRow(const std::string& label, double value, int decimals);
+    /// A row with a part value: three significant digits.
+    void addPartRow(const std::string& label, double value);
+
+private:
+    SimulationTextStyle style_;
+    std::vector<std::string> lines_;
+};
 
 /// The first `maxLines` lines of a text file (all when 0), decoded as
 /// `platform::IniText` decodes files; nothing when it cannot be read.

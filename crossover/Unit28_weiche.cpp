@@ -1,6 +1,7 @@
 #include "crossover/Unit28_weiche.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/arithmetic.h"
 #include "core/settings.h"
@@ -195,44 +196,30 @@ void Tweiche::SetCaptionsEnglish() {
 void Tweiche::connectHandlers() {
     OnCreate = handler(this, &Tweiche::FormCreate);
     OnShow = handler(this, &Tweiche::FormShow);
-    OnActivate = handler(this, &Tweiche::FormActivate);
     OnPaint = handler(this, &Tweiche::FormPaint);
     OnResize = handler(this, &Tweiche::FormResize);
     OnMouseMove = handler(this, &Tweiche::FormMouseMove);
-    OnMouseDown = handler(this, &Tweiche::FormMouseDown);
-    Button1->OnClick = handler(this, &Tweiche::Button1Click);
-    CheckBox1->OnClick = handler(this, &Tweiche::CheckBox1Click);
-    CheckBox2->OnClick = handler(this, &Tweiche::CheckBox2Click);
-    CheckBox3->OnClick = handler(this, &Tweiche::CheckBox3Click);
-    CheckBox4->OnClick = handler(this, &Tweiche::CheckBox4Click);
-    CheckBox5->OnClick = handler(this, &Tweiche::CheckBox5Click);
-    CheckBox6->OnClick = handler(this, &Tweiche::CheckBox6Click);
-    CheckBox8->OnClick = handler(this, &Tweiche::CheckBox8Click);
-    CheckBox9->OnClick = handler(this, &Tweiche::CheckBox9Click);
-    CheckBox10->OnClick = handler(this, &Tweiche::CheckBox10Click);
-    ScrollBar1->OnChange = handler(this, &Tweiche::ScrollBar1Change);
-    ScrollBar2->OnChange = handler(this, &Tweiche::ScrollBar2Change);
-    ScrollBar3->OnChange = handler(this, &Tweiche::ScrollBar3Change);
-    ScrollBar4->OnChange = handler(this, &Tweiche::ScrollBar4Change);
-    ScrollBar5->OnChange = handler(this, &Tweiche::ScrollBar5Change);
-    ScrollBar6->OnChange = handler(this, &Tweiche::ScrollBar6Change);
-    fminBar->OnChange = handler(this, &Tweiche::fminBarChange);
-    fbreiteBar->OnChange = handler(this, &Tweiche::fbreiteBarChange);
-    dbmaxBar->OnChange = handler(this, &Tweiche::dbmaxBarChange);
-    dbbreiteBar->OnChange = handler(this, &Tweiche::dbbreiteBarChange);
-    Label1->OnDblClick = handler(this, &Tweiche::Label1DblClick);
-    Label2->OnDblClick = handler(this, &Tweiche::Label2DblClick);
-    Label3->OnDblClick = handler(this, &Tweiche::Label3DblClick);
-    Label4->OnDblClick = handler(this, &Tweiche::Label4DblClick);
-    Label5->OnDblClick = handler(this, &Tweiche::Label5DblClick);
-    Label6->OnDblClick = handler(this, &Tweiche::Label6DblClick);
-    SpeedButton1->OnClick = handler(this, &Tweiche::SpeedButton1Click);
+    // Close, cancel, print and help as every window has them; update, the
+    // range reset, open and save are the window's own.
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
     SpeedButton2->OnClick = handler(this, &Tweiche::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Tweiche::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Tweiche::SpeedButton4Click);
     SpeedButton5->OnClick = handler(this, &Tweiche::SpeedButton5Click);
     SpeedButton6->OnClick = handler(this, &Tweiche::SpeedButton6Click);
     SpeedButton7->OnClick = handler(this, &Tweiche::SpeedButton7Click);
+    // Every section box, option and bar recomputes the sum.
+    const auto recomputeOn = [this](Control&) { recompute(); };
+    for (CheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8, CheckBox9,
+                          CheckBox10})
+        box->OnClick = recomputeOn;
+    // A double click on a level or distance label sets its bar back to 0.
+    const std::pair<Label*, ScrollBar*> resets[] = {{Label1, ScrollBar1}, {Label2, ScrollBar2}, {Label3, ScrollBar3},
+                                                    {Label4, ScrollBar4}, {Label5, ScrollBar5}, {Label6, ScrollBar6}};
+    for (const auto& [label, bar] : resets) {
+        bar->OnChange = recomputeOn;
+        label->OnDblClick = [bar](Control&) { bar->setPosition(0); };
+    }
+    for (ScrollBar* bar : {fminBar, fbreiteBar}) bar->OnChange = handler(this, &Tweiche::fminBarChange);
+    for (ScrollBar* bar : {dbmaxBar, dbbreiteBar}) bar->OnChange = handler(this, &Tweiche::dbmaxBarChange);
 }
 
 void Tweiche::FormCreate(Control&) {
@@ -248,8 +235,6 @@ void Tweiche::FormShow(Control&) {
     frame::applyLanguage(*this);
     recompute();
 }
-
-void Tweiche::FormActivate(Control&) {}
 
 void Tweiche::FormPaint(Control&) {
     readPaintSettings();
@@ -284,26 +269,6 @@ void Tweiche::FormMouseMove(Control&, ShiftState shift, int x, int y) {
     setCaption(totalCursorCaption(Chart, x, y, english));
 }
 
-void Tweiche::FormMouseDown(Control&, MouseButton, ShiftState, int, int) {}
-
-void Tweiche::Button1Click(Control&) { close(); }
-
-void Tweiche::CheckBox1Click(Control&) { recompute(); }
-void Tweiche::CheckBox2Click(Control&) { recompute(); }
-void Tweiche::CheckBox3Click(Control&) { recompute(); }
-void Tweiche::CheckBox4Click(Control&) { recompute(); }
-void Tweiche::CheckBox5Click(Control&) { recompute(); }
-void Tweiche::CheckBox6Click(Control&) { recompute(); }
-void Tweiche::CheckBox8Click(Control&) { recompute(); }
-void Tweiche::CheckBox9Click(Control&) { recompute(); }
-void Tweiche::CheckBox10Click(Control&) { recompute(); }
-void Tweiche::ScrollBar1Change(Control&) { recompute(); }
-void Tweiche::ScrollBar2Change(Control&) { recompute(); }
-void Tweiche::ScrollBar3Change(Control&) { recompute(); }
-void Tweiche::ScrollBar4Change(Control&) { recompute(); }
-void Tweiche::ScrollBar5Change(Control&) { recompute(); }
-void Tweiche::ScrollBar6Change(Control&) { recompute(); }
-
 void Tweiche::clampBar(ScrollBar& bar, int lo, int hi) {
     // The bar keeps its position within its own range; a range that grew
     // beyond lo..hi shrinks back, moving the position with it.
@@ -319,26 +284,12 @@ void Tweiche::fminBarChange(Control&) {
     recompute();
 }
 
-void Tweiche::fbreiteBarChange(Control& sender) { fminBarChange(sender); }
-
 void Tweiche::dbmaxBarChange(Control&) {
     ReadRangeBars();
     recompute();
 }
 
-void Tweiche::dbbreiteBarChange(Control& sender) { dbmaxBarChange(sender); }
-
-void Tweiche::Label1DblClick(Control&) { ScrollBar1->setPosition(0); }
-void Tweiche::Label2DblClick(Control&) { ScrollBar2->setPosition(0); }
-void Tweiche::Label3DblClick(Control&) { ScrollBar3->setPosition(0); }
-void Tweiche::Label4DblClick(Control&) { ScrollBar4->setPosition(0); }
-void Tweiche::Label5DblClick(Control&) { ScrollBar5->setPosition(0); }
-void Tweiche::Label6DblClick(Control&) { ScrollBar6->setPosition(0); }
-
-void Tweiche::SpeedButton1Click(Control&) { close(); }
 void Tweiche::SpeedButton2Click(Control&) { refreshAndRecompute(); }
-void Tweiche::SpeedButton3Click(Control&) { Frame.runPrint({}); }
-void Tweiche::SpeedButton4Click(Control&) { Frame.help(); }
 
 void Tweiche::SpeedButton5Click(Control&) {
     for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6})

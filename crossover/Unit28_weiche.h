@@ -77,45 +77,16 @@ public:
     int TotalLastIndex = 0;
     crossover::TotalChartGeometry Chart;   ///< the scales of the last drawing
 
-    // Handlers.
+    // Handlers where the window departs from the frame's; the section boxes,
+    // options and bars recompute, the labels' double click resets their bar.
     void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
-    void FormActivate(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void FormMouseDown(platform::Control& sender, platform::MouseButton button, platform::ShiftState shift, int x,
-                       int y);
-    void Button1Click(platform::Control& sender);
-    void CheckBox1Click(platform::Control& sender);
-    void CheckBox2Click(platform::Control& sender);
-    void CheckBox3Click(platform::Control& sender);
-    void CheckBox4Click(platform::Control& sender);
-    void CheckBox5Click(platform::Control& sender);
-    void CheckBox6Click(platform::Control& sender);
-    void CheckBox8Click(platform::Control& sender);
-    void CheckBox9Click(platform::Control& sender);
-    void CheckBox10Click(platform::Control& sender);
-    void ScrollBar1Change(platform::Control& sender);
-    void ScrollBar2Change(platform::Control& sender);
-    void ScrollBar3Change(platform::Control& sender);
-    void ScrollBar4Change(platform::Control& sender);
-    void ScrollBar5Change(platform::Control& sender);
-    void ScrollBar6Change(platform::Control& sender);
-    void fminBarChange(platform::Control& sender);
-    void fbreiteBarChange(platform::Control& sender);
-    void dbmaxBarChange(platform::Control& sender);
-    void dbbreiteBarChange(platform::Control& sender);
-    void Label1DblClick(platform::Control& sender);
-    void Label2DblClick(platform::Control& sender);
-    void Label3DblClick(platform::Control& sender);
-    void Label4DblClick(platform::Control& sender);
-    void Label5DblClick(platform::Control& sender);
-    void Label6DblClick(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
+    void fminBarChange(platform::Control& sender);    ///< also fbreiteBar's
+    void dbmaxBarChange(platform::Control& sender);   ///< also dbbreiteBar's
     void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
     void SpeedButton6Click(platform::Control& sender);
     void SpeedButton7Click(platform::Control& sender);

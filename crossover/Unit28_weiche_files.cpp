@@ -16,6 +16,7 @@
 #include "crossover/section_files.h"
 #include "crossover/section_publish.h"
 #include "crossover/total_crossover_files.h"
+#include "frame/file_choice.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -87,15 +88,11 @@ void Tweiche::ExportTotalCrossover() {
 // ---- the open button ----------------------------------------------------------------------
 
 void Tweiche::SpeedButton6Click(Control&) {
-    OpenDialog1.title = isEnglish() ? "open Korvalde configuration file or text import"
-                                    : "Korvalde-Konfigurationsdatei öffnen oder Text-Datei importieren";
     OpenDialog1.filter = frame::kOpenFilter;
     OpenDialog1.fileMustExist = true;
-    const FileDialogResult chosen = services().openFileDialog(OpenDialog1);
-    if (!chosen.accepted) return;
-    OpenDialog1.fileName = chosen.fileName;
-    OpenDialog1.filterIndex = chosen.filterIndex;
-    if (frame::refuseUnreadableFile(OpenDialog1.fileName)) return;
+    if (!frame::chooseFileToRead(OpenDialog1, {.title = {"Korvalde-Konfigurationsdatei öffnen oder Text-Datei importieren",
+                                                         "open Korvalde configuration file or text import"}}))
+        return;
     const std::string ext = FileExtensionLower(OpenDialog1.fileName);
     if (ext == "kvlcfg")
         ReadTotXoverConfig();

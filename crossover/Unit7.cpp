@@ -1,5 +1,7 @@
 #include "crossover/Unit7.h"
 
+#include <utility>
+
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "crossover/part_steppers.h"
@@ -162,23 +164,36 @@ void TTri::connectHandlers() {
     OnResize = handler(this, &TTri::FormResize);
     OnClose = handler(this, &TTri::FormClose);
     OnMouseMove = handler(this, &TTri::FormMouseMove);
-    Edit1->OnChange = handler(this, &TTri::Edit1Change);
-    Edit2->OnChange = handler(this, &TTri::Edit2Change);
-    Edit3->OnChange = handler(this, &TTri::Edit3Change);
-    Edit4->OnChange = handler(this, &TTri::Edit4Change);
-    Edit5->OnChange = handler(this, &TTri::Edit5Change);
-    Edit6->OnChange = handler(this, &TTri::Edit6Change);
-    Buttonsingle->OnClick = handler(this, &TTri::ButtonsingleClick);
-    Buttonsumme->OnClick = handler(this, &TTri::ButtonsummeClick);
-    UpDown1->OnChangingEx = handler(this, &TTri::UpDown1ChangingEx);
-    UpDown2->OnChangingEx = handler(this, &TTri::UpDown2ChangingEx);
-    UpDown3->OnChangingEx = handler(this, &TTri::UpDown3ChangingEx);
-    UpDown4->OnChangingEx = handler(this, &TTri::UpDown4ChangingEx);
-    SpeedButton1->OnClick = handler(this, &TTri::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TTri::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TTri::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TTri::SpeedButton4Click);
-    Button1->OnClick = handler(this, &TTri::Button1Click);
+    Frame.wireStandardButtons({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1,
+                              {.draw = [this] { DrawTrimodeChart(); }, .writeConfig = {}, .readConfig = {}});
+    // The inputs design the parts; a part's own change keeps the others.
+    for (Edit* e : {Edit1, Edit2, Edit3}) e->OnChange = [this](Control&) { CalcTrimodeComponents(); };
+    const std::pair<Edit*, double*> parts[] = {{Edit4, &L}, {Edit5, &C1}, {Edit6, &C2}};
+    for (const auto& [e, value] : parts) {
+        e->OnChange = [this, e, value](Control&) {
+            *value = fieldValue(*e);
+            ShowTrimodeCutoffs();
+            redraw();
+        };
+    }
+    for (RadioButton* mode : {Buttonsingle, Buttonsumme}) mode->OnClick = [this](Control&) { redraw(); };
+    // The arrows step their field by its rule and write it back, which runs the field's change.
+    struct Stepper {
+        UpDown* upDown;
+        Edit* edit;
+        double (*rule)(double, UpDownDirection);
+        int decimals;
+    };
+    const Stepper steppers[] = {{UpDown1, Edit3, stepTrimodeFrequency, 0},
+                                {UpDown2, Edit4, stepTrimodeCoil, 2},
+                                {UpDown3, Edit5, stepTrimodeLowPassCapacitor, 2},
+                                {UpDown4, Edit6, stepTrimodeHighPassCapacitor, 2}};
+    for (const Stepper& st : steppers) {
+        st.upDown->OnChangingEx = [edit = st.edit, rule = st.rule, decimals = st.decimals](Control&, bool&, int,
+                                                                                           UpDownDirection d) {
+            edit->setText(stepperText(rule(stepperValue(edit->text()), d), decimals));
+        };
+    }
 }
 
 // The settings gate (SaveFilter) stays closed until the first activation reads it.
@@ -221,51 +236,7 @@ void TTri::FormMouseMove(Control&, ShiftState, int x, int y) {
     setCaption(r.caption);
 }
 
-void TTri::Edit1Change(Control&) { CalcTrimodeComponents(); }
-void TTri::Edit2Change(Control&) { CalcTrimodeComponents(); }
-void TTri::Edit3Change(Control&) { CalcTrimodeComponents(); }
-
-void TTri::Edit4Change(Control&) {
-    L = fieldValue(*Edit4);
-    ShowTrimodeCutoffs();
-    redraw();
-}
-
-void TTri::Edit5Change(Control&) {
-    C1 = fieldValue(*Edit5);
-    ShowTrimodeCutoffs();
-    redraw();
-}
-
-void TTri::Edit6Change(Control&) {
-    C2 = fieldValue(*Edit6);
-    ShowTrimodeCutoffs();
-    redraw();
-}
-
-void TTri::ButtonsingleClick(Control&) { redraw(); }
-void TTri::ButtonsummeClick(Control&) { redraw(); }
-
 void TTri::redraw(bool always) { Frame.repaintWithChart([this] { DrawTrimodeChart(); }, always); }
-
-void TTri::stepField(Edit& edit, double (*rule)(double, UpDownDirection), UpDownDirection direction, int decimals) {
-    edit.setText(stepperText(rule(stepperValue(edit.text()), direction), decimals));
-}
-
-void TTri::UpDown1ChangingEx(Control&, bool&, int, UpDownDirection d) { stepField(*Edit3, stepTrimodeFrequency, d, 0); }
-void TTri::UpDown2ChangingEx(Control&, bool&, int, UpDownDirection d) { stepField(*Edit4, stepTrimodeCoil, d, 2); }
-void TTri::UpDown3ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    stepField(*Edit5, stepTrimodeLowPassCapacitor, d, 2);
-}
-void TTri::UpDown4ChangingEx(Control&, bool&, int, UpDownDirection d) {
-    stepField(*Edit6, stepTrimodeHighPassCapacitor, d, 2);
-}
-
-void TTri::SpeedButton1Click(Control&) { close(); }
-void TTri::Button1Click(Control&) { close(); }
-void TTri::SpeedButton2Click(Control&) { redraw(true); }
-void TTri::SpeedButton3Click(Control&) { Frame.runPrint({}); }
-void TTri::SpeedButton4Click(Control&) { Frame.help(); }
 
 // ---- the window's routines ---------------------------------------------------------
 

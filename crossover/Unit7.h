@@ -63,7 +63,8 @@ public:
     double C1 = 0;     ///< µF
     double C2 = 0;     ///< µF
 
-    // Handlers.
+    // Handlers where the window departs from the frame's; the fields, the
+    // chart mode and the arrows are wired by tables.
     void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
@@ -71,23 +72,6 @@ public:
     void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
-    void Edit3Change(platform::Control& sender);
-    void Edit4Change(platform::Control& sender);
-    void Edit5Change(platform::Control& sender);
-    void Edit6Change(platform::Control& sender);
-    void ButtonsingleClick(platform::Control& sender);
-    void ButtonsummeClick(platform::Control& sender);
-    void UpDown1ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
-    void UpDown2ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
-    void UpDown3ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
-    void UpDown4ChangingEx(platform::Control& sender, bool& allow, int value, platform::UpDownDirection direction);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -113,9 +97,6 @@ private:
     void showCutoffTexts();
     /// After a change: repaint, and the chart when AutoFilterSim is on (or `always`).
     void redraw(bool always = false);
-    /// Steps a field with a rule and writes the fixed-point text back (which runs its handler).
-    void stepField(platform::Edit& edit, double (*rule)(double, platform::UpDownDirection),
-                   platform::UpDownDirection direction, int decimals);
     void readSettingsSection();
     void writeSettingsSection();
 };

@@ -19,30 +19,12 @@ FilterExportSettings readFilterExportSettings(const platform::IniFile& ini) {
 }
 
 FilterFileBuilder::FilterFileBuilder(SimulationTextStyle style, FilterExportSettings settings)
-    : style_(std::move(style)), settings_(settings) {}
+    : TextFileBuilder(std::move(style)), settings_(settings) {}
 
 void FilterFileBuilder::addTitle(const std::string& sectionLine) {
-    lines_.push_back(style_.titleLine());
+    addTitleLine();
     addQuoted(sectionLine);
 }
-
-void FilterFileBuilder::addWholeRow(const std::string& label, double value) {
-    lines_.push_back(style_.row(label, formatFixed(value, 0)));
-}
-
-void FilterFileBuilder::addFixedRow(const std::string& label, double value, int decimals) {
-    lines_.push_back(style_.row(label, numberText(formatFixed(value, decimals))));
-}
-
-void FilterFileBuilder::addPartRow(const std::string& label, double value) {
-    lines_.push_back(style_.row(label, numberText(FormatSignificant(value, 3))));
-}
-
-void FilterFileBuilder::addTextRow(const std::string& label, const std::string& text) {
-    lines_.push_back(style_.row(label, text));
-}
-
-void FilterFileBuilder::addQuoted(const std::string& text) { lines_.push_back(style_.quoted(text)); }
 
 namespace {
 const char* variantName(int variant, const char* const names[3]) {
@@ -52,17 +34,16 @@ const char* variantName(int variant, const char* const names[3]) {
 
 void FilterFileBuilder::addOptionRows(int branch, const SectionOptions& checked, const OptionRowStyle& rowStyle) {
     const std::size_t b = std::size_t(branch);
-    auto flag = [&](const std::string& text) {
-        lines_.push_back(rowStyle.openFlags ? style_.quoteOpen + text : style_.quoted(text));
-    };
+    const SimulationTextStyle& st = style();
+    auto flag = [&](const std::string& text) { addLine(rowStyle.openFlags ? st.quoteOpen + text : st.quoted(text)); };
     auto variantRow = [&](const std::string& label, const std::string& value) {
         if (rowStyle.openFlags)
-            lines_.push_back(style_.quoteOpen + label + style_.separator + value);
+            addLine(st.quoteOpen + label + st.separator + value);
         else
             addTextRow(label, value);
     };
     const TCrossoverExchange& x = CrossoverExchange;
-    const std::string& s = style_.separator;
+    const std::string& s = st.separator;
     if (checked.eq) {
         static const char* const names[3] = {"RC", "RL", "RLC"};
         const auto& p = x.EqExport[b].Parts;
@@ -105,15 +86,16 @@ void FilterFileBuilder::addOptionRows(int branch, const SectionOptions& checked,
 }
 
 void FilterFileBuilder::addTable(const SectionResponse& response, bool valid) {
-    const std::string& s = style_.separator;
+    const SimulationTextStyle& st = style();
+    const std::string& s = st.separator;
     int first = valid ? response.start : 0;
     int last = valid ? response.end : -1;
-    if (!style_.exportVariant) {
-        lines_.emplace_back();
-        lines_.push_back(style_.row("findexmin", formatFixed(valid ? first : 0, 0)));
-        lines_.push_back(style_.row("findexmax", formatFixed(valid ? last : 0, 0)));
-        lines_.emplace_back();
-        lines_.emplace_back();
+    if (!st.exportVariant) {
+        addBlank();
+        addWholeRow("findexmin", valid ? first : 0);
+        addWholeRow("findexmax", valid ? last : 0);
+        addBlank();
+        addBlank();
     } else {
         first = std::max(first, settings_.lowerIndex);
         last = std::min(last, settings_.upperIndex);
@@ -121,16 +103,17 @@ void FilterFileBuilder::addTable(const SectionResponse& response, bool valid) {
     std::string header = "f (Hz)" + s + "level (dB)";
     if (settings_.phase) header += s + "phase (grad/degrees)";
     addQuoted(header);
-    const int step = style_.exportVariant ? std::max(1, settings_.step) : 1;
+    const int step = st.exportVariant ? std::max(1, settings_.step) : 1;
+    const auto numberText = [&](const std::string& pointText) { return st.number(pointText); };
     for (int i = first; i <= last; ++i) {
         if (i != first && i != last && i % step != 0) continue;
         const double f = IndexToFrequency(i);
         std::string line = f < 100 ? numberText(formatFixed(f, 1)) : formatFixed(f, 0);
         line += s + numberText(formatFixed(response.Level[std::size_t(i)], 1));
         if (settings_.phase) line += s + numberText(formatFixed(response.Phase[std::size_t(i)], 1));
-        lines_.push_back(line);
+        addLine(line);
     }
-    lines_.push_back("---");
+    addLine("---");
 }
 
 void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response,

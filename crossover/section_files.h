@@ -36,36 +36,23 @@ struct OptionRowStyle {
     bool openFlags = false;
 };
 
-/// The lines of one filter-family simulation text file, in order.
-class FilterFileBuilder {
+/// The lines of one filter-family simulation text file, in order: the rows
+/// every simulation file shares (core/text_file.h) and the filter's own
+/// blocks.
+class FilterFileBuilder : public TextFileBuilder {
 public:
     FilterFileBuilder(SimulationTextStyle style, FilterExportSettings settings);
-    const SimulationTextStyle& style() const { return style_; }
 
     /// Line 1 and the section's quoted line ("passiver Tiefpassfilter / passive low pass filter").
     void addTitle(const std::string& sectionLine);
-    /// A row with a whole number.
-    void addWholeRow(const std::string& label, double value);
-    /// A row with a number of `decimals` decimals.
-    void addFixedRow(const std::string& label, double value, int decimals);
-    /// A row with a part value: three significant digits.
-    void addPartRow(const std::string& label, double value);
-    /// A row with a text as it is.
-    void addTextRow(const std::string& label, const std::string& text);
-    void addQuoted(const std::string& text);
     /// The rows of the ticked option networks and measured curves of `branch`.
     void addOptionRows(int branch, const SectionOptions& checked, const OptionRowStyle& rowStyle = OptionRowStyle{});
     /// The grid range (text variant only), the header and the table rows;
     /// `valid` false writes no range and no rows (an invalid design has no curve).
     void addTable(const SectionResponse& response, bool valid);
 
-    const std::vector<std::string>& lines() const { return lines_; }
-
 private:
-    std::string numberText(const std::string& pointText) const { return style_.number(pointText); }
-    SimulationTextStyle style_;
     FilterExportSettings settings_;
-    std::vector<std::string> lines_;
 };
 
 /// The curve keys `f`, `V`, `P` + n (n = 10..290 of `ExportFrequencyGrid`) of

@@ -9,6 +9,7 @@
 #include "crossover/section_chart.h"
 #include "crossover/section_publish.h"
 #include "frame/chart_style.h"
+#include "frame/file_choice.h"
 
 using namespace platform;
 
@@ -190,13 +191,8 @@ void SectionWindow::SpeedButton5Click(Control&) {
 
 void SectionWindow::SpeedButton6Click(Control&) {
     FileDialogRequest& dialog = frame_.openDialog;
-    dialog.title = isEnglish() ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
-    const FileDialogResult chosen = services().openFileDialog(dialog);
-    if (!chosen.accepted) return;
-    dialog.fileName = chosen.fileName;
-    dialog.filterIndex = chosen.filterIndex;
-    if (frame::refuseUnreadableFile(chosen.fileName)) return;
-    steps_.readConfig(chosen.fileName);
+    if (frame::chooseFileToRead(dialog, {.title = {"Korvalde-Konfigurationsdatei öffnen", "open Korvalde Configuration file"}}))
+        steps_.readConfig(dialog.fileName);
 }
 
 void SectionWindow::SpeedButton7Click(Control&) {

@@ -9,6 +9,7 @@
 #include "core/frequency_grid.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "frame/file_choice.h"
 
 using namespace platform;
 using namespace measurement;
@@ -43,15 +44,9 @@ void TMessenform::SpeedButton5Click(Control&) {
     OpenDialog1.filter = kImportFilter;
     OpenDialog1.defaultExt = "txt";
     OpenDialog1.fileMustExist = true;
-    const FileDialogResult picked = services().openFileDialog(OpenDialog1);
-    if (picked.accepted) {
-        OpenDialog1.fileName = picked.fileName;
-        if (picked.filterIndex >= 1 && picked.filterIndex <= 4) OpenDialog1.filterIndex = picked.filterIndex;
-        if (!fileExists(picked.fileName))
-            frame::tell("no file, nothing to import", "keine Datei, nichts zu importieren");
-        else if (!frame::refuseUnreadableFile(picked.fileName))
-            ImportMeasurementFile(formatOfFilterIndex(OpenDialog1.filterIndex));
-    }
+    // The four formats' filters; another index keeps the last format.
+    if (frame::chooseFileToRead(OpenDialog1, {.tellMissing = true, .missingUnlessRegular = true, .filterCount = 4}))
+        ImportMeasurementFile(formatOfFilterIndex(OpenDialog1.filterIndex));
     UpdateMeasurementWindow();
 }
 

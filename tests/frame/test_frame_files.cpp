@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "frame/file_choice.h"
 #include "frame/window_frame.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
@@ -66,6 +67,56 @@ TEST_F(FrameFiles, AFileBeyondTheLimitIsRefused) {
     EXPECT_TRUE(frame::refuseUnreadableFile(big));
     EXPECT_NE(messages().front().find("64 MB"), std::string::npos);
     EXPECT_EQ(IniFile(big).readString("closed", "key", "none"), "none");
+}
+
+/// Choosing a file to read: the title in the language, the answer kept in
+/// the request, a missing or unreadable file refused with its message.
+TEST_F(FrameFiles, AChosenFileIsKeptAndReadOnlyWhenItCanBe) {
+    const std::string plain = path("plain.txt");
+    testfiles::writeAll(plain, "x\r\n");
+    const frame::FileChoice titled{.title = {"Datei öffnen", "open file"}};
+    const frame::FileChoice told{.tellMissing = true};
+    const frame::FileChoice regular{.tellMissing = true, .missingUnlessRegular = true, .filterCount = 4};
+    const std::string noFile = "keine Datei, nichts zu importieren";
+    struct Case {
+        const char* what;
+        std::string answer;   ///< "" cancels
+        int filterIndex;
+        frame::FileChoice choice;
+        bool read;
+        int keptFilter;       ///< the request's index afterwards (it starts at 2)
+        std::string message;  ///< "" none; else the start of the one message
+    };
+    const Case cases[] = {
+        {"cancelled", "", 0, titled, false, 2, ""},
+        {"a plain file", plain, 3, titled, true, 3, ""},
+        {"missing, not told", path("gone.txt"), 1, titled, true, 1, ""},
+        {"missing, told", path("gone.txt"), 1, told, false, 1, noFile},
+        {"a folder is refused as unreadable", dir_.string(), 1, told, false, 1, "Die Datei"},
+        {"a folder counts as missing", dir_.string(), 1, regular, false, 1, noFile},
+        {"a filter beyond the count keeps the old one", plain, 5, regular, true, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileDialogRequest dialog;
+        dialog.title = "old";
+        dialog.filterIndex = 2;
+        if (c.answer.empty())
+            services_.queueFileCancel();
+        else
+            services_.queueFile(c.answer, c.filterIndex);
+        EXPECT_EQ(frame::chooseFileToRead(dialog, c.choice), c.read);
+        EXPECT_EQ(services_.fileDialogs().back().title, c.choice.title.german ? "Datei öffnen" : "old");
+        EXPECT_EQ(dialog.fileName, c.answer);
+        EXPECT_EQ(dialog.filterIndex, c.keptFilter);
+        const auto shown = messages();
+        if (c.message.empty()) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_TRUE(shown.front().starts_with(c.message)) << shown.front();
+        }
+    }
 }
 
 /// A tool's configuration reader takes a section only when its `key` is
