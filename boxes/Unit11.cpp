@@ -208,73 +208,75 @@ std::vector<WindowText> Tbandkiste::captionTable() {
         {RadioButton2, "Tunnel", "tunnel", nullptr, nullptr},
         {ScrollBar4, nullptr, nullptr, "Anzahl der Rohre / Tunnel", "numbers of tubes / tunnels"},
         {Label21, nullptr, nullptr, "Paaranzahl bei Push-Pull", "speaker pairs if push-pull"},
-        rangeHint(Edit1, kPortDiameterRange),
-        {Edit2, nullptr, nullptr, "gültig über 1 cm; zweifelhaft bis 3 cm und über 10 cm",
-         "valid above 1 cm; doubtful up to 3 cm and above 10 cm"},
-        {Edit3, nullptr, nullptr, "gültig über 1 cm; zweifelhaft bis 3 cm und über 10 cm",
-         "valid above 1 cm; doubtful up to 3 cm and above 10 cm"},
-        rangeHint(Edit4, kPortLengthRange),
-        rangeHint(Edit5, kVolumeRange),
-        rangeHint(Edit6, kVolumeRange),
     });
     return table;
 }
 
-void Tbandkiste::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-}
+void Tbandkiste::SetCaptionsGerman() { applyTexts(false); }
+void Tbandkiste::SetCaptionsEnglish() { applyTexts(true); }
 
-void Tbandkiste::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
+void Tbandkiste::applyTexts(bool english) {
+    const RuleHint hints[] = {
+        {Edit1, &kPortDiameterRule},
+        {Edit2, &kTunnelSideRule},
+        {Edit3, &kTunnelSideRule},
+        {Edit4, &kPortLengthRule, {}, kPortLengthToDiameter},
+        {Edit5, &kVolumeRule},
+        {Edit6, &kVolumeRule},
+    };
+    applyBoxTexts(captionTable(), hints, english);
 }
 
 // ---- handlers -------------------------------------------------------------------
 
 void Tbandkiste::connectHandlers() {
-    OnCreate = handler(this, &Tbandkiste::FormCreate);
-    OnShow = handler(this, &Tbandkiste::FormShow);
-    OnActivate = handler(this, &Tbandkiste::FormActivate);
-    OnPaint = handler(this, &Tbandkiste::FormPaint);
-    OnResize = handler(this, &Tbandkiste::FormResize);
-    OnClose = handler(this, &Tbandkiste::FormClose);
-    OnMouseMove = handler(this, &Tbandkiste::FormMouseMove);
-    GroupBox1->OnMouseMove = handler(this, &Tbandkiste::GroupBox1MouseMove);
-    GroupBox2->OnMouseMove = handler(this, &Tbandkiste::GroupBox2MouseMove);
+    wireFormHandlers(*this);
+    wireBoxButtons(Frame, {.close = SpeedButton1, .cancel = Button2, .update = SpeedButton2, .print = SpeedButton3,
+                           .help = SpeedButton4, .save = SpeedButton5, .open = SpeedButton6,
+                           .driverLink = SpeedButton7, .draw = [this] { DrawBandpassResponse(); },
+                           .writeConfig = [this] { WriteModuleConfig(); },
+                           .writeSimulation = [this](const std::string& name) { WriteSimulationFile(name); },
+                           .readConfig = [this] { ReadModuleConfig(); },
+                           .readSimulation = [this] { ReadSimulationFile(); }});
+    for (GroupBox* g : {GroupBox1, GroupBox2}) g->OnMouseMove = [this](Control&, ShiftState, int, int) {
+        setCaption(baseCaption());
+    };
     ScrollBar1->OnChange = handler(this, &Tbandkiste::ScrollBar1Change);
     ScrollBar2->OnChange = handler(this, &Tbandkiste::ScrollBar2Change);
-    ScrollBar3->OnChange = handler(this, &Tbandkiste::ScrollBar3Change);
     ScrollBar4->OnChange = handler(this, &Tbandkiste::ScrollBar4Change);
     ScrollBar5->OnChange = handler(this, &Tbandkiste::ScrollBar5Change);
     CheckBox1->OnClick = handler(this, &Tbandkiste::CheckBox1Click);
-    CheckBox2->OnClick = handler(this, &Tbandkiste::CheckBox2Click);
-    CheckBox3->OnClick = handler(this, &Tbandkiste::CheckBox3Click);
-    CheckBox5->OnClick = handler(this, &Tbandkiste::CheckBox5Click);
     RadioButton1->OnClick = handler(this, &Tbandkiste::RadioButton1Click);
     RadioButton2->OnClick = handler(this, &Tbandkiste::RadioButton2Click);
-    Edit1->OnChange = handler(this, &Tbandkiste::Edit1Change);
-    Edit2->OnChange = handler(this, &Tbandkiste::Edit2Change);
-    Edit3->OnChange = handler(this, &Tbandkiste::Edit3Change);
-    Edit4->OnChange = handler(this, &Tbandkiste::Edit4Change);
-    Edit5->OnChange = handler(this, &Tbandkiste::Edit5Change);
-    Edit6->OnChange = handler(this, &Tbandkiste::Edit6Change);
-    Label1->OnClick = handler(this, &Tbandkiste::Label1Click);
-    Label2->OnClick = handler(this, &Tbandkiste::Label2Click);
-    Label9->OnClick = handler(this, &Tbandkiste::Label9Click);
-    Label10->OnClick = handler(this, &Tbandkiste::Label10Click);
-    Label15->OnClick = handler(this, &Tbandkiste::Label15Click);
-    Label18->OnClick = handler(this, &Tbandkiste::Label18Click);
-    SpeedButton1->OnClick = handler(this, &Tbandkiste::SpeedButton1Click);
-    Button2->OnClick = handler(this, &Tbandkiste::Button2Click);
-    SpeedButton2->OnClick = handler(this, &Tbandkiste::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Tbandkiste::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Tbandkiste::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &Tbandkiste::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &Tbandkiste::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &Tbandkiste::SpeedButton7Click);
-    SpeedButton8->OnClick = handler(this, &Tbandkiste::SpeedButton8Click);
-    SpeedButton9->OnClick = handler(this, &Tbandkiste::SpeedButton9Click);
+    // The loss factor, the design and the port: each change recomputes its step and redraws.
+    const auto then = [this](void (Tbandkiste::*step)()) {
+        return [this, step](Control&) {
+            (this->*step)();
+            repaintWithChart();
+        };
+    };
+    ScrollBar3->OnChange = then(&Tbandkiste::EstimateQl);
+    CheckBox2->OnClick = then(&Tbandkiste::EstimateQl);
+    CheckBox3->OnClick = then(&Tbandkiste::design);
+    for (Edit* e : {Edit1, Edit2, Edit3}) e->OnChange = then(&Tbandkiste::design);
+    for (Edit* e : {Edit4, Edit5, Edit6}) e->OnChange = then(&Tbandkiste::UpdatePortResults);
+    CheckBox5->OnClick = [this](Control&) { repaintWithChart(true); };
+    Label1->OnClick = [](Control&) {
+        if (swerte) swerte->show();
+    };
+    Label2->OnClick = [](Control&) {
+        if (gueten) gueten->show();
+    };
+    // The port tool: the short hand-over of a tuning, or the port as well.
+    const auto portTool = [this](void (Tbandkiste::*handOver)(double), double BandpassState::*tuning) {
+        return [this, handOver, tuning](Control&) { (this->*handOver)(Design.*tuning); };
+    };
+    Label9->OnClick = portTool(&Tbandkiste::HandOverToPortToolShort, &BandpassState::PortTuning);
+    Label18->OnClick = portTool(&Tbandkiste::HandOverToPortToolShort, &BandpassState::PortTuning);
+    Label15->OnClick = portTool(&Tbandkiste::HandOverToPortToolShort, &BandpassState::DesignTuning);
+    Label10->OnClick = portTool(&Tbandkiste::HandOverToPortToolFull, &BandpassState::PortTuning);
+    SpeedButton8->OnClick = portTool(&Tbandkiste::HandOverToPortToolFull, &BandpassState::PortTuning);
+    SpeedButton9->OnClick = [this](Control&) { HandOverToVolumeCorrection(); };
     exportbox->OnChange = handler(this, &Tbandkiste::exportboxChange);
 }
 
@@ -377,10 +379,6 @@ void Tbandkiste::FormClose(Control&, CloseAction&) {
     });
 }
 
-void Tbandkiste::GroupBox1MouseMove(Control&, ShiftState, int, int) { setCaption(baseCaption()); }
-
-void Tbandkiste::GroupBox2MouseMove(Control&, ShiftState, int, int) { setCaption(baseCaption()); }
-
 void Tbandkiste::ScrollBar1Change(Control&) {
     Design.ShapeS = ScrollBar1->position() / 10.0;
     UpdateQtRange();
@@ -406,11 +404,6 @@ void Tbandkiste::ScrollBar4Change(Control&) {
     repaintWithChart();
 }
 
-void Tbandkiste::ScrollBar3Change(Control&) {
-    EstimateQl();
-    repaintWithChart();
-}
-
 void Tbandkiste::CheckBox1Click(Control&) {
     UpdateDriverCount();
     const bool on = CheckBox1->checked();
@@ -423,18 +416,6 @@ void Tbandkiste::CheckBox1Click(Control&) {
     repaintWithChart();
 }
 
-void Tbandkiste::CheckBox2Click(Control&) {
-    EstimateQl();
-    repaintWithChart();
-}
-
-void Tbandkiste::CheckBox3Click(Control&) {
-    design();
-    repaintWithChart();
-}
-
-void Tbandkiste::CheckBox5Click(Control&) { repaintWithChart(true); }
-
 void Tbandkiste::RadioButton1Click(Control&) {
     if (RadioButton1->checked()) applyPortMode(false);
     design();
@@ -446,79 +427,6 @@ void Tbandkiste::RadioButton2Click(Control&) {
     design();
     repaintWithChart();
 }
-
-void Tbandkiste::Edit1Change(Control&) {
-    design();
-    repaintWithChart();
-}
-
-void Tbandkiste::Edit2Change(Control&) {
-    design();
-    repaintWithChart();
-}
-
-void Tbandkiste::Edit3Change(Control&) {
-    design();
-    repaintWithChart();
-}
-
-void Tbandkiste::Edit4Change(Control&) {
-    UpdatePortResults();
-    repaintWithChart();
-}
-
-void Tbandkiste::Edit5Change(Control&) {
-    UpdatePortResults();
-    repaintWithChart();
-}
-
-void Tbandkiste::Edit6Change(Control&) {
-    UpdatePortResults();
-    repaintWithChart();
-}
-
-void Tbandkiste::Label1Click(Control&) {
-    if (swerte) swerte->show();
-}
-
-void Tbandkiste::Label2Click(Control&) {
-    if (gueten) gueten->show();
-}
-
-void Tbandkiste::Label9Click(Control&) { HandOverToPortToolShort(Design.PortTuning); }
-
-void Tbandkiste::Label10Click(Control&) { HandOverToPortToolFull(Design.PortTuning); }
-
-void Tbandkiste::Label15Click(Control&) { HandOverToPortToolShort(Design.DesignTuning); }
-
-void Tbandkiste::Label18Click(Control&) { HandOverToPortToolShort(Design.PortTuning); }
-
-void Tbandkiste::SpeedButton1Click(Control&) { close(); }
-
-void Tbandkiste::Button2Click(Control&) { close(); }
-
-void Tbandkiste::SpeedButton2Click(Control&) { repaintWithChart(true); }
-
-void Tbandkiste::SpeedButton3Click(Control&) {
-    Frame.runPrint({});
-}
-
-void Tbandkiste::SpeedButton4Click(Control&) { Frame.help(); }
-
-void Tbandkiste::SpeedButton5Click(Control&) {
-    Frame.runSaveDialog([this] { WriteModuleConfig(); },
-                        [this](const std::string& fileName) { WriteSimulationFile(fileName); });
-}
-
-void Tbandkiste::SpeedButton6Click(Control&) {
-    Frame.runOpenDialog([this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
-}
-
-void Tbandkiste::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
-
-void Tbandkiste::SpeedButton8Click(Control&) { HandOverToPortToolFull(Design.PortTuning); }
-
-void Tbandkiste::SpeedButton9Click(Control&) { HandOverToVolumeCorrection(); }
 
 // ---- hand-overs -------------------------------------------------------------------
 

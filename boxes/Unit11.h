@@ -100,41 +100,13 @@ public:
     void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void GroupBox1MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void GroupBox2MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void ScrollBar1Change(platform::Control& sender);
     void ScrollBar2Change(platform::Control& sender);
-    void ScrollBar3Change(platform::Control& sender);
     void ScrollBar4Change(platform::Control& sender);
     void ScrollBar5Change(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);
-    void CheckBox2Click(platform::Control& sender);
-    void CheckBox3Click(platform::Control& sender);
-    void CheckBox5Click(platform::Control& sender);
     void RadioButton1Click(platform::Control& sender);
     void RadioButton2Click(platform::Control& sender);
-    void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
-    void Edit3Change(platform::Control& sender);
-    void Edit4Change(platform::Control& sender);
-    void Edit5Change(platform::Control& sender);
-    void Edit6Change(platform::Control& sender);
-    void Label1Click(platform::Control& sender);
-    void Label2Click(platform::Control& sender);
-    void Label9Click(platform::Control& sender);
-    void Label10Click(platform::Control& sender);
-    void Label15Click(platform::Control& sender);
-    void Label18Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void Button2Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void SpeedButton7Click(platform::Control& sender);
-    void SpeedButton8Click(platform::Control& sender);
-    void SpeedButton9Click(platform::Control& sender);
     void exportboxChange(platform::Control& sender);
 
     // The design chain (cbandpass_design.h), reading and writing the controls.
@@ -180,6 +152,8 @@ private:
     void createButtons();
     void connectHandlers();
     std::vector<boxes::WindowText> captionTable();
+    /// The captions, hints and range hints of a language.
+    void applyTexts(bool english);
 
     /// `DesignBandpassFromShape` with Auto lr, Vr, Vg, else `DesignBandpassFromVolumes`.
     void design();

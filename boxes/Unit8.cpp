@@ -24,6 +24,15 @@ const frame::WindowRow kClosedRow{
     {"Contained_loudspeaker_box", "Geschlossene_Lautsprecher", "carsubsimulation.pdf", kBoxHelpContext},
     "containedBox"};
 
+/// Qtc: red below 0.05 (and at or below Qts', the window's own step),
+/// yellow below 0.5 and above 1.
+const frame::RangeRule kQtcRule{frame::from(0.05), frame::between(0.5, 1), ""};
+/// The net volume, l: red below 0.01 l (and for a driver without Vas).
+const frame::RangeRule kNetVolumeRule{frame::from(0.01), std::nullopt, "l"};
+/// The series capacitor's impedance and capacitance: red at or below 0.
+const frame::RangeRule kHighPassZRule{frame::above(0), std::nullopt, "Ohm"};
+const frame::RangeRule kHighPassCRule{frame::above(0), std::nullopt, "µF"};
+
 /// One decimal with the language's mark: a comma unless English.
 std::string oneDecimal(double value) { return LocalizeDecimalMark(formatFixed(value, 1), 0); }
 
@@ -140,68 +149,68 @@ std::vector<WindowText> Tclosed::captionTable() {
         {SpeedButton4, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton5, nullptr, nullptr, "Tipp", "advice"},
         {SpeedButton7, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
-        {Edit1, nullptr, nullptr, "gültig ab 0,05 und über Qts; zweifelhaft unter 0,5 und über 1",
-         "valid from 0.05 and above Qts; doubtful below 0.5 and above 1"},
-        {Edit2, nullptr, nullptr, "gültig ab 0,01 l", "valid from 0.01 l"},
-        {Edit3, nullptr, nullptr, "gültig 0 bis 10 x Re", "valid 0 to 10 x Re"},
-        {Edit4, nullptr, nullptr, "gültig über 0 Ohm", "valid above 0 ohm"},
-        {Edit5, nullptr, nullptr, "gültig über 0 µF", "valid above 0 µF"},
     });
     return table;
 }
 
-void Tclosed::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-}
+void Tclosed::SetCaptionsGerman() { applyTexts(false); }
+void Tclosed::SetCaptionsEnglish() { applyTexts(true); }
 
-void Tclosed::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
+void Tclosed::applyTexts(bool english) {
+    const RuleHint hints[] = {
+        {Edit1, &kQtcRule, {" und über Qts", " and above Qts"}},
+        {Edit2, &kNetVolumeRule},
+        {Edit3, &kSeriesResistanceRule, {" bis 10 x Re", " up to 10 x Re"}},
+        {Edit4, &kHighPassZRule},
+        {Edit5, &kHighPassCRule},
+    };
+    applyBoxTexts(captionTable(), hints, english);
 }
 
 // ---- handlers -------------------------------------------------------------------
 
 void Tclosed::connectHandlers() {
-    OnCreate = handler(this, &Tclosed::FormCreate);
-    OnShow = handler(this, &Tclosed::FormShow);
-    OnActivate = handler(this, &Tclosed::FormActivate);
-    OnPaint = handler(this, &Tclosed::FormPaint);
-    OnResize = handler(this, &Tclosed::FormResize);
-    OnClose = handler(this, &Tclosed::FormClose);
-    OnMouseMove = handler(this, &Tclosed::FormMouseMove);
+    wireFormHandlers(*this);
+    wireBoxButtons(Frame, {.close = SpeedButton1, .cancel = Button1, .update = SpeedButton2, .print = SpeedButton4,
+                           .help = SpeedButton3, .save = SpeedButton6, .open = SpeedButton8,
+                           .driverLink = SpeedButton9, .draw = [this] { DrawClosedResponse(); },
+                           .printSimulation = [this] { printSimulation(); },
+                           .writeConfig = [this] { WriteModuleConfig(); },
+                           .writeSimulation = [this](const std::string& name) { WriteSimulationFile(name); },
+                           .readConfig = [this] { ReadModuleConfig(); },
+                           .readSimulation = [this] { ReadSimulationFile(); }});
     Edit1->OnChange = handler(this, &Tclosed::Edit1Change);
     Edit2->OnChange = handler(this, &Tclosed::Edit2Change);
     Edit3->OnChange = handler(this, &Tclosed::Edit3Change);
     ComboBox1->OnChange = handler(this, &Tclosed::ComboBox1Change);
-    ComboBox1->OnClick = handler(this, &Tclosed::ComboBox1Click);
     CheckBox1->OnClick = handler(this, &Tclosed::CheckBox1Click);
-    log->OnClick = handler(this, &Tclosed::logClick);
-    CheckBox2->OnClick = handler(this, &Tclosed::CheckBox2Click);
-    CheckBox4->OnClick = handler(this, &Tclosed::CheckBox4Click);
-    Edit4->OnChange = handler(this, &Tclosed::Edit4Change);
-    Edit5->OnChange = handler(this, &Tclosed::Edit5Change);
-    Button7->OnClick = handler(this, &Tclosed::Button7Click);
+    log->OnClick = [this](Control&) { repaintWithChart(); };
+    CheckBox2->OnClick = [this](Control&) { repaintWithChart(true); };
+    // The series capacitor: its cut frequency follows each of its inputs.
+    const auto highPass = [this](Control&) {
+        ShowHighPassCutoff();
+        repaintWithChart();
+    };
+    CheckBox4->OnClick = highPass;
+    Edit4->OnChange = highPass;
+    Edit5->OnChange = highPass;
+    Button7->OnClick = [this](Control&) { Edit4->setText(oneDecimal(CurrentDriver.Re)); };
     Button8->OnClick = handler(this, &Tclosed::Button8Click);
-    linkwitz->OnClick = handler(this, &Tclosed::linkwitzClick);
-    bessel->OnClick = handler(this, &Tclosed::besselClick);
-    butterw->OnClick = handler(this, &Tclosed::butterwClick);
-    Label12->OnClick = handler(this, &Tclosed::Label12Click);
-    linkwitz->OnMouseMove = handler(this, &Tclosed::linkwitzMouseMove);
-    bessel->OnMouseMove = handler(this, &Tclosed::besselMouseMove);
-    butterw->OnMouseMove = handler(this, &Tclosed::butterwMouseMove);
-    Label12->OnMouseMove = handler(this, &Tclosed::Label12MouseMove);
-    Label1->OnClick = handler(this, &Tclosed::Label1Click);
-    SpeedButton1->OnClick = handler(this, &Tclosed::SpeedButton1Click);
-    Button1->OnClick = handler(this, &Tclosed::Button1Click);
-    SpeedButton2->OnClick = handler(this, &Tclosed::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Tclosed::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Tclosed::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &Tclosed::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &Tclosed::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &Tclosed::SpeedButton7Click);
-    SpeedButton8->OnClick = handler(this, &Tclosed::SpeedButton8Click);
-    SpeedButton9->OnClick = handler(this, &Tclosed::SpeedButton9Click);
+    // The presets: a click applies the alignment, the pointer over one marks it.
+    Label* const presets[] = {linkwitz, bessel, butterw, Label12};
+    for (int i = 0; i < 4; ++i) {
+        Label* preset = presets[i];
+        preset->OnClick = [this, i](Control&) { applyAlignment(i); };
+        preset->OnMouseMove = [preset](Control&, ShiftState, int, int) { preset->setFontColor(colors::Purple); };
+    }
+    Label1->OnClick = [](Control&) {
+        if (gueten) gueten->show();
+    };
+    SpeedButton5->OnClick = [this](Control&) {
+        SetClosedStartValues();
+        repaintWithChart();
+    };
+    SpeedButton7->OnClick = [this](Control&) { HandOverToVolumeCorrection(); };
     exportbox->OnChange = handler(this, &Tclosed::exportboxChange);
 }
 
@@ -291,40 +300,10 @@ void Tclosed::ComboBox1Change(Control&) {
     repaintWithChart();
 }
 
-void Tclosed::ComboBox1Click(Control&) {}
-
 void Tclosed::CheckBox1Click(Control&) {
     applyQtcMode(CheckBox1->checked());
     calculate();
 }
-
-void Tclosed::logClick(Control&) { repaintWithChart(); }
-
-void Tclosed::linClick(Control&) {
-    if (Frame.autoDraw())
-        DrawClosedResponse();
-    else
-        repaint();
-}
-
-void Tclosed::CheckBox2Click(Control&) { repaintWithChart(true); }
-
-void Tclosed::CheckBox4Click(Control&) {
-    ShowHighPassCutoff();
-    repaintWithChart();
-}
-
-void Tclosed::Edit4Change(Control&) {
-    ShowHighPassCutoff();
-    repaintWithChart();
-}
-
-void Tclosed::Edit5Change(Control&) {
-    ShowHighPassCutoff();
-    repaintWithChart();
-}
-
-void Tclosed::Button7Click(Control&) { Edit4->setText(oneDecimal(CurrentDriver.Re)); }
 
 void Tclosed::Button8Click(Control&) {
     const TDriverParams& d = CurrentDriver;
@@ -332,46 +311,6 @@ void Tclosed::Button8Click(Control&) {
     const double c = SuggestedSeriesCapacitor(d.Qts, d.fs, HighPassZ);
     Edit5->setText(c >= 10 ? formatFixed(c, 0) : oneDecimal(c));
 }
-
-void Tclosed::linkwitzClick(Control&) { applyAlignment(0); }
-void Tclosed::besselClick(Control&) { applyAlignment(1); }
-void Tclosed::butterwClick(Control&) { applyAlignment(2); }
-void Tclosed::Label12Click(Control&) { applyAlignment(3); }
-
-void Tclosed::linkwitzMouseMove(Control&, ShiftState, int, int) { linkwitz->setFontColor(colors::Purple); }
-void Tclosed::besselMouseMove(Control&, ShiftState, int, int) { bessel->setFontColor(colors::Purple); }
-void Tclosed::butterwMouseMove(Control&, ShiftState, int, int) { butterw->setFontColor(colors::Purple); }
-void Tclosed::Label12MouseMove(Control&, ShiftState, int, int) { Label12->setFontColor(colors::Purple); }
-
-void Tclosed::Label1Click(Control&) {
-    if (gueten) gueten->show();
-}
-
-void Tclosed::SpeedButton1Click(Control&) { close(); }
-
-void Tclosed::Button1Click(Control&) { close(); }
-
-void Tclosed::SpeedButton2Click(Control&) { repaintWithChart(true); }
-
-void Tclosed::SpeedButton3Click(Control&) { Frame.help(); }
-
-void Tclosed::SpeedButton5Click(Control&) {
-    SetClosedStartValues();
-    repaintWithChart();
-}
-
-void Tclosed::SpeedButton6Click(Control&) {
-    Frame.runSaveDialog([this] { WriteModuleConfig(); },
-                        [this](const std::string& fileName) { WriteSimulationFile(fileName); });
-}
-
-void Tclosed::SpeedButton7Click(Control&) { HandOverToVolumeCorrection(); }
-
-void Tclosed::SpeedButton8Click(Control&) {
-    Frame.runOpenDialog([this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
-}
-
-void Tclosed::SpeedButton9Click(Control&) { openDriverLink(CurrentDriver); }
 
 void Tclosed::HandOverToVolumeCorrection() {
     if (!Bruttovolumen) return;
@@ -413,8 +352,8 @@ void Tclosed::readSeriesResistance() {
 }
 
 void Tclosed::colourSeriesResistance() {
-    const bool bad = SeriesResistance < 0 || SeriesResistance > 10 * CurrentDriver.Re;
-    Edit3->setColor(bad ? colors::Red : colors::Window);
+    Edit3->setColor(SeriesResistance > 10 * CurrentDriver.Re ? colors::Red
+                                                              : kSeriesResistanceRule.colour(SeriesResistance));
 }
 
 void Tclosed::setAlignmentLabelsEnabled(bool enabled) {
@@ -473,11 +412,7 @@ void Tclosed::CalcClosedFromQtc() {
 
     const std::string& qtcText = Edit1->text();
     Qtc = IsNumberText(qtcText) ? ParseNumber(qtcText) : 0;
-    Color qtcColor = colors::Window;
-    if (Qtc >= 0.05 && Qtc < 0.5) qtcColor = colors::Yellow;
-    if (Qtc > 1) qtcColor = colors::Yellow;
-    if (Qtc < 0.05 || !qtcAboveQts(Qtc, EffectiveQts)) qtcColor = colors::Red;
-    Edit1->setColor(qtcColor);
+    Edit1->setColor(qtcAboveQts(Qtc, EffectiveQts) ? kQtcRule.colour(Qtc) : colors::Red);
 
     const TDriverParams& d = CurrentDriver;
     if (EffectiveQts < 0.01 || SeriesResistance <= -kZeroTolerance || d.Vas < 0.01 || Qtc < 0.05 ||
@@ -527,7 +462,7 @@ void Tclosed::CalcClosedFromVolume() {
     const std::string& volumeText = Edit2->text();
     const bool volumeIsNumber = IsNumberText(volumeText);
     BoxVolume = volumeIsNumber ? ParseNumber(volumeText) : -1;
-    Edit2->setColor(BoxVolume < 0.01 || d.Vas < 0.01 ? colors::Red : colors::Window);
+    Edit2->setColor(d.Vas < 0.01 ? colors::Red : kNetVolumeRule.colour(BoxVolume));
 
     if (EffectiveQts < 0.01 || BoxVolume < 0.01 || d.Vas < 0.01 || SeriesResistance <= -kZeroTolerance ||
         !volumeIsNumber) {
@@ -579,9 +514,9 @@ void Tclosed::ShowHighPassCutoff() {
     const std::string& cText = Edit5->text();
     HighPassZ = IsNumberText(zText) ? ParseNumber(zText) : -1;
     HighPassC = IsNumberText(cText) ? ParseNumber(cText) : -1;
-    Edit4->setColor(HighPassZ <= kZeroTolerance ? colors::Red : colors::Window);
-    Edit5->setColor(HighPassC <= kZeroTolerance ? colors::Red : colors::Window);
-    if (HighPassZ > kZeroTolerance && HighPassC > kZeroTolerance)
+    Edit4->setColor(kHighPassZRule.colour(HighPassZ));
+    Edit5->setColor(kHighPassCRule.colour(HighPassC));
+    if (kHighPassZRule.contains(HighPassZ) && kHighPassCRule.contains(HighPassC))
         Label10->setCaption("fc= " + oneDecimal(SeriesCapacitorCutoff(HighPassZ, HighPassC)) + " Hz");
     else
         Label10->setCaption("fc");

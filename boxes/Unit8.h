@@ -104,35 +104,8 @@ public:
     void Edit2Change(platform::Control& sender);
     void Edit3Change(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
-    void ComboBox1Click(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);
-    void logClick(platform::Control& sender);
-    void linClick(platform::Control& sender);
-    void CheckBox2Click(platform::Control& sender);
-    void CheckBox4Click(platform::Control& sender);
-    void Edit4Change(platform::Control& sender);
-    void Edit5Change(platform::Control& sender);
-    void Button7Click(platform::Control& sender);
     void Button8Click(platform::Control& sender);
-    void besselClick(platform::Control& sender);
-    void linkwitzClick(platform::Control& sender);
-    void butterwClick(platform::Control& sender);
-    void Label12Click(platform::Control& sender);
-    void besselMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void linkwitzMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void butterwMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Label12MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Label1Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void SpeedButton7Click(platform::Control& sender);
-    void SpeedButton8Click(platform::Control& sender);
-    void SpeedButton9Click(platform::Control& sender);
     void exportboxChange(platform::Control& sender);
 
     void SetCaptionsGerman();
@@ -172,6 +145,8 @@ private:
     void createButtons();
     void connectHandlers();
     std::vector<boxes::WindowText> captionTable();
+    /// The captions, hints and range hints of a language.
+    void applyTexts(bool english);
 
     /// `CalcClosedFromQtc` in Qtc mode, else `CalcClosedFromVolume`.
     void calculate();

@@ -111,10 +111,6 @@ void Tclosed::FormMouseMove(Control&, ShiftState shift, int x, int y) {
                readoutNumber(f) + "Hz / " + readoutNumber(level) + "dB)");
 }
 
-void Tclosed::SpeedButton4Click(Control&) {
-    Frame.runPrint([this] { printSimulation(); });
-}
-
 void Tclosed::printSimulation() {
     const TDriverParams& d = CurrentDriver;
     if (!closedDesignHasCurve(EffectiveQts, SeriesResistance, d.Vas, d.fs, BoxVolume)) {

@@ -113,16 +113,24 @@ void TReflex::createButtons() {
 // ---- captions -------------------------------------------------------------------
 
 void TReflex::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
+    applyTexts(false);
     // Before a choice (and after every paint) the list shows its title, no entry.
     abstimm->setText("Abstimmung");
 }
 
 void TReflex::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
+    applyTexts(true);
     abstimm->setText("setup");
+}
+
+void TReflex::applyTexts(bool english) {
+    const RuleHint hints[] = {
+        {Edit1, &kPortDiameterRule},
+        {Edit3, &kPortLengthRule, {}, kPortLengthToDiameter},
+        {Edit4, &kSeriesResistanceRule, {}, {"; zweifelhaft ab Re", "; doubtful from Re"}},
+        {Edit2, &kVolumeRule},
+    };
+    applyBoxTexts(captionTable(), hints, english);
 }
 
 std::vector<WindowText> TReflex::captionTable() {
@@ -148,10 +156,6 @@ std::vector<WindowText> TReflex::captionTable() {
         {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
         {SpeedButton9, nullptr, nullptr, "Modul für Gesamtvolumenberechnung öffnen",
          "open module for calculating total volume"},
-        rangeHint(Edit1, kPortDiameterRange),
-        rangeHint(Edit3, kPortLengthRange),
-        {Edit4, nullptr, nullptr, "gültig ab 0 Ohm; zweifelhaft ab Re", "valid from 0 ohm; doubtful from Re"},
-        rangeHint(Edit2, kVolumeRange),
     });
     return table;
 }
@@ -159,36 +163,43 @@ std::vector<WindowText> TReflex::captionTable() {
 // ---- handlers -------------------------------------------------------------------
 
 void TReflex::connectHandlers() {
-    OnCreate = handler(this, &TReflex::FormCreate);
-    OnShow = handler(this, &TReflex::FormShow);
-    OnActivate = handler(this, &TReflex::FormActivate);
-    OnPaint = handler(this, &TReflex::FormPaint);
-    OnResize = handler(this, &TReflex::FormResize);
-    OnClose = handler(this, &TReflex::FormClose);
-    OnMouseMove = handler(this, &TReflex::FormMouseMove);
-    Edit1->OnChange = handler(this, &TReflex::Edit1Change);
-    Edit2->OnChange = handler(this, &TReflex::Edit2Change);
-    Edit3->OnChange = handler(this, &TReflex::Edit3Change);
-    Edit4->OnChange = handler(this, &TReflex::Edit4Change);
+    wireFormHandlers(*this);
+    wireBoxButtons(Frame, {.close = SpeedButton1, .cancel = Button1, .update = SpeedButton2, .print = SpeedButton3,
+                           .help = SpeedButton4, .save = SpeedButton5, .open = SpeedButton6,
+                           .driverLink = SpeedButton7, .draw = [this] { DrawReflexResponse(); },
+                           .printSimulation = [this] { printSimulation(); },
+                           .writeConfig = [this] { WriteModuleConfig(); },
+                           .writeSimulation = [this](const std::string& name) { WriteSimulationFile(name); },
+                           .readConfig = [this] { ReadModuleConfig(); },
+                           .readSimulation = [this] { ReadSimulationFile(); }});
+    // A diameter, volume or length typed is the user's design.
+    for (auto [edit, update] : {std::pair{Edit1, &TReflex::UpdateReflexFromDiameter},
+                                {Edit2, &TReflex::UpdateReflexFromVolume}, {Edit3, &TReflex::UpdateReflexFromLength}}) {
+        edit->OnChange = [this, update](Control&) {
+            userDesigned();
+            (this->*update)();
+            repaintWithChart();
+        };
+    }
+    Edit4->OnChange = [this](Control&) {
+        UpdateReflexFromVolume();
+        repaintWithChart();
+    };
     Box1->OnChange = handler(this, &TReflex::Box1Change);
     ComboBox1->OnChange = handler(this, &TReflex::ComboBox1Change);
-    ScrollBar1->OnChange = handler(this, &TReflex::ScrollBar1Change);
-    CheckBox2->OnClick = handler(this, &TReflex::CheckBox2Click);
+    const auto results = [this](Control&) {
+        ShowReflexResults();
+        repaintWithChart();
+    };
+    ScrollBar1->OnChange = results;
+    CheckBox2->OnClick = results;
     Autotip->OnClick = handler(this, &TReflex::AutotipClick);
     abstimm->OnChange = handler(this, &TReflex::abstimmChange);
-    log->OnClick = handler(this, &TReflex::logClick);
-    CheckBox1->OnClick = handler(this, &TReflex::CheckBox1Click);
-    Button1->OnClick = handler(this, &TReflex::Button1Click);
-    Label1->OnClick = handler(this, &TReflex::Label1Click);
-    SpeedButton1->OnClick = handler(this, &TReflex::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &TReflex::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &TReflex::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &TReflex::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &TReflex::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &TReflex::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &TReflex::SpeedButton7Click);
-    SpeedButton8->OnClick = handler(this, &TReflex::SpeedButton8Click);
-    SpeedButton9->OnClick = handler(this, &TReflex::SpeedButton9Click);
+    log->OnClick = [this](Control&) { repaintWithChart(); };
+    CheckBox1->OnClick = [this](Control&) { repaintWithChart(true); };
+    for (Control* c : {static_cast<Control*>(Label1), static_cast<Control*>(SpeedButton8)})
+        c->OnClick = [this](Control&) { HandOverToPortTool(); };
+    SpeedButton9->OnClick = [this](Control&) { HandOverToVolumeCorrection(); };
     exportbox->OnChange = handler(this, &TReflex::exportboxChange);
 }
 
@@ -269,31 +280,8 @@ void TReflex::FormClose(Control&, CloseAction&) {
     });
 }
 
-void TReflex::Edit1Change(Control&) {
-    userDesigned();
-    UpdateReflexFromDiameter();
-    repaintWithChart();
-}
-
-void TReflex::Edit2Change(Control&) {
-    userDesigned();
-    UpdateReflexFromVolume();
-    repaintWithChart();
-}
-
-void TReflex::Edit3Change(Control&) {
-    userDesigned();
-    UpdateReflexFromLength();
-    repaintWithChart();
-}
-
 void TReflex::userDesigned() {
     if (programWrites_ == 0 && Autotip->checked()) Autotip->setChecked(false);
-}
-
-void TReflex::Edit4Change(Control&) {
-    UpdateReflexFromVolume();
-    repaintWithChart();
 }
 
 void TReflex::Box1Change(Control&) {
@@ -305,16 +293,6 @@ void TReflex::Box1Change(Control&) {
 void TReflex::ComboBox1Change(Control&) {
     Design.DriverCount = ComboBox1->itemIndex() + 1;
     UpdateReflexFromDiameter();
-    repaintWithChart();
-}
-
-void TReflex::ScrollBar1Change(Control&) {
-    ShowReflexResults();
-    repaintWithChart();
-}
-
-void TReflex::CheckBox2Click(Control&) {
-    ShowReflexResults();
     repaintWithChart();
 }
 
@@ -340,48 +318,6 @@ void TReflex::abstimmChange(Control&) {
         AlignmentPortLength(Design.PortArea, alignment->tuning, alignment->boxVolume, Design.PortCount);
     Edit3->setText(ReflexNumberText(Design.PortLength));
 }
-
-void TReflex::logClick(Control&) { repaintWithChart(); }
-
-void TReflex::linClick(Control&) {
-    if (Frame.autoDraw())
-        DrawReflexResponse();
-    else
-        repaint();
-}
-
-void TReflex::CheckBox1Click(Control&) { repaintWithChart(true); }
-
-void TReflex::Button4Click(Control&) { CalcReflexTip(); }
-
-void TReflex::Button1Click(Control&) { close(); }
-
-void TReflex::Button6Click(Control&) { HandOverToVolumeCorrection(); }
-
-void TReflex::Label1Click(Control&) { HandOverToPortTool(); }
-
-void TReflex::SpeedButton1Click(Control&) { close(); }
-
-void TReflex::SpeedButton2Click(Control&) { repaintWithChart(true); }
-
-void TReflex::SpeedButton4Click(Control&) { Frame.help(); }
-
-void TReflex::SpeedButton5Click(Control&) {
-    Frame.runSaveDialog([this] { WriteModuleConfig(); },
-                        [this](const std::string& fileName) { WriteSimulationFile(fileName); });
-}
-
-void TReflex::SpeedButton6Click(Control&) {
-    Frame.runOpenDialog([this] { ReadModuleConfig(); }, [this] { ReadSimulationFile(); });
-}
-
-void TReflex::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
-
-void TReflex::SpeedButton8Click(Control&) { HandOverToPortTool(); }
-
-void TReflex::SpeedButton9Click(Control&) { HandOverToVolumeCorrection(); }
-
-void TReflex::exportbuttonClick(Control&) {}
 
 // ---- hand-overs -----------------------------------------------------------------
 

@@ -91,34 +91,11 @@ public:
     void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
-    void Edit3Change(platform::Control& sender);
-    void Edit4Change(platform::Control& sender);
     void Box1Change(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
-    void ScrollBar1Change(platform::Control& sender);
-    void CheckBox2Click(platform::Control& sender);
     void AutotipClick(platform::Control& sender);
     void abstimmChange(platform::Control& sender);
-    void logClick(platform::Control& sender);
-    void linClick(platform::Control& sender);
-    void CheckBox1Click(platform::Control& sender);
-    void Button4Click(platform::Control& sender);
-    void Button1Click(platform::Control& sender);
-    void Button6Click(platform::Control& sender);
-    void Label1Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void SpeedButton7Click(platform::Control& sender);
-    void SpeedButton8Click(platform::Control& sender);
-    void SpeedButton9Click(platform::Control& sender);
     void exportboxChange(platform::Control& sender);
-    void exportbuttonClick(platform::Control& sender);
 
     // The design rule, the recomputations after each input and the results.
     void CalcReflexTip();
@@ -171,6 +148,8 @@ private:
     void createButtons();
     void connectHandlers();
     std::vector<boxes::WindowText> captionTable();
+    /// The captions, hints and range hints of a language.
+    void applyTexts(bool english);
 
     /// Repaints (unless a paint is running, which draws the chart itself),
     /// then draws the chart when AutoBoxSim is on or `always`, unless

@@ -138,10 +138,6 @@ void TReflex::FormMouseMove(Control&, ShiftState shift, int x, int y) {
 
 // ---- printout ---------------------------------------------------------------------
 
-void TReflex::SpeedButton3Click(Control&) {
-    Frame.runPrint([this] { printSimulation(); });
-}
-
 void TReflex::printSimulation() {
     if (!reflexDesignPrintable(Design, CurrentDriver)) {
         showMessage("Keine Werte zum Simulieren vorhanden / No values for simulation");

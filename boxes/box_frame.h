@@ -1,9 +1,14 @@
 #pragma once
 // What the box windows share beyond the window frame (frame/): their
-// family's row values and the export list.
+// family's row values, the caption step with the range hints and the
+// export list.
 
+#include <functional>
 #include <initializer_list>
+#include <string>
+#include <span>
 
+#include "boxes/box_ranges.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
@@ -18,23 +23,11 @@ using frame::WindowText;
 /// Help context of the closed box and of the box windows' shared questions.
 inline constexpr int kBoxHelpContext = 4;
 
-/// The hint of a checked edit: its valid range (red outside) and the doubtful
-/// part of it (yellow), in both languages.
+/// A hint the window writes out in full, in both languages.
 struct RangeHint {
     const char* german;
     const char* english;
 };
-/// A volume edit: red below 0.1 l, yellow up to 1 l and from 200 l.
-inline constexpr RangeHint kVolumeRange{"gültig ab 0,1 l; zweifelhaft bis 1 l und ab 200 l",
-                                        "valid from 0.1 l; doubtful up to 1 l and from 200 l"};
-/// A port length edit: red below 2 cm, yellow below 5 cm, from 50 cm and
-/// at or below half or from five times the diameter.
-inline constexpr RangeHint kPortLengthRange{
-    "gültig ab 2 cm; zweifelhaft unter 5 cm, ab 50 cm, bis zum halben und ab dem 5-fachen Durchmesser",
-    "valid from 2 cm; doubtful below 5 cm, from 50 cm, up to half and from 5 times the diameter"};
-/// A port diameter edit: red below 2 cm and above 20 cm, yellow below 3 cm and above 11 cm.
-inline constexpr RangeHint kPortDiameterRange{"gültig 2 bis 20 cm; zweifelhaft unter 3 cm und über 11 cm",
-                                              "valid 2 to 20 cm; doubtful below 3 cm and above 11 cm"};
 /// The cross-section of all tubes of a vented band-pass chamber: the window
 /// colours the diameter it gives each tube by that edit's rule (red below
 /// 2 cm, yellow below 3 cm and over 11 up to 20 cm), told here per tube.
@@ -46,6 +39,45 @@ inline constexpr RangeHint kTubeAreaRange{
 /// A row of a caption table giving `control` the hint of `range`.
 inline WindowText rangeHint(platform::Control* control, const RangeHint& range) {
     return {control, nullptr, nullptr, range.german, range.english};
+}
+
+/// A box window's caption step: the help file of the language, the table
+/// of fixed texts and the edits' range hints.
+void applyBoxTexts(std::span<const WindowText> table, std::span<const RuleHint> hints, bool english);
+
+/// The buttons every box window has and what they run besides the frame's
+/// flows: close, cancel, update and help as the frame wires them, print
+/// (with the simulation page where given), save and open through the
+/// frame's dialogs with the window's readers and writers, the driver link.
+struct BoxButtons {
+    platform::Control* close = nullptr;
+    platform::Control* cancel = nullptr;
+    platform::Control* update = nullptr;
+    platform::Control* print = nullptr;
+    platform::Control* help = nullptr;
+    platform::Control* save = nullptr;
+    platform::Control* open = nullptr;
+    platform::Control* driverLink = nullptr;
+    std::function<void()> draw = {};              ///< the chart
+    std::function<void()> printSimulation = {};   ///< none: the print button prints the window
+    std::function<void()> writeConfig = {};
+    std::function<void(const std::string& fileName)> writeSimulation = {};
+    std::function<void()> readConfig = {};
+    std::function<void()> readSimulation = {};
+};
+void wireBoxButtons(frame::WindowFrame& frame, BoxButtons buttons);
+
+/// The form's own events to the window's handlers of the same names.
+template <class Window>
+void wireFormHandlers(Window& w) {
+    using platform::handler;
+    w.OnCreate = handler(&w, &Window::FormCreate);
+    w.OnShow = handler(&w, &Window::FormShow);
+    w.OnActivate = handler(&w, &Window::FormActivate);
+    w.OnPaint = handler(&w, &Window::FormPaint);
+    w.OnResize = handler(&w, &Window::FormResize);
+    w.OnClose = handler(&w, &Window::FormClose);
+    w.OnMouseMove = handler(&w, &Window::FormMouseMove);
 }
 
 /// The numbers a hand-over writes into a tool window: true when all are

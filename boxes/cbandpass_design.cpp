@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "boxes/cbandpass_charts.h"
+#include "boxes/box_ranges.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 
@@ -30,37 +31,12 @@ std::string numberText(double value, int decimals, bool english) {
 
 int clampToInt(std::int64_t value) { return int(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
-/// The tube diameter edit: yellow for 2 <= dr < 3 or 11 < dr <= 20, red below 2 or above 20.
-Color tubeDiameterColor(double dr) {
-    Color color = colors::Window;
-    if ((dr >= 2 && dr < 3) || (dr > 11 && dr <= 20)) color = colors::Yellow;
-    if (dr < 2 || dr > 20) color = colors::Red;
-    return color;
-}
-
-/// A tunnel edit: yellow for 1 < x <= 3 or x > 10, red at or below 1.
-Color tunnelSideColor(double x) {
-    Color color = colors::Window;
-    if ((x > 1 && x <= 3) || x > 10) color = colors::Yellow;
-    if (x <= 1) color = colors::Red;
-    return color;
-}
-
-/// The tube length edit: yellow for 2 <= lr < 5, lr >= 50, lr <= dr/2 or lr >= 5 dr; red below 2.
-Color tubeLengthColor(double lr, double dr) {
-    Color color = colors::Window;
-    if ((lr >= 2 && lr < 5) || lr >= 50 || lr <= 0.5 * dr || lr >= 5 * dr) color = colors::Yellow;
-    if (lr < 2) color = colors::Red;
-    return color;
-}
-
-/// A volume edit: yellow for 0.1 <= V <= 1 or V >= 200, red below 0.1.
-Color volumeColor(double v) {
-    Color color = colors::Window;
-    if ((v >= 0.1 && v <= 1) || v >= 200) color = colors::Yellow;
-    if (v < 0.1) color = colors::Red;
-    return color;
-}
+/// The edits' colours by their rules (boxes/box_ranges.h); the tube
+/// length is also doubtful at or below half or from five times the diameter.
+Color tubeDiameterColor(double dr) { return boxes::kPortDiameterRule.colour(dr); }
+Color tunnelSideColor(double x) { return boxes::kTunnelSideRule.colour(x); }
+Color tubeLengthColor(double lr, double dr) { return boxes::portLengthColour(lr, dr); }
+Color volumeColor(double v) { return boxes::kVolumeRule.colour(v); }
 
 /// S, Qt and the tube size of a design (the first three steps of both modes).
 SizeEditColors startDesign(BandpassState& s, const BandpassInputs& in) {

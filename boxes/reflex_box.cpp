@@ -6,6 +6,7 @@
 
 #include "boxes/closed_box.h"
 #include "boxes/reflex_response.h"
+#include "boxes/box_ranges.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -72,36 +73,16 @@ int EstimatedQl(double boxVolume) {
     return int(std::clamp<std::int64_t>(ql, 1, 100));
 }
 
-Color PortDiameterColor(double d) {
-    Color c = colors::Window;
-    if ((d >= 2 && d < 3) || (d > 11 && d <= 20)) c = colors::Yellow;
-    if (d < 2 || d > 20) c = colors::Red;
-    return c;
-}
+Color PortDiameterColor(double d) { return boxes::kPortDiameterRule.colour(d); }
 
-Color PortLengthColor(double l, double d) {
-    Color c = colors::Window;
-    if (l >= 2 && l < 5) c = colors::Yellow;
-    if (l <= 0.5 * d || l >= 5 * d) c = colors::Yellow;
-    if (l >= 50) c = colors::Yellow;
-    if (l < 2) c = colors::Red;
-    return c;
-}
+Color PortLengthColor(double l, double d) { return boxes::portLengthColour(l, d); }
 
 Color SeriesResistanceColor(double rs, double re) {
-    Color c = colors::Window;
-    if (rs >= re) c = colors::Yellow;
-    if (rs < 0) c = colors::Red;
-    return c;
+    const Color c = boxes::kSeriesResistanceRule.colour(rs);
+    return c == colors::Window && rs >= re ? colors::Yellow : c;
 }
 
-Color BoxVolumeColor(double vb) {
-    Color c = colors::Window;
-    if (vb >= 0.1 && vb <= 1) c = colors::Yellow;
-    if (vb >= 200) c = colors::Yellow;
-    if (vb < 0.1) c = colors::Red;
-    return c;
-}
+Color BoxVolumeColor(double vb) { return boxes::kVolumeRule.colour(vb); }
 
 ReflexTuningLabels TuningLabelsOf(const ReflexDesign& d) {
     const bool english = isEnglish();

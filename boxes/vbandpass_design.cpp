@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "boxes/box_ranges.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 
@@ -95,22 +96,9 @@ std::string VentpassNumberText(double value, bool english) {
     return english ? text : PointToComma(text);
 }
 
-Color VentpassVolumeColor(double v) {
-    Color c = colors::Window;
-    if (v >= 0.1 && v <= 1) c = colors::Yellow;
-    if (v >= 200) c = colors::Yellow;
-    if (v < 0.1) c = colors::Red;
-    return c;
-}
+Color VentpassVolumeColor(double v) { return boxes::kVolumeRule.colour(v); }
 
-Color VentpassLengthColor(double l, double d) {
-    Color c = colors::Window;
-    if (l >= 2 && l < 5) c = colors::Yellow;
-    if (l <= d / 2 || l >= 5 * d) c = colors::Yellow;
-    if (l >= 50) c = colors::Yellow;
-    if (l < 2) c = colors::Red;
-    return c;
-}
+Color VentpassLengthColor(double l, double d) { return boxes::portLengthColour(l, d); }
 
 Color VentpassDiameterColor(double d) {
     Color c = colors::Window;

@@ -235,14 +235,17 @@ void Tventpass::drawPictures() {
 
 // ---- captions -------------------------------------------------------------------
 
-void Tventpass::SetCaptionsGerman() {
-    frame::applyHelpFileName(false);
-    frame::applyWindowTexts(captionTable(), false);
-}
+void Tventpass::SetCaptionsGerman() { applyTexts(false); }
+void Tventpass::SetCaptionsEnglish() { applyTexts(true); }
 
-void Tventpass::SetCaptionsEnglish() {
-    frame::applyHelpFileName(true);
-    frame::applyWindowTexts(captionTable(), true);
+void Tventpass::applyTexts(bool english) {
+    const RuleHint hints[] = {
+        {Edit1, &kVolumeRule},
+        {Edit5, &kVolumeRule},
+        {Edit3, &kPortLengthRule, {}, kPortLengthToDiameter},
+        {Edit7, &kPortLengthRule, {}, kPortLengthToDiameter},
+    };
+    applyBoxTexts(captionTable(), hints, english);
 }
 
 std::vector<WindowText> Tventpass::captionTable() {
@@ -250,14 +253,10 @@ std::vector<WindowText> Tventpass::captionTable() {
         frame::standardButtonTexts({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
     table.insert(table.end(), {
         {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
-        rangeHint(Edit1, kVolumeRange),
-        rangeHint(Edit5, kVolumeRange),
         {Edit2, nullptr, nullptr, "gültig ab 2 cm; zweifelhaft unter 3 cm und 11 bis 20 cm",
          "valid from 2 cm; doubtful below 3 cm and 11 to 20 cm"},
         {Edit6, nullptr, nullptr, "gültig ab 2 cm; zweifelhaft unter 3 cm und 11 bis 20 cm",
          "valid from 2 cm; doubtful below 3 cm and 11 to 20 cm"},
-        rangeHint(Edit3, kPortLengthRange),
-        rangeHint(Edit7, kPortLengthRange),
         rangeHint(Edit4, kTubeAreaRange),
         rangeHint(Edit8, kTubeAreaRange),
         {SpeedButton9, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
@@ -284,48 +283,38 @@ std::vector<WindowText> Tventpass::captionTable() {
 // ---- handlers -------------------------------------------------------------------
 
 void Tventpass::connectHandlers() {
-    OnCreate = handler(this, &Tventpass::FormCreate);
-    OnShow = handler(this, &Tventpass::FormShow);
-    OnActivate = handler(this, &Tventpass::FormActivate);
-    OnPaint = handler(this, &Tventpass::FormPaint);
-    OnResize = handler(this, &Tventpass::FormResize);
-    OnClose = handler(this, &Tventpass::FormClose);
-    OnMouseMove = handler(this, &Tventpass::FormMouseMove);
-    Edit1->OnChange = handler(this, &Tventpass::Edit1Change);
-    Edit2->OnChange = handler(this, &Tventpass::Edit2Change);
-    Edit3->OnChange = handler(this, &Tventpass::Edit3Change);
-    Edit4->OnChange = handler(this, &Tventpass::Edit4Change);
-    Edit5->OnChange = handler(this, &Tventpass::Edit5Change);
-    Edit6->OnChange = handler(this, &Tventpass::Edit6Change);
-    Edit7->OnChange = handler(this, &Tventpass::Edit7Change);
-    Edit8->OnChange = handler(this, &Tventpass::Edit8Change);
-    ComboBox1->OnChange = handler(this, &Tventpass::ComboBox1Change);
+    wireFormHandlers(*this);
+    wireBoxButtons(Frame, {.close = SpeedButton1, .cancel = Button1, .update = SpeedButton2, .print = SpeedButton3,
+                           .help = SpeedButton4, .save = SpeedButton5, .open = SpeedButton6,
+                           .driverLink = SpeedButton7, .draw = [this] { DrawVentpassResponse(); },
+                           .writeConfig = [this] { WriteVentpassConfig(); },
+                           .writeSimulation = [this](const std::string& name) { WriteVentpassSimulationFile(name); },
+                           .readConfig = [this] { ReadVentpassConfig(); },
+                           .readSimulation = [this] { ReadVentpassSimulationFile(); }});
+    for (Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
+        e->OnChange = [this](Control&) { CalcVentpassChambers(); };
+    ComboBox1->OnChange = [this](Control&) { SuggestVentpassDesign(); };
     ScrollBar1->OnChange = handler(this, &Tventpass::ScrollBar1Change);
     ScrollBar2->OnChange = handler(this, &Tventpass::ScrollBar2Change);
     ScrollBar4->OnChange = handler(this, &Tventpass::ScrollBar4Change);
-    ScrollBar3->OnChange = handler(this, &Tventpass::ScrollBar3Change);
+    const auto lossFactor = [this](Control&) {
+        UpdateVentpassQl();
+        repaintWithChart();
+    };
+    ScrollBar3->OnChange = lossFactor;
+    CheckBox2->OnClick = lossFactor;
     CheckBox1->OnClick = handler(this, &Tventpass::CheckBox1Click);
-    CheckBox2->OnClick = handler(this, &Tventpass::CheckBox2Click);
     CheckBox3->OnClick = handler(this, &Tventpass::CheckBox3Click);
     CheckBox4->OnClick = handler(this, &Tventpass::CheckBox4Click);
-    CheckBox6->OnClick = handler(this, &Tventpass::CheckBox6Click);
-    GroupBox1->OnMouseMove = handler(this, &Tventpass::GroupBox1MouseMove);
-    GroupBox2->OnMouseMove = handler(this, &Tventpass::GroupBox2MouseMove);
-    GroupBox3->OnMouseMove = handler(this, &Tventpass::GroupBox3MouseMove);
-    Image1->OnMouseMove = handler(this, &Tventpass::Image1MouseMove);
-    Image2->OnMouseMove = handler(this, &Tventpass::Image2MouseMove);
-    Button1->OnClick = handler(this, &Tventpass::Button1Click);
-    Label2->OnClick = handler(this, &Tventpass::Label2Click);
-    Label12->OnClick = handler(this, &Tventpass::Label12Click);
-    SpeedButton1->OnClick = handler(this, &Tventpass::SpeedButton1Click);
-    SpeedButton2->OnClick = handler(this, &Tventpass::SpeedButton2Click);
-    SpeedButton3->OnClick = handler(this, &Tventpass::SpeedButton3Click);
-    SpeedButton4->OnClick = handler(this, &Tventpass::SpeedButton4Click);
-    SpeedButton5->OnClick = handler(this, &Tventpass::SpeedButton5Click);
-    SpeedButton6->OnClick = handler(this, &Tventpass::SpeedButton6Click);
-    SpeedButton7->OnClick = handler(this, &Tventpass::SpeedButton7Click);
-    SpeedButton8->OnClick = handler(this, &Tventpass::SpeedButton8Click);
-    SpeedButton9->OnClick = handler(this, &Tventpass::SpeedButton9Click);
+    CheckBox6->OnClick = [this](Control&) { repaintWithChart(true); };
+    for (Control* c : std::initializer_list<Control*>{GroupBox1, GroupBox2, GroupBox3, Image1, Image2})
+        c->OnMouseMove = [this](Control&, ShiftState, int, int) { showPlainTitle(); };
+    Label2->OnClick = [this](Control&) { HandOverChamber1ToPortTool(); };
+    Label12->OnClick = [this](Control&) { HandOverChamber2ToPortTool(); };
+    SpeedButton8->OnClick = [](Control&) {
+        if (RDurch) RDurch->show();
+    };
+    SpeedButton9->OnClick = [this](Control&) { HandOverToVolumeCorrection(); };
     exportbox->OnChange = handler(this, &Tventpass::exportboxChange);
 }
 
@@ -361,17 +350,6 @@ void Tventpass::FormClose(Control&, CloseAction&) {
     Frame.writeSettingsSection([&](IniText& t) { writeVentpassSection(t); });
 }
 
-void Tventpass::Edit1Change(Control&) { CalcVentpassChambers(); }
-void Tventpass::Edit2Change(Control&) { CalcVentpassChambers(); }
-void Tventpass::Edit3Change(Control&) { CalcVentpassChambers(); }
-void Tventpass::Edit4Change(Control&) { CalcVentpassChambers(); }
-void Tventpass::Edit5Change(Control&) { CalcVentpassChambers(); }
-void Tventpass::Edit6Change(Control&) { CalcVentpassChambers(); }
-void Tventpass::Edit7Change(Control&) { CalcVentpassChambers(); }
-void Tventpass::Edit8Change(Control&) { CalcVentpassChambers(); }
-
-void Tventpass::ComboBox1Change(Control&) { SuggestVentpassDesign(); }
-
 void Tventpass::ScrollBar1Change(Control&) {
     Design.DriverCount = ScrollBar1->position();
     UpdateVentpassDriverLabel();
@@ -390,20 +368,10 @@ void Tventpass::ScrollBar4Change(Control&) {
     CalcVentpassChambers();
 }
 
-void Tventpass::ScrollBar3Change(Control&) {
-    UpdateVentpassQl();
-    repaintWithChart();
-}
-
 void Tventpass::CheckBox1Click(Control&) {
     UpdateVentpassDriverLabel();
     Image2->setVisible(CheckBox1->checked());
     Image1->setVisible(!CheckBox1->checked());
-    repaintWithChart();
-}
-
-void Tventpass::CheckBox2Click(Control&) {
-    UpdateVentpassQl();
     repaintWithChart();
 }
 
@@ -416,51 +384,6 @@ void Tventpass::CheckBox4Click(Control&) {
     Edit6->setEnabled(!CheckBox4->checked());
     Edit8->setEnabled(CheckBox4->checked());
 }
-
-void Tventpass::CheckBox6Click(Control&) { repaintWithChart(true); }
-
-void Tventpass::GroupBox1MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
-void Tventpass::GroupBox2MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
-void Tventpass::GroupBox3MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
-void Tventpass::Image1MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
-void Tventpass::Image2MouseMove(Control&, ShiftState, int, int) { showPlainTitle(); }
-
-void Tventpass::Button1Click(Control&) { close(); }
-
-void Tventpass::Button7Click(Control&) {
-    if (RDurch) RDurch->show();
-}
-
-void Tventpass::Label2Click(Control&) { HandOverChamber1ToPortTool(); }
-
-void Tventpass::Label12Click(Control&) { HandOverChamber2ToPortTool(); }
-
-void Tventpass::SpeedButton1Click(Control&) { close(); }
-
-void Tventpass::SpeedButton2Click(Control&) { repaintWithChart(true); }
-
-void Tventpass::SpeedButton3Click(Control&) {
-    Frame.runPrint({});
-}
-
-void Tventpass::SpeedButton4Click(Control&) { Frame.help(); }
-
-void Tventpass::SpeedButton5Click(Control&) {
-    Frame.runSaveDialog([this] { WriteVentpassConfig(); },
-                        [this](const std::string& fileName) { WriteVentpassSimulationFile(fileName); });
-}
-
-void Tventpass::SpeedButton6Click(Control&) {
-    Frame.runOpenDialog([this] { ReadVentpassConfig(); }, [this] { ReadVentpassSimulationFile(); });
-}
-
-void Tventpass::SpeedButton7Click(Control&) { openDriverLink(CurrentDriver); }
-
-void Tventpass::SpeedButton8Click(Control&) {
-    if (RDurch) RDurch->show();
-}
-
-void Tventpass::SpeedButton9Click(Control&) { HandOverToVolumeCorrection(); }
 
 // ---- hand-overs -----------------------------------------------------------------
 

@@ -103,42 +103,12 @@ public:
     void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Edit1Change(platform::Control& sender);
-    void Edit2Change(platform::Control& sender);
-    void Edit3Change(platform::Control& sender);
-    void Edit4Change(platform::Control& sender);
-    void Edit5Change(platform::Control& sender);
-    void Edit6Change(platform::Control& sender);
-    void Edit7Change(platform::Control& sender);
-    void Edit8Change(platform::Control& sender);
-    void ComboBox1Change(platform::Control& sender);
     void ScrollBar1Change(platform::Control& sender);
     void ScrollBar2Change(platform::Control& sender);
     void ScrollBar4Change(platform::Control& sender);
-    void ScrollBar3Change(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);
-    void CheckBox2Click(platform::Control& sender);
     void CheckBox3Click(platform::Control& sender);
     void CheckBox4Click(platform::Control& sender);
-    void CheckBox6Click(platform::Control& sender);
-    void GroupBox1MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void GroupBox2MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void GroupBox3MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Image1MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Image2MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
-    void Button1Click(platform::Control& sender);
-    void Button7Click(platform::Control& sender);
-    void Label2Click(platform::Control& sender);
-    void Label12Click(platform::Control& sender);
-    void SpeedButton1Click(platform::Control& sender);
-    void SpeedButton2Click(platform::Control& sender);
-    void SpeedButton3Click(platform::Control& sender);
-    void SpeedButton4Click(platform::Control& sender);
-    void SpeedButton5Click(platform::Control& sender);
-    void SpeedButton6Click(platform::Control& sender);
-    void SpeedButton7Click(platform::Control& sender);
-    void SpeedButton8Click(platform::Control& sender);
-    void SpeedButton9Click(platform::Control& sender);
     void exportboxChange(platform::Control& sender);
 
     // The chambers, the loss factor, the labels and the recipes.
@@ -182,6 +152,8 @@ private:
     void drawPictures();
     void connectHandlers();
     std::vector<boxes::WindowText> captionTable();
+    /// The captions, hints and range hints of a language.
+    void applyTexts(bool english);
 
     /// Repaints, then draws the chart when AutoBoxSim is on or
     /// `always`, unless the paint has just drawn it.
