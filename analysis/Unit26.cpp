@@ -22,10 +22,15 @@ constexpr int kInterferenceHelpContext = 38;
 
 /// The interference window's row of the window frame: no settings section,
 /// the section [interferenz] of configuration files, the window printed as it is.
-const frame::WindowRow kInterferenceRow{
-    "", frame::kBoxFamily, "interferenz",
-    {"Interference", "Interferenz", "", kInterferenceHelpContext},
-    "interf.kvlcfg", frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly};
+/// Its [interferenz] section holds no driver.
+const frame::WindowRow kInterferenceRow{.settingsSection = "",
+                                        .family = frame::kBoxFamily,
+                                        .configSection = "interferenz",
+                                        .help = {"Interference", "Interferenz", "", kInterferenceHelpContext},
+                                        .saveName = "interf.kvlcfg",
+                                        .saveKinds = frame::SaveKinds::ConfigOnly,
+                                        .print = frame::PrintKind::WindowOnly,
+                                        .asksAboutDriver = false};
 
 const char* const kConfigFilter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
 

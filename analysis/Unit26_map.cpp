@@ -336,17 +336,10 @@ void Tdezibelarea::FormMouseMove(Control&, ShiftState shift, int x, int y) {
 // ---- the section [interferenz] ------------------------------------------------------
 
 void Tdezibelarea::WriteInterferenceConfig() {
-    const std::string file = EnsureExtension(SaveDialog1.fileName, "kvlcfg");
-    WarnIfProtectedFolder(file);
     const int freqSelect = RadioButton1->checked() ? 1 : RadioButton2->checked() ? 2 : 3;
     const int env = Radioenv1->checked() ? 1 : Radioenv2->checked() ? 2 : 3;
     const char* s = "interferenz";
-    try {
-        // One read, edit and atomic write: a failure leaves the file as it was.
-        IniFile(file).update([&](IniText& t) {
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            t.set(s, "key", "1");
+    Frame.writeConfig(SaveDialog1.fileName, [&](IniText& t) {
             t.set(s, "temp", Edit1->text());
             t.set(s, "tempselect", CheckBox1->checked() ? "1" : "0");
             t.set(s, "airspeed", Edit2->text());
@@ -370,10 +363,7 @@ void Tdezibelarea::WriteInterferenceConfig() {
             t.set(s, "SingleAbstand1", Edit9->text());
             t.set(s, "SingleAbstand2", Edit10->text());
             t.set(s, "ShowFreq", CheckBox3->checked() ? "1" : "0");
-        });
-    } catch (const IniFileError& e) {
-        frame::reportWriteError(e, file);
-    }
+    });
 }
 
 void Tdezibelarea::ReadInterferenceConfig() {

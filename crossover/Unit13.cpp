@@ -21,9 +21,15 @@ namespace {
 
 /// The high-pass window's row of the window frame.
 const frame::WindowRow kHighPassRow{
-    "Hochpass", frame::kFilterFamily, "highpass",
-    {"Passive_high_pass_filter", "Hochpass-Filter", "filtersimulation.pdf", 15},
-    "HP", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
+    .settingsSection = "Hochpass",
+    .family = frame::kFilterFamily,
+    .configSection = "highpass",
+    .help = {"Passive_high_pass_filter", "Hochpass-Filter", "filtersimulation.pdf", 15},
+    .saveName = "HP",
+    .saveKinds = frame::SaveKinds::ConfigTextExport,
+    .print = frame::PrintKind::WindowOnly,
+    .asksAboutDriver = false,
+    .rewritesSection = true};
 
 /// A number with `decimals` decimals and the language's mark.
 std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }

@@ -20,9 +20,15 @@ namespace {
 
 /// The band-pass window's row of the window frame.
 const frame::WindowRow kBandPassRow{
-    "Bandpass", frame::kFilterFamily, "bandpass",
-    {"Passive_band_pass_filter", "Bandpass-Filter", "filtersimulation.pdf", 14},
-    "BP", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
+    .settingsSection = "Bandpass",
+    .family = frame::kFilterFamily,
+    .configSection = "bandpass",
+    .help = {"Passive_band_pass_filter", "Bandpass-Filter", "filtersimulation.pdf", 14},
+    .saveName = "BP",
+    .saveKinds = frame::SaveKinds::ConfigTextExport,
+    .print = frame::PrintKind::WindowOnly,
+    .asksAboutDriver = false,
+    .rewritesSection = true};
 
 std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 

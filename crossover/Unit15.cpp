@@ -21,9 +21,15 @@ namespace {
 
 /// The low-pass window's row of the window frame.
 const frame::WindowRow kLowPassRow{
-    "Tiefpass", frame::kFilterFamily, "lowpass",
-    {"Passive_low_pass_filter", "Tiefpass-Filter", "filtersimulation.pdf", 13},
-    "LP", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
+    .settingsSection = "Tiefpass",
+    .family = frame::kFilterFamily,
+    .configSection = "lowpass",
+    .help = {"Passive_low_pass_filter", "Tiefpass-Filter", "filtersimulation.pdf", 13},
+    .saveName = "LP",
+    .saveKinds = frame::SaveKinds::ConfigTextExport,
+    .print = frame::PrintKind::WindowOnly,
+    .asksAboutDriver = false,
+    .rewritesSection = true};
 
 /// A number with `decimals` decimals and the language's mark.
 std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }

@@ -18,10 +18,17 @@ namespace {
 
 /// The total crossover's row of the window frame: no settings section of
 /// its own, [TotXover] in configuration files, the window printed as it is.
+/// Its [TotXover] section holds no driver and is rewritten whole.
 const frame::WindowRow kTotalRow{
-    "", frame::kFilterFamily, "TotXover",
-    {"Simulation_of_a_total_crossover", "Gesamtweichen-Simulation", "filtersimulation.pdf", 26},
-    "TotalCrossover", frame::SaveKinds::ConfigTextExport, frame::PrintKind::WindowOnly};
+    .settingsSection = "",
+    .family = frame::kFilterFamily,
+    .configSection = "TotXover",
+    .help = {"Simulation_of_a_total_crossover", "Gesamtweichen-Simulation", "filtersimulation.pdf", 26},
+    .saveName = "TotalCrossover",
+    .saveKinds = frame::SaveKinds::ConfigTextExport,
+    .print = frame::PrintKind::WindowOnly,
+    .asksAboutDriver = false,
+    .rewritesSection = true};
 
 /// Left edge of the three section columns and their width.
 constexpr int kColumnsLeft = 428;

@@ -17,6 +17,7 @@
 #include "crossover/section_publish.h"
 #include "crossover/total_crossover_files.h"
 #include "frame/file_choice.h"
+#include "frame/fields.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -25,8 +26,6 @@ using namespace crossover;
 namespace {
 
 const char* const kSection = "TotXover";
-
-const char* boolText(bool v) { return v ? "1" : "0"; }
 
 }  // namespace
 
@@ -39,34 +38,13 @@ void Tweiche::SpeedButton7Click(Control&) {
 }
 
 void Tweiche::WriteTotXoverConfig() {
-    const std::string name = SaveDialog1.fileName;
-    WarnIfProtectedFolder(name);
-    try {
-        // One read, edit and atomic write; the file's other sections stay.
-        IniFile(name).update([&](IniText& t) {
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            t.eraseSection(kSection);   // the keys in their order
-            t.set(kSection, "key", "1");
-            t.set(kSection, "TPused", boolText(CheckBox1->checked()));
-            t.set(kSection, "BPused", boolText(CheckBox2->checked()));
-            t.set(kSection, "HPused", boolText(CheckBox3->checked()));
-            t.set(kSection, "TPpol", boolText(CheckBox4->checked()));
-            t.set(kSection, "BPpol", boolText(CheckBox5->checked()));
-            t.set(kSection, "HPpol", boolText(CheckBox6->checked()));
-            t.set(kSection, "dBdistance", boolText(CheckBox8->checked()));
-            t.set(kSection, "ShowPhase", boolText(CheckBox9->checked()));
-            t.set(kSection, "distanceincl", boolText(CheckBox10->checked()));
-            t.set(kSection, "TPdB", std::to_string(ScrollBar1->position()));
-            t.set(kSection, "BPdB", std::to_string(ScrollBar2->position()));
-            t.set(kSection, "HPdB", std::to_string(ScrollBar3->position()));
-            t.set(kSection, "TPmm", std::to_string(ScrollBar4->position()));
-            t.set(kSection, "BPmm", std::to_string(ScrollBar5->position()));
-            t.set(kSection, "HPmm", std::to_string(ScrollBar6->position()));
-        });
-    } catch (const IniFileError& e) {
-        frame::reportWriteError(e, name);
-    }
+    const frame::KeyRow keys[] = {
+        {CheckBox1, "TPused", "0"},      {CheckBox2, "BPused", "0"},     {CheckBox3, "HPused", "0"},
+        {CheckBox4, "TPpol", "0"},       {CheckBox5, "BPpol", "0"},      {CheckBox6, "HPpol", "0"},
+        {CheckBox8, "dBdistance", "0"},  {CheckBox9, "ShowPhase", "0"},  {CheckBox10, "distanceincl", "0"},
+        {ScrollBar1, "TPdB", "0"},       {ScrollBar2, "BPdB", "0"},      {ScrollBar3, "HPdB", "0"},
+        {ScrollBar4, "TPmm", "0"},       {ScrollBar5, "BPmm", "0"},      {ScrollBar6, "HPmm", "0"}};
+    Frame.writeConfig(SaveDialog1.fileName, [&](IniText& t) { frame::writeKeys(keys, t, kSection); });
 }
 
 void Tweiche::ExportTotalCrossover() {

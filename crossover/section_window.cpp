@@ -308,31 +308,19 @@ void SectionWindow::writeConfig(const std::string& fileName, int order, int pres
                                 const std::function<void(IniText&, const char*)>& windowKeys) {
     // The curve keys follow the parts as displayed.
     steps_.simulate();
-    WarnIfProtectedFolder(fileName);
     const char* section = frame_.row().configSection;
     const bool curve = order > 0 && z > 1e-11 && response_.finished();
-    try {
-        IniFile(fileName).update([&](IniText& t) {
-            t.set("Info", "version", kConfigVersionText);
-            t.set("Info", "language", AppSettings.Language);
-            // Rewritten whole: curve keys of an earlier save must not outlive their design.
-            t.eraseSection(section);
-            t.set(section, "key", "1");
-            t.set(section, "order", std::to_string(order));
-            t.set(section, "preset", std::to_string(preset));
-            windowKeys(t, section);
-            auto flag = [](const CheckBox* box) { return box->checked() ? "1" : "0"; };
-            t.set(section, "ShowPhase", flag(c_.CheckBox6));
-            t.set(section, "UseEQ", flag(c_.CheckBox1));
-            t.set(section, "UsePad", flag(c_.CheckBox2));
-            t.set(section, "UseImpCor", flag(c_.CheckBox3));
-            t.set(section, "UseLSZ", flag(c_.CheckBox4));
-            t.set(section, "UseLSSPL", flag(c_.CheckBox5));
-            if (curve) writeCurveKeys(t, section, response_, everyPoint);
-        });
-    } catch (const IniFileError& e) {
-        frame::reportWriteError(e, fileName);
-    }
+    // The row rewrites the section whole: curve keys of an earlier save must not outlive their design.
+    frame_.writeConfig(fileName, [&](IniText& t) {
+        t.setInt(section, "order", order);
+        t.setInt(section, "preset", preset);
+        windowKeys(t, section);
+        const frame::KeyRow options[] = {{c_.CheckBox6, "ShowPhase", "0"}, {c_.CheckBox1, "UseEQ", "0"},
+                                         {c_.CheckBox2, "UsePad", "0"},    {c_.CheckBox3, "UseImpCor", "0"},
+                                         {c_.CheckBox4, "UseLSZ", "0"},    {c_.CheckBox5, "UseLSSPL", "0"}};
+        frame::writeKeys(options, t, section);
+        if (curve) writeCurveKeys(t, section, response_, everyPoint);
+    });
 }
 
 std::array<frame::KeyRow, 9> SectionWindow::ladderConfigKeys(const std::array<Edit*, 9>& e,
