@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "drivers/driver_file.h"
+#include "frame/file_choice.h"
 #include "frame/driver_file_save.h"
 #include "frame/window_texts.h"
 #include "platform/ini_file.h"
@@ -338,15 +339,12 @@ void TChassisform::Button2Click(Control&) {
 }
 
 void TChassisform::Button3Click(Control&) {
-    FileDialogRequest request;
-    request.title = isEnglish() ? "open Korvalde file" : "Korvalde-Datei öffnen";
-    request.filter = kDriverFilter;
-    request.defaultExt = kDriverFileExtension;
-    request.initialDir = initialFolder();
-    request.fileMustExist = true;
-    const FileDialogResult chosen = services().openFileDialog(request);
-    if (!chosen.accepted) return;
-    if (frame::refuseUnreadableFile(chosen.fileName)) return;
+    FileDialogRequest chosen;
+    chosen.filter = kDriverFilter;
+    chosen.defaultExt = kDriverFileExtension;
+    chosen.initialDir = initialFolder();
+    chosen.fileMustExist = true;
+    if (!frame::chooseFileToRead(chosen, {.title = {"Korvalde-Datei öffnen", "open Korvalde file"}})) return;
 
     const DriverFileContent content = readDriverFile(chosen.fileName);
     if (content.status != DriverFileStatus::Read) {
