@@ -82,7 +82,26 @@ const char* const kOpenFilter =
     "Korvalde files (kvlcfg, txt)|*.kvlcfg;*.KVLCFG;*.txt;*.TXT|Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG|"
     "Korvalde text (*.txt)|*.txt;*.TXT";
 
+namespace {
+
+/// Every frame alive, for `frameOf`.
+std::vector<WindowFrame*>& allFrames() {
+    static std::vector<WindowFrame*> all;
+    return all;
+}
+
+}  // namespace
+
+WindowFrame* frameOf(const Form& form) {
+    for (WindowFrame* f : allFrames())
+        if (&f->form() == &form) return f;
+    return nullptr;
+}
+
+WindowFrame::~WindowFrame() { std::erase(allFrames(), this); }
+
 WindowFrame::WindowFrame(Form& form, const WindowRow& row) : form_(form), row_(row) {
+    allFrames().push_back(this);
     saveDialog.fileName = row.saveName;
     saveDialog.filterIndex = 1;
     openDialog.fileMustExist = true;

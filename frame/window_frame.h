@@ -148,9 +148,14 @@ struct DriverBeside {
     const char* noDataGerman = nullptr;
 };
 
+class WindowFrame;
+/// The frame of `form`; nullptr for a form without one.
+WindowFrame* frameOf(const platform::Form& form);
+
 class WindowFrame {
 public:
     WindowFrame(platform::Form& form, const WindowRow& row);
+    ~WindowFrame();
     WindowFrame(const WindowFrame&) = delete;
     WindowFrame& operator=(const WindowFrame&) = delete;
 
@@ -304,6 +309,9 @@ public:
     /// load the configuration flows with the given writer and reader. A
     /// window wires a button itself where it departs.
     void wireStandardButtons(const StandardButtons& buttons, platform::Control* cancel, ButtonActions actions);
+    /// The writer and reader the save and load buttons were wired with.
+    const ButtonActions& buttonActions() const { return actions_; }
+    platform::Form& form() const { return form_; }
 
     // ---- print and help ----------------------------------------------------------
     /// The print button: for `SimulationOrWindow` "print simulation? (no

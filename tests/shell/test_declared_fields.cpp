@@ -11,6 +11,7 @@
 
 #include "core/settings.h"
 #include "frame/fields.h"
+#include "frame/window_frame.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -35,6 +36,33 @@ protected:
         return bound + direction * std::max(1e-3, std::fabs(bound) * 1e-3);
     }
     static std::string text(double v) { return formatFloatGeneral(v, ','); }
+
+    /// A value of the field's usual (else valid) range other than its default.
+    static std::string sample(const frame::Field& f) {
+        const frame::Range r = f.usual ? *f.usual : f.valid;
+        double v = std::isfinite(r.lo) && std::isfinite(r.hi) ? r.lo + (r.hi - r.lo) * 0.37
+                   : std::isfinite(r.lo)                       ? r.lo + 7
+                   : std::isfinite(r.hi)                       ? r.hi - 7
+                                                               : 7;
+        if (f.kind == frame::NumberKind::Integer || std::fabs(v) >= 10) v = std::round(v);
+        if (text(v) == f.defaultText) v += 1;
+        return text(v);
+    }
+    /// Types a sample into every keyed field that takes it as typed; the
+    /// texts it keeps, by edit.
+    static std::vector<std::pair<Edit*, std::string>> typeSamples(const frame::Fields& f, bool config) {
+        std::vector<std::pair<Edit*, std::string>> typed;
+        for (const frame::Field* field : f.fields()) {
+            const char* key = config && field->configKey ? field->configKey : field->key;
+            if (!key || (field->applies && !field->applies()) || !(*field->edit)->enabled()) continue;
+            const std::string t = sample(*field);
+            userAction([&] { (*field->edit)->userSetText(t); });
+            typed.emplace_back(*field->edit, t);
+        }
+        // Only what still stands once every field is typed: a window may compute one field from others.
+        std::erase_if(typed, [](const auto& e) { return e.first->text() != e.second; });
+        return typed;
+    }
 };
 
 TEST_F(DeclaredFields, EachBoundColoursItsEditAsDeclared) {
@@ -114,6 +142,90 @@ TEST_F(DeclaredFields, ADoubleClickOnACaptionResetsItsField) {
             EXPECT_EQ((*field->edit)->text(), field->defaultText);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+TEST_F(DeclaredFields, EveryKeyedFieldComesBackFromTheSettingsSectionAndTheConfiguration) {
+    start();
+    for (const frame::Fields* f : declaring()) {
+        frame::WindowFrame* frame = frame::frameOf(f->form());
+        ASSERT_NE(frame, nullptr) << f->form().name();
+        const frame::WindowRow& row = frame->row();
+        SCOPED_TRACE(f->form().name());
+        if (*row.settingsSection && row.family.gate) {
+            {
+                IniFile ini(AppSettings.SettingsFile);
+                ini.writeBool(row.family.gate->section, row.family.gate->name, true);
+            }
+            userAction([&] { f->form().show(); });
+            const auto typed = typeSamples(*f, false);
+            userAction([&] { f->form().close(); });
+            for (const auto& [edit, t] : typed) userAction([&] { edit->userSetText(""); });
+            userAction([&] { f->form().show(); });
+            fake.runPendingPaints();
+            for (const auto& [edit, t] : typed) EXPECT_EQ(edit->text(), t) << edit->name() << " in the settings section";
+            userAction([&] { f->form().close(); });
+        }
+        if (*row.configSection && frame->buttonActions().writeConfig) {
+            userAction([&] { f->form().show(); });
+            const auto typed = typeSamples(*f, true);
+            const std::string file = (root_ / (f->form().name() + ".kvlcfg")).string();
+            fake.queueFile(file, 1);
+            userAction([&] { frame->runSaveDialog(frame->buttonActions().writeConfig); });
+            for (const auto& [edit, t] : typed) userAction([&] { edit->userSetText(""); });
+            fake.queueFile(file, 1);
+            userAction([&] { frame->runOpenDialog(frame->buttonActions().readConfig); });
+            for (const auto& [edit, t] : typed) EXPECT_EQ(edit->text(), t) << edit->name() << " in the configuration";
+            userAction([&] { f->form().close(); });
+        }
+    }
+    EXPECT_EQ(fake.pendingAnswers(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+/// The operations drawn on a window's canvas since its last repaint.
+std::size_t drawnOps(Form& form) { return form.canvas().snapshot()->ops.size(); }
+
+TEST_F(DeclaredFields, WithTheAutomaticOptionOffAToolDrawsFromItsUpdateButtonUntilItIsClosed) {
+    start();
+    int checked = 0;
+    for (const auto& form : application().forms()) {
+        frame::WindowFrame* frame = frame::frameOf(*form);
+        if (!frame || !frame->row().drawsOnRequest || !frame->row().family.autoDraw || !frame->buttonActions().draw)
+            continue;
+        SCOPED_TRACE(form->name());
+        ++checked;
+        {
+            IniFile ini(AppSettings.SettingsFile);
+            const keys::BoolKey& automatic = *frame->row().family.autoDraw;
+            ini.writeBool(automatic.section, automatic.name, false);
+        }
+        userAction([&] { form->show(); });
+        // The keys are re-read at the window's own moments.
+        for (int i = 0; i < 2; ++i) {
+            userAction([&] { application().activate(form.get()); });
+            userAction([&] { form->repaint(); });
+        }
+        ASSERT_FALSE(frame->drawsNow());
+        const std::size_t plain = drawnOps(*form);
+        userAction([&] { frame->updateGraphics(frame->buttonActions().draw); });
+        EXPECT_TRUE(frame->drawsNow());
+        userAction([&] { form->repaint(); });
+        EXPECT_GT(drawnOps(*form), plain) << "a paint after the update button draws";
+        userAction([&] { form->close(); });
+        EXPECT_FALSE(frame->drawsNow()) << "closing ends the request";
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
