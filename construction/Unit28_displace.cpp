@@ -53,11 +53,9 @@ void Tdisplacement::createControls() {
     Buttonclose = frame::cancelButton(*this, "Buttonclose", 284, 12);
 
     // The pictures; the flange-outside mounting is the default.
-    for (auto [image, name, inside] : {std::tuple{&Image1, "Image1", true}, {&Image2, "Image2", false}}) {
+    for (auto [image, name, inside] : {std::tuple{&Image1, "Image1", true}, {&Image2, "Image2", false}})
         *image = construction::pictureImage(*this, nullptr, name, 8, 44, 300, 340,
                                             [inside](Picture& p) { construction::drawDriverModel(p, inside); });
-        (*image)->setShowHint(true);
-    }
     Image1->setVisible(false);
     Labelinout = label(nullptr, "Labelinout", 14, 312, "außen");
     Labelinout->setFontColor(colors::Blue);
@@ -81,9 +79,6 @@ void Tdisplacement::createControls() {
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 550, 408, 100, 2, 0, 3);
     Label2 = label(nullptr, "Label2", cx, 438);
     Label2->setFontStyle(true, false, false);
-    for (Control* c : std::initializer_list<Control*>{Label1, Label11, ScrollBar1, CheckBox3, CheckBox4, CheckBox5,
-                                                      Button4})
-        c->setShowHint(true);
 }
 
 void Tdisplacement::createFields() {

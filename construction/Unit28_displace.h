@@ -23,9 +23,8 @@ public:
     /// the struts' number n, length s, thickness t and width b, baffle thickness f.
     platform::Edit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11,
         *Edit12, *Edit13, *Edit14;
-    platform::Label* Label1;             ///< caption of Edit1; hint: when to leave it out
-    /// Captions of Edit3 to Edit9 and Edit14.
-    platform::Label *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label12;
+    /// Captions of Edit1 (its hint: when to leave it out), Edit3 to Edit9 and Edit14.
+    platform::Label *Label1, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label12;
     platform::Label* Label10;            ///< caption of Edit10 and Edit11
     platform::Label* Label11;            ///< caption of Edit12 and Edit13
     platform::CheckBox* CheckBox5;       ///< d1 estimated from d2
