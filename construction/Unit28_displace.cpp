@@ -5,18 +5,26 @@
 #include "construction/driver_displacement.h"
 #include "construction/tool_pictures.h"
 #include "frame/hand_overs.h"
+#include "frame/tool_window.h"
+#include "frame/window_captions.h"
 #include "core/links_help.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 
 using namespace platform;
+using namespace displacementmodel;
 
 Tdisplacement* displacement = nullptr;
 
 namespace {
 
 constexpr double kZero = 1e-11;
+
+using D = Dimensions;
+/// The model's dimensions in the order the fields are declared.
+constexpr double D::*kDimensions[] = {&D::d1, &D::d2, &D::d3, &D::d4, &D::d5, &D::w, &D::x,
+                                      &D::y,  &D::z,  &D::n,  &D::s,  &D::t,  &D::b, &D::f};
 
 /// A number with a point; "?" beyond every range (a huge input).
 std::string finiteText(double v, int decimals) { return std::isfinite(v) ? formatFixed(v, decimals) : "?"; }
@@ -37,24 +45,17 @@ Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction
 
 void Tdisplacement::createControls() {
     setClientSize(724, 474);
-    const ButtonPlace row[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Undo},
-        {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton7, "SpeedButton7", Glyph::Web},   {&SpeedButton8, "SpeedButton8", Glyph::Ok},
-    };
-    buttonRow(row, 8, 6);
-    Buttonclose = make<Button>(nullptr, "Buttonclose");
-    Buttonclose->setBounds(284, 12, 20, 20);
-    Buttonclose->setCaption("-");
-    Buttonclose->setCancel(true);
+    frame::standardButtonRow(
+        *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 8, 6);
+    SpeedButton2->setGlyph(Glyph::Undo);   // it resets the values
+    const ButtonPlace row[] = {{&SpeedButton7, "SpeedButton7", Glyph::Web}, {&SpeedButton8, "SpeedButton8", Glyph::Ok}};
+    buttonRow(row, 8 + 6 * 34, 6);
+    Buttonclose = frame::cancelButton(*this, "Buttonclose", 284, 12);
 
     // The pictures; the flange-outside mounting is the default.
-    for (auto [image, name, inside] : {std::tuple{&Image1, "Image1", true}, {&Image2, "Image2", false}}) {
+    for (auto [image, name, inside] : {std::tuple{&Image1, "Image1", true}, {&Image2, "Image2", false}})
         *image = construction::pictureImage(*this, nullptr, name, 8, 44, 300, 340,
                                             [inside](Picture& p) { construction::drawDriverModel(p, inside); });
-        (*image)->setShowHint(true);
-    }
     Image1->setVisible(false);
     Labelinout = label(nullptr, "Labelinout", 14, 312, "außen");
     Labelinout->setFontColor(colors::Blue);
@@ -72,29 +73,25 @@ void Tdisplacement::createControls() {
     Label10 = label(nullptr, "Label10", cx, 281);
     CheckBox4 = checkBox(nullptr, "CheckBox4", xx, 280, 100, "auto", true);
     Label11 = label(nullptr, "Label11", cx, 307);
-    Label11->setShowHint(true);
     CheckBox1 = checkBox(nullptr, "CheckBox1", cx, 360, 390);
     CheckBox2 = checkBox(nullptr, "CheckBox2", cx, 382, 390);
     Label13 = label(nullptr, "Label13", cx, 411);
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 550, 408, 100, 2, 0, 3);
-    ScrollBar1->setShowHint(true);
     Label2 = label(nullptr, "Label2", cx, 438);
     Label2->setFontStyle(true, false, false);
-    Label1->setShowHint(true);
-    for (Control* c : std::initializer_list<Control*>{CheckBox3, CheckBox4, CheckBox5, Button4}) c->setShowHint(true);
 }
 
 void Tdisplacement::createFields() {
-    // The sizes in mm, red outside their range; a text that is no number
-    // reads as 0, for the ring and the struts as -1.
-    const auto calc = [this] { CalcDriverDisplacement(); };
-    const auto size = [&](Edit** e, const char* name, int top, Label** l, const char* labelName, frame::Text caption,
-                          const char* text, const char* key, frame::Range valid) {
+    // The sizes in mm, red outside their range. A text that is no number
+    // reads as -1 where the range starts at 0 (red), else as 0; a key the
+    // configuration lacks empties its edit.
+    const auto size = [this](Edit** e, const char* name, int top, Label** l, const char* labelName,
+                             frame::Text caption, const char* text, const char* key, frame::Range valid) {
         return frame::Field{.edit = e, .name = name, .left = 550, .top = top, .width = 56, .label = l,
                             .labelName = labelName, .labelLeft = 318, .labelTop = top + 3, .caption = caption,
-                            // The fields valid from 0 read a text that is no number as -1 (red).
-                            .unit = "mm", .defaultText = text, .substitute = valid.loIncluded ? -1.0 : 0.0,
-                            .valid = valid, .key = key, .onChange = calc};
+                            .unit = "mm", .defaultText = text,
+                            .substitute = std::isfinite(valid.lo) && valid.loIncluded ? -1.0 : 0.0, .valid = valid,
+                            .key = key, .configDefault = "", .onChange = [this] { CalcDriverDisplacement(); }};
     };
     const frame::Range positive = frame::above(0), notNegative = frame::from(0);
     frame::Group g{.fields = {
@@ -126,13 +123,8 @@ void Tdisplacement::createFields() {
         narrow->left = 512;
         narrow->width = 34;
     }
-    g.fields[3].substitute = 0;   // d4 is never red
-    g.fields[1].unit = "";   // d2 or the cone area
-    g.fields[9].unit = "";
+    g.fields[1].unit = g.fields[9].unit = "";   // d2 or the cone area; a count
     g.fields[9].hint = {"Anzahl der Seitenstege", "number of bridge connections between magnet and holder"};
-    g.fields[0].onChange = [this] {
-        if (!WritingEdit1) CalcDriverDisplacement();
-    };
     g.fields[3].onChange = [this] { Edit4Change(*Edit4); };
     // A ring as wide as the magnet is no ring of its own.
     g.fields[8].applies = [this] { return std::fabs(Inputs.value(*Edit5) - Inputs.value(*Edit4)) >= kZero; };
@@ -141,9 +133,13 @@ void Tdisplacement::createFields() {
 
 // ---- captions -------------------------------------------------------------------
 
+void Tdisplacement::SetCaptionsGerman() { frame::applyCaptions(captionTable(), Inputs, false); }
+void Tdisplacement::SetCaptionsEnglish() { frame::applyCaptions(captionTable(), Inputs, true); }
+
 std::vector<frame::WindowText> Tdisplacement::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
-        {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
+        {SpeedButton1, nullptr, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
+    const bool area = CheckBoxd2->checked();
     table.insert(table.end(), {
         {this, "Berechnung des Eigenvolumens eines Lautsprecherchassis",
          "calculation of the displacement of the speaker chassies", nullptr, nullptr},
@@ -164,6 +160,8 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
         {CheckBox5, nullptr, nullptr, "errechnet geschätzten Wert d1 aus d2", "takes value from d2 to estimate d1"},
         {Label1, nullptr, nullptr, "bei frontal aufgeschraubten Körben weglassen",
          "let it away, if the speaker is srewed in front"},
+        {CheckBoxd2, area ? "Membranfläche Sd2 (cm²)" : "Membrandurchmesser d2 (mm)",
+         area ? "surface of membrane Sd2 (sqcm)" : "diameter of membrane d2 (mm)", nullptr, nullptr},
         {Label10, "Seitenstege, mit Länge s (mm) ", "bridge connection with length s (mm) ", nullptr, nullptr},
         {Label11, "Dicke x Breite (mm)", "thickness x width (mm)", "von den Seitenstegen", "of the bridge conection"},
         {Labelinout, "außen", "outside", nullptr, nullptr},
@@ -171,34 +169,24 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
     return table;
 }
 
-void Tdisplacement::SetCaptionsGerman() { applyCaptions(false); }
-void Tdisplacement::SetCaptionsEnglish() { applyCaptions(true); }
-
-void Tdisplacement::applyCaptions(bool english) {
-    frame::applyHelpFileName(english);
-    frame::applyWindowTexts(captionTable(), english);
-    Inputs.applyTexts(english);
-    const bool area = CheckBoxd2->checked();
-    CheckBoxd2->setCaption(english ? (area ? "surface of membrane Sd2 (sqcm)" : "diameter of membrane d2 (mm)")
-                                   : (area ? "Membranfläche Sd2 (cm²)" : "Membrandurchmesser d2 (mm)"));
-}
-
 // ---- handlers -------------------------------------------------------------------
 
 void Tdisplacement::connectHandlers() {
     OnShow = [this](Control&) { Frame.reReadOnShow(); };
     OnPaint = handler(this, &Tdisplacement::FormPaint);
-    const auto calc = [this](Control&) { CalcDriverDisplacement(); };
     // Typing into an automatic value switches it off.
     Edit1->OnClick = [this](Control&) { CheckBox5->setChecked(false); };
     Edit11->OnClick = [this](Control&) { CheckBox4->setChecked(false); };
-    CheckBox1->OnClick = handler(this, &Tdisplacement::CheckBox1Click);
-    CheckBox2->OnClick = handler(this, &Tdisplacement::CheckBox2Click);
+    // The mounting: its picture, the outside of the box marked on it.
+    CheckBox1->OnClick = CheckBox2->OnClick = [this](Control&) {
+        Image1->setVisible(CheckBox1->checked());
+        Image2->setVisible(!CheckBox1->checked());
+        Labelinout->setTop(CheckBox2->checked() ? 120 : 312);
+        CalcDriverDisplacement();
+    };
     CheckBox3->OnClick = handler(this, &Tdisplacement::CheckBox3Click);
-    CheckBox4->OnClick = calc;
-    CheckBox5->OnClick = calc;
+    CheckBox4->OnClick = CheckBox5->OnClick = ScrollBar1->OnChange = [this](Control&) { CalcDriverDisplacement(); };
     CheckBoxd2->OnClick = handler(this, &Tdisplacement::CheckBoxd2Click);
-    ScrollBar1->OnChange = calc;
     Button4->OnClick = handler(this, &Tdisplacement::Button4Click);
     SpeedButton2->OnClick = handler(this, &Tdisplacement::SpeedButton2Click);
     SpeedButton7->OnClick = [](Control&) { openDriverLink(CurrentDriver); };
@@ -215,37 +203,22 @@ void Tdisplacement::FormPaint(Control&) {
     Frame.applyWindowColor();
     frame::showDriverLinkButton(*SpeedButton7);
     frame::applyLanguage(*this);
-    WritingEdit1 = false;
     CalcDriverDisplacement();
 }
 
-void Tdisplacement::Edit4Change(Control&) {
-    if (CheckBox3->checked()) Edit5->setText(Edit4->text());
-    CalcDriverDisplacement();
-}
-
-void Tdisplacement::CheckBox1Click(Control&) {
-    Image1->setVisible(CheckBox1->checked());
-    Image2->setVisible(!CheckBox1->checked());
-    CalcDriverDisplacement();
-}
-
-void Tdisplacement::CheckBox2Click(Control&) {
-    Labelinout->setTop(CheckBox2->checked() ? 120 : 312);
+void Tdisplacement::Edit4Change(Control& sender) {
+    CheckBox3Click(sender);
     CalcDriverDisplacement();
 }
 
 void Tdisplacement::CheckBox3Click(Control&) {
-    if (CheckBox3->checked()) Edit5->setText(Edit4->text());
+    if (CheckBox3->checked()) Edit5->setText(Edit4->text());   // d5 follows d4
 }
 
 void Tdisplacement::CheckBoxd2Click(Control&) {
-    if (IsNumberText(Edit2->text())) {
-        const double v = ParseNumber(Edit2->text());
-        Edit2->setText(finiteText(CheckBoxd2->checked() ? displacementmodel::coneAreaOfDiameter(v)
-                                                        : displacementmodel::coneDiameterOfArea(v),
-                                  0));
-    }
+    // The diameter becomes the cone area, and back.
+    const auto convert = CheckBoxd2->checked() ? coneAreaOfDiameter : coneDiameterOfArea;
+    if (IsNumberText(Edit2->text())) Edit2->setText(finiteText(convert(ParseNumber(Edit2->text())), 0));
     frame::applyLanguage(*this);
     CalcDriverDisplacement();
 }
@@ -272,8 +245,7 @@ void Tdisplacement::SpeedButton8Click(Control&) {
         Frame.confirm(isEnglish() ? "open TSP window and use value?"
                                   : "Eingabefenster öffnen und Eigenvolumen übernehmen?"))
         chassis->show();
-    const frame::DriverOwnVolume volume{double(V),
-                                        LocalizeDecimalMark(formatFixed(double(V), ScrollBar1->position()), 0)};
+    const frame::DriverOwnVolume volume{double(V), frame::localNumber(double(V), ScrollBar1->position())};
     if (visible(chassis)) frame::driverVolumeToDriverWindow(volume);
     if (visible(measurement)) frame::driverVolumeToParameterWindow(volume);
     if (visible(chassis) || visible(measurement)) close();
@@ -282,26 +254,18 @@ void Tdisplacement::SpeedButton8Click(Control&) {
 // ---- the computation -----------------------------------------------------------------
 
 void Tdisplacement::CalcDriverDisplacement() {
-    const auto value = [this](const Edit* e) { return Inputs.value(*e); };
-    displacementmodel::Dimensions d;
-    d.d2 = value(Edit2);
+    D d;
+    const std::vector<const frame::Field*> fields = Inputs.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) d.*kDimensions[i] = Inputs.value(**fields[i]->edit);
     if (CheckBoxd2->checked()) d.d2 = d.d2 > 0 ? std::sqrt(4 * d.d2 / M_PI) * 10 : 0;   // from Sd2, cm²
+    // The automatic values: a new text runs this once more, which then writes the same text.
     if (CheckBox5->checked() && d.d2 > 20) {
-        d.d1 = displacementmodel::estimatedFlange(d.d2);
-        WritingEdit1 = true;
+        d.d1 = estimatedFlange(d.d2);
         Edit1->setText(finiteText(d.d1, 0));
-        WritingEdit1 = false;
-    } else {
-        d.d1 = value(Edit1);
     }
-    using D = displacementmodel::Dimensions;
-    const std::pair<double D::*, Edit*> sizes[] = {{&D::d3, Edit3}, {&D::d4, Edit4}, {&D::d5, Edit5}, {&D::f, Edit14},
-                                                  {&D::w, Edit6},  {&D::x, Edit7},  {&D::y, Edit8},  {&D::z, Edit9},
-                                                  {&D::n, Edit10}, {&D::t, Edit12}, {&D::b, Edit13}};
-    for (const auto& [size, e] : sizes) d.*size = value(e);
     if (CheckBox4->checked() && d.d1 > kZero && d.d2 > kZero && d.d3 > kZero && d.x > kZero)
-        Edit11->setText(finiteText(displacementmodel::strutLength(d.d1, d.d2, d.d3, d.x), 0));
-    d.s = value(Edit11);
+        Edit11->setText(finiteText(strutLength(d.d1, d.d2, d.d3, d.x), 0));
+    d.s = Inputs.value(*Edit11);
 
     // Each field by its range, then what depends on another field.
     Inputs.recompute(0);
@@ -309,12 +273,11 @@ void Tdisplacement::CalcDriverDisplacement() {
         if (red) e->setColor(colors::Red);
 
     const bool inside = CheckBox1->checked(), basketOutside = CheckBox2->checked();
-    V = displacementmodel::mountedVolume(displacementmodel::displacementTerms(d), inside, basketOutside);
-    const bool english = isEnglish();
-    const std::string volume = std::isfinite(double(V)) ? formatFixed(double(V), ScrollBar1->position()) : "?";
-    LabelPic->setCaption("V = " + (english ? volume : PointToComma(volume)) + " Liter");
-    Label2->setCaption((english ? "total mounting depth " : "Gesamteinbautiefe ") +
-                       displacementmodel::mountingDepthText(d, inside, basketOutside));
+    V = mountedVolume(displacementTerms(d), inside, basketOutside);
+    const std::string volume = std::isfinite(double(V)) ? frame::localNumber(double(V), ScrollBar1->position()) : "?";
+    LabelPic->setCaption("V = " + volume + " Liter");
+    Label2->setCaption((isEnglish() ? "total mounting depth " : "Gesamteinbautiefe ") +
+                       mountingDepthText(d, inside, basketOutside));
 }
 
 // ---- the section displacement of configuration files ---------------------------------
@@ -330,7 +293,7 @@ void Tdisplacement::WriteModuleConfig(IniText& t) {
     t.set(s, "Voltotal", formatFixed(double(V), 3));
     frame::writeKeys(optionKeys(), t, s);
     t.setInt(s, "komma", ScrollBar1->position());
-    Inputs.write(t, s);
+    Inputs.write(t, s, true);
 }
 
 void Tdisplacement::ReadModuleConfig(const IniFile& ini) {
@@ -338,12 +301,10 @@ void Tdisplacement::ReadModuleConfig(const IniFile& ini) {
     frame::readKeys(optionKeys(), ini, s);
     const int decimals = ini.readInteger(s, "komma", 1);
     ScrollBar1->setPosition(decimals < 0 || decimals > 3 ? 1 : decimals);
-    // d5 before d4, so that a ring that follows the magnet takes the stored
-    // d4; a typed strut length counts whenever it is not computed.
-    const std::pair<const char*, Edit*> edits[] = {
-        {"d1", Edit1},         {"d2", Edit2},     {"d3", Edit3},     {"d5", Edit5},     {"d4", Edit4},
-        {"w", Edit6},          {"x", Edit7},      {"y", Edit8},      {"z", Edit9},      {"stegnr", Edit10},
-        {"stegl", CheckBox4->checked() ? nullptr : Edit11}, {"stega", Edit12}, {"stegb", Edit13}, {"f", Edit14}};
-    for (const auto& [key, e] : edits)
-        if (e) e->setText(ini.readString(s, key, ""));
+    const std::string magnet = Edit4->text(), strut = Edit11->text();
+    Inputs.read(ini, s, true);
+    // d5 counts as read before d4, so that a ring that follows the magnet
+    // takes a changed d4; a computed strut length keeps its text.
+    if (Edit4->text() != magnet) Edit4Change(*Edit4);
+    if (CheckBox4->checked()) Edit11->setText(strut);
 }

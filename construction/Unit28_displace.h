@@ -18,30 +18,20 @@ public:
     platform::Image* Image2;             ///< the driver mounted from outside
     platform::Label* Labelinout;         ///< "außen": marks the outside of the box on the picture
     platform::Label* LabelPic;           ///< the volume, on the picture
-    platform::Label* Label1;             ///< caption of Edit1; hint: when to leave it out
-    /// Captions of Edit3 to Edit9 and Edit14.
-    platform::Label *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label12;
-    platform::Edit* Edit1;               ///< flange diameter d1, mm
+    /// The model's sizes in mm, in the order of the fields: flange d1, cone d2 (or its area Sd2, cm²), voice
+    /// coil d3, magnet d4, magnet ring d5, flange thickness w, cone height x, magnet height y, ring height z,
+    /// the struts' number n, length s, thickness t and width b, baffle thickness f.
+    platform::Edit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11,
+        *Edit12, *Edit13, *Edit14;
+    /// Captions of Edit1 (its hint: when to leave it out), Edit3 to Edit9 and Edit14.
+    platform::Label *Label1, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label12;
+    platform::Label* Label10;            ///< caption of Edit10 and Edit11
+    platform::Label* Label11;            ///< caption of Edit12 and Edit13
     platform::CheckBox* CheckBox5;       ///< d1 estimated from d2
     platform::CheckBox* CheckBoxd2;      ///< Edit2 holds the cone area Sd2 (cm²); caption: Edit2's meaning
-    platform::Edit* Edit2;               ///< cone diameter d2, mm (or its area, cm²)
     platform::Button* Button4;           ///< "<": the driver's diameter
-    platform::Edit* Edit3;               ///< voice-coil diameter d3, mm
-    platform::Edit* Edit4;               ///< magnet diameter d4, mm
-    platform::Edit* Edit5;               ///< magnet-ring diameter d5, mm
     platform::CheckBox* CheckBox3;       ///< d5 follows d4
-    platform::Edit* Edit6;               ///< flange thickness w, mm
-    platform::Edit* Edit7;               ///< cone height x, mm
-    platform::Edit* Edit8;               ///< magnet height y, mm
-    platform::Edit* Edit9;               ///< magnet-ring height z, mm
-    platform::Label* Label10;            ///< caption of Edit10 and Edit11
-    platform::Edit* Edit10;              ///< number of struts n
-    platform::Edit* Edit11;              ///< strut length s, mm
     platform::CheckBox* CheckBox4;       ///< s computed from d1, d2, d3 and x
-    platform::Label* Label11;            ///< caption of Edit12 and Edit13
-    platform::Edit* Edit12;              ///< strut thickness t, mm
-    platform::Edit* Edit13;              ///< strut width b, mm
-    platform::Edit* Edit14;              ///< baffle thickness f, mm
     platform::CheckBox* CheckBox1;       ///< mounted from inside, behind the baffle
     platform::CheckBox* CheckBox2;       ///< basket outside (mounted reversed)
     platform::Label* Label13;            ///< caption of ScrollBar1
@@ -60,13 +50,9 @@ public:
 
     /// The volume, litres (negative when the box gains volume).
     long double V = 0;
-    /// Set while the computation writes Edit1: its change computes nothing.
-    bool WritingEdit1 = false;
 
     void FormPaint(platform::Control& sender);
     void Edit4Change(platform::Control& sender);
-    void CheckBox1Click(platform::Control& sender);
-    void CheckBox2Click(platform::Control& sender);
     void CheckBox3Click(platform::Control& sender);
     void CheckBoxd2Click(platform::Control& sender);
     void Button4Click(platform::Control& sender);
@@ -83,8 +69,8 @@ private:
     void createControls();
     void createFields();
     void connectHandlers();
+    /// The fixed texts of both languages; CheckBoxd2's follows its state.
     std::vector<frame::WindowText> captionTable();
-    void applyCaptions(bool english);
     /// The option boxes of the section, in the order they are written.
     std::vector<frame::KeyRow> optionKeys();
 };

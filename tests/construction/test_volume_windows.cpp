@@ -630,4 +630,17 @@ TEST_F(VolumeTools, TheDisplacementSectionRoundTripsWithATypedStrut) {
     EXPECT_EQ(w.LabelPic->caption(), saved);
 }
 
+TEST_F(VolumeTools, AReadDisplacementRingFollowsItsMagnetAndAComputedStrutIsNotRead) {
+    Tdisplacement& w = chassis();
+    const std::string file = path("driver.kvlcfg");
+    testfiles::writeAll(file, "[displacement]\r\nkey=1\r\nd5d4=1\r\nstegauto=1\r\nd4=100\r\nd5=150\r\nstegl=999\r\n");
+    services_.queueFile(file, 1);
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(w.Edit4->text(), "100");
+    EXPECT_EQ(w.Edit5->text(), "100") << "d5 is read before d4";
+    EXPECT_EQ(w.Edit11->text(), "132") << "the automatic strut keeps its text while it cannot be computed";
+    EXPECT_EQ(w.Edit3->text(), "") << "a missing key empties its edit";
+    EXPECT_EQ(w.Edit3->color(), colors::Red);
+}
+
 }  // namespace
