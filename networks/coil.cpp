@@ -19,13 +19,9 @@ Tcoils* coils = nullptr;
 namespace {
 
 /// No settings or configuration section; the window is printed as it is.
-const frame::WindowRow kCoilsRow{.settingsSection = "",
-                                 .family = frame::kNoFamily,
-                                 .configSection = "",
-                                 .help = {"#Winding_of_air_coils", "#Spulen_selber_wickeln", "", 31},
-                                 .saveName = "",
-                                 .saveKinds = frame::SaveKinds::None,
-                                 .print = frame::PrintKind::WindowOnly,
+const frame::WindowRow kCoilsRow{.settingsSection = "", .family = frame::kNoFamily, .configSection = "",
+                                 .help = {"#Winding_of_air_coils", "#Spulen_selber_wickeln", "", 31}, .saveName = "",
+                                 .saveKinds = frame::SaveKinds::None, .print = frame::PrintKind::WindowOnly,
                                  .asksAboutDriver = false,
                                  .onPaint = frame::kLanguage | frame::kColor | frame::kOnlineHelp};
 
@@ -47,26 +43,26 @@ constexpr CoreMaterial kCoreMaterials[] = {
     {"2000", "2000: Trafokern (mittel)", "2000: trafo core (medium)"},
 };
 
-RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top, int width, const char* caption = "",
+/// A control at its place with its caption.
+template <class T>
+T* placed(Form& f, Control* parent, const char* name, int left, int top, int width, int height,
+          const char* caption = "") {
+    auto* c = f.make<T>(parent, name);
+    c->setBounds(left, top, width, height);
+    c->setCaption(caption);
+    return c;
+}
+RadioButton* radio(Form& f, Control* parent, const char* name, int top, int width, const char* caption = "",
                    bool checked = false) {
-    auto* r = f.make<RadioButton>(parent, name);
-    r->setBounds(left, top, width, 17);
-    r->setCaption(caption);
+    auto* r = placed<RadioButton>(f, parent, name, 10, top, width, 17, caption);
     r->setChecked(checked);
     return r;
 }
 
-Button* button(Form& f, Control* parent, const char* name, int left, int top, const char* caption = "<") {
-    auto* b = f.make<Button>(parent, name);
-    b->setBounds(left, top, 21, 21);
-    b->setCaption(caption);
-    return b;
-}
-
-GroupBox* groupBox(Form& f, Control* parent, const char* name, int left, int top, int width, int height) {
-    auto* g = f.make<GroupBox>(parent, name);
-    g->setBounds(left, top, width, height);
-    return g;
+/// An edit that is typed into, or disabled and read-only.
+void setWritable(Edit& edit, bool writable) {
+    edit.setEnabled(writable);
+    edit.setReadOnly(!writable);
 }
 
 /// Fields in a column: each edit at `left`, `width` wide, its caption at `labelLeft` 4 px lower.
@@ -114,8 +110,8 @@ void Tcoils::createControls() {
                                               .caption = {"Re vom Lautsprecher (Ohm)", "DC res. of speaker Re (ohms)"},
                                               .unit = "Ohm", .defaultText = "3,3", .valid = above(kZero),
                                               .onChange = [this] { ProposeCoilResistance(); }}})});
-    Button5 = button(*this, nullptr, "Button5", 270, 8);
-    Button4 = button(*this, nullptr, "Button4", 295, 8, "?");
+    Button5 = placed<Button>(*this, nullptr, "Button5", 270, 8, 21, 21, "<");
+    Button4 = placed<Button>(*this, nullptr, "Button4", 295, 8, 21, 21, "?");
     Inputs.add(
         {.fields = column(210, 56, 8,
                           {{.edit = &Edit1, .name = "Edit1", .top = 34, .label = &Label1, .labelName = "Label1",
@@ -136,17 +132,17 @@ void Tcoils::createControls() {
     Label7 = label(nullptr, "Label7", 8, 142);
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 210, 140, 120, 1, 1, 6);
     Label8 = label(nullptr, "Label8", 336, 142, "n = 1");
-    GroupBox1 = groupBox(*this, nullptr, "GroupBox1", 8, 164, 380, 62);
-    rH = radio(*this, GroupBox1, "rH", 10, 18, 300, "", true);
-    r2H = radio(*this, GroupBox1, "r2H", 10, 38, 300);
+    GroupBox1 = placed<GroupBox>(*this, nullptr, "GroupBox1", 8, 164, 380, 62);
+    rH = radio(*this, GroupBox1, "rH", 18, 300, "", true);
+    r2H = radio(*this, GroupBox1, "r2H", 38, 300);
     Label4 = label(nullptr, "Label4", 8, 234, "dc");
     Label15 = label(nullptr, "Label15", 8, 252, "H");
     Label5 = label(nullptr, "Label5", 8, 270, "d, A");
     Label6 = label(nullptr, "Label6", 8, 288, "N, l");
 
-    GroupBox2 = groupBox(*this, nullptr, "GroupBox2", 400, 44, 312, 184);
-    RadioPmax = radio(*this, GroupBox2, "RadioPmax", 10, 46, 95, "Pmax (W)");
-    Radiod = radio(*this, GroupBox2, "Radiod", 10, 72, 95, "d (mm)", true);
+    GroupBox2 = placed<GroupBox>(*this, nullptr, "GroupBox2", 400, 44, 312, 184);
+    RadioPmax = radio(*this, GroupBox2, "RadioPmax", 46, 95, "Pmax (W)");
+    Radiod = radio(*this, GroupBox2, "Radiod", 72, 95, "d (mm)", true);
     Inputs.add({.fields = column(110, 60, 10,
                                  {{.edit = &EditZ, .name = "EditZ", .top = 18, .label = &Label9, .labelName = "Label9",
                                    .caption = {"Z (Ohm)", "Z (Ohm)"}, .unit = "Ohm", .defaultText = "8",
@@ -166,18 +162,18 @@ void Tcoils::createControls() {
                 },
                 .whenInvalid = [this] { showWire(coil::noWire()); }},
                GroupBox2);
-    Button6 = button(*this, GroupBox2, "Button6", 174, 18);
-    Button7 = button(*this, GroupBox2, "Button7", 174, 44);
+    Button6 = placed<Button>(*this, GroupBox2, "Button6", 174, 18, 21, 21, "<");
+    Button7 = placed<Button>(*this, GroupBox2, "Button7", 174, 44, 21, 21, "<");
     Label12 = label(GroupBox2, "Label12", 10, 144, "Ri ?");
     Label13 = label(GroupBox2, "Label13", 10, 162, "U, I ?");
 
-    GroupBox3 = groupBox(*this, nullptr, "GroupBox3", 8, 312, 704, 180);
-    GroupBox4 = groupBox(*this, GroupBox3, "GroupBox4", 8, 18, 340, 152);
-    GroupBox5 = groupBox(*this, GroupBox3, "GroupBox5", 356, 18, 340, 152);
-    RadioImp1 = radio(*this, GroupBox4, "RadioImp1", 10, 22, 155, "Rdc (mOhm)");
-    RadioImp2 = radio(*this, GroupBox4, "RadioImp2", 10, 48, 155);
-    RadioImp3 = radio(*this, GroupBox4, "RadioImp3", 10, 74, 155);
-    RadioImp4 = radio(*this, GroupBox4, "RadioImp4", 10, 100, 155, "", true);
+    GroupBox3 = placed<GroupBox>(*this, nullptr, "GroupBox3", 8, 312, 704, 180);
+    GroupBox4 = placed<GroupBox>(*this, GroupBox3, "GroupBox4", 8, 18, 340, 152);
+    GroupBox5 = placed<GroupBox>(*this, GroupBox3, "GroupBox5", 356, 18, 340, 152);
+    RadioImp1 = radio(*this, GroupBox4, "RadioImp1", 22, 155, "Rdc (mOhm)");
+    RadioImp2 = radio(*this, GroupBox4, "RadioImp2", 48, 155);
+    RadioImp3 = radio(*this, GroupBox4, "RadioImp3", 74, 155);
+    RadioImp4 = radio(*this, GroupBox4, "RadioImp4", 100, 155, "", true);
     Inputs.add({.fields = column(170, 70, 0,
                                  {{.edit = &EditImpRDC, .name = "EditImpRDC", .top = 20, .unit = "mOhm",
                                    .defaultText = "400", .substitute = -1, .valid = frame::from(0),
@@ -197,9 +193,9 @@ void Tcoils::createControls() {
                     return frame::Outcome{inMillihenry(r.v.l), shownValue(r.text)};
                 }},
                GroupBox4);
-    RadioRes1 = radio(*this, GroupBox5, "RadioRes1", 10, 22, 155);
-    RadioResC = radio(*this, GroupBox5, "RadioResC", 10, 48, 155);
-    RadioResL = radio(*this, GroupBox5, "RadioResL", 10, 74, 155, "", true);
+    RadioRes1 = radio(*this, GroupBox5, "RadioRes1", 22, 155);
+    RadioResC = radio(*this, GroupBox5, "RadioResC", 48, 155);
+    RadioResL = radio(*this, GroupBox5, "RadioResL", 74, 155, "", true);
     Inputs.add({.fields = column(170, 70, 0,
                                  {{.edit = &EditResf, .name = "EditResf", .top = 20, .unit = "Hz",
                                    .defaultText = "6950", .valid = above(10), .resultWhen = &RadioRes1},
@@ -258,16 +254,14 @@ void Tcoils::connectHandlers() {
     OnShow = handler(this, &Tcoils::FormShow);
     OnActivate = handler(this, &Tcoils::FormActivate);
     OnPaint = handler(this, &Tcoils::FormPaint);
-    const auto winding = [this](Control&) { CalcCoilWinding(); };
-    ScrollBar1->OnChange = winding;
-    rH->OnClick = winding;
-    r2H->OnClick = winding;
+    ScrollBar1->OnChange = rH->OnClick = r2H->OnClick = [this](Control&) { CalcCoilWinding(); };
     Button4->OnClick = [this](Control&) { ProposeCoilResistance(); };
-    // A "<" button writes the driver's value into its input.
-    for (const DriverValue& d : driverValues())
-        d.button->OnClick = [this](Control& sender) {
-            for (const DriverValue& now : driverValues())
-                if (now.button == &sender) now.edit->setText(now.text);
+    // A "<" button writes the driver's value, as it is then, into its input.
+    const auto values = driverValues();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i].button->OnClick = [this, i](Control&) {
+            const DriverValue now = driverValues()[i];
+            now.edit->setText(now.text);
         };
     ComboBox1->OnChange = handler(this, &Tcoils::ComboBox1Change);
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1, {});
@@ -311,9 +305,10 @@ frame::Outcome Tcoils::showWire(const coil::WireResult& wire) {
 // ---- handlers -------------------------------------------------------------------------
 
 void Tcoils::applyAwi(bool awi) {
-    Edit4->setReadOnly(!awi);
-    for (Control* c : std::initializer_list<Control*>{Edit4, ComboBox1, RadioImp1}) c->setEnabled(awi);
+    setWritable(*Edit4, awi);
     ComboBox1->setVisible(awi);
+    ComboBox1->setEnabled(awi);
+    RadioImp1->setEnabled(awi);
 }
 
 void Tcoils::FormShow(Control&) {

@@ -104,12 +104,7 @@ private:
     /// The groups of `Inputs`.
     enum Group : std::size_t { kRe, kWinding, kWire, kImpedance, kResonance };
     /// A "<" button: the current driver's value for an input, as its hint shows it.
-    struct DriverValue {
-        platform::Button* button;
-        platform::Edit* edit;
-        std::string text;
-        const char* unit;
-    };
+    struct DriverValue { platform::Button* button; platform::Edit* edit; std::string text; const char* unit; };
 
     void createControls();
     void connectHandlers();
