@@ -137,6 +137,11 @@ std::vector<const Field*> Fields::fields() const {
 std::size_t Fields::add(Group group, Control* parent) {
     const std::size_t index = groups_.size();
     for (Field& f : group.fields) {
+        // A chosen result field is no input: it does not apply while its button is checked.
+        if (f.resultWhen)
+            f.applies = [chosenBy = f.resultWhen, own = std::move(f.applies)] {
+                return !(*chosenBy)->checked() && (!own || own());
+            };
         if (f.label) {
             *f.label = form_.label(parent, f.labelName, f.labelLeft, f.labelTop, f.caption.german ? f.caption.german : "");
             (*f.label)->OnDblClick = [this, edit = f.edit](Control&) {

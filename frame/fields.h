@@ -100,7 +100,8 @@ struct Field {
     /// The change routine of a field whose change does more than recompute
     /// its group; it runs instead of the recomputation.
     std::function<void()> onChange = {};
-    /// The field applies (else silver and left out); none: always.
+    /// The field applies (else silver and left out); none: always. A result
+    /// field does not apply while it is chosen.
     std::function<bool()> applies = {};
     /// The radio button that makes this field its group's result: while it
     /// is checked the edit is disabled and not read, and the computation's

@@ -7,10 +7,11 @@
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
+#include "frame/tool_window.h"
 #include "frame/window_captions.h"
-#include "networks/coil_winding.h"
 
 using namespace platform;
+using frame::above;
 using frame::localNumber;
 
 Tcoils* coils = nullptr;
@@ -18,13 +19,9 @@ Tcoils* coils = nullptr;
 namespace {
 
 /// No settings or configuration section; the window is printed as it is.
-const frame::WindowRow kCoilsRow{.settingsSection = "",
-                                 .family = frame::kNoFamily,
-                                 .configSection = "",
-                                 .help = {"#Winding_of_air_coils", "#Spulen_selber_wickeln", "", 31},
-                                 .saveName = "",
-                                 .saveKinds = frame::SaveKinds::None,
-                                 .print = frame::PrintKind::WindowOnly,
+const frame::WindowRow kCoilsRow{.settingsSection = "", .family = frame::kNoFamily, .configSection = "",
+                                 .help = {"#Winding_of_air_coils", "#Spulen_selber_wickeln", "", 31}, .saveName = "",
+                                 .saveKinds = frame::SaveKinds::None, .print = frame::PrintKind::WindowOnly,
                                  .asksAboutDriver = false,
                                  .onPaint = frame::kLanguage | frame::kColor | frame::kOnlineHelp};
 
@@ -46,26 +43,52 @@ constexpr CoreMaterial kCoreMaterials[] = {
     {"2000", "2000: Trafokern (mittel)", "2000: trafo core (medium)"},
 };
 
-RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top, const char* caption = "",
+/// A control at its place with its caption.
+template <class T>
+T* placed(Form& f, Control* parent, const char* name, int left, int top, int width, int height,
+          const char* caption = "") {
+    auto* c = f.make<T>(parent, name);
+    c->setBounds(left, top, width, height);
+    c->setCaption(caption);
+    return c;
+}
+RadioButton* radio(Form& f, Control* parent, const char* name, int top, int width, const char* caption = "",
                    bool checked = false) {
-    auto* r = f.make<RadioButton>(parent, name);
-    r->setBounds(left, top, 155, 17);
-    r->setCaption(caption);
+    auto* r = placed<RadioButton>(f, parent, name, 10, top, width, 17, caption);
     r->setChecked(checked);
     return r;
 }
 
-Button* button(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
-    auto* b = f.make<Button>(parent, name);
-    b->setBounds(left, top, 21, 21);
-    b->setCaption(caption);
-    return b;
+/// An edit that is typed into, or disabled and read-only.
+void setWritable(Edit& edit, bool writable) {
+    edit.setEnabled(writable);
+    edit.setReadOnly(!writable);
 }
 
-GroupBox* groupBox(Form& f, Control* parent, const char* name, int left, int top, int width, int height) {
-    auto* g = f.make<GroupBox>(parent, name);
-    g->setBounds(left, top, width, height);
-    return g;
+/// Fields in a column: each edit at `left`, `width` wide, its caption at `labelLeft` 4 px lower.
+std::vector<frame::Field> column(int left, int width, int labelLeft, std::vector<frame::Field> fields) {
+    for (frame::Field& f : fields) {
+        f.left = left;
+        f.width = width;
+        f.labelLeft = labelLeft;
+        f.labelTop = f.top + 4;
+    }
+    return fields;
+}
+
+/// A measurement's inductance in mH.
+frame::Result inductance(Label** label, const char* name, int top) {
+    return {.label = label, .name = name, .left = 250, .top = top, .prefix = {"L= ", "L= "}, .decimals = 2,
+            .unit = "mH", .unknown = {"L ?", "L ?"}};
+}
+std::optional<double> inMillihenry(double microhenry) {
+    return microhenry > kZero ? std::optional(microhenry / 1000) : std::nullopt;
+}
+
+/// The number a routine's result text shows ("?": none); the frame writes
+/// it back into the result field with the field's decimals, as the text.
+std::optional<double> shownValue(const std::string& text) {
+    return IsNumberText(text) ? std::optional(ParseNumber(text)) : std::nullopt;
 }
 
 }  // namespace
@@ -81,121 +104,124 @@ Tcoils::Tcoils() : Form("coils"), Frame(*this, kCoilsRow) {
 }
 
 void Tcoils::createControls() {
-    using frame::above;
     setClientSize(720, 500);
-    Inputs.add({.fields = {{.edit = &Edit2, .name = "Edit2", .left = 210, .top = 8, .width = 56, .label = &Label2,
-                            .labelName = "Label2", .labelLeft = 8, .labelTop = 12,
-                            .caption = {"Re vom Lautsprecher (Ohm)", "DC res. of speaker Re (ohms)"}, .unit = "Ohm",
-                            .defaultText = "3,3", .valid = above(kZero), .onChange = [this] { ProposeCoilResistance(); }}}});
-    Button5 = button(*this, nullptr, "Button5", 270, 8, "<");
-    Button4 = button(*this, nullptr, "Button4", 295, 8, "?");
-    addCalculator(kWinding,
-                  {.fields = {{.edit = &Edit1, .name = "Edit1", .left = 210, .top = 34, .width = 56, .label = &Label1,
-                               .labelName = "Label1", .labelLeft = 8, .labelTop = 38,
-                               .caption = {"gewünschte Induktivität (uH)", "wanted inductance (uH)"}, .unit = "µH",
-                               .defaultText = "500", .valid = above(kZero)},
-                              {.edit = &Edit3, .name = "Edit3", .left = 210, .top = 60, .width = 56, .label = &Label3,
-                               .labelName = "Label3", .labelLeft = 8, .labelTop = 64,
-                               .caption = {"gewünschter DC-Widerstand", "wanted DC resistance (ohms)"}, .unit = "Ohm",
-                               .defaultText = "0,40", .valid = above(kZero)},
-                              {.edit = &Edit4, .name = "Edit4", .left = 210, .top = 86, .width = 56, .label = &Label14,
-                               .labelName = "Label14", .labelLeft = 8, .labelTop = 90,
-                               .caption = {"relat. Permeabilität µr", "relat. permeability µr"}, .defaultText = "1",
-                               .valid = above(0.9)}}},
-                  {}, &Tcoils::showWinding, nullptr);
+    Inputs.add({.fields = column(210, 56, 8, {{.edit = &Edit2, .name = "Edit2", .top = 8, .label = &Label2,
+                                              .labelName = "Label2",
+                                              .caption = {"Re vom Lautsprecher (Ohm)", "DC res. of speaker Re (ohms)"},
+                                              .unit = "Ohm", .defaultText = "3,3", .valid = above(kZero),
+                                              .onChange = [this] { ProposeCoilResistance(); }}})});
+    Button5 = placed<Button>(*this, nullptr, "Button5", 270, 8, 21, 21, "<");
+    Button4 = placed<Button>(*this, nullptr, "Button4", 295, 8, 21, 21, "?");
+    Inputs.add(
+        {.fields = column(210, 56, 8,
+                          {{.edit = &Edit1, .name = "Edit1", .top = 34, .label = &Label1, .labelName = "Label1",
+                            .caption = {"gewünschte Induktivität (uH)", "wanted inductance (uH)"}, .unit = "µH",
+                            .defaultText = "500", .valid = above(kZero)},
+                           {.edit = &Edit3, .name = "Edit3", .top = 60, .label = &Label3, .labelName = "Label3",
+                            .caption = {"gewünschter DC-Widerstand", "wanted DC resistance (ohms)"}, .unit = "Ohm",
+                            .defaultText = "0,40", .valid = above(kZero)},
+                           {.edit = &Edit4, .name = "Edit4", .top = 86, .label = &Label14, .labelName = "Label14",
+                            .caption = {"relat. Permeabilität µr", "relat. permeability µr"}, .defaultText = "1",
+                            .valid = above(0.9)}}),
+         .compute = [this](const frame::Values& v) {
+             showWinding(coil::CalcCoilWinding({v[0], v[1], v[2], ScrollBar1->position(), r2H->checked()}));
+             return frame::Outcome{};
+         },
+         .whenInvalid = [this] { showWinding(std::nullopt); }});
     ComboBox1 = comboBox(nullptr, "ComboBox1", 210, 112, 180, {});
     Label7 = label(nullptr, "Label7", 8, 142);
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 210, 140, 120, 1, 1, 6);
     Label8 = label(nullptr, "Label8", 336, 142, "n = 1");
-    GroupBox1 = groupBox(*this, nullptr, "GroupBox1", 8, 164, 380, 62);
-    rH = radio(*this, GroupBox1, "rH", 10, 18, "", true);
-    r2H = radio(*this, GroupBox1, "r2H", 10, 38);
-    rH->setWidth(300);
-    r2H->setWidth(300);
+    GroupBox1 = placed<GroupBox>(*this, nullptr, "GroupBox1", 8, 164, 380, 62);
+    rH = radio(*this, GroupBox1, "rH", 18, 300, "", true);
+    r2H = radio(*this, GroupBox1, "r2H", 38, 300);
     Label4 = label(nullptr, "Label4", 8, 234, "dc");
     Label15 = label(nullptr, "Label15", 8, 252, "H");
     Label5 = label(nullptr, "Label5", 8, 270, "d, A");
     Label6 = label(nullptr, "Label6", 8, 288, "N, l");
 
-    GroupBox2 = groupBox(*this, nullptr, "GroupBox2", 400, 44, 312, 184);
-    RadioPmax = radio(*this, GroupBox2, "RadioPmax", 10, 46, "Pmax (W)");
-    Radiod = radio(*this, GroupBox2, "Radiod", 10, 72, "d (mm)", true);
-    RadioPmax->setWidth(95);
-    Radiod->setWidth(95);
-    const auto wireEdit = [](Edit** e, const char* name, int top, const char* unit, const char* def) {
-        return frame::Field{.edit = e, .name = name, .left = 110, .top = top, .width = 60, .unit = unit,
-                            .defaultText = def, .substitute = -1, .valid = frame::above(kZero)};
-    };
-    frame::Field z = wireEdit(&EditZ, "EditZ", 18, "Ohm", "8");
-    z.label = &Label9;
-    z.labelName = "Label9";
-    z.labelLeft = 10;
-    z.labelTop = 22;
-    z.caption = {"Z (Ohm)", "Z (Ohm)"};
-    frame::Field l = wireEdit(&EditL, "EditL", 96, "cm", "80");
-    l.label = &Label10;
-    l.labelName = "Label10";
-    l.labelLeft = 10;
-    l.labelTop = 100;
-    l.caption = {"Länge (cm)", "length (cm)"};
-    addCalculator(kWire,
-                  {.fields = {z, wireEdit(&EditPmax, "EditPmax", 44, "W", "120"),
-                              wireEdit(&EditD, "EditD", 70, "mm", "1,2"), l},
-                   .results = {{.label = &Label11, .name = "Label11", .left = 10, .top = 126,
-                                .prefix = {"A = ", "A = "}, .decimals = 2, .unit = "mm²"}}},
-                  {nullptr, &RadioPmax, &Radiod, nullptr}, &Tcoils::showWire, GroupBox2);
-    Button6 = button(*this, GroupBox2, "Button6", 174, 18, "<");
-    Button7 = button(*this, GroupBox2, "Button7", 174, 44, "<");
+    GroupBox2 = placed<GroupBox>(*this, nullptr, "GroupBox2", 400, 44, 312, 184);
+    RadioPmax = radio(*this, GroupBox2, "RadioPmax", 46, 95, "Pmax (W)");
+    Radiod = radio(*this, GroupBox2, "Radiod", 72, 95, "d (mm)", true);
+    Inputs.add({.fields = column(110, 60, 10,
+                                 {{.edit = &EditZ, .name = "EditZ", .top = 18, .label = &Label9, .labelName = "Label9",
+                                   .caption = {"Z (Ohm)", "Z (Ohm)"}, .unit = "Ohm", .defaultText = "8",
+                                   .substitute = -1, .valid = above(kZero)},
+                                  {.edit = &EditPmax, .name = "EditPmax", .top = 44, .unit = "W", .defaultText = "120",
+                                   .substitute = -1, .valid = above(kZero), .resultWhen = &RadioPmax},
+                                  {.edit = &EditD, .name = "EditD", .top = 70, .unit = "mm", .defaultText = "1,2",
+                                   .substitute = -1, .valid = above(kZero), .resultWhen = &Radiod, .decimals = 2},
+                                  {.edit = &EditL, .name = "EditL", .top = 96, .label = &Label10,
+                                   .labelName = "Label10", .caption = {"Länge (cm)", "length (cm)"}, .unit = "cm",
+                                   .defaultText = "80", .substitute = -1, .valid = above(kZero)}}),
+                .results = {{.label = &Label11, .name = "Label11", .left = 10, .top = 126, .prefix = {"A = ", "A = "},
+                             .decimals = 2, .unit = "mm²", .unknown = {"A ?", "A ?"}}},
+                .compute = [this](const frame::Values& v) {
+                    return showWire(coil::CalcMinWireDiameter({v[0], v[1], v[2], v[3], RadioPmax->checked()},
+                                                              isEnglish()));
+                },
+                .whenInvalid = [this] { showWire(coil::noWire()); }},
+               GroupBox2);
+    Button6 = placed<Button>(*this, GroupBox2, "Button6", 174, 18, 21, 21, "<");
+    Button7 = placed<Button>(*this, GroupBox2, "Button7", 174, 44, 21, 21, "<");
     Label12 = label(GroupBox2, "Label12", 10, 144, "Ri ?");
     Label13 = label(GroupBox2, "Label13", 10, 162, "U, I ?");
 
-    GroupBox3 = groupBox(*this, nullptr, "GroupBox3", 8, 312, 704, 180);
-    GroupBox4 = groupBox(*this, GroupBox3, "GroupBox4", 8, 18, 340, 152);
-    GroupBox5 = groupBox(*this, GroupBox3, "GroupBox5", 356, 18, 340, 152);
-    const auto measured = [](Edit** e, const char* name, int top, const char* unit, const char* def,
-                             frame::Range valid) {
-        return frame::Field{.edit = e, .name = name, .left = 170, .top = top, .width = 70, .unit = unit,
-                            .defaultText = def, .valid = valid};
-    };
-    RadioImp1 = radio(*this, GroupBox4, "RadioImp1", 10, 22, "Rdc (mOhm)");
-    RadioImp2 = radio(*this, GroupBox4, "RadioImp2", 10, 48);
-    RadioImp3 = radio(*this, GroupBox4, "RadioImp3", 10, 74);
-    RadioImp4 = radio(*this, GroupBox4, "RadioImp4", 10, 100, "", true);
-    frame::Field rdc = measured(&EditImpRDC, "EditImpRDC", 20, "mOhm", "400", frame::from(0));
-    rdc.substitute = -1;
-    addCalculator(kImpedance,
-                  {.fields = {rdc, measured(&EditImpf, "EditImpf", 46, "Hz", "3000", above(10)),
-                              measured(&EditImpZ, "EditImpZ", 72, "Ohm", "23", above(0)),
-                              measured(&EditImpL, "EditImpL", 98, "µH", "222", above(kZero))},
-                   .results = {{.label = &Label16, .name = "Label16", .left = 250, .top = 102,
-                                .prefix = {"L= ", "L= "}, .decimals = 2, .unit = "mH"}}},
-                  {&RadioImp1, &RadioImp2, &RadioImp3, &RadioImp4}, &Tcoils::showImpedance, GroupBox4);
-    RadioRes1 = radio(*this, GroupBox5, "RadioRes1", 10, 22);
-    RadioResC = radio(*this, GroupBox5, "RadioResC", 10, 48);
-    RadioResL = radio(*this, GroupBox5, "RadioResL", 10, 74, "", true);
-    addCalculator(kResonance,
-                  {.fields = {measured(&EditResf, "EditResf", 20, "Hz", "6950", above(10)),
-                              measured(&EditResC, "EditResC", 46, "µF", "10", above(kZero)),
-                              measured(&EditResL, "EditResL", 72, "µH", "166", above(kZero))},
-                   .results = {{.label = &Label17, .name = "Label17", .left = 250, .top = 76,
-                                .prefix = {"L= ", "L= "}, .decimals = 2, .unit = "mH"}}},
-                  {&RadioRes1, &RadioResC, &RadioResL}, &Tcoils::showResonance, GroupBox5);
+    GroupBox3 = placed<GroupBox>(*this, nullptr, "GroupBox3", 8, 312, 704, 180);
+    GroupBox4 = placed<GroupBox>(*this, GroupBox3, "GroupBox4", 8, 18, 340, 152);
+    GroupBox5 = placed<GroupBox>(*this, GroupBox3, "GroupBox5", 356, 18, 340, 152);
+    RadioImp1 = radio(*this, GroupBox4, "RadioImp1", 22, 155, "Rdc (mOhm)");
+    RadioImp2 = radio(*this, GroupBox4, "RadioImp2", 48, 155);
+    RadioImp3 = radio(*this, GroupBox4, "RadioImp3", 74, 155);
+    RadioImp4 = radio(*this, GroupBox4, "RadioImp4", 100, 155, "", true);
+    Inputs.add({.fields = column(170, 70, 0,
+                                 {{.edit = &EditImpRDC, .name = "EditImpRDC", .top = 20, .unit = "mOhm",
+                                   .defaultText = "400", .substitute = -1, .valid = frame::from(0),
+                                   .resultWhen = &RadioImp1},
+                                  {.edit = &EditImpf, .name = "EditImpf", .top = 46, .unit = "Hz",
+                                   .defaultText = "3000", .valid = above(10), .resultWhen = &RadioImp2},
+                                  {.edit = &EditImpZ, .name = "EditImpZ", .top = 72, .unit = "Ohm", .defaultText = "23",
+                                   .valid = above(0), .resultWhen = &RadioImp3, .decimals = 1},
+                                  {.edit = &EditImpL, .name = "EditImpL", .top = 98, .unit = "µH", .defaultText = "222",
+                                   .valid = above(kZero), .resultWhen = &RadioImp4}}),
+                .results = {inductance(&Label16, "Label16", 102)},
+                .compute = [this](const frame::Values& v) {
+                    const auto r =
+                        coil::InductanceFromImpedance({v[0] * 0.001, v[1], v[2], v[3]}, int(v.chosen), isEnglish());
+                    // A measured impedance must lie above the DC resistance.
+                    if (r.v.z <= r.v.rdc) EditImpZ->setColor(colors::Red);
+                    return frame::Outcome{inMillihenry(r.v.l), shownValue(r.text)};
+                }},
+               GroupBox4);
+    RadioRes1 = radio(*this, GroupBox5, "RadioRes1", 22, 155);
+    RadioResC = radio(*this, GroupBox5, "RadioResC", 48, 155);
+    RadioResL = radio(*this, GroupBox5, "RadioResL", 74, 155, "", true);
+    Inputs.add({.fields = column(170, 70, 0,
+                                 {{.edit = &EditResf, .name = "EditResf", .top = 20, .unit = "Hz",
+                                   .defaultText = "6950", .valid = above(10), .resultWhen = &RadioRes1},
+                                  {.edit = &EditResC, .name = "EditResC", .top = 46, .unit = "µF", .defaultText = "10",
+                                   .valid = above(kZero), .resultWhen = &RadioResC, .decimals = 2},
+                                  {.edit = &EditResL, .name = "EditResL", .top = 72, .unit = "µH", .defaultText = "166",
+                                   .valid = above(kZero), .resultWhen = &RadioResL}}),
+                .results = {inductance(&Label17, "Label17", 76)},
+                .compute = [](const frame::Values& v) {
+                    const auto r = coil::InductanceFromResonance({v[0], v[1], v[2]}, int(v.chosen), isEnglish());
+                    return frame::Outcome{inMillihenry(r.v.l), shownValue(r.text)};
+                }},
+               GroupBox5);
 
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(582, 12, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
+    Button1 = frame::cancelButton(*this, "Button1", 582, 12);
     const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
                                {&SpeedButton2, "SpeedButton2", Glyph::Print},
                                {&SpeedButton3, "SpeedButton3", Glyph::Help}};
     buttonRow(row, 608, 6);
     applyAwi(false);
-    for (std::size_t g = kWire; g <= kResonance; ++g) applyChoice(Group(g));
 }
 
 std::vector<frame::WindowText> Tcoils::captionTable() {
-    std::vector<frame::WindowText> table = frame::standardButtonTexts({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr});
-    const frame::WindowText texts[] = {
+    std::vector<frame::WindowText> table =
+        frame::standardButtonTexts({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr});
+    table.insert(table.end(), {
         {GroupBox1, "Spulenform", "coil form", nullptr, nullptr},
         {rH, "normaler Kern (standard)", "typ. core (standard)", nullptr, nullptr},
         {r2H, "kleiner Kern (hohe Frequenzen)", "small core (higher frequency)", nullptr, nullptr},
@@ -210,8 +236,7 @@ std::vector<frame::WindowText> Tcoils::captionTable() {
         {GroupBox4, "Impedanzmessung", "impedance measurement", nullptr, nullptr},
         {GroupBox5, "Resonanzmessung", "resonance  measurement", nullptr, nullptr},
         {RadioResC, "Kapazität C (µF)", "capacity C (µF)", nullptr, nullptr},
-    };
-    table.insert(table.end(), std::begin(texts), std::end(texts));
+    });
     return table;
 }
 
@@ -229,139 +254,64 @@ void Tcoils::connectHandlers() {
     OnShow = handler(this, &Tcoils::FormShow);
     OnActivate = handler(this, &Tcoils::FormActivate);
     OnPaint = handler(this, &Tcoils::FormPaint);
-    const auto winding = [this](Control&) { CalcCoilWinding(); };
-    ScrollBar1->OnChange = winding;
-    rH->OnClick = winding;
-    r2H->OnClick = winding;
+    ScrollBar1->OnChange = rH->OnClick = r2H->OnClick = [this](Control&) { CalcCoilWinding(); };
     Button4->OnClick = [this](Control&) { ProposeCoilResistance(); };
-    Button5->OnClick = handler(this, &Tcoils::Button5Click);
-    Button6->OnClick = handler(this, &Tcoils::Button6Click);
-    Button7->OnClick = handler(this, &Tcoils::Button7Click);
+    // A "<" button writes the driver's value, as it is then, into its input.
+    const auto values = driverValues();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i].button->OnClick = [this, i](Control&) {
+            const DriverValue now = driverValues()[i];
+            now.edit->setText(now.text);
+        };
     ComboBox1->OnChange = handler(this, &Tcoils::ComboBox1Change);
-    for (std::size_t i = kWire; i <= kResonance; ++i) {
-        const Group g = Group(i);
-        for (RadioButton** r : calculators_[g].choice)
-            if (r) (*r)->OnClick = [this, g](Control&) {
-                applyChoice(g);
-                recalc(g);
-            };
-    }
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1, {});
+}
+
+std::vector<Tcoils::DriverValue> Tcoils::driverValues() const {
+    const TDriverParams& d = CurrentDriver;
+    const double z = NominalImpedance(d.Re);
+    return {{Button5, Edit2, localNumber(d.Re, 2), "Ohm"},
+            {Button6, EditZ, localNumber(z, z <= 0.1 ? 1 : 0), "Ohm"},
+            {Button7, EditPmax, formatFixed(d.RMSpower, 0), "W"}};
 }
 
 // ---- the calculators ------------------------------------------------------------------
 
-void Tcoils::addCalculator(Group g, frame::Group group, std::vector<RadioButton**> choice, Show show,
-                           Control* parent) {
-    choice.resize(group.fields.size(), nullptr);
-    for (std::size_t i = 0; i < group.fields.size(); ++i) {
-        RadioButton** result = choice[i];
-        if (result) group.fields[i].applies = [result] { return !(*result)->checked(); };
-        // The change of a result edit, written by its own calculation, ends the chain.
-        group.fields[i].onChange = [this, g, result] {
-            if (!result || !(*result)->checked()) recalc(g);
-        };
-    }
-    group.compute = [this, show](const frame::Values& v) {
-        computed_ = true;
-        return (this->*show)(v);
-    };
-    calculators_[g] = {std::move(choice), show};
-    Inputs.add(std::move(group), parent);
+void Tcoils::CalcCoilWinding() {
+    Label8->setCaption("n = " + std::to_string(ScrollBar1->position()));
+    Inputs.recompute(kWinding);
 }
-
-void Tcoils::recalc(Group g) {
-    const Show show = calculators_[g].show;
-    computed_ = false;
-    Inputs.recompute(g);
-    if (!computed_) (this->*show)(valuesOf(g));
-}
-
-void Tcoils::applyChoice(Group g) {
-    const auto& choice = calculators_[g].choice;
-    for (std::size_t i = 0; i < choice.size(); ++i)
-        if (choice[i]) edit(g, i).setEnabled(!(*choice[i])->checked());
-    Button7->setEnabled(!RadioPmax->checked());
-}
-
-frame::Values Tcoils::valuesOf(Group g) const {
-    frame::Values v;
-    for (const frame::Field& f : Inputs.group(g).fields) v.v.push_back(Inputs.value(**f.edit));
-    return v;
-}
-
-Edit& Tcoils::edit(Group g, std::size_t field) const { return **Inputs.group(g).fields[field].edit; }
-
-std::size_t Tcoils::chosen(Group g) const {
-    const auto& choice = calculators_[g].choice;
-    for (std::size_t i = 0; i < choice.size(); ++i)
-        if (choice[i] && (*choice[i])->checked()) return i;
-    return 0;
-}
-
-void Tcoils::colourResult(Group g, double value) {
-    const frame::Field& f = Inputs.group(g).fields[chosen(g)];
-    (*f.edit)->setColor(frame::rangeColour(value, f.valid, f.usual));
-}
-
-void Tcoils::CalcCoilWinding() { recalc(kWinding); }
-void Tcoils::CalcMinWireDiameter() { recalc(kWire); }
-void Tcoils::InductanceFromImpedance() { recalc(kImpedance); }
-void Tcoils::InductanceFromResonance() { recalc(kResonance); }
 
 void Tcoils::ProposeCoilResistance() {
     Inputs.recompute(kRe);
-    Edit3->setText(localNumber(coil::ProposeCoilResistance(valuesOf(kRe)[0]), 2));
+    Edit3->setText(localNumber(coil::ProposeCoilResistance(Inputs.value(*Edit2)), 2));
 }
 
-frame::Outcome Tcoils::showWinding(const frame::Values& v) {
-    const int n = ScrollBar1->position();
-    Label8->setCaption("n = " + std::to_string(n));
-    const auto texts = coil::windingTexts(coil::CalcCoilWinding({v[0], v[1], v[2], n, r2H->checked()}), n, isEnglish());
+void Tcoils::showWinding(const std::optional<coil::Winding>& winding) {
+    const auto texts = coil::windingTexts(winding, ScrollBar1->position(), isEnglish());
     Label4->setCaption(texts.core);
     Label15->setCaption(texts.height);
     Label5->setCaption(texts.wire);
     Label6->setCaption(texts.turns);
-    return {};
 }
 
-frame::Outcome Tcoils::showWire(const frame::Values& v) {
-    const auto r = coil::CalcMinWireDiameter({v[0], v[1], v[2], v[3], RadioPmax->checked()}, isEnglish());
-    edit(kWire, chosen(kWire)).setText(r.value);
-    Label12->setCaption(r.resistance);
-    Label13->setCaption(r.voltageCurrent);
-    return {r.area};
-}
-
-frame::Outcome Tcoils::showImpedance(const frame::Values& v) {
-    const auto r = coil::InductanceFromImpedance({v[0] * 0.001, v[1], v[2], v[3]}, int(chosen(kImpedance)), isEnglish());
-    edit(kImpedance, chosen(kImpedance)).setText(r.text);
-    const double asShown[] = {r.v.rdc * 1000, r.v.f, r.v.z, r.v.l};
-    colourResult(kImpedance, asShown[chosen(kImpedance)]);
-    // A measured impedance must lie above the DC resistance.
-    if (r.v.z <= r.v.rdc) edit(kImpedance, coil::kImpZ).setColor(colors::Red);
-    return {r.v.l > kZero ? std::optional(r.v.l / 1000) : std::nullopt};
-}
-
-frame::Outcome Tcoils::showResonance(const frame::Values& v) {
-    const auto r = coil::InductanceFromResonance({v[0], v[1], v[2]}, int(chosen(kResonance)), isEnglish());
-    edit(kResonance, chosen(kResonance)).setText(r.text);
-    const double asShown[] = {r.v.f, r.v.c, r.v.l};
-    colourResult(kResonance, asShown[chosen(kResonance)]);
-    return {r.v.l > kZero ? std::optional(r.v.l / 1000) : std::nullopt};
+frame::Outcome Tcoils::showWire(const coil::WireResult& wire) {
+    Label12->setCaption(wire.resistance);
+    Label13->setCaption(wire.voltageCurrent);
+    Button7->setEnabled(!RadioPmax->checked());
+    return {wire.area, shownValue(wire.value)};
 }
 
 // ---- handlers -------------------------------------------------------------------------
 
 void Tcoils::applyAwi(bool awi) {
-    Edit4->setEnabled(awi);
-    Edit4->setReadOnly(!awi);
+    setWritable(*Edit4, awi);
     ComboBox1->setVisible(awi);
     ComboBox1->setEnabled(awi);
     RadioImp1->setEnabled(awi);
 }
 
-void Tcoils::writeCoreMaterials() {
+void Tcoils::FormShow(Control&) {
     const bool english = isEnglish();
     std::vector<std::string> items;
     for (const CoreMaterial& m : kCoreMaterials) items.push_back(english ? m.english : m.german);
@@ -370,8 +320,6 @@ void Tcoils::writeCoreMaterials() {
     ComboBox1->setItemIndex(chosenItem);
     ComboBox1->setPlaceholder(english ? "core material" : "Kernmaterial");
 }
-
-void Tcoils::FormShow(Control&) { writeCoreMaterials(); }
 
 void Tcoils::FormActivate(Control&) {
     CalcCoilWinding();
@@ -384,24 +332,11 @@ void Tcoils::FormPaint(Control&) {
     Frame.reReadOnPaint();
     applyAwi(keys::Awi.read(SettingsStore()));
     Frame.applyWindowColor();
-    const TDriverParams& d = CurrentDriver;
-    Button7->setHint("TSP: " + formatFixed(d.RMSpower, 0) + " W");
-    const double z = NominalImpedance(d.Re);
-    Button6->setHint("TSP: " + localNumber(z, z <= 0.1 ? 1 : 0) + " Ohm");
-    Button5->setHint("TSP: " + localNumber(d.Re, 2) + " Ohm");
+    for (const DriverValue& d : driverValues()) d.button->setHint("TSP: " + d.text + " " + d.unit);
     frame::applyLanguage(*this);
     CalcCoilWinding();
     CalcMinWireDiameter();
 }
-
-void Tcoils::Button5Click(Control&) { Edit2->setText(localNumber(CurrentDriver.Re, 2)); }
-
-void Tcoils::Button6Click(Control&) {
-    const double z = NominalImpedance(CurrentDriver.Re);
-    EditZ->setText(localNumber(z, z <= 0.1 ? 1 : 0));
-}
-
-void Tcoils::Button7Click(Control&) { EditPmax->setText(formatFixed(CurrentDriver.RMSpower, 0)); }
 
 void Tcoils::ComboBox1Change(Control&) {
     const int i = ComboBox1->itemIndex();

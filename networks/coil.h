@@ -3,12 +3,16 @@
 // of a core coil for a wanted inductance and DC resistance, the minimum wire
 // for a power into an impedance (or the power a wire carries), and the
 // inductance from an impedance or a resonance measurement. Each calculator
-// is one group of declared fields; the numbers are in coil_winding.h.
+// is one group of declared fields whose result buttons choose the field it
+// computes; the numbers and their texts are in coil_winding.h.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "frame/fields.h"
 #include "frame/window_frame.h"
+#include "networks/coil_winding.h"
 #include "platform/form.h"
 
 class Tcoils : public platform::Form {
@@ -18,15 +22,15 @@ public:
     // The winding.
     platform::Label* Label2;              ///< "Re vom Lautsprecher (Ohm)"
     platform::Edit* Edit2;                ///< Re of the loudspeaker, ohm: the source of the proposed R
-    platform::Button* Button5;            ///< "<": the current driver's Re into Edit2
-    platform::Button* Button4;            ///< "?": proposes R from Edit2 once more
+    platform::Button* Button5;            ///< "<": the current driver's Re
+    platform::Button* Button4;            ///< "?": proposes R from Re once more
     platform::Label* Label1;              ///< "gewünschte Induktivität (uH)"
     platform::Edit* Edit1;                ///< wanted inductance L, µH
     platform::Label* Label3;              ///< "gewünschter DC-Widerstand"
     platform::Edit* Edit3;                ///< wanted DC resistance R of the coil, ohm
     platform::Label* Label14;             ///< "relat. Permeabilität µr"
     platform::Edit* Edit4;                ///< relative permeability µr; writable only with [Options] awi
-    platform::ComboBox* ComboBox1;        ///< core materials, their µr into Edit4; shown only with awi
+    platform::ComboBox* ComboBox1;        ///< core materials, each giving its µr; shown only with awi
     platform::Label* Label7;              ///< "Anzahl Lagen/Drähte"
     platform::ScrollBar* ScrollBar1;      ///< parallel wires n, 1..6
     platform::Label* Label8;              ///< "n = " and n
@@ -42,10 +46,10 @@ public:
     platform::GroupBox* GroupBox2;        ///< "Minimaler Drahtdurchmesser"
     platform::Label* Label9;              ///< "Z (Ohm)"
     platform::Edit* EditZ;                ///< impedance Z, ohm
-    platform::Button* Button6;            ///< "<": the current driver's nominal impedance into EditZ
+    platform::Button* Button6;            ///< "<": the current driver's nominal impedance
     platform::RadioButton* RadioPmax;     ///< P is the result
     platform::Edit* EditPmax;             ///< power P, W
-    platform::Button* Button7;            ///< "<": the current driver's RMS power into EditPmax
+    platform::Button* Button7;            ///< "<": the current driver's RMS power (while P is an input)
     platform::RadioButton* Radiod;        ///< d is the result
     platform::Edit* EditD;                ///< wire diameter d, mm
     platform::Label* Label10;             ///< "Länge (cm)"
@@ -85,9 +89,6 @@ public:
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
     void FormPaint(platform::Control& sender);
-    void Button5Click(platform::Control& sender);
-    void Button6Click(platform::Control& sender);
-    void Button7Click(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
 
     void SetCaptionsGerman();
@@ -95,46 +96,25 @@ public:
 
     void CalcCoilWinding();
     void ProposeCoilResistance();
-    void CalcMinWireDiameter();
-    void InductanceFromImpedance();
-    void InductanceFromResonance();
+    void CalcMinWireDiameter() { Inputs.recompute(kWire); }
+    void InductanceFromImpedance() { Inputs.recompute(kImpedance); }
+    void InductanceFromResonance() { Inputs.recompute(kResonance); }
 
 private:
     /// The groups of `Inputs`.
-    enum Group : std::size_t { kRe, kWinding, kWire, kImpedance, kResonance, kGroups };
-    using Show = frame::Outcome (Tcoils::*)(const frame::Values&);
-    /// A calculator: per field the radio button that makes it the result
-    /// (nullptr: always an input), and what writes its results.
-    struct Calculator {
-        std::vector<platform::RadioButton**> choice;
-        Show show = nullptr;
-    };
+    enum Group : std::size_t { kRe, kWinding, kWire, kImpedance, kResonance };
+    /// A "<" button: the current driver's value for an input, as its hint shows it.
+    struct DriverValue { platform::Button* button; platform::Edit* edit; std::string text; const char* unit; };
 
     void createControls();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
-    void addCalculator(Group g, frame::Group group, std::vector<platform::RadioButton**> choice, Show show,
-                       platform::Control* parent);
-    /// Recomputes calculator `g`; its results are written also when a field is red.
-    void recalc(Group g);
-    /// The result radio buttons of `g`: the chosen field's edit disabled, the others enabled.
-    void applyChoice(Group g);
-    frame::Values valuesOf(Group g) const;
-    platform::Edit& edit(Group g, std::size_t field) const;
-    std::size_t chosen(Group g) const;
-    /// The result edit of `g` coloured by its declaration for `value`.
-    void colourResult(Group g, double value);
+    std::vector<DriverValue> driverValues() const;
     /// [Options] awi unlocks µr, the core materials and Rdc as a result.
     void applyAwi(bool awi);
-    void writeCoreMaterials();
-
-    frame::Outcome showWinding(const frame::Values& v);
-    frame::Outcome showWire(const frame::Values& v);
-    frame::Outcome showImpedance(const frame::Values& v);
-    frame::Outcome showResonance(const frame::Values& v);
-
-    Calculator calculators_[kGroups];
-    bool computed_ = false;   ///< the running recalculation's group was computed by `Inputs`
+    void showWinding(const std::optional<coil::Winding>& winding);
+    /// The wire's labels and the power button; the cross-section and the result field for the frame.
+    frame::Outcome showWire(const coil::WireResult& wire);
 };
 
 extern Tcoils* coils;

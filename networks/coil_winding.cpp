@@ -110,8 +110,10 @@ double MaxCurrentForCrossSection(double area) {
     return LinearInterpolate(a.area, a.current, b.area, b.current, area);
 }
 
+WireResult noWire() { return {"?", std::nullopt, "Ri ?", "U, I ?"}; }
+
 WireResult CalcMinWireDiameter(const WireInput& in, bool english) {
-    const WireResult none{"?", std::nullopt, "Ri ?", "U, I ?"};
+    const WireResult none = noWire();
     const std::string length = "l= " + num(in.l / 100, 1, english) + " m, Ri = ";
     const auto voltageCurrent = [&](double U, double I) {
         return "U= " + num(U, 1, english) + " V, I= " + num(I, 1, english) + " A";

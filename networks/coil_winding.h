@@ -78,6 +78,8 @@ struct WireResult {
 /// Not computed when an input it reads is not above 1e-11, or when the
 /// cross-section for the power is not above 1e-11 (a current below 0.444 A).
 WireResult CalcMinWireDiameter(const WireInput& in, bool english);
+/// What is shown without a wire: "?", no cross-section, "Ri ?", "U, I ?".
+WireResult noWire();
 
 // ---- measurements ------------------------------------------------------------------------
 

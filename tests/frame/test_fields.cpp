@@ -242,4 +242,17 @@ TEST_F(ChosenResult, TheChosenFieldIsWrittenAndTheOthersAreItsInputs) {
     EXPECT_TRUE(invalidRan);
 }
 
+TEST_F(ChosenResult, TheChosenFieldIsNoInputThatApplies) {
+    build();
+    const frame::Fields& fields = *frame::fieldsOf(*platform::application().findForm("ohm"));
+    const auto applying = [&] {
+        std::string s;
+        for (const frame::Field* f : fields.fields()) s += f->applies() ? "1" : "0";
+        return s;
+    };
+    EXPECT_EQ(applying(), "011");
+    RadioI->userClick();
+    EXPECT_EQ(applying(), "110");
+}
+
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(CoilWindow, TheResultChoiceDisablesItsEditAndComputesIt) {
     w.EditL->userSetText("0");
     EXPECT_EQ(w.EditL->color(), colors::Red);
     EXPECT_EQ(w.EditPmax->text(), "?");
-    EXPECT_EQ(w.Label11->caption(), "A = ? mm²");
+    EXPECT_EQ(w.Label11->caption(), "A ?");
     EXPECT_EQ(w.Label12->caption(), "Ri ?");
     EXPECT_EQ(w.Label13->caption(), "U, I ?");
     w.EditL->userSetText("80");
@@ -135,7 +135,7 @@ TEST_F(CoilWindow, TheResultChoiceDisablesItsEditAndComputesIt) {
     EXPECT_EQ(w.Label17->caption(), "L= 0,05 mH");
     w.EditResL->userSetText("0");
     EXPECT_EQ(w.EditResC->text(), "?");
-    EXPECT_EQ(w.Label17->caption(), "L= ? mH");
+    EXPECT_EQ(w.Label17->caption(), "L ?");
 }
 
 TEST_F(CoilWindow, TheAwiOptionUnlocksPermeabilityCoreMaterialsAndRdc) {
