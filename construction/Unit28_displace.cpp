@@ -66,9 +66,7 @@ void Tdisplacement::createControls() {
     const int cx = 318, xx = 612;
     CheckBox5 = checkBox(nullptr, "CheckBox5", xx, 46, 100, "auto");
     CheckBoxd2 = checkBox(nullptr, "CheckBoxd2", cx, 72, 210);
-    Button4 = make<Button>(nullptr, "Button4");
-    Button4->setBounds(xx, 70, 22, 21);
-    Button4->setCaption("<");
+    Button4 = frame::placed<Button>(*this, nullptr, "Button4", xx, 70, 22, 21, "<");
     CheckBox3 = checkBox(nullptr, "CheckBox3", xx, 150, 100, "= d4");
     Label10 = label(nullptr, "Label10", cx, 281);
     CheckBox4 = checkBox(nullptr, "CheckBox4", xx, 280, 100, "auto", true);

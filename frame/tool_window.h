@@ -15,6 +15,15 @@ namespace frame {
 /// "SpeedButton1" .. "SpeedButton6" from (left, top), 34 px apart: close,
 /// update, print, help, save and open the configuration.
 void standardButtonRow(platform::Form& form, std::initializer_list<platform::SpeedButton**> buttons, int left, int top);
+/// A control of the form at its place with its caption.
+template <class T>
+T* placed(platform::Form& form, platform::Control* parent, const char* name, int left, int top, int width, int height,
+          const char* caption = "") {
+    auto* c = form.make<T>(parent, name);
+    c->setBounds(left, top, width, height);
+    c->setCaption(caption);
+    return c;
+}
 /// A 20 × 20 button "-" at (left, top) that Escape presses.
 platform::Button* cancelButton(platform::Form& form, const char* name, int left, int top);
 

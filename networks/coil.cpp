@@ -43,18 +43,9 @@ constexpr CoreMaterial kCoreMaterials[] = {
     {"2000", "2000: Trafokern (mittel)", "2000: trafo core (medium)"},
 };
 
-/// A control at its place with its caption.
-template <class T>
-T* placed(Form& f, Control* parent, const char* name, int left, int top, int width, int height,
-          const char* caption = "") {
-    auto* c = f.make<T>(parent, name);
-    c->setBounds(left, top, width, height);
-    c->setCaption(caption);
-    return c;
-}
 RadioButton* radio(Form& f, Control* parent, const char* name, int top, int width, const char* caption = "",
                    bool checked = false) {
-    auto* r = placed<RadioButton>(f, parent, name, 10, top, width, 17, caption);
+    auto* r = frame::placed<RadioButton>(f, parent, name, 10, top, width, 17, caption);
     r->setChecked(checked);
     return r;
 }
@@ -110,8 +101,8 @@ void Tcoils::createControls() {
                                               .caption = {"Re vom Lautsprecher (Ohm)", "DC res. of speaker Re (ohms)"},
                                               .unit = "Ohm", .defaultText = "3,3", .valid = above(kZero),
                                               .onChange = [this] { ProposeCoilResistance(); }}})});
-    Button5 = placed<Button>(*this, nullptr, "Button5", 270, 8, 21, 21, "<");
-    Button4 = placed<Button>(*this, nullptr, "Button4", 295, 8, 21, 21, "?");
+    Button5 = frame::placed<Button>(*this, nullptr, "Button5", 270, 8, 21, 21, "<");
+    Button4 = frame::placed<Button>(*this, nullptr, "Button4", 295, 8, 21, 21, "?");
     Inputs.add(
         {.fields = column(210, 56, 8,
                           {{.edit = &Edit1, .name = "Edit1", .top = 34, .label = &Label1, .labelName = "Label1",
@@ -132,7 +123,7 @@ void Tcoils::createControls() {
     Label7 = label(nullptr, "Label7", 8, 142);
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 210, 140, 120, 1, 1, 6);
     Label8 = label(nullptr, "Label8", 336, 142, "n = 1");
-    GroupBox1 = placed<GroupBox>(*this, nullptr, "GroupBox1", 8, 164, 380, 62);
+    GroupBox1 = frame::placed<GroupBox>(*this, nullptr, "GroupBox1", 8, 164, 380, 62);
     rH = radio(*this, GroupBox1, "rH", 18, 300, "", true);
     r2H = radio(*this, GroupBox1, "r2H", 38, 300);
     Label4 = label(nullptr, "Label4", 8, 234, "dc");
@@ -140,7 +131,7 @@ void Tcoils::createControls() {
     Label5 = label(nullptr, "Label5", 8, 270, "d, A");
     Label6 = label(nullptr, "Label6", 8, 288, "N, l");
 
-    GroupBox2 = placed<GroupBox>(*this, nullptr, "GroupBox2", 400, 44, 312, 184);
+    GroupBox2 = frame::placed<GroupBox>(*this, nullptr, "GroupBox2", 400, 44, 312, 184);
     RadioPmax = radio(*this, GroupBox2, "RadioPmax", 46, 95, "Pmax (W)");
     Radiod = radio(*this, GroupBox2, "Radiod", 72, 95, "d (mm)", true);
     Inputs.add({.fields = column(110, 60, 10,
@@ -162,14 +153,14 @@ void Tcoils::createControls() {
                 },
                 .whenInvalid = [this] { showWire(coil::noWire()); }},
                GroupBox2);
-    Button6 = placed<Button>(*this, GroupBox2, "Button6", 174, 18, 21, 21, "<");
-    Button7 = placed<Button>(*this, GroupBox2, "Button7", 174, 44, 21, 21, "<");
+    Button6 = frame::placed<Button>(*this, GroupBox2, "Button6", 174, 18, 21, 21, "<");
+    Button7 = frame::placed<Button>(*this, GroupBox2, "Button7", 174, 44, 21, 21, "<");
     Label12 = label(GroupBox2, "Label12", 10, 144, "Ri ?");
     Label13 = label(GroupBox2, "Label13", 10, 162, "U, I ?");
 
-    GroupBox3 = placed<GroupBox>(*this, nullptr, "GroupBox3", 8, 312, 704, 180);
-    GroupBox4 = placed<GroupBox>(*this, GroupBox3, "GroupBox4", 8, 18, 340, 152);
-    GroupBox5 = placed<GroupBox>(*this, GroupBox3, "GroupBox5", 356, 18, 340, 152);
+    GroupBox3 = frame::placed<GroupBox>(*this, nullptr, "GroupBox3", 8, 312, 704, 180);
+    GroupBox4 = frame::placed<GroupBox>(*this, GroupBox3, "GroupBox4", 8, 18, 340, 152);
+    GroupBox5 = frame::placed<GroupBox>(*this, GroupBox3, "GroupBox5", 356, 18, 340, 152);
     RadioImp1 = radio(*this, GroupBox4, "RadioImp1", 22, 155, "Rdc (mOhm)");
     RadioImp2 = radio(*this, GroupBox4, "RadioImp2", 48, 155);
     RadioImp3 = radio(*this, GroupBox4, "RadioImp3", 74, 155);
