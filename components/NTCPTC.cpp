@@ -152,8 +152,8 @@ void TNTCR::createControls() {
     // Edit2 is coloured in kelvin: red at 10 K or less, yellow outside 213 K .. below 474 K.
     Inputs.add({.fields = {sourceField(&Edit1, "Edit1", 20, &RadioButton1, "kOhm", "", "calcsrcR", above(0),
                                        between(0.1, 1000)),
-                           sourceField(&Edit2, "Edit2", 48, &RadioButton2, "°C", "60", "calcsrcT", above(10 - 273.15),
-                                       frame::Range{213 - 273.15, 474 - 273.15, true, false}),
+                           sourceField(&Edit2, "Edit2", 48, &RadioButton2, "°C", "60", "calcsrcT", above(-263.15),
+                                       frame::Range{-60.15, 200.85, true, false}),
                            sourceField(&Edit3, "Edit3", 76, &RadioButton3, "V", "2", "calcsrcU", above(0), {})}},
                GroupBox1);
     Inputs.add({.fields = {partField(&Edit4, "Edit4", 8, 64, &Label2, "Label2", "B = ß =", "K", "3500", "NTCbeta",

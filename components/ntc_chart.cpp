@@ -74,6 +74,7 @@ void DrawNtcChart(Canvas& canvas, const ChartInput& in) {
         std::string text;
     };
     std::vector<Label> labels;
+    canvas.font.color = colors::Black;
     // Temperature axis and its grid every 20 °C.
     const int span = std::max(1, in.tmax - in.tmin);
     const double sx = double(w - 2 * kMargin) / span;
@@ -120,12 +121,17 @@ void DrawNtcChart(Canvas& canvas, const ChartInput& in) {
             grid.push_back(axis.upper);
         }
     }
+    // Grid lines closer than a text's height keep only the first one's label.
+    const int labelHeight = canvas.textHeight("0") + 2;
+    int lastLabelY = -1;
     for (double v : grid) {
         if (v > axis.upper) continue;
         const int gy = y(v);
         canvas.moveTo(kMargin, gy);
         canvas.lineTo(w - kMargin, gy);
+        if (lastLabelY >= 0 && std::abs(gy - lastLabelY) < labelHeight) continue;
         labels.push_back({w - 50, gy + 2, valueLabel(in, v)});
+        lastLabelY = gy;
     }
     std::vector<Point> curve;
     for (int t = in.tmin; t <= in.tmax; ++t) curve.push_back({x(t), y(plotted(in, t))});

@@ -90,6 +90,7 @@ void Troehren::createControls() {
     ComboBox1 = comboBox(GroupBox1, "ComboBox1", 205, 44, 125, {});
     std::vector<std::string> presets(std::begin(tube::kTubePresets), std::end(tube::kTubePresets));
     ComboBox1->setItems(presets);
+    ComboBox1->setStyle(ComboStyle::DropDown);
     ComboBox1->setPlaceholder("S?");
 
     // The stage: labels on the left, edits beside them.
