@@ -170,8 +170,8 @@ void TNTCR::createControls() {
     for (Edit* e : {Edit1, Edit3}) e->setEnabled(false);
     const struct { Label** label; const char* name; Control* parent; int left, top; const char* text; } units[] = {
         {&Label4, "Label4", GroupBox1, 164, 24, "kOhm"}, {&Label11, "Label11", GroupBox1, 164, 52, "°C"},
-        {&Label9, "Label9", GroupBox1, 164, 80, "V "},   {&Label13, "Label13", GroupBox2, 160, 68, "K"},
-        {&Label8, "Label8", GroupBox2, 160, 94, "kOhm"}, {&Label10, "Label10", GroupBox3, 100, 66, "kOhm"},
+        {&Label9, "Label9", GroupBox1, 164, 80, "V "},   {&Label13, "Label13", GroupBox2, 170, 68, "K"},
+        {&Label8, "Label8", GroupBox2, 170, 94, "kOhm"}, {&Label10, "Label10", GroupBox3, 100, 66, "kOhm"},
         {&Label12, "Label12", GroupBox3, 100, 92, "V "}};
     for (const auto& u : units) *u.label = label(u.parent, u.name, u.left, u.top, u.text);
 

@@ -130,7 +130,9 @@ void DrawNtcChart(Canvas& canvas, const ChartInput& in) {
         canvas.moveTo(kMargin, gy);
         canvas.lineTo(w - kMargin, gy);
         if (lastLabelY >= 0 && std::abs(gy - lastLabelY) < labelHeight) continue;
-        labels.push_back({w - 50, gy + 2, valueLabel(in, v)});
+        // Right-aligned inside the plot, so that no label runs over the box's edge.
+        const std::string text = valueLabel(in, v);
+        labels.push_back({w - kMargin - canvas.textWidth(text) - 2, gy + 2, text});
         lastLabelY = gy;
     }
     std::vector<Point> curve;

@@ -53,7 +53,7 @@ Troehren::Troehren() : Form("roehren"), Frame(*this, kRoehrenRow) {
 
 void Troehren::createControls() {
     using frame::above;
-    setClientSize(660, 500);
+    setClientSize(660, 580);
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 44, 340, 162);
     RadioButton1 = radio(*this, GroupBox1, "RadioButton1", 10, 20, 190);
