@@ -44,6 +44,8 @@
 #include "measurement/Unit12.h"
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
+#include "components/NTCPTC.h"
+#include "components/tubes.h"
 #include "networks/coil.h"
 #include "platform/ini_file.h"
 #include "program_windows.h"
@@ -317,6 +319,8 @@ const std::string kVolumeCorrectionDe = url(kGermanPage, "Volumenkorrektur");
 const std::string kVolumeCorrectionEn = url(kEnglishPage, "Volume_correction");
 const std::string kCoilsDe = url(kGermanPage, "Spulen_selber_wickeln");
 const std::string kCoilsEn = url(kEnglishPage, "Winding_of_air_coils");
+const std::string kElectronicsDe = url(kGermanPage, "Elektronikmodule");
+const std::string kElectronicsEn = url(kEnglishPage, "Electronics_modules");
 
 const FrameWindow kFrameWindows[] = {
     FrameWindow{"closed", opener(closed), "SpeedButton3", "SpeedButton1", "SpeedButton6", "SpeedButton8",
@@ -401,7 +405,14 @@ const FrameWindow kFrameWindows[] = {
                 "volcorrection", "close window", "SaveBox", "", "", false, true},
     FrameWindow{"coils", opener(coils), "SpeedButton3", "SpeedButton1", "", "", "",
                 kCoilsDe.c_str(), kCoilsEn.c_str(), false, "", "",
-                "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"}};
+                "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"},
+    // The valve window reads the language and the colour on show only.
+    FrameWindow{"roehren", opener(roehren), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
+                kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "vacuumtube", "close window", "SaveBox",
+                "SpeedButton2", "Fenster drucken?", false, true},
+    FrameWindow{"NTCR", opener(NTCR), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "NTCR", "close window", "SaveBox",
+                "SpeedButton3", "Fenster drucken?"}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {
