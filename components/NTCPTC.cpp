@@ -374,6 +374,9 @@ void TNTCR::DrawNtcChart() {
 
 // ---- files ------------------------------------------------------------------------
 
+// thermtyp and NTCmodel hold the index of the checked type (1..3) and model
+// (1..2), not one button's 1/0 as a key table writes, and they are never read
+// back: the window computes only an NTC by the Beta model, whatever a file says.
 void TNTCR::SaveNtcConfig(IniText& t) {
     t.setInt(kSection, "thermtyp", RadioButton8->checked() ? 1 : RadioButton9->checked() ? 2 : 3);
     t.set(kSection, "calcsrcR", Edit1->text());
@@ -408,7 +411,7 @@ void TNTCR::LoadNtcConfig(const IniFile& ini) {
         Edit3->setText(text("calcsrcU"));
     else
         Edit2->setText(text("calcsrcT"));
-    RadioButton4->setChecked(true);
+    RadioButton4->setChecked(true);   // Beta, not NTCmodel
     Edit5->setText(text("NTCR0"));
     Edit4->setText(text("NTCbeta"));
     (ini.readInteger(kSection, "NTCbelow", 0) == 1 ? RadioButton7 : RadioButton6)->setChecked(true);

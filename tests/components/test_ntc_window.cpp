@@ -155,6 +155,23 @@ TEST_F(NtcWindow, TheSectionIsWrittenInItsOrderAndReadInItsOwn) {
     EXPECT_TRUE(w.RadioButton6->checked());
 }
 
+TEST_F(NtcWindow, ReadsEveryFileAsAnNtcByTheBetaModel) {
+    TNTCR& w = open();
+    const std::string file = path("other.kvlcfg");
+    for (const char* keys : {"thermtyp=3\r\nNTCmodel=2\r\n", "thermtyp=0\r\nNTCmodel=0\r\n"}) {
+        SCOPED_TRACE(keys);
+        testfiles::writeAll(file, std::string("[NTCR]\r\nkey=1\r\n") + keys +
+                                      "calcsrc=2\r\ncalcsrcT=25\r\nNTCR0=10\r\nNTCbeta=3500\r\n"
+                                      "NTCRes=10\r\nNTCUin=5\r\n");
+        services_.queueFile(file, 1);
+        w.SpeedButton6->userClick();
+        EXPECT_TRUE(w.RadioButton8->checked());
+        EXPECT_TRUE(w.RadioButton4->checked());
+        EXPECT_FALSE(w.RadioButton5->checked());
+        EXPECT_EQ(w.Edit1->text(), "10,00");
+    }
+}
+
 TEST_F(NtcWindow, WritesTheTableFileInEitherVariantAndLanguage) {
     for (const bool english : {false, true}) {
         TNTCR& w = open(english);
