@@ -9,6 +9,8 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "circuits/boxparallel.h"
+#include "circuits/cable.h"
 #include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
 #include "construction/Unit20.h"
@@ -87,6 +89,8 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TQLmess>(), QLmess);
     app.addForm(std::make_unique<Tdisplacement>(), displacement);
     app.addForm(std::make_unique<Tcoils>(), coils);
+    app.addForm(std::make_unique<Tcables>(), cables);
+    app.addForm(std::make_unique<Tmehrbox>(), mehrbox);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);
