@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/chart_style.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
@@ -95,6 +96,7 @@ void Tmehrbox::createControls() {
     Button7->setShowHint(true);
     // Escape presses the cancel button; the scroll bar covers it.
     Button1 = frame::cancelButton(*this, "Button1", 10, 62);
+    Button1->setBounds(10, 62, 16, 16);
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 8, 38, 160, 2, 2, 50);
     Label2 = label(nullptr, "Label2", 176, 40, "Anzahl: 2 LS");
     ScrollBar2 = scrollBar(nullptr, "ScrollBar2", 8, 62, 160, 1, 1, 2);
@@ -244,8 +246,14 @@ void Tmehrbox::showWiring(bool valid) {
 
 void Tmehrbox::DrawSpeakerWiring() {
     const int p = ParallelCount, s = SeriesCount;
-    if (SpeakerImpedance <= kZero || p <= 0 || s <= 0) return;
     Canvas& c = PaintBox1->canvas();
+    if (SpeakerImpedance <= kZero || p <= 0 || s <= 0) {
+        frame::ChartFrame area;
+        area.right = PaintBox1->width();
+        area.bottom = PaintBox1->height();
+        frame::drawChartReason(c, area, frame::invalidDesignReason(isEnglish()));
+        return;
+    }
     c.brush.style = BrushStyle::Clear;
     const Pen solid{colors::Black, 1, PenStyle::Solid};
     const Pen dotted{colors::Black, 1, PenStyle::Dot};

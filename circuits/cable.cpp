@@ -91,6 +91,9 @@ void Tcables::createControls() {
     createLineLossPage(TabbedNotebook1->page(kLineLoss));
     createCapacitancePage(TabbedNotebook1->page(kCapacitance));
     createWireSizePage(TabbedNotebook1->page(kWireSize));
+    // The designed texts with a point show the program's decimal mark.
+    for (Edit* e : {LVREdit8, LVREdit9, LVREdit0, LVREdit1, Edit7}) e->setText(LocalizeDecimalMark(e->text(), 0));
+    LabelSiemens->setCaption(LocalizeDecimalMark(LabelSiemens->caption(), 0));
 }
 
 void Tcables::createSpeakerCablePage(Control* page) {
@@ -283,8 +286,8 @@ void Tcables::drawCablePictures() {
     conductor(pair, 50, 76, 13);
     conductor(pair, 110, 76, 13);
     capacitance(pair, 63, 76, 97, 76, "C L-L", 62, 58);
-    capacitance(pair, 50, 89, 50, 139, "C L-S", 56, 112);
-    capacitance(pair, 110, 89, 110, 139, "C L-S", 78, 126);
+    capacitance(pair, 50, 89, 50, 139, "C L-S", 18, 106);
+    capacitance(pair, 110, 89, 110, 139, "C L-S", 114, 106);
     for (Image* image : {CapImage1, CapImage2, CapImage3}) image->pictureChanged();
 }
 

@@ -169,8 +169,9 @@ TEST_F(CableWindow, LineLossOfTheDesignLineAndItsUnits) {
     w.ComboBox2->userChoose(1);
     EXPECT_EQ(w.LVREdit0->text(), "0,0175");
     EXPECT_EQ(w.LabelSiemens->caption(), "k= 57,1 MS/m");
-    EXPECT_EQ(w.Label44->caption(), "25 °C");
     w.ScrollBar3->userScroll(100);
+    EXPECT_EQ(w.Label44->caption(), "100 °C");
+    EXPECT_EQ(w.LVREdit0->text(), "0,0226") << "0.01721 · (1 + 0.00393 · 80)";
     w.ComboBox2->userChoose(8);   // bronze CuSn6
     EXPECT_EQ(w.ScrollBar3->position(), 25) << "a material resets the temperature";
     EXPECT_EQ(w.LVREdit9->text(), "0,065");

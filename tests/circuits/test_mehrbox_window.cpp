@@ -103,10 +103,12 @@ TEST_F(MehrboxWindow, TheDriversNominalImpedanceAndAnInvalidOne) {
     }
     EXPECT_EQ(w.Edit1->color(), colors::Red);
     EXPECT_EQ(w.Label5->caption(), "neue Gesamt-Impedanz Z= ?");
-    EXPECT_TRUE(w.PaintBox1->canvas().snapshot()->ops.empty()) << "no diagram for no impedance";
+    const std::string reason = dumpCanvas(w.PaintBox1->canvas());
+    EXPECT_EQ(reason.find("line "), std::string::npos) << "no diagram for no impedance";
+    EXPECT_NE(reason.find("Keine gültigen Werte"), std::string::npos) << reason;
     w.Edit1->userSetText("8");
     EXPECT_EQ(w.Label5->caption(), "neue Gesamt-Impedanz Z= 16,00 Ohm");
-    EXPECT_FALSE(w.PaintBox1->canvas().snapshot()->ops.empty());
+    EXPECT_NE(dumpCanvas(w.PaintBox1->canvas()).find("line "), std::string::npos);
 }
 
 TEST_F(MehrboxWindow, ThePicturesDoubleClickAndTheLossButton) {
