@@ -83,7 +83,7 @@ Tmehrbox::Tmehrbox() : Form("mehrbox"), Frame(*this, kMehrboxRow) {
 void Tmehrbox::createControls() {
     setClientSize(533, 490);
     setCaption("Zusammenschaltung mehrerer Lautsprecher");
-    Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 170, .top = 8, .width = 50, .label = &Label1,
+    Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 190, .top = 8, .width = 50, .label = &Label1,
                             .labelName = "Label1", .labelLeft = 8, .labelTop = 12,
                             .caption = {"Impedanz Z eines LS (Ohm)", "impedance of one speaker (ohms)"},
                             .unit = "Ohm", .defaultText = "4", .substitute = 0, .valid = frame::above(0)}},
@@ -92,15 +92,15 @@ void Tmehrbox::createControls() {
                     return frame::Outcome{};
                 },
                 .whenInvalid = [this] { showWiring(false); }});
-    Button7 = smallButton(*this, "Button7", 224, 8, 21, "<");
+    Button7 = smallButton(*this, "Button7", 244, 8, 21, "<");
     Button7->setShowHint(true);
     // Escape presses the cancel button; the scroll bar covers it.
     Button1 = frame::cancelButton(*this, "Button1", 10, 62);
     Button1->setBounds(10, 62, 16, 16);
-    ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 8, 38, 160, 2, 2, 50);
-    Label2 = label(nullptr, "Label2", 176, 40, "Anzahl: 2 LS");
-    ScrollBar2 = scrollBar(nullptr, "ScrollBar2", 8, 62, 160, 1, 1, 2);
-    Label3 = label(nullptr, "Label3", 176, 64, "Variante 1");
+    ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 8, 38, 120, 2, 2, 50);
+    Label2 = label(nullptr, "Label2", 134, 40, "Anzahl: 2 LS");
+    ScrollBar2 = scrollBar(nullptr, "ScrollBar2", 8, 62, 120, 1, 1, 2);
+    Label3 = label(nullptr, "Label3", 134, 64, "Variante 1");
     Button3 = smallButton(*this, "Button3", 8, 88, 21, "&?");
     Button4 = smallButton(*this, "Button4", 34, 88, 21, "?");
     Label6 = label(nullptr, "Label6", 64, 92, "2 x 1");
@@ -108,7 +108,7 @@ void Tmehrbox::createControls() {
     Button6 = smallButton(*this, "Button6", 8, 140, 110, "Verluste");
     Label4 = label(nullptr, "Label4", 8, 182, "Reihenschaltung");
     Image1 = make<Image>(nullptr, "Image1");
-    Image1->setBounds(280, 44, 249, 129);
+    Image1->setBounds(282, 44, 249, 129);
     drawPicture();
     PaintBox1 = make<PaintBox>(nullptr, "PaintBox1");
     PaintBox1->setBounds(10, 202, 513, 281);
