@@ -556,8 +556,10 @@ void PageControl::setActivePageIndex(int index) {
 void PageControl::userSelectPage(int index) {
     userAction([&] {
         if (index < 0 || index >= pageCount() || index == activePage_) return;
+        if (OnChanging) OnChanging(*this, index);
         setActivePageIndex(index);
         fire(OnChange);
+        fire(OnClick);
     });
 }
 

@@ -486,7 +486,11 @@ public:
     /// Runs no handler, as a program's page switch does.
     void setActivePageIndex(int index);
     TabSheet* activePage() const { return page(activePage_); }
+    /// A user's choice of a tab, before the switch, with the new page's index.
+    std::function<void(Control& sender, int newIndex)> OnChanging;
+    /// After the switch.
     NotifyEvent OnChange;
+    /// The user chose a tab: OnChanging, the switch, OnChange, then OnClick.
     void userSelectPage(int index);
 
 private:

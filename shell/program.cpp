@@ -9,6 +9,8 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "circuits/boxparallel.h"
+#include "circuits/cable.h"
 #include "components/NTCPTC.h"
 #include "components/tubes.h"
 #include "construction/Tpyramidebox.h"
@@ -91,6 +93,8 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tcoils>(), coils);
     app.addForm(std::make_unique<Troehren>(), roehren);
     app.addForm(std::make_unique<TNTCR>(), NTCR);
+    app.addForm(std::make_unique<Tcables>(), cables);
+    app.addForm(std::make_unique<Tmehrbox>(), mehrbox);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "analysis/Unit18.h"
+#include "circuits/boxparallel.h"
+#include "circuits/cable.h"
 #include "analysis/Unit26.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
@@ -321,6 +323,8 @@ const std::string kCoilsDe = url(kGermanPage, "Spulen_selber_wickeln");
 const std::string kCoilsEn = url(kEnglishPage, "Winding_of_air_coils");
 const std::string kElectronicsDe = url(kGermanPage, "Elektronikmodule");
 const std::string kElectronicsEn = url(kEnglishPage, "Electronics_modules");
+const std::string kMehrboxDe = url(kGermanPage, "Zusammenschaltung_mehrerer_Lautsprecher");
+const std::string kMehrboxEn = url(kEnglishPage, "How_to_connect_many_loudspeakers");
 
 const FrameWindow kFrameWindows[] = {
     FrameWindow{"closed", opener(closed), "SpeedButton3", "SpeedButton1", "SpeedButton6", "SpeedButton8",
@@ -412,7 +416,15 @@ const FrameWindow kFrameWindows[] = {
                 "SpeedButton2", "Fenster drucken?", false, true},
     FrameWindow{"NTCR", opener(NTCR), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                 kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "NTCR", "close window", "SaveBox",
-                "SpeedButton3", "Fenster drucken?"}};
+                "SpeedButton3", "Fenster drucken?"},
+    // The cable window reads the language and the colour when it is shown.
+    FrameWindow{"cables", opener(cables), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
+                kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true},
+    // Its captions follow the language on activation.
+    FrameWindow{"mehrbox", opener(mehrbox), "SpeedButton3", "SpeedButton1", "", "", "", kMehrboxDe.c_str(),
+                kMehrboxEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {
