@@ -15,6 +15,6 @@ inline const std::vector<std::string> kProgramWindows = {
     "ventpass",    "RDurch",        "Bruttovolumen", "TP",       "HP",         "BP",          "Tri",
     "weiche",      "ResultCompare", "Druck",        "dezibelarea", "quader",   "Expo",        "TML",
     "offen",       "trapezbox",     "pyramide",     "Zylinderform", "Messenform", "tspara",    "QLmess",
-    "displacement", "coils",     "options",      "about",        "assistent"};
+    "displacement", "coils",     "unitcalc",     "options",      "about",        "assistent"};
 
 }  // namespace testwindows
