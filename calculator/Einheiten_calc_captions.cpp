@@ -32,6 +32,7 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {laenge[6], "Zoll (Bruch)", "inch+frac.", "inch (Zoll) plus Bruch", "inch plus fraction"},
         // Tab 1.
         {GroupBox6, "Pegel, Schalldruck", "level, pressure", nullptr, nullptr},
+        {GroupBox10, "dBu / dBV / U", "dBu / dBV / U", nullptr, nullptr},
         {Pegel[2], "U/I-Verhältnis", "U/I ratio", nullptr, nullptr},
         {Pegel[3], "P-Verhältnis", "P ratio", nullptr, nullptr},
         {Label54, "an", "at", nullptr, nullptr},
@@ -82,6 +83,7 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {runtime[3], nullptr, nullptr, "Millimeter", "millimeters"},
         {runtime[4], nullptr, nullptr, "Zentimeter", "centimeters"},
         {runtime[5], nullptr, nullptr, "Meter", "meters"},
+        {GroupBox12, "Line-Array", "Line-Array", nullptr, nullptr},
         {LabelLA, "Übergang von Nah- zu Fernfeld (Punktquelle)", "near field to far sound field (point source)",
          nullptr, nullptr},
         {RadioButtonLA[0], "Abstand (m)", "distance (m)", nullptr, nullptr},

@@ -25,6 +25,7 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "calculator/Einheiten_calc.h"
 #include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
 #include "construction/Unit20.h"
@@ -317,6 +318,8 @@ const std::string kVolumeCorrectionDe = url(kGermanPage, "Volumenkorrektur");
 const std::string kVolumeCorrectionEn = url(kEnglishPage, "Volume_correction");
 const std::string kCoilsDe = url(kGermanPage, "Spulen_selber_wickeln");
 const std::string kCoilsEn = url(kEnglishPage, "Winding_of_air_coils");
+const std::string kUnitcalcDe = url(kGermanPage, "Umrechner");
+const std::string kUnitcalcEn = url(kEnglishPage, "Unit_converter");
 
 const FrameWindow kFrameWindows[] = {
     FrameWindow{"closed", opener(closed), "SpeedButton3", "SpeedButton1", "SpeedButton6", "SpeedButton8",
@@ -401,7 +404,11 @@ const FrameWindow kFrameWindows[] = {
                 "volcorrection", "close window", "SaveBox", "", "", false, true},
     FrameWindow{"coils", opener(coils), "SpeedButton3", "SpeedButton1", "", "", "",
                 kCoilsDe.c_str(), kCoilsEn.c_str(), false, "", "",
-                "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"}};
+                "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"},
+    // The calculator keeps the button face; its captions follow the language at the next showing.
+    FrameWindow{"unitcalc", opener(unitcalc), "SpeedButton4", "SpeedButton1", "", "", "",
+                kUnitcalcDe.c_str(), kUnitcalcEn.c_str(), false, "", "calcRMS",
+                "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", true, true}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {
