@@ -167,8 +167,9 @@ void Tunitcalc::FormShow(Control&) {
     ConvertArea();
     ConvertVolume();
     ConvertLevel();
-    InterpolateLinear();
-    CalcMeans();
+    // The checked method, not always the linear one: a showing must not put
+    // the linear result beside the quadratic method's button.
+    RecalcInterpolation();
     ConvertFrequency();
     ConvertRuntime();
     ConvertDbu();

@@ -180,6 +180,10 @@ TEST_F(UnitcalcWindow, TheInterpolationMethodsEnableTheirPoints) {
     w.inpol_q->userClick();
     EXPECT_FALSE(w.EditX[3]->enabled());
     EXPECT_EQ(w.meanLabels[0]->caption(), "Arithmetischer Mittelwert: 30,000");
+    // A new showing computes the checked method.
+    w.EditX[1]->userSetText("30");
+    reshow(w, "");
+    EXPECT_EQ(w.EditYi->text(), "1,333");
 }
 
 }  // namespace
