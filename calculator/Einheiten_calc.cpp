@@ -74,7 +74,6 @@ Tunitcalc::Tunitcalc() : Form("unitcalc"), Frame(*this, kUnitcalcRow) {
 void Tunitcalc::connectHandlers() {
     OnShow = handler(this, &Tunitcalc::FormShow);
     OnPaint = handler(this, &Tunitcalc::FormPaint);
-    OnActivate = handler(this, &Tunitcalc::FormActivate);
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
     Button8->OnClick = handler(this, &Tunitcalc::Button8Click);
     TabbedNotebook1->OnChange = handler(this, &Tunitcalc::TabbedNotebook1Click);
@@ -186,9 +185,6 @@ void Tunitcalc::FormPaint(Control&) {
     Frame.reReadOnPaint();
     MaxFraction = keys::MaxFraction.readInRange(SettingsStore());
 }
-
-// The random-number range of the file-size tab is checked here when that tab arrives.
-void Tunitcalc::FormActivate(Control&) {}
 
 void Tunitcalc::Button8Click(Control&) {
     if (Form* cables = application().findForm("cables")) cables->show();

@@ -175,7 +175,6 @@ public:
 
     void FormShow(platform::Control& sender);
     void FormPaint(platform::Control& sender);
-    void FormActivate(platform::Control& sender);
     void Button8Click(platform::Control& sender);
     void TabbedNotebook1Click(platform::Control& sender);
     void laenge5Click(platform::Control& sender);
