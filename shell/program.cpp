@@ -4,6 +4,7 @@
 #include "analysis/Unit26.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
+#include "calculator/Einheiten_calc.h"
 #include "boxes/Unit22.h"
 #include "boxes/Unit23.h"
 #include "boxes/Unit8.h"
@@ -95,6 +96,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TNTCR>(), NTCR);
     app.addForm(std::make_unique<Tcables>(), cables);
     app.addForm(std::make_unique<Tmehrbox>(), mehrbox);
+    app.addForm(std::make_unique<Tunitcalc>(), unitcalc);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

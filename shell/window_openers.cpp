@@ -57,6 +57,7 @@ const WindowOpener kOpeners[] = {
     {"Elektronik1", "roehre", "&Röhren", "&valves", "roehren", nullptr},
     {"Elektronik1", "Kabel1", "&Kabel und Leitungen", "&cables and wires", "cables", nullptr},
     {"Elektronik1", "NTC", "&NTC-Widerstände", "&NTC thermistors", "NTCR", nullptr},
+    {"Elektronik1", "Umrechner1", "&Umrechner", "&calculator and converter", "unitcalc", nullptr},
     {"Hilfe1", "Assistent1", "&Assistent", "&assistant", "assistent", nullptr},
     {"Hilfe1", "Info1", "&Info", "&about", "about", nullptr},
     // The button grid and the buttons of the panels.
@@ -72,6 +73,7 @@ const WindowOpener kOpeners[] = {
     {nullptr, "Button13", "Equalizer", "equalizer", "EQ", "PanelButtons"},
     {nullptr, "Button14", "Spulen", "coils", "coils", "PanelButtons"},
     {nullptr, "ButtonMehrbox", "mehrere LS", "several speakers", "mehrbox", "PanelButtons"},
+    {nullptr, "ButtonUmrechner", "Umrechner", "calculator", "unitcalc", "PanelButtons"},
     {nullptr, "SpeedButtonCompare", "Vergleich", "compare", "ResultCompare", "PanelBoxsim"},
     {nullptr, "SpeedButtonMessImport", "Messdatenimport", "measurement import", "Messenform", "PanelMess"},
     {nullptr, "SpeedButtonFilter41", "Impedanzkorrektur", "impedance correction", "Imp", "PanelFilter"},

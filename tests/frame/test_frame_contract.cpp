@@ -27,6 +27,7 @@
 #include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
+#include "calculator/Einheiten_calc.h"
 #include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
 #include "construction/Unit20.h"
@@ -325,6 +326,8 @@ const std::string kElectronicsDe = url(kGermanPage, "Elektronikmodule");
 const std::string kElectronicsEn = url(kEnglishPage, "Electronics_modules");
 const std::string kMehrboxDe = url(kGermanPage, "Zusammenschaltung_mehrerer_Lautsprecher");
 const std::string kMehrboxEn = url(kEnglishPage, "How_to_connect_many_loudspeakers");
+const std::string kUnitcalcDe = url(kGermanPage, "Umrechner");
+const std::string kUnitcalcEn = url(kEnglishPage, "Unit_converter");
 
 const FrameWindow kFrameWindows[] = {
     FrameWindow{"closed", opener(closed), "SpeedButton3", "SpeedButton1", "SpeedButton6", "SpeedButton8",
@@ -424,7 +427,11 @@ const FrameWindow kFrameWindows[] = {
     // Its captions follow the language on activation.
     FrameWindow{"mehrbox", opener(mehrbox), "SpeedButton3", "SpeedButton1", "", "", "", kMehrboxDe.c_str(),
                 kMehrboxEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
-                false, true}};
+                false, true},
+    // The calculator keeps the button face; its captions follow the language at the next showing.
+    FrameWindow{"unitcalc", opener(unitcalc), "SpeedButton4", "SpeedButton1", "", "", "",
+                kUnitcalcDe.c_str(), kUnitcalcEn.c_str(), false, "", "calcRMS",
+                "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", true, true}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {

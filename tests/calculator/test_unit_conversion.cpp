@@ -1,0 +1,207 @@
+// The converters of the length, area, volume, mass and temperature groups
+// against worked examples; the texts are the German ones (decimal comma).
+
+#include <gtest/gtest.h>
+
+#include "calculator/unit_conversion.h"
+#include "core/shared_records.h"
+
+namespace {
+
+using namespace calc;
+
+class German : public ::testing::Test {
+protected:
+    void SetUp() override { AppSettings.Language = "deutsch"; }
+    void TearDown() override { AppSettings.Language = "deutsch"; }
+};
+
+struct FractionCase {
+    int maxDen;
+    double x;
+    int n, d;
+    bool inexact;
+};
+
+TEST(NearestFraction, FindsTheNearestFractionWithoutRoundingUpToTheNextInch) {
+    const FractionCase cases[] = {
+        {12, 0.01, 1, 12, true},          // a small part finds 1/12, not 11/12
+        {144, 0.001, 1, 144, true},
+        {12, 2.75, 3, 4, false},
+        {12, 3.0, 1, 1, false},            // a whole number
+        {12, 2.97, 11, 12, true},          // nearer to 3, but never rounded up
+        {12, 3.93700787, 11, 12, true},    // 10 cm
+        {144, 1000 / 254.0, 119, 127, false},
+        {12, 2.5, 1, 2, false},            // the smallest denominator of equal ones
+        {2, 0.3, 1, 2, true},
+        {1, 0.25, 1, 4, false},            // outside 2..144 counts 12
+        {145, 1.0 / 3, 1, 3, false},
+        {12, 4.99999999999999, 1, 1, false},   // within the zero of the next inch
+    };
+    for (const FractionCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maxDen << " " << c.x);
+        const Fraction f = NearestFraction(c.maxDen, c.x);
+        EXPECT_EQ(f.numerator, c.n);
+        EXPECT_EQ(f.denominator, c.d);
+        EXPECT_EQ(f.inexact, c.inexact);
+    }
+}
+
+TEST(InchFraction, ShowsWholeInchesWithTheFractionOrTheWholeNumberForm) {
+    EXPECT_EQ(InchFractionText(2.75, 12), "=2\" +3/4\"");
+    EXPECT_EQ(InchFractionText(3, 12), "=3\" \"");
+    EXPECT_EQ(InchFractionText(2.97, 12), "=2\" + ca.11/12\"");
+    EXPECT_EQ(InchFractionText(0.01, 12), "=0\" + ca.1/12\"");
+}
+
+TEST(FractionText, NeedsOneSlashBetweenTwoNumbers) {
+    const struct {
+        const char* text;
+        bool valid;
+        double value;
+    } cases[] = {{"3/4", true, 0.75}, {"1,5/2", true, 0.75}, {"3/0", true, 0}, {"0", false, 0}, {"/4", false, 0},
+                 {"3/", false, 0},    {"1/2/3", false, 0},   {"a/4", false, 0}, {"34", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsFractionText(c.text), c.valid);
+        if (c.valid) {
+            EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.value);
+        }
+    }
+}
+
+using LengthTest = German;
+
+TEST_F(LengthTest, TenCentimetresInEveryUnit) {
+    const LengthTexts t = ConvertLength(LengthUnit::Cm, "10", "0", 12);
+    const std::array<std::string, 7> expected{"=3937 mil", "=100,0 mm", "=0,100 m", "=3,94 in.", "=0,328 ft", "",
+                                              "=3\" + ca.11/12\""};
+    EXPECT_EQ(t.labels, expected);
+    EXPECT_FALSE(t.feetInchesShown);
+    EXPECT_EQ(ConvertLength(LengthUnit::Cm, "10", "0", 144).labels[kInchFraction], "=3\" +119/127\"");
+}
+
+TEST_F(LengthTest, FeetAndInchesRoundElevenAndAHalfInchesToTheNextFoot) {
+    const LengthTexts twelve = ConvertLength(LengthUnit::Inch, "12", "0", 12);
+    EXPECT_EQ(twelve.labels[4], "=1,000 ft");
+    EXPECT_EQ(twelve.labels[kFeetInches], "=1ft 0in");
+    EXPECT_TRUE(twelve.feetInchesShown);
+    EXPECT_EQ(ConvertLength(LengthUnit::Inch, "23.9", "0", 12).labels[kFeetInches], "=2ft 0in");
+    EXPECT_EQ(ConvertLength(LengthUnit::Inch, "17", "0", 12).labels[kFeetInches], "=1ft 5in");
+}
+
+TEST_F(LengthTest, TheSecondInputsOfFootInchAndInchPlusFraction) {
+    for (const char* bad : {"12", "-1", "x"}) {
+        const LengthTexts t = ConvertLength(LengthUnit::FootInch, "5", bad, 12);
+        for (const std::string& label : t.labels) EXPECT_EQ(label, "?") << bad;
+    }
+    const LengthTexts ok = ConvertLength(LengthUnit::FootInch, "5", "11.99", 12);
+    EXPECT_EQ(ok.labels[4], "=71,99 in");
+    EXPECT_FALSE(ok.feetInchesShown);
+
+    const LengthTexts half = ConvertLength(LengthUnit::InchFraction, "3", "1/2", 12);
+    EXPECT_EQ(half.labels[0], "=3500 mil");
+    EXPECT_EQ(half.labels[1], "=88,9 mm");
+    EXPECT_EQ(half.labels[4], "=0,29 ft");
+    EXPECT_EQ(half.labels[kInchFraction], "");
+    EXPECT_EQ(ConvertLength(LengthUnit::InchFraction, "3", "3/0", 12).labels[0], "=3000 mil");
+    EXPECT_EQ(ConvertLength(LengthUnit::InchFraction, "3", "0", 12).labels[0], "?");
+}
+
+TEST_F(LengthTest, ZeroIsALengthAndANegativeOneIsNot) {
+    const LengthTexts zero = ConvertLength(LengthUnit::Mm, "0", "0", 12);
+    EXPECT_EQ(zero.labels[0], "=0 mil");
+    EXPECT_EQ(zero.labels[kInchFraction], "=0\" \"");
+    EXPECT_EQ(ConvertLength(LengthUnit::Mm, "-1", "0", 12).labels[0], "?");
+}
+
+using AreaVolumeTest = German;
+
+TEST_F(AreaVolumeTest, AreasInEveryInputUnit) {
+    EXPECT_EQ(ConvertArea(AreaUnit::Cm2, "50"),
+              (std::array<std::string, 4>{"=5000,0 mm²", "=0,005 m²", "=7,75 sq.in.", "=0,054 sq.ft"}));
+    EXPECT_EQ(ConvertArea(AreaUnit::SqIn, "1")[2], "=0,001 m²");
+    EXPECT_EQ(ConvertArea(AreaUnit::SqFt, "1"),
+              (std::array<std::string, 4>{"=92903 mm²", "=929,0 cm²", "=0,093 m²", "=144,0 sq.in"}));
+    EXPECT_EQ(ConvertArea(AreaUnit::Mm2, "0")[0], "?");
+}
+
+TEST_F(AreaVolumeTest, OneUsGallonByTheDefinedUnits) {
+    const auto t = ConvertVolume(VolumeUnit::Gallon, "1");
+    EXPECT_EQ(t[0], "=3785412 mm³");
+    EXPECT_EQ(t[1], "=3785,4 cm³ (=ml)");
+    EXPECT_EQ(t[2], "=3,785 l (=dm³)");
+    EXPECT_EQ(t[4], "=231,000 cu.in");
+    EXPECT_EQ(t[5], "=0,134 cu.ft");
+    EXPECT_EQ(t[6], "=6,87 US dry pint");
+    EXPECT_EQ(t[7], "=3,44 US dry quart");
+    EXPECT_EQ(t[8], "=0,43 US peck");
+    EXPECT_EQ(t[9], "=32,000 US li. gill");
+    EXPECT_EQ(t[11], "=4,000 US li. quart");
+}
+
+TEST_F(AreaVolumeTest, VolumesKeepTheirUnitTextsPerInput) {
+    const auto litres = ConvertVolume(VolumeUnit::L, "10");
+    EXPECT_EQ(litres[0], "=10000000 mm³");
+    EXPECT_EQ(litres[3], "=610,24 cu.in.");
+    EXPECT_EQ(litres[8], "=84,535 US li. gill");
+    EXPECT_EQ(ConvertVolume(VolumeUnit::M3, "1")[2], "=1000,00 l (dm³)");
+    const auto dryPint = ConvertVolume(VolumeUnit::DryPint, "1");
+    EXPECT_EQ(dryPint[4], "=33,600 cu.in");
+    EXPECT_EQ(dryPint[5], "=0,02 cu.ft.");
+    EXPECT_EQ(dryPint[6], "=0,50 US dry quart");
+    const auto liquidPint = ConvertVolume(VolumeUnit::LiquidPint, "2");
+    EXPECT_EQ(liquidPint[4], "=57,750 cu.in");
+    EXPECT_EQ(liquidPint[10], "=1,000 US li. quart");
+    EXPECT_EQ(liquidPint[11], "=0,250 US gallon");
+    EXPECT_EQ(ConvertVolume(VolumeUnit::L, "0")[0], "?");
+}
+
+using MassTemperatureTest = German;
+
+TEST_F(MassTemperatureTest, TwoKilogramsAtStandardGravity) {
+    const std::array<std::string, 9> expected{"=2000,0 g", "=70,55 oz av.", "=4,409 lb av.",
+                                              "=19,6 N",   "=1,96 daN",     "=0,020 kN",
+                                              "=0,315 Stone", "=1128,76 dr", "=30865 gr"};
+    EXPECT_EQ(ConvertMass(MassUnit::Kg, "2", "9.81"), expected);
+    EXPECT_EQ(ConvertMass(MassUnit::N, "9,81", "9.81")[1], "=1,000 kg");
+    EXPECT_EQ(ConvertMass(MassUnit::Lb, "1", "9.81")[2], "=16,000 oz av.");
+    for (const char* g : {"0", "x"}) EXPECT_EQ(ConvertMass(MassUnit::G, "2", g)[0], "?") << g;
+}
+
+TEST_F(MassTemperatureTest, TemperaturesInTheOtherScales) {
+    EXPECT_EQ(ConvertTemperature(TemperatureScale::Celsius, "100"),
+              (std::array<std::string, 7>{"= 373,1 K", "= 212,0 °F", "= 80,0 °Ré", "= 671,7 °Ra", "= 0,0 °D",
+                                          "= 33,0 °N", "= 60,0 °Rø"}));
+    EXPECT_EQ(ConvertTemperature(TemperatureScale::Delisle, "0"),
+              (std::array<std::string, 7>{"= 66,7 °C", "= 339,8 K", "= 152,0 °F", "= 53,3 °Ré", "= 611,7 °Ra",
+                                          "= 22,0 °N", "= 42,5 °Rø"}));
+}
+
+TEST(TemperatureBands, YellowBeyondTheUsualAndRedBelowAbsoluteZero) {
+    using platform::colors::Red;
+    using platform::colors::Window;
+    using platform::colors::Yellow;
+    const struct {
+        TemperatureScale scale;
+        double value;
+        platform::Color colour;
+    } cases[] = {
+        {TemperatureScale::Celsius, -100, Window},   {TemperatureScale::Celsius, -100.1, Yellow},
+        {TemperatureScale::Celsius, 1000, Window},   {TemperatureScale::Celsius, 1000.1, Yellow},
+        {TemperatureScale::Celsius, -273.15, Yellow}, {TemperatureScale::Celsius, -273.16, Red},
+        {TemperatureScale::Kelvin, 0, Yellow},       {TemperatureScale::Kelvin, -0.1, Red},
+        {TemperatureScale::Rankine, 0, Yellow},      {TemperatureScale::Rankine, 311.8, Window},
+        {TemperatureScale::Delisle, 560, Red},       {TemperatureScale::Delisle, -1351, Yellow},
+        {TemperatureScale::Fahrenheit, -459.68, Red}, {TemperatureScale::Reaumur, 800.1, Yellow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.scale) << " " << c.value);
+        EXPECT_EQ(temperatureRule(c.scale).colour(c.value), c.colour);
+        const bool converts = ConvertTemperature(c.scale, std::to_string(c.value))[0] != "?";
+        EXPECT_EQ(converts, c.colour != Red);
+    }
+    EXPECT_EQ(ConvertTemperature(TemperatureScale::Kelvin, "")[0], "?");
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The calculator window through the fake services: the settings it reads
+// at paint and show, the tab buttons, the copy of a result, the hand-overs
+// between its controls, the band-pass slider round trip and its picture.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "calculator/Einheiten_calc.h"
+#include "canvas_golden.h"
+#include "core/number_text.h"
+#include "platform/canvas_dump.h"
+#include "window_harness.h"
+
+namespace {
+
+using namespace platform;
+
+class UnitcalcWindow : public wintest::WindowHarness {
+protected:
+    Tunitcalc& open(const std::string& settingsText = "") {
+        settings(settingsText);
+        Tunitcalc& w = create(unitcalc);
+        w.show();
+        services_.runPendingPaints();
+        return w;
+    }
+    /// New settings, read by a paint, then closed and shown again.
+    void reshow(Tunitcalc& w, const std::string& settingsText) {
+        settings(settingsText);
+        w.repaint();
+        w.close();
+        w.show();
+        services_.runPendingPaints();
+    }
+};
+
+TEST_F(UnitcalcWindow, TheLargestInchDenominatorIsReadAtPaintAndUsedAtTheNextComputation) {
+    const struct {
+        const char* setting;
+        const char* fraction;
+    } cases[] = {{"", "=3\" + ca.11/12\""},         {"maxfraction=1\r\n", "=3\" + ca.11/12\""},
+                 {"maxfraction=145\r\n", "=3\" + ca.11/12\""}, {"maxfraction=2\r\n", "=3\" + ca.1/2\""},
+                 {"maxfraction=144\r\n", "=3\" +119/127\""}};
+    Tunitcalc& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        settings(std::string("[unitcalc]\r\n") + c.setting);
+        w.repaint();
+        w.Edit1->userSetText("1");
+        w.Edit1->userSetText("10");
+        EXPECT_EQ(w.lengthLabels[6]->caption(), c.fraction);
+    }
+}
+
+TEST_F(UnitcalcWindow, TheWoodDensityReachesTheMediaListsAtTheNextShowing) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.ComboBox1->items()[5], "Holz (680kg/m³)");
+    settings("[Options]\r\nholzdichte=500\r\n");
+    w.repaint();
+    EXPECT_EQ(w.ComboBox2->items()[5], "Holz (680kg/m³)");
+    w.ComboBox2->userChoose(5);
+    EXPECT_EQ(w.Edit13->text(), "4472");   // the density of the click
+    reshow(w, "[Options]\r\nholzdichte=500\r\n");
+    EXPECT_EQ(w.ComboBox1->items()[5], "Holz (500kg/m³)");
+    reshow(w, "[Info]\r\nSprache=english\r\n");
+    EXPECT_EQ(w.ComboBox1->items()[5], "wood (680kg/m³)");
+    EXPECT_EQ(w.Button8->caption(), "cable calculation");
+}
+
+TEST_F(UnitcalcWindow, OnlyTheRmsTabEnablesSaveLoadAndRedraw) {
+    Tunitcalc& w = open();
+    EXPECT_FALSE(w.SpeedButton2->enabled());
+    w.TabbedNotebook1->userSelectPage(9);
+    for (SpeedButton* b : {w.SpeedButton2, w.SpeedButton5, w.SpeedButton11}) EXPECT_TRUE(b->enabled());
+    w.TabbedNotebook1->userSelectPage(10);
+    for (SpeedButton* b : {w.SpeedButton2, w.SpeedButton5, w.SpeedButton11}) EXPECT_FALSE(b->enabled());
+    // The tab stays across closing and showing.
+    reshow(w, "");
+    EXPECT_EQ(w.TabbedNotebook1->activePageIndex(), 10);
+}
+
+TEST_F(UnitcalcWindow, KeepsTheButtonFaceWhateverTheColourOption) {
+    Tunitcalc& w = open("[Options]\r\ncolor=1\r\n");
+    reshow(w, "[Options]\r\ncolor=1\r\n");
+    EXPECT_EQ(w.color(), colors::BtnFace);
+}
+
+TEST_F(UnitcalcWindow, ADoubleClickOnAResultCopiesItAndSaysSoInTheLanguage) {
+    Tunitcalc& w = open();
+    w.massLabels[0]->userDblClick();
+    EXPECT_EQ(services_.clipboardText(), "=2000,0 g");
+    EXPECT_EQ(messages(), std::vector<std::string>{"\"=2000,0 g\" in Zwischenablage kopiert"});
+    reshow(w, "[Info]\r\nSprache=english\r\n");
+    w.massLabels[0]->userDblClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"copied \"=2000.0 g\" to clipboard"});
+}
+
+TEST_F(UnitcalcWindow, TheControlsThatFillOtherControls) {
+    Tunitcalc& w = open();
+    // Gravity back to its default, in the language's mark.
+    w.Edit42->userSetText("1");
+    w.Label68->userDblClick();
+    EXPECT_EQ(w.Edit42->text(), "9,81");
+    EXPECT_EQ(w.massLabels[3]->caption(), "=19,6 N");
+    // The air items move the slider; the other list puts the item's number.
+    w.ComboBox1->userChoose(1);
+    EXPECT_EQ(w.ScrollBar2->position(), 10);
+    EXPECT_EQ(w.Edit11->text(), "337,5");
+    EXPECT_EQ(w.Label52->caption(), "T= 10°C");
+    w.ComboBox2->userChoose(1);
+    EXPECT_EQ(w.Edit13->text(), "338");
+    w.Edit11->userSetText("340");
+    w.ComboBox1->userChoose(1);   // the slider does not move: the typed speed stays
+    EXPECT_EQ(w.Edit11->text(), "340");
+    w.LabelLA0->userDblClick();
+    EXPECT_EQ(w.Edit24->text(), "340");
+    // The volts of the dBu group into Urms, with the German comma.
+    w.dBu[3]->userClick();
+    w.Edit14->userSetText("100");
+    w.Button7->userClick();
+    EXPECT_EQ(w.Edit17->text(), "0,775");
+    EXPECT_EQ(w.Edit18->text(), "1,096");
+    // The sine's crest factor from a mode that computes it.
+    w.Volt[3]->userClick();
+    w.Button4->userClick();
+    EXPECT_TRUE(w.Volt[0]->checked());
+    EXPECT_EQ(w.Edit20->text(), "1,41421");
+    w.Edit16->userSetText("x");
+    EXPECT_EQ(w.Edit16->color(), colors::Red);
+    w.Button6->userClick();   // no number: nothing is copied
+    EXPECT_EQ(w.Edit15->text(), "600");
+    w.Button5->userClick();
+    EXPECT_EQ(w.Edit16->text(), "600");
+}
+
+TEST_F(UnitcalcWindow, TheQSliderPassesEveryVariantAndReturnsNearTheStartingBand) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.qEdits[1]->text(), "1414,214");
+    EXPECT_EQ(w.LabelQ_oct->caption(), "Bandbreite in Oktaven = 1,000");
+    // kHz on the bandwidth shows it in kHz; kHz on f2 reads 2000 as 2 MHz.
+    w.qUnits[3]->userDblClick();
+    EXPECT_EQ(w.qEdits[3]->text(), "1,000");
+    w.qUnits[2]->userDblClick();
+    EXPECT_EQ(w.qEdits[3]->text(), "1999,000");
+    w.qUnits[2]->userDblClick();
+    w.qUnits[2]->userDblClick();   // MHz, then Hz again
+    w.qUnits[3]->userDblClick();
+    w.qUnits[3]->userDblClick();
+    EXPECT_EQ(w.qEdits[3]->text(), "1000,000");
+    for (int v = 2; v <= 14; ++v) {
+        w.ScrollBar5->userScroll(v);
+        EXPECT_NE(w.LabelQ_oct->caption(), "?") << v;
+    }
+    for (int v = 13; v >= 1; --v) w.ScrollBar5->userScroll(v);
+    EXPECT_NEAR(ParseNumber(w.qEdits[0]->text()), 1000, 1);
+    EXPECT_NEAR(ParseNumber(w.qEdits[2]->text()), 2000, 2);
+    EXPECT_EQ(w.LabelQ_Var->caption(), "Variante 1: geg: f1, f2 ; ges: fm, B, Q, d");
+    EXPECT_TRUE(w.qEdits[0]->enabled());
+    EXPECT_FALSE(w.qEdits[1]->enabled());
+}
+
+TEST_F(UnitcalcWindow, TheBandPassPictureIsDrawnByTheProgram) {
+    Tunitcalc& w = open();
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.Image1->canvas()),
+                                         std::filesystem::path(KORVALDE_TEST_DATA) / "calculator" / "bandpass.canvas", 1));
+}
+
+TEST_F(UnitcalcWindow, TheInterpolationMethodsEnableTheirPoints) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.EditYi->text(), "6,500");
+    EXPECT_FALSE(w.EditX[2]->enabled());
+    w.inpol_k->userClick();
+    EXPECT_TRUE(w.EditX[3]->enabled());
+    EXPECT_EQ(w.EditYi->text(), "0,750");
+    w.EditX[1]->userSetText("50");
+    EXPECT_EQ(w.EditYi->text(), "");
+    EXPECT_EQ(w.Label41->caption(), "?");
+    EXPECT_EQ(w.Label41->hint(), "= 0,750000");
+    w.inpol_q->userClick();
+    EXPECT_FALSE(w.EditX[3]->enabled());
+    EXPECT_EQ(w.meanLabels[0]->caption(), "Arithmetischer Mittelwert: 30,000");
+    // A new showing computes the checked method.
+    w.EditX[1]->userSetText("30");
+    reshow(w, "");
+    EXPECT_EQ(w.EditYi->text(), "1,333");
+}
+
+}  // namespace
