@@ -145,7 +145,7 @@ std::size_t Fields::add(Group group, Control* parent) {
         if (f.label) {
             *f.label = form_.label(parent, f.labelName, f.labelLeft, f.labelTop, f.caption.german ? f.caption.german : "");
             (*f.label)->OnDblClick = [this, edit = f.edit](Control&) {
-                if (const Field* field = fieldOf(**edit)) (*edit)->setText(field->defaultText);
+                if (const Field* field = fieldOf(**edit)) (*edit)->setText(defaultShown(*field));
             };
         }
         *f.edit = form_.edit(parent, f.name, f.left, f.top, f.width, f.defaultText);
@@ -173,6 +173,15 @@ void Fields::applyTexts(bool english) {
     english_ = english;
     for (const Group& g : groups_) {
         for (const Field& f : g.fields) {
+            // A field that still shows its default shows it with the language's decimal mark;
+            // the value is the same, so nothing is computed again.
+            Edit& edit = **f.edit;
+            const std::string point = CommaToPoint(f.defaultText), comma = PointToComma(f.defaultText);
+            if (point != comma && (edit.text() == point || edit.text() == comma)) {
+                NotifyEvent change = std::move(edit.OnChange);
+                edit.setText(english ? point : comma);
+                edit.OnChange = std::move(change);
+            }
             if (f.label && f.caption.in(english)) (*f.label)->setCaption(f.caption.in(english));
             std::string hint = f.hint.in(english) ? f.hint.in(english) : "";
             const std::string range = rangeText(f.valid, f.usual, f.unit, english);
@@ -224,6 +233,10 @@ void Fields::recompute() {
     for (std::size_t i = 0; i < groups_.size(); ++i) recompute(i);
 }
 
+std::string Fields::defaultShown(const Field& f) const {
+    return english_ ? CommaToPoint(f.defaultText) : PointToComma(f.defaultText);
+}
+
 const Field* Fields::fieldOf(const Edit& edit) const {
     for (const Group& g : groups_)
         for (const Field& f : g.fields)
@@ -243,7 +256,7 @@ bool Fields::valid(const Edit& edit) const {
 
 void Fields::resetToDefaults() {
     for (const Group& g : groups_)
-        for (const Field& f : g.fields) (*f.edit)->setText(f.defaultText);
+        for (const Field& f : g.fields) (*f.edit)->setText(defaultShown(f));
 }
 
 void Fields::read(const IniFile& ini, const std::string& section, bool config) {

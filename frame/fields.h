@@ -168,7 +168,7 @@ public:
     double value(const platform::Edit& edit) const;
     /// True when `edit` holds a value in its valid range.
     bool valid(const platform::Edit& edit) const;
-    /// Every field's default text.
+    /// Every field's default text, with the language's decimal mark.
     void resetToDefaults();
     /// The fields' keys of `section` in declaration order; `config` reads
     /// the configuration keys with their defaults.
@@ -184,6 +184,8 @@ private:
         std::size_t field;
     };
     const Field* fieldOf(const platform::Edit& edit) const;
+    /// The default text with the language's decimal mark.
+    std::string defaultShown(const Field& f) const;
     bool fieldApplies(const Field& f) const { return !f.applies || f.applies(); }
 
     platform::Form& form_;

@@ -87,9 +87,6 @@ std::optional<double> shownValue(const std::string& text) {
 Tcoils::Tcoils() : Form("coils"), Frame(*this, kCoilsRow) {
     createControls();
     setHelpContext(Frame.helpContext());
-    // The declared defaults carry a comma; a program started in English shows them with a point.
-    if (isEnglish())
-        for (const frame::Field* f : Inputs.fields()) (*f->edit)->setText(CommaToPoint(f->defaultText));
     frame::applyLanguage(*this);
     connectHandlers();
 }

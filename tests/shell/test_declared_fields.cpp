@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "frame/fields.h"
 #include "frame/window_frame.h"
@@ -139,7 +140,7 @@ TEST_F(DeclaredFields, ADoubleClickOnACaptionResetsItsField) {
             SCOPED_TRACE(f->form().name() + "." + field->name);
             userAction([&] { (*field->edit)->userSetText("77"); });
             userAction([&] { (*field->label)->userDblClick(); });
-            EXPECT_EQ((*field->edit)->text(), field->defaultText);
+            EXPECT_EQ(CommaToPoint((*field->edit)->text()), CommaToPoint(field->defaultText));
         }
     }
 }
