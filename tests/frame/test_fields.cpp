@@ -256,3 +256,31 @@ TEST_F(ChosenResult, TheChosenFieldIsNoInputThatApplies) {
 }
 
 }  // namespace
+
+namespace {
+
+class DefaultMark : public wintest::WindowHarness {};
+
+TEST_F(DefaultMark, AFieldAtItsDefaultFollowsTheLanguagesDecimalMarkWithoutComputingAgain) {
+    Form& form = *platform::application().addForm(std::make_unique<Form>("mark"));
+    frame::Fields fields(form);
+    Edit* Edit1 = nullptr;
+    Label* Label1 = nullptr;
+    int changes = 0;
+    fields.add({.fields = {{.edit = &Edit1, .name = "Edit1", .label = &Label1, .labelName = "Label1",
+                            .defaultText = "3,3", .valid = frame::above(0), .onChange = [&] { ++changes; }}}});
+    fields.applyTexts(true);
+    EXPECT_EQ(Edit1->text(), "3.3");
+    EXPECT_EQ(changes, 0) << "the value is the same";
+    fields.applyTexts(false);
+    EXPECT_EQ(Edit1->text(), "3,3");
+    Edit1->userSetText("4.5");
+    fields.applyTexts(true);
+    fields.applyTexts(false);
+    EXPECT_EQ(Edit1->text(), "4.5") << "a typed text stays as typed";
+    fields.applyTexts(true);
+    Label1->userDblClick();
+    EXPECT_EQ(Edit1->text(), "3.3") << "the reset gives the default in the language's mark";
+}
+
+}  // namespace
