@@ -1,0 +1,79 @@
+#pragma once
+// The numbers of the cooling window: the junction temperature of a
+// surface-mount part, of a through-hole part with or without a heat sink,
+// and the energetic heating of a body by a power source. Plain functions
+// on doubles; powers of parts in mW, thermal resistances in K/W.
+
+#include <optional>
+
+namespace cooling {
+
+/// An input's colour: the window colour, red for invalid, yellow for unusual.
+enum class Tint { Window, Red, Yellow };
+
+/// The solved quantity of a junction calculator. `Rth` is Rth(ja) of the
+/// surface-mount part, Rth(ja2) of a through-hole part without heat sink
+/// and Rth(ha) with one.
+enum class JunctionSolve { Ambient, Power, Rth, Junction };
+
+/// A surface-mount part (the readers give -60 °C or -1 for a text that is no number).
+struct Smd {
+    double ambientC = 85;   ///< Ta
+    double powerMW = 350;   ///< P1
+    double rthJa = 60;      ///< Rth(ja1)
+    double junctionC = -60; ///< Tj1
+};
+/// The solved quantity; nullopt when the requirements are not met.
+std::optional<double> solveSmd(const Smd& s, JunctionSolve what);
+/// dT(ja) = Rth(ja1) P1 / 1000, K.
+double smdRise(const Smd& s);
+
+/// The colours of Ta, P, Rth and Tj of a surface-mount part (a failed solved value counts as 0).
+struct SmdTints {
+    Tint ambient, power, rth, junction;
+};
+SmdTints smdTints(const Smd& s);
+
+/// A through-hole part (Tj reads as -100 °C when it is no number).
+struct Thd {
+    double ambientC = 85;    ///< Ta
+    double powerMW = 500;    ///< P2
+    double rthJa = 50;       ///< Rth(ja2), without heat sink
+    double rthHa = 20;       ///< Rth(ha), heat sink to ambient
+    double junctionC = -100; ///< Tj2
+    double rthCh = 1;        ///< Rth(ch), case to heat sink
+    double rthJc = 5;        ///< Rth(jc2), junction to case
+    bool heatSink = false;
+};
+/// The solved quantity (`Rth` is Rth(ha) with a heat sink, Rth(ja2) without); nullopt when not solvable.
+std::optional<double> solveThd(const Thd& t, JunctionSolve what);
+/// Rth(jc2) + Rth(ch) + Rth(ha).
+double thdChain(const Thd& t);
+/// dT(jc) = Rth(jc2) P2 / 1000, K.
+double thdCaseRise(const Thd& t);
+
+/// A range colour: red not above `low`, yellow above `high`.
+Tint rangeTint(double value, double low, double high);
+/// A junction temperature's colour: red not above -40 °C or not above Ta, yellow above 150 °C.
+Tint junctionTint(double junctionC, double ambientC);
+
+/// The heating solved quantity.
+enum class HeatingSolve { Time, Power, EndTemperature };
+
+/// A body heated by a source: the values in SI units (mass kg, time s).
+struct Heating {
+    double massKg = 1;
+    double specificHeat = 897;  ///< cp, J/(kg K)
+    double powerW = 10;
+    double startC = 20, endC = 60;
+    double timeS = -1;
+    double efficiency = 1;      ///< η, 0.01 .. 1
+};
+/// A start temperature in its range: -273 <= T1 < 300 °C.
+bool startTemperatureValid(double startC);
+/// An end temperature in its range: T1 < T2 <= 300 °C.
+bool endTemperatureValid(double startC, double endC);
+/// The solved quantity (s, W, °C); nullopt when the requirements are not met.
+std::optional<double> solveHeating(const Heating& h, HeatingSolve what);
+
+}  // namespace cooling

@@ -1,0 +1,253 @@
+#include "components/pcb_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/arithmetic.h"
+
+namespace pcb {
+namespace {
+
+constexpr double kTiny = kZeroTolerance;
+constexpr double kUmPerMil = 25.4;
+constexpr double kSqUmPerSqMil = 645.16;
+constexpr double kInvIpcRise = 2.272727272727273;   // 1 / 0.44
+constexpr double kInvIpcArea = 1.3793103448275863;  // 1 / 0.725
+constexpr double kEnergyFactor = 199.3;             // x² = 199.3 ΔT
+
+bool above(double x) { return x > kTiny; }
+/// A power that counts as 0 for a base of 0 or below.
+double powerOrZero(double base, double exponent) { return base > 0 ? PowerOf(base, exponent) : 0.0; }
+
+double ipcFactor(const Track& t) { return t.innerLayer ? 0.024 : 0.048; }
+double thicknessMil(const Track& t) { return t.thicknessUm / kUmPerMil; }
+double widthMil(const Track& t) { return t.widthMm * 1000 / kUmPerMil; }
+
+/// x = I √t / A of the energy-limited model, from the track's own size and current.
+double energyLoad(const Track& t) {
+    return std::sqrt(std::max(t.timeMs, 0.0) / 1000) * 1000 * t.currentA / (t.widthMm * t.thicknessUm);
+}
+/// x of the given temperature difference.
+double energyLoadOfRise(const Track& t) { return std::sqrt(std::fabs(t.maxC - t.ambientC) * kEnergyFactor); }
+
+/// The square mils IPC-2221A needs for the current; 0 without a rise.
+double ipcAreaSqMil(const Track& t) {
+    const double rise = t.maxC - t.ambientC;
+    const double f = rise > 0 ? ipcFactor(t) * PowerOf(rise, 0.44) : 0.0;
+    return above(f) && above(t.currentA) ? PowerOf(t.currentA / f, kInvIpcArea) : 0.0;
+}
+
+/// The IPC-2221A rise for the track's current and size, K; nullopt when not solvable.
+std::optional<double> ipcRise(const Track& t) {
+    if (!above(thicknessMil(t)) || !above(widthMil(t)) || !above(t.currentA)) return std::nullopt;
+    const double area = thicknessMil(t) * widthMil(t);
+    return PowerOf(t.currentA / (ipcFactor(t) * PowerOf(area, 0.725)), kInvIpcRise);
+}
+
+std::optional<double> solveTemperature(const Track& t, bool ambient) {
+    std::optional<double> rise;
+    if (!t.energyModel) {
+        rise = ipcRise(t);
+    } else {
+        const bool sized = above(t.widthMm) && above(t.thicknessUm);
+        const bool ok = ambient ? sized && above(t.timeMs) : sized && above(t.currentA) && t.timeMs >= 0;
+        if (ok) {
+            const double x = energyLoad(t);
+            rise = x * x / kEnergyFactor;
+        }
+    }
+    if (!rise) return std::nullopt;
+    return ambient ? t.maxC - *rise : t.ambientC + *rise;
+}
+
+}  // namespace
+
+std::optional<double> solveTrack(const Track& t, TrackSolve what) {
+    switch (what) {
+        case TrackSolve::Ambient: return solveTemperature(t, true);
+        case TrackSolve::MaxTemp: return solveTemperature(t, false);
+        case TrackSolve::Thickness:
+            if (!t.energyModel) {
+                const double area = ipcAreaSqMil(t);
+                return above(area) && above(widthMil(t)) ? area * kUmPerMil / widthMil(t) : 0.0;
+            } else {
+                const double x = energyLoadOfRise(t);
+                const bool ok = above(t.currentA) && above(t.widthMm) && above(t.timeMs) && above(x);
+                return ok ? std::sqrt(t.timeMs / 1000) * t.currentA / t.widthMm * 1000 / x : 0.0;
+            }
+        case TrackSolve::Width:
+            if (!t.energyModel) {
+                const double area = ipcAreaSqMil(t);
+                return above(thicknessMil(t)) && above(area) ? area * 0.0254 / thicknessMil(t) : 0.0;
+            } else {
+                const double x = energyLoadOfRise(t);
+                const bool ok = above(x) && above(t.currentA) && above(t.thicknessUm) && above(t.timeMs);
+                return ok ? std::sqrt(t.timeMs / 1000) * (t.currentA * 1000 / x) / t.thicknessUm : 0.0;
+            }
+        case TrackSolve::Current:
+            if (!t.energyModel) {
+                if (!above(thicknessMil(t)) || !above(widthMil(t))) return 0.0;
+                return ipcFactor(t) * powerOrZero(std::fabs(t.maxC - t.ambientC), 0.44) *
+                       PowerOf(thicknessMil(t) * widthMil(t), 0.725);
+            } else {
+                const double x = energyLoadOfRise(t);
+                const bool ok = above(t.timeMs) && above(x) && above(t.widthMm) && above(t.thicknessUm);
+                return ok ? t.widthMm / 1000 * x / std::sqrt(t.timeMs / 1000) * t.thicknessUm : 0.0;
+            }
+        case TrackSolve::Time:
+            if (!t.energyModel) return t.timeMs;
+            {
+                const double x = energyLoadOfRise(t);
+                const bool ok = above(t.widthMm) && above(t.thicknessUm) && above(t.currentA) && above(x);
+                if (!ok) return 0.0;
+                const double root = t.thicknessUm * t.widthMm * x / (t.currentA * 1000);
+                return root * root * 1000;
+            }
+    }
+    return 0.0;
+}
+
+Track withSolved(Track t, TrackSolve what) {
+    const std::optional<double> value = solveTrack(t, what);
+    const double failedC = -1 - kKelvinOffset;  // -1 K
+    switch (what) {
+        case TrackSolve::Ambient: t.ambientC = value.value_or(failedC); break;
+        case TrackSolve::MaxTemp: t.maxC = value.value_or(failedC); break;
+        case TrackSolve::Thickness: t.thicknessUm = *value; break;
+        case TrackSolve::Width: t.widthMm = *value; break;
+        case TrackSolve::Current: t.currentA = *value; break;
+        case TrackSolve::Time: t.timeMs = *value; break;
+    }
+    return t;
+}
+
+TrackDetails trackDetails(const Track& t) {
+    TrackDetails d;
+    d.areaMm2 = t.widthMm * t.thicknessUm / 1000;
+    d.areaSqMil = t.thicknessUm * t.widthMm * 1000 / kSqUmPerSqMil;
+    const double alpha = (t.maxC + kKelvinOffset - 298) * 4 / 10000;
+    d.resistanceMOhm = d.areaMm2 > kTiny ? t.lengthMm * 0.0175 / d.areaMm2 * (1 + alpha) : 0.0;
+    d.powerW = t.currentA * t.currentA * d.resistanceMOhm / 1000;
+    d.dropMV = d.resistanceMOhm * t.currentA;
+    d.densityAPerMm2 = d.areaMm2 > kTiny ? t.currentA / d.areaMm2 : 0.0;
+    d.copperOzPerSqFt = t.thicknessUm * 304.8 * 304.8 * 3.1499118165784834e-07;
+    d.riseK = t.maxC - t.ambientC;
+    return d;
+}
+
+TrackValidity trackValidity(const Track& t) {
+    const double ambientK = t.ambientC + kKelvinOffset;
+    const double maxK = t.maxC + kKelvinOffset;
+    const double rise = maxK - ambientK;
+    const bool kelvinOk = ambientK > 100 && ambientK <= 550 && maxK > 100 && maxK <= 550;
+    TrackValidity v;
+    if (!t.energyModel) {
+        v.temperatures = kelvinOk && rise >= 10 && rise <= 100;
+        v.current = t.currentA > 0 && t.currentA <= 35;
+        v.length = t.lengthMm > 0;
+        v.thickness = t.thicknessUm > 10 && t.thicknessUm <= 110;
+        v.width = t.widthMm > 0.01 && t.widthMm < 11;
+    } else {
+        v.temperatures = kelvinOk && rise > 0;
+        v.current = above(t.currentA) && t.currentA <= 100;
+        v.length = above(t.lengthMm);
+        v.thickness = t.thicknessUm > 1 && t.thicknessUm <= 1000;
+        v.width = t.widthMm > 0.01 && t.widthMm < 26;
+        v.time = t.timeMs >= 0.1 && t.timeMs <= 10000;
+    }
+    return v;
+}
+
+ViaFit viaCurveFit(bool buried) {
+    return buried ? ViaFit{0.015, 0.5453, 0.7349} : ViaFit{0.0647, 0.4281, 0.6732};
+}
+
+int roundViaCount(double typed) { return RoundToInt(1, std::min(typed, 1'000'000.0)); }
+
+namespace {
+
+/// The total copper cross-section the current needs, µm²; -1 when it cannot be found.
+/// `absoluteRise` takes |ΔT| (the count solver); otherwise only a rise counts.
+double viaAreaForCurrent(const Vias& v, bool absoluteRise) {
+    const ViaFit fit = viaCurveFit(v.buried);
+    const double rise = v.maxC - v.ambientC;
+    const double base = absoluteRise ? std::fabs(rise) : rise;
+    const double f = base > 0 ? fit.k * PowerOf(base, fit.b) : 0.0;
+    if (!above(f) || !above(v.currentA)) return -1;
+    return PowerOf(v.currentA / f, 1 / fit.c) * kSqUmPerSqMil;
+}
+
+}  // namespace
+
+std::optional<double> solveVias(const Vias& v, ViaSolve what) {
+    constexpr double pi = std::numbers::pi;
+    const double t = v.platingUm, d = v.drillUm, n = v.count;
+    switch (what) {
+        case ViaSolve::Drill: {
+            const double area = viaAreaForCurrent(v, false);
+            if (!above(n) || !above(area) || !above(t)) return std::nullopt;
+            const double a = area / n;
+            return (pi * t * t + a) / (pi * t);
+        }
+        case ViaSolve::Plating: {
+            const double area = viaAreaForCurrent(v, false);
+            if (!above(n) || !above(area)) return std::nullopt;
+            const double a = area / n;
+            const double solid = 2 * std::sqrt(a / pi);
+            if (!(d > solid)) return std::nullopt;
+            return d / 2 - std::sqrt(d * d / 4 - a / pi);
+        }
+        case ViaSolve::Count: {
+            const double area = viaAreaForCurrent(v, true);
+            if (!above(area) || !(2 * t < d) || !above(t)) return std::nullopt;
+            return area / (pi * t * (d - t));
+        }
+        case ViaSolve::Current: {
+            if (!above(d) || !above(t) || !above(n) || !(t < d)) return std::nullopt;
+            const ViaFit fit = viaCurveFit(v.buried);
+            const double area = n * pi * t * (d - t);
+            return fit.k * powerOrZero(std::fabs(v.maxC - v.ambientC), fit.b) *
+                   PowerOf(area / kSqUmPerSqMil, fit.c);
+        }
+    }
+    return std::nullopt;
+}
+
+ViaDetails viaDetails(const Vias& v) {
+    ViaDetails r;
+    const double t = v.platingUm, d = v.drillUm;
+    r.oneAreaUm2 = std::numbers::pi * t * (d - t);
+    r.totalAreaUm2 = v.count * r.oneAreaUm2;
+    r.restDiameterUm = d - 2 * t;
+    r.aspectRatio = above(d) ? v.boardMm * 1000 / d : 0.0;
+    r.complete = above(v.boardMm) && above(d) && above(t) && above(v.count) && above(r.oneAreaUm2) &&
+                 above(r.totalAreaUm2) && above(v.currentA);
+    r.densityAPerMm2 = above(r.totalAreaUm2) ? v.currentA * 1e6 / r.totalAreaUm2 : 0.0;
+    if (r.complete) {
+        const double alpha = (v.maxC + kKelvinOffset - 298) * 4 / 10000;
+        r.resistanceMOhm = v.boardMm * 0.0175 * 1e6 / r.totalAreaUm2 * (1 + alpha);
+        r.powerW = v.currentA * v.currentA * r.resistanceMOhm / 1000;
+        r.dropMV = r.resistanceMOhm * v.currentA;
+    }
+    return r;
+}
+
+double spacingMilForVoltage(double volts, bool inner) {
+    if (!above(volts)) return 0;
+    if (volts <= 100) return inner ? 4 : 5;
+    if (volts <= 300) return inner ? 8 : 15;
+    if (volts <= 500) return inner ? 10 : 30;
+    return inner ? 10 + 0.1 * (volts - 500) : 30 + 0.12 * (volts - 500);
+}
+
+double voltageForSpacingMil(double mil, bool inner) {
+    const double first = inner ? 4 : 5, second = inner ? 8 : 15, third = inner ? 10 : 30;
+    if (mil < 1) return 0;
+    if (mil <= first) return 100;
+    if (mil <= second) return 300;
+    if (mil <= third) return 500;
+    return inner ? 500 + (mil - 10) * 10 : 500 + (mil - 30) * 8.333333333333334;
+}
+
+}  // namespace pcb

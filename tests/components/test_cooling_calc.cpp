@@ -1,0 +1,118 @@
+// The cooling numbers against worked examples: the junction temperatures of
+// surface-mount and through-hole parts, their colours, and the heating solvers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "components/cooling_calc.h"
+
+namespace {
+
+using cooling::HeatingSolve;
+using cooling::JunctionSolve;
+using cooling::Tint;
+
+struct JunctionCase {
+    const char* what;
+    JunctionSolve solve;
+    double expected;  ///< NAN: not solvable
+};
+
+TEST(CoolingSmd, SolvesEachQuantityAndItsInverse) {
+    const cooling::Smd part{.ambientC = 85, .powerMW = 350, .rthJa = 60, .junctionC = 106};
+    const JunctionCase cases[] = {{"Tj", JunctionSolve::Junction, 106},
+                                  {"Ta", JunctionSolve::Ambient, 85},
+                                  {"P", JunctionSolve::Power, 350},
+                                  {"Rth", JunctionSolve::Rth, 60}};
+    for (const JunctionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(*cooling::solveSmd(part, c.solve), c.expected, 1e-9);
+    }
+    EXPECT_NEAR(cooling::smdRise(part), 21, 1e-12);
+}
+
+TEST(CoolingSmd, RequirementsAndColours) {
+    EXPECT_FALSE(cooling::solveSmd({.ambientC = -60}, JunctionSolve::Junction));
+    EXPECT_FALSE(cooling::solveSmd({.junctionC = -40}, JunctionSolve::Ambient));
+    EXPECT_TRUE(cooling::solveSmd({.junctionC = -39}, JunctionSolve::Ambient));
+    EXPECT_FALSE(cooling::solveSmd({.ambientC = 85, .junctionC = 80}, JunctionSolve::Power));
+    EXPECT_FALSE(cooling::solveSmd({.powerMW = 0, .junctionC = 100}, JunctionSolve::Rth));
+
+    const cooling::SmdTints unusual = cooling::smdTints({.ambientC = 130, .powerMW = 20000, .rthJa = 600, .junctionC = 160});
+    EXPECT_EQ(unusual.ambient, Tint::Yellow);
+    EXPECT_EQ(unusual.power, Tint::Yellow);
+    EXPECT_EQ(unusual.rth, Tint::Yellow);
+    EXPECT_EQ(unusual.junction, Tint::Yellow);
+    const cooling::SmdTints invalid = cooling::smdTints({.ambientC = -60, .powerMW = -1, .rthJa = 0, .junctionC = 0});
+    EXPECT_EQ(invalid.ambient, Tint::Red);
+    EXPECT_EQ(invalid.power, Tint::Red);
+    EXPECT_EQ(invalid.rth, Tint::Red);
+    EXPECT_EQ(invalid.junction, Tint::Window);  // 0 °C lies above -60 °C
+    EXPECT_EQ(cooling::junctionTint(80, 85), Tint::Red);
+    EXPECT_EQ(cooling::junctionTint(200, 250), Tint::Red);  // red wins over yellow
+}
+
+TEST(CoolingThd, WithAndWithoutHeatSink) {
+    cooling::Thd bare{.junctionC = 110};
+    cooling::Thd sink{.junctionC = 98, .heatSink = true};
+    const JunctionCase bareCases[] = {{"Tj", JunctionSolve::Junction, 110},
+                                      {"Ta", JunctionSolve::Ambient, 85},
+                                      {"P", JunctionSolve::Power, 500},
+                                      {"Rth(ja2)", JunctionSolve::Rth, 50}};
+    for (const JunctionCase& c : bareCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(*cooling::solveThd(bare, c.solve), c.expected, 1e-9);
+    }
+    const JunctionCase sinkCases[] = {{"Tj", JunctionSolve::Junction, 98},
+                                      {"Ta", JunctionSolve::Ambient, 85},
+                                      {"P", JunctionSolve::Power, 500},
+                                      {"Rth(ha)", JunctionSolve::Rth, 20}};
+    for (const JunctionCase& c : sinkCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(*cooling::solveThd(sink, c.solve), c.expected, 1e-9);
+    }
+    EXPECT_NEAR(cooling::thdCaseRise(bare), 2.5, 1e-12);
+    EXPECT_DOUBLE_EQ(cooling::thdChain(sink), 26);
+}
+
+TEST(CoolingThd, AmbientNeedsAPositiveJunctionTemperature) {
+    EXPECT_FALSE(cooling::solveThd({.junctionC = -10}, JunctionSolve::Ambient));
+    EXPECT_TRUE(cooling::solveSmd({.junctionC = -10}, JunctionSolve::Ambient));
+    EXPECT_FALSE(cooling::solveThd({.rthCh = 0, .heatSink = true}, JunctionSolve::Junction));
+    EXPECT_FALSE(cooling::solveThd({.rthHa = -1, .heatSink = true}, JunctionSolve::Junction));
+    EXPECT_TRUE(cooling::solveThd({.rthHa = -1, .junctionC = 120, .heatSink = true}, JunctionSolve::Rth));
+}
+
+TEST(CoolingHeating, SolvesTimePowerAndEndTemperature) {
+    const cooling::Heating aluminium;  // 1 kg, 897 J/(kg K), 10 W, 20 to 60 °C
+    const double t = *cooling::solveHeating(aluminium, HeatingSolve::Time);
+    EXPECT_NEAR(t, 3588, 1e-9);
+    EXPECT_NEAR(t * 10, 35880, 1e-6);  // Q = P t
+    cooling::Heating timed = aluminium;
+    timed.timeS = t;
+    EXPECT_NEAR(*cooling::solveHeating(timed, HeatingSolve::Power), 10, 1e-12);
+    EXPECT_NEAR(*cooling::solveHeating(timed, HeatingSolve::EndTemperature), 60, 1e-12);
+    timed.efficiency = 0.5;
+    EXPECT_NEAR(*cooling::solveHeating(timed, HeatingSolve::EndTemperature), 40, 1e-12);
+}
+
+TEST(CoolingHeating, TemperatureRanges) {
+    struct Case {
+        double start, end;
+        bool solvable;
+    };
+    const Case cases[] = {{-300, 60, false}, {-273, 60, true}, {300, 310, false},
+                          {60, 60, false},   {20, 300, true},  {20, 301, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const cooling::Heating h{.startC = c.start, .endC = c.end};
+        EXPECT_EQ(cooling::solveHeating(h, HeatingSolve::Time).has_value(), c.solvable);
+    }
+    // The end temperature solver does not look at the end temperature.
+    EXPECT_TRUE(cooling::solveHeating({.endC = -301, .timeS = 10}, HeatingSolve::EndTemperature));
+    EXPECT_FALSE(cooling::solveHeating({.massKg = -1}, HeatingSolve::Time));
+    EXPECT_FALSE(cooling::solveHeating({}, HeatingSolve::Power));  // no time
+}
+
+}  // namespace

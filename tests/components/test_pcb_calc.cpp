@@ -1,0 +1,185 @@
+// The PCB numbers against worked examples: both track models and their six
+// solvers, the via fit and its solvers, and the spacing table both ways.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "components/pcb_calc.h"
+
+namespace {
+
+using pcb::TrackSolve;
+using pcb::ViaSolve;
+
+pcb::Track energy(pcb::Track t) {
+    t.energyModel = true;
+    return t;
+}
+
+struct TrackCase {
+    const char* what;
+    pcb::Track track;
+    TrackSolve solve;
+    double expected;
+    double tolerance;
+};
+
+TEST(PcbTrack, SolvesEachQuantityOfBothModels) {
+    pcb::Track inner;
+    inner.innerLayer = true;
+    pcb::Track hot;  // 50 A on a 1 mm track in a 10 ms pulse
+    hot.widthMm = 1;
+    hot.currentA = 50;
+    const TrackCase cases[] = {
+        {"default width, outer layer", {}, TrackSolve::Width, 2.557, 5e-4},
+        {"default width, inner layer", inner, TrackSolve::Width, 6.651, 5e-4},
+        // 2.557 mm × 35 µm carry 10 A at 55 K, so each inverse gives the other input back.
+        {"current of the default width", {.widthMm = 2.5567}, TrackSolve::Current, 10, 2e-3},
+        {"thickness of the default width", {.widthMm = 2.5567}, TrackSolve::Thickness, 35, 0.01},
+        {"maximum of the default width", {.widthMm = 2.5567}, TrackSolve::MaxTemp, 140, 0.02},
+        {"ambient of the default width", {.widthMm = 2.5567}, TrackSolve::Ambient, 85, 0.02},
+        {"time is not solved by IPC-2221A", {.timeMs = 7}, TrackSolve::Time, 7, 0},
+        {"equal temperatures, IPC current", {.ambientC = 90, .maxC = 90}, TrackSolve::Current, 0, 0},
+        {"equal temperatures, energy current", energy({.ambientC = 90, .maxC = 90}), TrackSolve::Current, 0, 0},
+        {"equal temperatures, energy thickness", energy({.ambientC = 90, .maxC = 90}), TrackSolve::Thickness, 0, 0},
+        {"reversed temperatures, IPC width", {.ambientC = 85, .maxC = 84}, TrackSolve::Width, 0, 0},
+        // x² = 199.3 ΔT with x = I √t / A: 50 A, 10 ms, 1 mm × 35 µm give x = 142.857.
+        {"energy maximum", energy(hot), TrackSolve::MaxTemp, 85 + 142.857142857 * 142.857142857 / 199.3, 1e-6},
+        {"energy ambient", energy(hot), TrackSolve::Ambient, 140 - 142.857142857 * 142.857142857 / 199.3, 1e-6},
+        {"energy width", energy({.currentA = 50}), TrackSolve::Width,
+         std::sqrt(0.01) * 50 * 1000 / std::sqrt(55 * 199.3) / 35, 1e-9},
+        {"energy time", energy({.widthMm = 1, .currentA = 50}), TrackSolve::Time,
+         std::pow(35 * 1 * std::sqrt(55 * 199.3) / 50000, 2) * 1000, 1e-9},
+        {"no width, IPC ambient fails", {.widthMm = -1}, TrackSolve::Ambient, NAN, 0},
+        {"no time, energy ambient fails", energy({.timeMs = 0}), TrackSolve::Ambient, NAN, 0},
+    };
+    for (const TrackCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<double> got = pcb::solveTrack(c.track, c.solve);
+        if (std::isnan(c.expected)) {
+            EXPECT_FALSE(got.has_value());
+        } else {
+            ASSERT_TRUE(got.has_value());
+            EXPECT_NEAR(*got, c.expected, c.tolerance);
+        }
+    }
+}
+
+TEST(PcbTrack, CurrentTakesTheAbsoluteTemperatureDifference) {
+    const pcb::Track reversed{.ambientC = 85, .maxC = 84};
+    EXPECT_GT(*pcb::solveTrack(reversed, TrackSolve::Current), 0);
+}
+
+TEST(PcbTrack, EnergyTemperatureSolversAreInverses) {
+    pcb::Track t = energy({.widthMm = 0.5, .currentA = 20, .timeMs = 40});
+    const pcb::Track maxSolved = pcb::withSolved(t, TrackSolve::MaxTemp);
+    const pcb::Track back = pcb::withSolved(maxSolved, TrackSolve::Ambient);
+    EXPECT_NEAR(back.ambientC, t.ambientC, 1e-9);
+}
+
+TEST(PcbTrack, FailedTemperatureSolveIsMinusOneKelvin) {
+    EXPECT_DOUBLE_EQ(pcb::withSolved({.currentA = -1}, TrackSolve::MaxTemp).maxC, -274);
+}
+
+TEST(PcbTrack, DetailsOfTheDefaults) {
+    const pcb::Track t = pcb::withSolved({}, TrackSolve::Width);
+    const pcb::TrackDetails d = pcb::trackDetails(t);
+    EXPECT_NEAR(d.areaSqMil, 138.70, 0.01);
+    EXPECT_NEAR(d.areaMm2, 2.557 * 0.035, 1e-4);
+    const double r = 10 * 0.0175 / d.areaMm2 * (1 + (413 - 298) * 4e-4);
+    EXPECT_NEAR(d.resistanceMOhm, r, 1e-12);
+    EXPECT_NEAR(d.powerW, 100 * r / 1000, 1e-12);
+    EXPECT_NEAR(d.dropMV, 10 * r, 1e-12);
+    EXPECT_NEAR(d.copperOzPerSqFt, 35 * 0.02926363835, 1e-6);
+    EXPECT_DOUBLE_EQ(d.riseK, 55);
+    EXPECT_DOUBLE_EQ(pcb::trackDetails({.widthMm = 0}).resistanceMOhm, 0);
+}
+
+TEST(PcbTrack, ValidityRangesFollowTheModel) {
+    const pcb::Track wide{.widthMm = 20};
+    EXPECT_FALSE(pcb::trackValidity(wide).width);
+    EXPECT_TRUE(pcb::trackValidity(energy(wide)).width);
+    const pcb::Track smallRise{.ambientC = 85, .maxC = 90};
+    EXPECT_FALSE(pcb::trackValidity(smallRise).temperatures);
+    EXPECT_TRUE(pcb::trackValidity(energy(smallRise)).temperatures);
+    const pcb::Track unread{.ambientC = -1000};
+    EXPECT_FALSE(pcb::trackValidity(unread).temperatures);
+    EXPECT_TRUE(pcb::trackValidity({.timeMs = 0}).time);
+    EXPECT_FALSE(pcb::trackValidity(energy({.timeMs = 0})).time);
+    EXPECT_FALSE(pcb::trackValidity({.currentA = 40}).current);
+    EXPECT_TRUE(pcb::trackValidity(energy({.currentA = 40})).current);
+}
+
+TEST(PcbVias, SolvesTheDefaults) {
+    const pcb::Vias v;  // 2 mm, 500 µm, 20 µm, 8 A, 85 to 140 °C, outer
+    const double n = *pcb::solveVias(v, ViaSolve::Count);
+    EXPECT_NEAR(n, 2.14, 0.005);
+    EXPECT_NEAR(n * std::numbers::pi * 20 * 480, 64679, 1);
+    // Each solver gives back what the others were given.
+    pcb::Vias counted = v;
+    counted.count = n;
+    EXPECT_NEAR(*pcb::solveVias(counted, ViaSolve::Drill), 500, 1e-6);
+    EXPECT_NEAR(*pcb::solveVias(counted, ViaSolve::Plating), 20, 1e-6);
+    EXPECT_NEAR(*pcb::solveVias(counted, ViaSolve::Current), 8, 1e-9);
+    EXPECT_EQ(pcb::roundViaCount(n), 3);
+}
+
+TEST(PcbVias, FailsWithoutARiseOrWithAThickPlating) {
+    const pcb::Vias equal{.count = 3, .ambientC = 100, .maxC = 100};
+    EXPECT_FALSE(pcb::solveVias(equal, ViaSolve::Drill));
+    EXPECT_FALSE(pcb::solveVias(equal, ViaSolve::Plating));
+    EXPECT_FALSE(pcb::solveVias(equal, ViaSolve::Count));
+    EXPECT_DOUBLE_EQ(*pcb::solveVias(equal, ViaSolve::Current), 0);
+    EXPECT_FALSE(pcb::solveVias({.drillUm = 30, .platingUm = 20}, ViaSolve::Count));
+    EXPECT_FALSE(pcb::solveVias({.drillUm = 10, .count = 3}, ViaSolve::Plating));
+    // The buried fit differs from the outer one.
+    EXPECT_LT(*pcb::solveVias({.count = 3, .buried = true}, ViaSolve::Current),
+              *pcb::solveVias({.count = 3}, ViaSolve::Current));
+}
+
+TEST(PcbVias, CountsRoundUpAndStayInRange) {
+    EXPECT_EQ(pcb::roundViaCount(2.5), 3);
+    EXPECT_EQ(pcb::roundViaCount(3), 3);
+    EXPECT_EQ(pcb::roundViaCount(1e30), 1'000'000);
+}
+
+TEST(PcbVias, DetailsNeedEveryValue) {
+    const pcb::ViaDetails d = pcb::viaDetails({.count = 3});
+    ASSERT_TRUE(d.complete);
+    const double a = std::numbers::pi * 20 * 480;
+    EXPECT_NEAR(d.oneAreaUm2, a, 1e-9);
+    EXPECT_NEAR(d.totalAreaUm2, 3 * a, 1e-9);
+    EXPECT_DOUBLE_EQ(d.restDiameterUm, 460);
+    EXPECT_DOUBLE_EQ(d.aspectRatio, 4);
+    const double r = 2 * 0.0175e6 / (3 * a) * (1 + 115 * 4e-4);
+    EXPECT_NEAR(d.resistanceMOhm, r, 1e-12);
+    EXPECT_NEAR(d.powerW, 64 * r / 1000, 1e-12);
+    EXPECT_FALSE(pcb::viaDetails({.count = 3, .currentA = -1}).complete);
+    EXPECT_FALSE(pcb::viaDetails({.boardMm = -1, .count = 3}).complete);
+}
+
+TEST(PcbSpacing, TableBothWays) {
+    struct Case {
+        double volts;
+        bool inner;
+        double mil;
+    };
+    const Case forVoltage[] = {{0, false, 0},   {100, false, 5},  {101, false, 15}, {300, false, 15},
+                               {500, false, 30}, {600, false, 42}, {100, true, 4},   {300, true, 8},
+                               {500, true, 10},  {600, true, 20}};
+    for (const Case& c : forVoltage) {
+        SCOPED_TRACE(c.volts);
+        EXPECT_NEAR(pcb::spacingMilForVoltage(c.volts, c.inner), c.mil, 1e-9);
+    }
+    const Case forSpacing[] = {{0, false, 0.5},  {100, false, 5},  {300, false, 5.1}, {500, false, 30},
+                               {600, false, 42}, {500, true, 9},   {520, true, 12},   {100, true, 1},
+                               {300, true, 4.5}};
+    for (const Case& c : forSpacing) {
+        SCOPED_TRACE(c.mil);
+        EXPECT_NEAR(pcb::voltageForSpacingMil(c.mil, c.inner), c.volts, 1e-9);
+    }
+}
+
+}  // namespace
