@@ -1,6 +1,7 @@
 #include "components/cooling_calc.h"
 
 #include "core/arithmetic.h"
+#include "core/number_text.h"
 
 namespace cooling {
 namespace {
@@ -88,6 +89,24 @@ std::optional<double> solveThd(const Thd& t, JunctionSolve what) {
             return t.ambientC + t.rthJa * t.powerMW / 1000;
     }
     return std::nullopt;
+}
+
+std::optional<double> massOfVolume(double volume, bool litres, double density) {
+    const double cubicMetres = volume / (litres ? 1000 : 1e6);
+    if (!above(cubicMetres) || !above(density)) return std::nullopt;
+    return cubicMetres * density;
+}
+
+std::optional<double> volumeOfMass(double mass, bool grams, double density) {
+    const double kg = grams ? mass / 1000 : mass;
+    if (!above(kg) || !above(density)) return std::nullopt;
+    return kg / density;
+}
+
+std::string energyLine(double joules, bool english) {
+    if (english) return "Energy Q= " + FormatSiPrefix(3, 0, joules) + "J = " + FormatSiPrefix(3, 0, joules / 3600) + " Wh";
+    return "Energie Q= " + PointToComma(FormatSiPrefix(3, 2, joules)) + "J = " +
+           PointToComma(FormatSiPrefix(3, 2, joules / 3600)) + "Wh";
 }
 
 bool startTemperatureValid(double startC) { return startC >= -273 && startC < 300; }

@@ -5,6 +5,7 @@
 // on doubles; powers of parts in mW, thermal resistances in K/W.
 
 #include <optional>
+#include <string>
 
 namespace cooling {
 
@@ -69,6 +70,16 @@ struct Heating {
     double timeS = -1;
     double efficiency = 1;      ///< η, 0.01 .. 1
 };
+/// The mass of a given volume, kg: the volume in litres (else millilitres)
+/// and the density in kg/m³; nullopt when either is not above zero.
+std::optional<double> massOfVolume(double volume, bool litres, double density);
+/// The volume of a given mass, m³: the mass in grams (else kilograms);
+/// nullopt when mass or density is not above zero.
+std::optional<double> volumeOfMass(double mass, bool grams, double density);
+/// The energy line of a heating: "Energie Q= 35,9 kJ = 9,97 Wh" in German,
+/// "Energy Q= 35.9kJ = 9.97 Wh" in English; `joules` = P t.
+std::string energyLine(double joules, bool english);
+
 /// A start temperature in its range: -273 <= T1 < 300 °C.
 bool startTemperatureValid(double startC);
 /// An end temperature in its range: T1 < T2 <= 300 °C.

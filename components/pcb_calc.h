@@ -6,6 +6,7 @@
 // in °C with kelvin = °C + 273, as the program always took it.
 
 #include <optional>
+#include <string>
 
 namespace pcb {
 
@@ -47,6 +48,14 @@ struct TrackDetails {
     double riseK = 0;          ///< maximum minus ambient
 };
 TrackDetails trackDetails(const Track& t);
+
+/// The unit and detail labels of the track group, with the language's decimal mark where it is localized.
+struct TrackLabels {
+    std::string ambient, maximum;   ///< `Label2`, `Label3`: the Fahrenheit forms
+    std::string thickness, width, length, current;   ///< `Label1`, `Label8`, `Label11`, `Label4`
+    std::string area, resistance, power, drop, density, copper, rise;   ///< `Label13`, `Label6`, `Label5`, `Label10`, `Label12`, `Label15`, `Label9`
+};
+TrackLabels trackLabels(const Track& t);
 
 /// Which inputs lie inside the chosen model's validity range.
 struct TrackValidity {

@@ -97,6 +97,20 @@ TEST(CoolingHeating, SolvesTimePowerAndEndTemperature) {
     EXPECT_NEAR(*cooling::solveHeating(timed, HeatingSolve::EndTemperature), 40, 1e-12);
 }
 
+TEST(CoolingHeating, MassAndVolumeInEitherUnit) {
+    EXPECT_NEAR(*cooling::volumeOfMass(1, false, 2699) * 1000, 0.3705, 5e-5);  // litres
+    EXPECT_NEAR(*cooling::volumeOfMass(1000, true, 2699) * 1000, 0.3705, 5e-5);
+    EXPECT_NEAR(*cooling::massOfVolume(1, true, 1.225), 1.225e-3, 1e-15);   // 1 l of air
+    EXPECT_NEAR(*cooling::massOfVolume(1000, false, 1.225), 1.225e-3, 1e-15);
+    EXPECT_FALSE(cooling::massOfVolume(-1, true, 1000));
+    EXPECT_FALSE(cooling::volumeOfMass(1, false, -1));
+}
+
+TEST(CoolingHeating, EnergyLineInBothLanguages) {
+    EXPECT_EQ(cooling::energyLine(35880, false), "Energie Q= 35,9 kJ = 9,97 Wh");
+    EXPECT_EQ(cooling::energyLine(35880, true), "Energy Q= 35.9kJ = 9.97 Wh");
+}
+
 TEST(CoolingHeating, TemperatureRanges) {
     struct Case {
         double start, end;

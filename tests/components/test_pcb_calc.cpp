@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "components/pcb_calc.h"
+#include "core/shared_records.h"
 
 namespace {
 
@@ -95,6 +96,42 @@ TEST(PcbTrack, DetailsOfTheDefaults) {
     EXPECT_NEAR(d.copperOzPerSqFt, 35 * 0.02926363835, 1e-6);
     EXPECT_DOUBLE_EQ(d.riseK, 55);
     EXPECT_DOUBLE_EQ(pcb::trackDetails({.widthMm = 0}).resistanceMOhm, 0);
+}
+
+TEST(PcbTrack, LabelsOfTheDefaultsInBothLanguages) {
+    AppSettings.Language = "english";
+    const pcb::TrackLabels en = pcb::trackLabels(pcb::withSolved({}, TrackSolve::Width));
+    EXPECT_EQ(en.ambient, "°C = 185°F");
+    EXPECT_EQ(en.maximum, "°C = 284°F");
+    EXPECT_EQ(en.thickness, "um = 1.38 mil");
+    EXPECT_EQ(en.width, "mm = 100.65 mil");
+    EXPECT_EQ(en.length, "mm = 394 mil");
+    EXPECT_EQ(en.current, "A");
+    EXPECT_EQ(en.area, "A = 0.089 mm² = 138.7 sq. mils");
+    EXPECT_EQ(en.rise, "dT = 55 K");
+    EXPECT_EQ(en.copper, "Cu: 1.02 oz / sq. ft.");
+    EXPECT_EQ(en.power.substr(en.power.size() - 3), " mW");
+    AppSettings.Language = "deutsch";
+    const pcb::TrackLabels de = pcb::trackLabels(pcb::withSolved({.currentA = 0.5}, TrackSolve::Width));
+    EXPECT_EQ(de.current, "A = 500,0 mA");
+    EXPECT_EQ(de.thickness, "um = 1,38 mil");
+}
+
+TEST(PcbTrack, LabelsShowQuestionMarksForUnreadValues) {
+    AppSettings.Language = "deutsch";
+    const pcb::TrackLabels l =
+        pcb::trackLabels({.ambientC = -1000, .thicknessUm = -1, .widthMm = -1, .lengthMm = -1, .currentA = -1});
+    EXPECT_EQ(l.ambient, "°C = ?°F");
+    EXPECT_EQ(l.maximum, "°C = 284°F");
+    EXPECT_EQ(l.thickness, "um =?mil");
+    EXPECT_EQ(l.width, "mm =?mil");
+    EXPECT_EQ(l.length, "mm =?mil");
+    EXPECT_EQ(l.current, "A");
+    EXPECT_EQ(pcb::trackLabels({.maxC = 80}).rise, "dT = ?");
+    // 40 A on 5 mm × 35 µm over 10 mm lose 1.67 W: shown in W.
+    const std::string watts = pcb::trackLabels({.widthMm = 5, .currentA = 40}).power;
+    EXPECT_EQ(watts.substr(0, 4), "P = ");
+    EXPECT_EQ(watts.substr(watts.size() - 2), " W");
 }
 
 TEST(PcbTrack, ValidityRangesFollowTheModel) {
