@@ -233,6 +233,7 @@ void TCapacitor::createStandardValues() {
     StringGrid1->setDefaultColWidth(40);
     StringGrid1->setDefaultRowHeight(18);
     StringGrid1->setColWidth(0, 30);
+    StringGrid1->setColWidth(4, 48);   // room for the heading "ser/par"
 }
 
 void TCapacitor::createReactance() {
