@@ -293,6 +293,13 @@ void TCapacitor::drawCircuits() {
     }
 }
 
+namespace {
+constexpr const char* kAboveTenPicoDe = "gültig: größer als 10 pF";
+constexpr const char* kAboveTenPicoEn = "valid: above 10 pF";
+constexpr const char* kNotNegativeDe = "gültig: 0 und mehr";
+constexpr const char* kNotNegativeEn = "valid: 0 and above";
+}  // namespace
+
 void TCapacitor::SetCaptionsGerman() { applyTexts(false, "Kondensatoren"); }
 void TCapacitor::SetCaptionsEnglish() { applyTexts(true, "Capacitors"); }
 
@@ -327,6 +334,17 @@ void TCapacitor::applyTexts(bool english, const char* caption) {
         {RadioButtonKZ1, "Folien-/Keramik", "Foil /ceramic", nullptr, nullptr},
         {RadioButtonKZ2, "Tantal", "tantal", nullptr, nullptr},
         {RadioButtonKZ3, "SMD-Elko liegend", "SMD el. cap. axial", nullptr, nullptr},
+        // The ranges of the edits that turn red, whatever their unit.
+        {Edit1, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
+        {Edit2, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
+        {Edit3, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
+        {Edit4, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
+        {Edit5, nullptr, nullptr, kNotNegativeDe, kNotNegativeEn},
+        {Edit6, nullptr, nullptr, kNotNegativeDe, kNotNegativeEn},
+        {Edit7, nullptr, nullptr, kNotNegativeDe, kNotNegativeEn},
+        {Edit8, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
+        {Edit9, nullptr, nullptr, "gültig: größer als 0 Hz", "valid: above 0 Hz"},
+        {Edit11, nullptr, nullptr, "gültig: 10 pF ... 100 000 uF", "valid: 10 pF ... 100,000 uF"},
     };
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyCaptions(table, Inputs, english);

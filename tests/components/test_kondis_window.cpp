@@ -134,6 +134,8 @@ TEST_F(CapacitorWindow, EnglishTextsAndMarkings) {
     TCapacitor& w = open(true);
     EXPECT_EQ(w.caption(), "Capacitors");
     EXPECT_EQ(w.GroupBox6->caption(), "replacement values");
+    EXPECT_EQ(w.Edit2->hint(), "valid: above 10 pF");
+    EXPECT_EQ(w.Edit7->hint(), "valid: 0 and above");
     EXPECT_EQ(w.Label17->caption(), "standard value 120 uF (7.14%)");
     w.EditKZ1->userSetText("-47");
     EXPECT_EQ(w.Label21->caption(), "?");
