@@ -48,6 +48,7 @@
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
 #include "components/NTCPTC.h"
+#include "components/kondis.h"
 #include "components/tubes.h"
 #include "networks/coil.h"
 #include "platform/ini_file.h"
@@ -431,7 +432,11 @@ const FrameWindow kFrameWindows[] = {
     // The calculator keeps the button face; its captions follow the language at the next showing.
     FrameWindow{"unitcalc", opener(unitcalc), "SpeedButton4", "SpeedButton1", "", "", "",
                 kUnitcalcDe.c_str(), kUnitcalcEn.c_str(), false, "", "calcRMS",
-                "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", true, true}};
+                "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", true, true},
+    // The capacitor window saves nothing; it reads the language and the colour on show.
+    FrameWindow{"Capacitor", opener(Capacitor), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
+                kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {
