@@ -1,5 +1,6 @@
 #include "calculator/Einheiten_calc.h"
 
+#include "calculator/adc_resolution.h"
 #include "calculator/levels_sound.h"
 #include "calculator/unit_conversion.h"
 #include "core/number_text.h"
@@ -150,6 +151,13 @@ void Tunitcalc::connectHandlers() {
     inpol_k->OnClick = handler(this, &Tunitcalc::inpol_kClick);
     inpol_log->OnClick = handler(this, &Tunitcalc::inpol_logClick);
     for (CheckBox* c : CheckBoxX) recompute([this] { CalcMeans(); }, {c});
+
+    adcedit1->OnChange = handler(this, &Tunitcalc::adcedit1Change);
+    recompute([this] { CalcAdcValue(); }, {adcedit3, adcedit4, adcedit7, adcedit8});
+    adcedit5->OnChange = handler(this, &Tunitcalc::adcedit5Change);
+    adcedit6->OnChange = handler(this, &Tunitcalc::adcedit6Change);
+    ADCRadioButton1->OnClick = handler(this, &Tunitcalc::ADCRadioButton1Click);
+    ADCRadioButton2->OnClick = handler(this, &Tunitcalc::ADCRadioButton2Click);
 }
 
 // ---- the frame -------------------------------------------------------------------------
@@ -177,6 +185,8 @@ void Tunitcalc::FormShow(Control&) {
     ConvertTemperature();
     SolveQ();
     SetupQVariant();
+    CalcAdcValue();
+    CalcAdcSnr();
     FirstShowDone = true;
 }
 
@@ -468,4 +478,53 @@ void Tunitcalc::inpol_qClick(Control&) {
 void Tunitcalc::inpol_kClick(Control&) {
     enablePoints(true, true);
     InterpolateCubic();
+}
+
+// ---- tab 8: ADC resolution ---------------------------------------------------------------
+
+void Tunitcalc::CalcAdcSnr() {
+    const calc::AdcSnr snr = calc::CalcAdcSnr(adcedit1->text(), isEnglish());
+    adcedit4->setText(snr.maxCode);
+    Label101->setCaption(snr.snrText);
+}
+
+void Tunitcalc::CalcAdcValue() {
+    const bool voltageGiven = ADCRadioButton1->checked();
+    const calc::AdcValue v = calc::CalcAdcValue({.upperMv = adcedit3->text(),
+                                                 .lowerMv = adcedit7->text(),
+                                                 .maxCode = adcedit4->text(),
+                                                 .minCode = adcedit8->text(),
+                                                 .voltageMv = adcedit5->text(),
+                                                 .code = adcedit6->text(),
+                                                 .voltageGiven = voltageGiven});
+    Gauge1->setProgress(v.gaugePercent);
+    (voltageGiven ? adcedit6 : adcedit5)->setText(v.computed);
+    Label99->setCaption(v.lsbText);
+    Label100->setCaption(v.hexText);
+}
+
+void Tunitcalc::adcedit1Change(Control&) { CalcAdcSnr(); }
+
+void Tunitcalc::adcedit5Change(Control&) {
+    if (ADCRadioButton1->checked()) CalcAdcValue();
+}
+
+void Tunitcalc::adcedit6Change(Control&) {
+    if (ADCRadioButton2->checked()) CalcAdcValue();
+}
+
+void Tunitcalc::ADCRadioButton1Click(Control&) {
+    if (ADCRadioButton1->checked()) {
+        adcedit5->setEnabled(true);
+        adcedit6->setEnabled(false);
+    }
+    CalcAdcValue();
+}
+
+void Tunitcalc::ADCRadioButton2Click(Control&) {
+    if (ADCRadioButton2->checked()) {
+        adcedit5->setEnabled(false);
+        adcedit6->setEnabled(true);
+    }
+    CalcAdcValue();
 }

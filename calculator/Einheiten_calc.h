@@ -4,9 +4,9 @@
 // and volumes; tab 1 levels, audio voltage levels and AC voltages; tab 2
 // frequency, wavelength and period, run times and the line array; tab 3 Q,
 // bandwidth and band edges; tab 4 masses and temperatures; tab 5
-// interpolation and means. Each group recomputes when one of its inputs
+// interpolation and means; tab 8 ADC resolution. Each group recomputes when one of its inputs
 // changes; the numbers are in unit_conversion.h, levels_sound.h and
-// bandpass_interpolation.h.
+// bandpass_interpolation.h and adc_resolution.h.
 
 #include <array>
 
@@ -171,6 +171,29 @@ public:
     std::array<platform::Label*, 6> meanLabels;
     std::array<platform::CheckBox*, 4> CheckBoxX;    ///< `CheckBoxX1` .. `CheckBoxX4`, disabled
 
+    // Tab 8: ADC resolution.
+    platform::Label* Label92;               ///< "ADC-Auflösung Bit"
+    platform::Edit* adcedit1;               ///< resolution, bits
+    platform::Label* Label93;               ///< "Maximalwert ADC"
+    platform::Edit* adcedit4;               ///< the largest code
+    platform::Label* Label102;              ///< "Minimalwert ADC"
+    platform::Edit* adcedit8;               ///< the smallest code, disabled
+    platform::Label* Label94;               ///< "obere Referenz"
+    platform::Edit* adcedit3;               ///< upper reference, mV
+    platform::Label* Label96;               ///< "mV "
+    platform::Label* Label95;               ///< "untere Referenz"
+    platform::Edit* adcedit7;               ///< lower reference, mV, disabled
+    platform::Label* Label97;               ///< "mV "
+    platform::RadioButton* ADCRadioButton1; ///< the voltage is given
+    platform::Edit* adcedit5;               ///< input voltage, mV
+    platform::Label* Label98;               ///< "mV "
+    platform::RadioButton* ADCRadioButton2; ///< the code is given
+    platform::Edit* adcedit6;               ///< the code, decimal
+    platform::Label* Label99;               ///< voltage per digit
+    platform::Label* Label100;              ///< the code in hexadecimal
+    platform::Label* Label101;              ///< signal-to-noise ratio
+    platform::Gauge* Gauge1;                ///< the voltage as a share of the reference span, per cent
+
     frame::WindowFrame Frame;
 
     void FormShow(platform::Control& sender);
@@ -194,6 +217,11 @@ public:
     void inpol_qClick(platform::Control& sender);
     void inpol_kClick(platform::Control& sender);
     void inpol_logClick(platform::Control& sender);
+    void adcedit1Change(platform::Control& sender);
+    void adcedit5Change(platform::Control& sender);
+    void adcedit6Change(platform::Control& sender);
+    void ADCRadioButton1Click(platform::Control& sender);
+    void ADCRadioButton2Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -218,6 +246,8 @@ public:
     void InterpolateLog();
     void CalcMeans();
     void RecalcInterpolation();
+    void CalcAdcSnr();
+    void CalcAdcValue();
 
     /// The largest denominator of the inch fractions, 2 .. 144.
     int MaxFraction = 12;
@@ -232,6 +262,7 @@ private:
     void createQTab(platform::Control* page);
     void createMassTab(platform::Control* page);
     void createInterpolationTab(platform::Control* page);
+    void createAdcTab(platform::Control* page);
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
     std::vector<frame::RangeHint> rangeHints();

@@ -24,6 +24,7 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {TabbedNotebook1->page(5), "Interpolation", "interpolation", nullptr, nullptr},
         {TabbedNotebook1->page(6), "Musik", "music", nullptr, nullptr},
         {TabbedNotebook1->page(7), "Dateigröße", "file size", nullptr, nullptr},
+        {TabbedNotebook1->page(8), "ADC", "ADC", nullptr, nullptr},
         // Tab 0.
         {GroupBox1, "Länge", "length", nullptr, nullptr},
         {GroupBox2, "Fläche", "area", nullptr, nullptr},
@@ -109,6 +110,15 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {inpol_log, "logarithmisch", "logarithmic", nullptr, nullptr},
         {Label42, nullptr, nullptr, "gesuchter Zielwert", "calculated target value"},
         {GroupBox20, "Mittelwert von X1 und X2", "Mean (average) value of X1 and X2", nullptr, nullptr},
+        // Tab 8.
+        {Label92, "ADC-Auflösung Bit", "ADC resolution bits", nullptr, nullptr},
+        {Label93, "Maximalwert ADC", "ADC maximum value", nullptr, nullptr},
+        {Label102, "Minimalwert ADC", "ADC minimum value", nullptr, nullptr},
+        {Label94, "obere Referenz", "upper reference", nullptr, nullptr},
+        {Label95, "untere Referenz", "lower reference", nullptr, nullptr},
+        {ADCRadioButton1, "Spannung", "voltage", nullptr, nullptr},
+        {ADCRadioButton2, "ADC-Wert (dezimal)", "ADC value (decimal)", nullptr, nullptr},
+        {Label100, nullptr, nullptr, "Hexadezimal-Wert", "hexadecimal value"},
     };
     return t;
 }

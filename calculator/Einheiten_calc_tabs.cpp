@@ -75,6 +75,7 @@ void Tunitcalc::createFrame() {
     createQTab(TabbedNotebook1->page(3));
     createMassTab(TabbedNotebook1->page(4));
     createInterpolationTab(TabbedNotebook1->page(5));
+    createAdcTab(TabbedNotebook1->page(8));
 }
 
 Label* Tunitcalc::resultLabel(Control* parent, const std::string& name, int left, int top, const std::string& text) {
@@ -332,4 +333,36 @@ void Tunitcalc::createInterpolationTab(Control* page) {
     }
     const char* const means[] = {"Label127", "Label124", "Label123", "Label126", "Label125", "Label128"};
     for (int i = 0; i < 6; ++i) meanLabels[i] = resultLabel(GroupBox20, means[i], 10, 56 + 24 * i);
+}
+
+void Tunitcalc::createAdcTab(Control* page) {
+    const auto row = [&](const char* labelName, const char* caption, Edit*& e, const char* editName, int top,
+                         const char* text) {
+        Label* l = label(page, labelName, 10, top + 4, caption);
+        e = numberEdit(*this, page, editName, 160, top, 100, text);
+        return l;
+    };
+    Label92 = row("Label92", "ADC-Auflösung Bit", adcedit1, "adcedit1", 12, "16");
+    Label93 = row("Label93", "Maximalwert ADC", adcedit4, "adcedit4", 40, "255");
+    Label102 = row("Label102", "Minimalwert ADC", adcedit8, "adcedit8", 68, "0");
+    adcedit8->setEnabled(false);
+    Label94 = row("Label94", "obere Referenz", adcedit3, "adcedit3", 104, "5000");
+    Label96 = label(page, "Label96", 266, 108, "mV ");
+    Label95 = row("Label95", "untere Referenz", adcedit7, "adcedit7", 132, "0");
+    adcedit7->setEnabled(false);
+    Label97 = label(page, "Label97", 266, 136, "mV ");
+    ADCRadioButton1 = radio(*this, page, "ADCRadioButton1", 10, 172, 146, "Spannung", true);
+    adcedit5 = numberEdit(*this, page, "adcedit5", 160, 170, 100, "1950");
+    Label98 = label(page, "Label98", 266, 174, "mV ");
+    ADCRadioButton2 = radio(*this, page, "ADCRadioButton2", 10, 200, 146, "ADC-Wert (dezimal)");
+    adcedit6 = numberEdit(*this, page, "adcedit6", 160, 198, 100, "adc");
+    adcedit6->setEnabled(false);
+    Label100 = resultLabel(page, "Label100", 300, 202, " ");
+    Label100->setShowHint(true);
+    Label99 = resultLabel(page, "Label99", 300, 174, " ");
+    Label101 = resultLabel(page, "Label101", 300, 16, " ");
+    Gauge1 = make<Gauge>(page, "Gauge1");
+    Gauge1->setBounds(10, 236, 400, 20);
+    Gauge1->setBackColor(colors::White);
+    Gauge1->setForeColor(colors::Blue);
 }

@@ -186,4 +186,44 @@ TEST_F(UnitcalcWindow, TheInterpolationMethodsEnableTheirPoints) {
     EXPECT_EQ(w.EditYi->text(), "1,333");
 }
 
+TEST_F(UnitcalcWindow, TheAdcTabShowsSixteenBitsAndSwitchesBetweenVoltageAndCode) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.adcedit4->text(), "65535");
+    EXPECT_EQ(w.adcedit6->text(), "25559");
+    EXPECT_EQ(w.Label100->caption(), "= 0000 63D7 h");
+    EXPECT_EQ(w.Label99->caption(), "= 76,3 uV / digit");
+    EXPECT_EQ(w.Label101->caption(), "Rauschabstand 96 dB");
+    EXPECT_EQ(w.Gauge1->progress(), 39);
+    EXPECT_FALSE(w.adcedit6->enabled());
+
+    w.ADCRadioButton2->userClick();
+    EXPECT_FALSE(w.adcedit5->enabled());
+    EXPECT_TRUE(w.adcedit6->enabled());
+    w.adcedit6->userSetText("65535");
+    EXPECT_EQ(w.adcedit5->text(), "5000,000");
+    EXPECT_EQ(w.Gauge1->progress(), 100);
+    // 32 bits: the largest code is beyond the small integers and still converts.
+    w.adcedit1->userSetText("32");
+    EXPECT_EQ(w.adcedit4->text(), "4294967295");
+    w.adcedit6->userSetText("4294967295");
+    EXPECT_EQ(w.adcedit5->text(), "5000,000");
+    EXPECT_EQ(w.Label100->caption(), "= FFFF FFFF h");
+    // 33 bits: no largest code, so no conversion.
+    w.adcedit1->userSetText("33");
+    EXPECT_EQ(w.adcedit4->text(), "?");
+    EXPECT_EQ(w.Label101->caption(), " ");
+    EXPECT_EQ(w.adcedit5->text(), "?");
+    EXPECT_EQ(w.Label99->caption(), " ");
+    EXPECT_EQ(w.Gauge1->progress(), 0);
+
+    w.adcedit1->userSetText("8");
+    w.ADCRadioButton1->userClick();
+    EXPECT_TRUE(w.adcedit5->enabled());
+    w.adcedit5->userSetText("1950");
+    EXPECT_EQ(w.adcedit6->text(), "99");
+    w.adcedit5->userSetText("5001");
+    EXPECT_EQ(w.adcedit6->text(), "?");
+    EXPECT_EQ(w.Label100->caption(), " ");
+}
+
 }  // namespace
