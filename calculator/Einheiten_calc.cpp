@@ -152,6 +152,14 @@ void Tunitcalc::connectHandlers() {
     inpol_log->OnClick = handler(this, &Tunitcalc::inpol_logClick);
     for (CheckBox* c : CheckBoxX) recompute([this] { CalcMeans(); }, {c});
 
+    recompute([this] { CalcBeatTimes(); },
+              {Edit25, Edit26, Edit27, RadioButtonBPM1, RadioButtonBPM2, RadioButtonBPM3});
+    recompute([this] { FillNoteTable(); }, {EditKammerton, CheckBox5});
+    Button2->OnClick = handler(this, &Tunitcalc::Button2Click);
+    Timer1->OnTimer = handler(this, &Tunitcalc::Timer1Timer);
+    Image3->OnClick = handler(this, &Tunitcalc::Image3Click);
+    SpeedButtonTapok->OnClick = handler(this, &Tunitcalc::SpeedButtonTapokClick);
+
     adcedit1->OnChange = handler(this, &Tunitcalc::adcedit1Change);
     recompute([this] { CalcAdcValue(); }, {adcedit3, adcedit4, adcedit7, adcedit8});
     adcedit5->OnChange = handler(this, &Tunitcalc::adcedit5Change);
@@ -185,6 +193,8 @@ void Tunitcalc::FormShow(Control&) {
     ConvertTemperature();
     SolveQ();
     SetupQVariant();
+    CalcBeatTimes();
+    FillNoteTable();
     CalcAdcValue();
     CalcAdcSnr();
     FirstShowDone = true;
@@ -478,6 +488,82 @@ void Tunitcalc::inpol_qClick(Control&) {
 void Tunitcalc::inpol_kClick(Control&) {
     enablePoints(true, true);
     InterpolateCubic();
+}
+
+// ---- tab 6: music tempo and notes ------------------------------------------------------
+
+void Tunitcalc::CalcBeatTimes() {
+    const calc::TempoMode mode = RadioButtonBPM2->checked()   ? calc::TempoMode::Bps
+                                 : RadioButtonBPM3->checked() ? calc::TempoMode::BeatTime
+                                                              : calc::TempoMode::Bpm;
+    const std::array<Edit*, 3> edits = {Edit25, Edit26, Edit27};
+    Edit* given = edits[std::size_t(mode)];
+    const calc::BeatTimes t = calc::CalcBeatTimes(mode, given->text());
+    for (Edit* e : edits) {
+        e->setEnabled(e == given);
+        e->setColor(colors::Window);
+    }
+    if (t.level == calc::TempoLevel::Doubtful) given->setColor(colors::Yellow);
+    if (t.level == calc::TempoLevel::Invalid) given->setColor(colors::Red);
+    // The given edit keeps its text; writing the others runs this again with the same texts.
+    if (given != Edit25) Edit25->setText(t.bpm);
+    if (given != Edit26) Edit26->setText(t.bps);
+    if (given != Edit27) Edit27->setText(t.beatMs);
+    showTexts(noteDurations, t.durations);
+}
+
+void Tunitcalc::FillNoteTable() {
+    const int widths[] = {27, 45, 55, 75};
+    for (int c = 0; c < 4; ++c) StringGrid3->setColWidth(c, widths[c]);
+    const bool english = isEnglish();
+    const char* const header[] = {"#", "Note en", english ? "Note ge" : "Note de",
+                                  english ? "Frequency (Hz)" : "Frequenz (Hz)"};
+    for (int c = 0; c < 4; ++c) StringGrid3->setCell(c, 0, header[c]);
+    const double a = IsNumberText(EditKammerton->text()) ? ParseNumber(EditKammerton->text()) : -1;
+    const bool valid = a >= 100 && a <= 1000;
+    EditKammerton->setColor(valid ? colors::Window : colors::Red);
+    for (int r = 1; r <= calc::kNoteCount; ++r) {
+        // Without a valid pitch always ascending.
+        const int i = (!valid || CheckBox5->checked()) ? r : calc::kNoteCount + 1 - r;
+        StringGrid3->setCell(0, r, std::to_string(i));
+        StringGrid3->setCell(1, r, calc::NoteNameEnglish(i));
+        StringGrid3->setCell(2, r, calc::NoteNameGerman(i));
+        StringGrid3->setCell(3, r, valid ? calc::NoteFrequencyText(calc::NoteFrequency(a, i)) : "?");
+    }
+}
+
+void Tunitcalc::TapBeat() {
+    if (Tap.tap()) {
+        Label134->setCaption("Start");
+        SpeedButtonTapok->setEnabled(false);
+        Image3->setVisible(true);
+        Timer1->setTimerEnabled(true);
+    }
+}
+
+void Tunitcalc::FinishTap() {
+    const calc::TapTempo::Result result = Tap.finish();
+    Label134->setCaption(result.text);
+    Timer1->setTimerEnabled(false);
+    Image3->setVisible(false);
+    SpeedButtonTapok->setEnabled(result.usable);
+}
+
+void Tunitcalc::Button2Click(Control&) { TapBeat(); }
+
+void Tunitcalc::Timer1Timer(Control&) {
+    if (Tap.tick()) FinishTap();
+}
+
+void Tunitcalc::Image3Click(Control&) { FinishTap(); }
+
+void Tunitcalc::SpeedButtonTapokClick(Control&) {
+    if (RadioButtonBPM3->checked()) {
+        Edit27->setText(formatFixed(Tap.period, 0));
+        return;
+    }
+    if (RadioButtonBPM2->checked()) RadioButtonBPM1->setChecked(true);
+    Edit25->setText(LocalizeDecimalMark(formatFixed(Tap.bpm, 1), 0));
 }
 
 // ---- tab 8: ADC resolution ---------------------------------------------------------------

@@ -4,13 +4,14 @@
 // and volumes; tab 1 levels, audio voltage levels and AC voltages; tab 2
 // frequency, wavelength and period, run times and the line array; tab 3 Q,
 // bandwidth and band edges; tab 4 masses and temperatures; tab 5
-// interpolation and means; tab 8 ADC resolution. Each group recomputes when one of its inputs
+// interpolation and means; tab 6 music tempo and notes; tab 8 ADC resolution. Each group recomputes when one of its inputs
 // changes; the numbers are in unit_conversion.h, levels_sound.h and
-// bandpass_interpolation.h and adc_resolution.h.
+// bandpass_interpolation.h, music_tempo.h and adc_resolution.h.
 
 #include <array>
 
 #include "calculator/bandpass_interpolation.h"
+#include "calculator/music_tempo.h"
 #include "frame/range_rules.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
@@ -171,6 +172,26 @@ public:
     std::array<platform::Label*, 6> meanLabels;
     std::array<platform::CheckBox*, 4> CheckBoxX;    ///< `CheckBoxX1` .. `CheckBoxX4`, disabled
 
+    // Tab 6: music tempo.
+    platform::GroupBox* GroupBox13;         ///< "BPM"
+    platform::RadioButton* RadioButtonBPM1; ///< the tempo given in beats per minute
+    platform::Edit* Edit25;                 ///< beats per minute
+    platform::RadioButton* RadioButtonBPM2; ///< the tempo given in beats per second
+    platform::Edit* Edit26;                 ///< beats per second
+    platform::RadioButton* RadioButtonBPM3; ///< the tempo given as the beat time
+    platform::Edit* Edit27;                 ///< beat time, ms
+    std::array<platform::Label*, 8> noteDurations;   ///< `Label69` .. `Label76`: T4 .. T1/16
+    platform::Button* Button2;              ///< "tap": one tap on each beat
+    platform::Label* Label134;              ///< the tap result
+    platform::SpeedButton* SpeedButtonTapok;   ///< takes the tapped tempo over
+    platform::Image* Image3;                ///< shown while a tap measurement runs; a click ends it
+    // Tab 6: notes.
+    platform::GroupBox* GroupBox15;         ///< "Frequenz-Ton-Umrechnung"
+    platform::Label* Label133;              ///< "Kammerton a' : (Hz)"
+    platform::Edit* EditKammerton;          ///< concert pitch a' (A4), Hz
+    platform::CheckBox* CheckBox5;          ///< "^": ascending order
+    platform::StringGrid* StringGrid3;      ///< the note table: index, English and German name, frequency
+
     // Tab 8: ADC resolution.
     platform::Label* Label92;               ///< "ADC-Auflösung Bit"
     platform::Edit* adcedit1;               ///< resolution, bits
@@ -217,6 +238,10 @@ public:
     void inpol_qClick(platform::Control& sender);
     void inpol_kClick(platform::Control& sender);
     void inpol_logClick(platform::Control& sender);
+    void Button2Click(platform::Control& sender);
+    void Timer1Timer(platform::Control& sender);
+    void Image3Click(platform::Control& sender);
+    void SpeedButtonTapokClick(platform::Control& sender);
     void adcedit1Change(platform::Control& sender);
     void adcedit5Change(platform::Control& sender);
     void adcedit6Change(platform::Control& sender);
@@ -246,6 +271,10 @@ public:
     void InterpolateLog();
     void CalcMeans();
     void RecalcInterpolation();
+    void CalcBeatTimes();
+    void FillNoteTable();
+    void TapBeat();
+    void FinishTap();
     void CalcAdcSnr();
     void CalcAdcValue();
 
@@ -253,6 +282,8 @@ public:
     int MaxFraction = 12;
     /// The window was shown once.
     bool FirstShowDone = false;
+    /// The tap tempo's measurement.
+    calc::TapTempo Tap;
 
 private:
     void createFrame();
@@ -262,6 +293,7 @@ private:
     void createQTab(platform::Control* page);
     void createMassTab(platform::Control* page);
     void createInterpolationTab(platform::Control* page);
+    void createMusicTab(platform::Control* page);
     void createAdcTab(platform::Control* page);
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();

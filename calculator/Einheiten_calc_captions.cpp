@@ -110,6 +110,15 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {inpol_log, "logarithmisch", "logarithmic", nullptr, nullptr},
         {Label42, nullptr, nullptr, "gesuchter Zielwert", "calculated target value"},
         {GroupBox20, "Mittelwert von X1 und X2", "Mean (average) value of X1 and X2", nullptr, nullptr},
+        // Tab 6.
+        {GroupBox13, "BPM", "BPM", nullptr, nullptr},
+        {RadioButtonBPM3, "Taktzeit T (ms)", "beat T (ms)", nullptr, nullptr},
+        {Button2, nullptr, nullptr, "klicken im Takt zur BPM-Bestimmung", "click on each beat to determine BPM"},
+        {SpeedButtonTapok, nullptr, nullptr, "klicken um ermittelten BPM-Wert für Umrechnung zu nutzen",
+         "click to use determined BPM for calculation"},
+        {GroupBox15, "Frequenz-Ton-Umrechnung", "Frequency tone calculation", nullptr, nullptr},
+        {Label133, "Kammerton a' : (Hz)", "concert pitch A4 : (Hz)", nullptr, nullptr},
+        {CheckBox5, nullptr, nullptr, "aufsteigend", "ascending"},
         // Tab 8.
         {Label92, "ADC-Auflösung Bit", "ADC resolution bits", nullptr, nullptr},
         {Label93, "Maximalwert ADC", "ADC maximum value", nullptr, nullptr},

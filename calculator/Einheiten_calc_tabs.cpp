@@ -75,6 +75,7 @@ void Tunitcalc::createFrame() {
     createQTab(TabbedNotebook1->page(3));
     createMassTab(TabbedNotebook1->page(4));
     createInterpolationTab(TabbedNotebook1->page(5));
+    createMusicTab(TabbedNotebook1->page(6));
     createAdcTab(TabbedNotebook1->page(8));
 }
 
@@ -333,6 +334,47 @@ void Tunitcalc::createInterpolationTab(Control* page) {
     }
     const char* const means[] = {"Label127", "Label124", "Label123", "Label126", "Label125", "Label128"};
     for (int i = 0; i < 6; ++i) meanLabels[i] = resultLabel(GroupBox20, means[i], 10, 56 + 24 * i);
+}
+
+void Tunitcalc::createMusicTab(Control* page) {
+    GroupBox13 = groupBox(*this, page, "GroupBox13", 4, 2, 360, 292);
+    RadioButtonBPM1 = radio(*this, GroupBox13, "RadioButtonBPM1", 10, 22, 130, "BPM", true);
+    Edit25 = numberEdit(*this, GroupBox13, "Edit25", 150, 20, 80, "120");
+    RadioButtonBPM2 = radio(*this, GroupBox13, "RadioButtonBPM2", 10, 48, 130, "BPS");
+    Edit26 = numberEdit(*this, GroupBox13, "Edit26", 150, 46, 80, "");
+    RadioButtonBPM3 = radio(*this, GroupBox13, "RadioButtonBPM3", 10, 74, 130, "Taktzeit T (ms)");
+    Edit27 = numberEdit(*this, GroupBox13, "Edit27", 150, 72, 80, "");
+    Edit26->setEnabled(false);
+    Edit27->setEnabled(false);
+    for (int i = 0; i < 8; ++i)
+        noteDurations[i] = resultLabel(GroupBox13, "Label" + std::to_string(69 + i), 10 + 170 * (i / 4),
+                                       108 + 22 * (i % 4));
+    Button2 = button(*this, GroupBox13, "Button2", 10, 206, 60, "tap");
+    Button2->setShowHint(true);
+    Image3 = make<Image>(GroupBox13, "Image3");
+    Image3->setBounds(78, 206, 21, 21);
+    Image3->setVisible(false);
+    Image3->setCursor(Cursor::Hand);
+    SpeedButtonTapok = make<SpeedButton>(GroupBox13, "SpeedButtonTapok");
+    SpeedButtonTapok->setBounds(106, 206, 40, 21);
+    SpeedButtonTapok->setCaption("ok");
+    SpeedButtonTapok->setEnabled(false);
+    SpeedButtonTapok->setShowHint(true);
+    Label134 = label(GroupBox13, "Label134", 10, 238, "ms / BPM");
+
+    GroupBox15 = groupBox(*this, page, "GroupBox15", 370, 2, 364, 292);
+    Label133 = label(GroupBox15, "Label133", 10, 22, "Kammerton a' : (Hz)");
+    EditKammerton = numberEdit(*this, GroupBox15, "EditKammerton", 170, 18, 70, "440");
+    CheckBox5 = checkBox(GroupBox15, "CheckBox5", 260, 20, 40, "^", true);
+    CheckBox5->setShowHint(true);
+    StringGrid3 = make<StringGrid>(GroupBox15, "StringGrid3");
+    StringGrid3->setBounds(10, 46, 344, 238);
+    StringGrid3->setColCount(4);
+    StringGrid3->setRowCount(calc::kNoteCount + 1);
+    StringGrid3->setFixedCols(0);
+    StringGrid3->setFixedRows(1);
+    StringGrid3->setDefaultRowHeight(18);
+    StringGrid3->setEditable(false);
 }
 
 void Tunitcalc::createAdcTab(Control* page) {

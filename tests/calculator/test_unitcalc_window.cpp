@@ -226,4 +226,65 @@ TEST_F(UnitcalcWindow, TheAdcTabShowsSixteenBitsAndSwitchesBetweenVoltageAndCode
     EXPECT_EQ(w.Label100->caption(), " ");
 }
 
+TEST_F(UnitcalcWindow, TheMusicTabConvertsTheTempoAndListsTheNotes) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.Edit26->text(), "2,000");
+    EXPECT_EQ(w.Edit27->text(), "500,0");
+    EXPECT_EQ(w.noteDurations[0]->caption(), "T4 = 2000,0 ms");
+    EXPECT_EQ(w.StringGrid3->cell(3, 0), "Frequenz (Hz)");
+    EXPECT_EQ(w.StringGrid3->cell(1, 58), "A4");
+    EXPECT_EQ(w.StringGrid3->cell(3, 58), "440,00");
+
+    w.RadioButtonBPM2->userClick();
+    EXPECT_TRUE(w.Edit26->enabled());
+    EXPECT_FALSE(w.Edit25->enabled());
+    w.Edit26->userSetText("16,667");
+    EXPECT_EQ(w.Edit26->color(), colors::Red);
+    EXPECT_EQ(w.Edit25->text(), "?");
+    EXPECT_EQ(w.Edit25->color(), colors::Window);
+    w.Edit26->userSetText("16,6");
+    EXPECT_EQ(w.Edit26->color(), colors::Yellow);
+    EXPECT_EQ(w.Edit25->text(), "996,0");
+
+    w.CheckBox5->userClick();
+    EXPECT_EQ(w.StringGrid3->cell(1, 1), "D#10");
+    EXPECT_EQ(w.StringGrid3->cell(1, 124), "C0");
+    w.EditKammerton->userSetText("1000,1");
+    EXPECT_EQ(w.EditKammerton->color(), colors::Red);
+    EXPECT_EQ(w.StringGrid3->cell(1, 1), "C0");
+    EXPECT_EQ(w.StringGrid3->cell(3, 1), "?");
+}
+
+TEST_F(UnitcalcWindow, TappedTempoIsTakenOverIntoTheCheckedMode) {
+    Tunitcalc& w = open();
+    w.RadioButtonBPM2->userClick();
+    // Taps within the first tick measure no period.
+    w.Button2->userClick();
+    w.Button2->userClick();
+    EXPECT_TRUE(w.Image3->visible());
+    EXPECT_TRUE(w.Timer1->timerEnabled());
+    for (int i = 0; i < 26; ++i) w.Timer1->tick();
+    EXPECT_EQ(w.Label134->caption(), "??? BPM");
+    EXPECT_FALSE(w.SpeedButtonTapok->enabled());
+    EXPECT_FALSE(w.Timer1->timerEnabled());
+    // Six beats of 500 ms, ended by a click on the picture.
+    w.Button2->userClick();
+    EXPECT_EQ(w.Label134->caption(), "Start");
+    for (int beat = 0; beat < 6; ++beat) {
+        for (int i = 0; i < 5; ++i) w.Timer1->tick();
+        w.Button2->userClick();
+    }
+    w.Image3->userClick();
+    EXPECT_EQ(w.Label134->caption(), "T = 500 ms, 6 Beats, = 120,0 BPM");
+    EXPECT_FALSE(w.Image3->visible());
+    ASSERT_TRUE(w.SpeedButtonTapok->enabled());
+    w.SpeedButtonTapok->userClick();
+    EXPECT_TRUE(w.RadioButtonBPM1->checked());
+    EXPECT_EQ(w.Edit25->text(), "120,0");
+    EXPECT_EQ(w.Edit26->text(), "2,000");
+    w.RadioButtonBPM3->userClick();
+    w.SpeedButtonTapok->userClick();
+    EXPECT_EQ(w.Edit27->text(), "500");
+}
+
 }  // namespace
