@@ -1,6 +1,7 @@
 #include "calculator/Einheiten_calc.h"
 
 #include "calculator/adc_resolution.h"
+#include "calculator/dmx_rgbw.h"
 #include "calculator/levels_sound.h"
 #include "calculator/unit_conversion.h"
 #include "core/number_text.h"
@@ -160,6 +161,29 @@ void Tunitcalc::connectHandlers() {
     Image3->OnClick = handler(this, &Tunitcalc::Image3Click);
     SpeedButtonTapok->OnClick = handler(this, &Tunitcalc::SpeedButtonTapokClick);
 
+    for (ScrollBar* bar : {ScrollBar12, ScrollBar13})
+        bar->OnChange = [this](Control&) {
+            CalcDmxBanks();
+            if (RadioButtonDMX1->checked())
+                BankToDmxAddress();
+            else
+                DmxAddressToBank();
+        };
+    ComboBox6->OnChange = handler(this, &Tunitcalc::ComboBox6Change);
+    RadioButtonDMX1->OnClick = handler(this, &Tunitcalc::RadioButtonDMX1Click);
+    RadioButtonDMX2->OnClick = handler(this, &Tunitcalc::RadioButtonDMX2Click);
+    for (Edit* e : {Edit37, Edit38})
+        e->OnChange = [this](Control&) {
+            if (RadioButtonDMX1->checked()) BankToDmxAddress();
+        };
+    Edit39->OnChange = [this](Control&) {
+        if (RadioButtonDMX2->checked()) DmxAddressToBank();
+    };
+    for (ScrollBar* bar : colourBars) bar->OnChange = [this](Control&) { MixRgbw(); };
+    recompute([this] { MixRgbw(); }, {CheckBox1});
+    colourLabels[3]->OnClick = handler(this, &Tunitcalc::Label108Click);
+    Label110->OnDblClick = handler(this, &Tunitcalc::Label110DblClick);
+
     adcedit1->OnChange = handler(this, &Tunitcalc::adcedit1Change);
     recompute([this] { CalcAdcValue(); }, {adcedit3, adcedit4, adcedit7, adcedit8});
     adcedit5->OnChange = handler(this, &Tunitcalc::adcedit5Change);
@@ -197,6 +221,9 @@ void Tunitcalc::FormShow(Control&) {
     FillNoteTable();
     CalcAdcValue();
     CalcAdcSnr();
+    SetGridHeaders();
+    MixRgbw();
+    CalcDmxBanks();
     FirstShowDone = true;
 }
 
@@ -614,3 +641,104 @@ void Tunitcalc::ADCRadioButton2Click(Control&) {
     }
     CalcAdcValue();
 }
+
+// ---- tab 10: DMX banks and RGBW colour ------------------------------------------------------
+
+void Tunitcalc::SetGridHeaders() {
+    const bool english = isEnglish();
+    const char* const dmx[] = {"#", english ? "bank" : "Bank", english ? "start" : "Start", english ? "end" : "Ende",
+                               english ? "width" : "Breite"};
+    for (int c = 0; c < 5; ++c) StringGrid2->setCell(c, 0, dmx[c]);
+}
+
+void Tunitcalc::CalcDmxBanks() {
+    const bool english = isEnglish();
+    const int ch = ScrollBar12->position();
+    const int top = ScrollBar13->position();
+    Label113->setCaption((english ? "channels per bank " : "Kanäle pro Bank ") + std::to_string(ch));
+    Label114->setCaption((english ? "highest DMX address: " : "höchster DMX-Kanal: ") + std::to_string(top));
+    const std::vector<calc::DmxBank> banks = calc::CalcDmxBanks(ch, top);
+    Label119->setCaption((english ? "max. banks " : "maximale Bankanzahl ") + std::to_string(banks.size()));
+    StringGrid2->setRowCount(int(banks.size()) + 1);
+    for (const calc::DmxBank& b : banks) {
+        StringGrid2->setCell(0, b.number, std::to_string(b.number));
+        StringGrid2->setCell(1, b.number, "B" + std::to_string(b.number));
+        StringGrid2->setCell(2, b.number, std::to_string(b.start));
+        StringGrid2->setCell(3, b.number, std::to_string(b.end));
+        StringGrid2->setCell(4, b.number, std::to_string(b.width));
+    }
+}
+
+namespace {
+
+int smallIntegerOr(const std::string& text, int fallback) {
+    return IsSmallIntegerText(text) ? std::stoi(text) : fallback;
+}
+
+}  // namespace
+
+void Tunitcalc::DmxAddressToBank() {
+    const int address = smallIntegerOr(Edit39->text(), -1);
+    const std::optional<calc::BankChannel> bc = calc::DmxAddressToBank(address, ScrollBar12->position());
+    if (!bc) {
+        Edit37->setText("?");
+        Edit38->setText("?");
+        return;
+    }
+    Edit37->setText(std::to_string(bc->bank));
+    Edit38->setText(std::to_string(bc->channel));
+    Edit39->setColor(address > ScrollBar13->position() ? colors::Yellow : colors::Window);
+}
+
+void Tunitcalc::BankToDmxAddress() {
+    const std::optional<int> address = calc::BankToDmxAddress(
+        smallIntegerOr(Edit37->text(), -1), smallIntegerOr(Edit38->text(), -1), ScrollBar12->position());
+    if (!address) {
+        Edit39->setText("?");
+        return;
+    }
+    Edit39->setText(std::to_string(*address));
+    const Color c = *address > ScrollBar13->position() ? colors::Yellow : colors::Window;
+    Edit37->setColor(c);
+    Edit38->setColor(c);
+}
+
+void Tunitcalc::ComboBox6Change(Control&) {
+    static const int presets[][2] = {{16, 192}, {16, 512}, {20, 512}, {32, 512}, {40, 512}};
+    const int i = ComboBox6->itemIndex();
+    const int* p = (i >= 0 && i < 5) ? presets[i] : presets[0];
+    ScrollBar12->setPosition(p[0]);
+    ScrollBar13->setPosition(p[1]);
+}
+
+void Tunitcalc::RadioButtonDMX1Click(Control&) {
+    Edit37->setEnabled(true);
+    Edit38->setEnabled(true);
+    Edit39->setEnabled(false);
+}
+
+void Tunitcalc::RadioButtonDMX2Click(Control&) {
+    Edit37->setEnabled(false);
+    Edit38->setEnabled(false);
+    Edit39->setEnabled(true);
+}
+
+void Tunitcalc::MixRgbw() {
+    const bool english = isEnglish();
+    const char* const names[][2] = {{"R (rot): ", "R (red): "},
+                                    {"G (grün): ", "G (green): "},
+                                    {"B (blau): ", "B (blue): "},
+                                    {"W (weiß): ", "W (white): "}};
+    for (int i = 0; i < 4; ++i)
+        colourLabels[i]->setCaption(names[i][english] + std::to_string(colourBars[i]->position()));
+    const calc::RgbwMix m = calc::MixRgbw(colourBars[0]->position(), colourBars[1]->position(),
+                                          colourBars[2]->position(), colourBars[3]->position(), CheckBox1->checked(),
+                                          english);
+    Label109->setCaption(m.rgbText);
+    Label110->setCaption(m.htmlText);
+    Panel2->setColor(Color(m.colour));
+}
+
+void Tunitcalc::Label108Click(Control&) { CheckBox1->setChecked(!CheckBox1->checked()); }
+
+void Tunitcalc::Label110DblClick(Control&) { services().setClipboardText(Label110->caption().substr(6, 7)); }

@@ -6,7 +6,7 @@
 // bandwidth and band edges; tab 4 masses and temperatures; tab 5
 // interpolation and means; tab 6 music tempo and notes; tab 8 ADC resolution. Each group recomputes when one of its inputs
 // changes; the numbers are in unit_conversion.h, levels_sound.h and
-// bandpass_interpolation.h, music_tempo.h and adc_resolution.h.
+// bandpass_interpolation.h, music_tempo.h, adc_resolution.h and dmx_rgbw.h.
 
 #include <array>
 
@@ -215,6 +215,32 @@ public:
     platform::Label* Label101;              ///< signal-to-noise ratio
     platform::Gauge* Gauge1;                ///< the voltage as a share of the reference span, per cent
 
+    // Tab 10: DMX banks.
+    platform::GroupBox* GroupBox17;         ///< "Bank-Verwaltung"
+    platform::ScrollBar* ScrollBar12;       ///< channels per bank, 5 .. 100
+    platform::ScrollBar* ScrollBar13;       ///< highest DMX address in use, 128 .. 512
+    platform::Label* Label113;              ///< channels per bank
+    platform::Label* Label114;              ///< highest address
+    platform::Label* Label119;              ///< number of banks
+    platform::ComboBox* ComboBox6;          ///< the set-ups
+    platform::StringGrid* StringGrid2;      ///< one row per bank: number, name, start, end, width
+    platform::RadioButton* RadioButtonDMX1; ///< bank and channel given
+    platform::Label* Label116;              ///< "Bank:"
+    platform::Edit* Edit37;                 ///< bank
+    platform::Label* Label117;              ///< "Kanal:"
+    platform::Edit* Edit38;                 ///< channel
+    platform::RadioButton* RadioButtonDMX2; ///< the address given
+    platform::Label* Label118;              ///< "DMX-Adresse:"
+    platform::Edit* Edit39;                 ///< DMX address
+    // Tab 10: RGBW colour.
+    platform::GroupBox* GroupBox19;         ///< "RGB(W) Farbdarstellung"
+    std::array<platform::ScrollBar*, 4> colourBars;   ///< `ScrollBar7` .. `ScrollBar10`: red, green, blue, white
+    std::array<platform::Label*, 4> colourLabels;     ///< `Label105` .. `Label108`
+    platform::CheckBox* CheckBox1;          ///< white added to red, green and blue
+    platform::Label* Label109;              ///< the resulting RGB values
+    platform::Label* Label110;              ///< "HTML: " and the colour code; a double click copies the code
+    platform::Panel* Panel2;                ///< shows the colour
+
     frame::WindowFrame Frame;
 
     void FormShow(platform::Control& sender);
@@ -242,6 +268,11 @@ public:
     void Timer1Timer(platform::Control& sender);
     void Image3Click(platform::Control& sender);
     void SpeedButtonTapokClick(platform::Control& sender);
+    void ComboBox6Change(platform::Control& sender);
+    void RadioButtonDMX1Click(platform::Control& sender);
+    void RadioButtonDMX2Click(platform::Control& sender);
+    void Label108Click(platform::Control& sender);
+    void Label110DblClick(platform::Control& sender);
     void adcedit1Change(platform::Control& sender);
     void adcedit5Change(platform::Control& sender);
     void adcedit6Change(platform::Control& sender);
@@ -275,6 +306,11 @@ public:
     void FillNoteTable();
     void TapBeat();
     void FinishTap();
+    void SetGridHeaders();
+    void CalcDmxBanks();
+    void DmxAddressToBank();
+    void BankToDmxAddress();
+    void MixRgbw();
     void CalcAdcSnr();
     void CalcAdcValue();
 
@@ -295,6 +331,7 @@ private:
     void createInterpolationTab(platform::Control* page);
     void createMusicTab(platform::Control* page);
     void createAdcTab(platform::Control* page);
+    void createDmxTab(platform::Control* page);
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
     std::vector<frame::RangeHint> rangeHints();

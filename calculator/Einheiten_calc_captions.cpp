@@ -128,6 +128,17 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {ADCRadioButton1, "Spannung", "voltage", nullptr, nullptr},
         {ADCRadioButton2, "ADC-Wert (dezimal)", "ADC value (decimal)", nullptr, nullptr},
         {Label100, nullptr, nullptr, "Hexadezimal-Wert", "hexadecimal value"},
+        // Tab 10.
+        {TabbedNotebook1->page(10), "DMX", "DMX", nullptr, nullptr},
+        {GroupBox17, "Bank-Verwaltung", "bank managment", nullptr, nullptr},
+        {RadioButtonDMX1, "Bank, Kanal", "bank && channel", nullptr, nullptr},
+        {RadioButtonDMX2, "DMX-Adresse", "DMX-addr.:", nullptr, nullptr},
+        {Label116, "Bank:", "bank:", nullptr, nullptr},
+        {Label117, "Kanal:", "channel:", nullptr, nullptr},
+        {Label118, "DMX-Adresse:", "DMX-addr:", nullptr, nullptr},
+        {GroupBox19, "RGB(W) Farbdarstellung", "RGB(W) color setting", nullptr, nullptr},
+        {Label110, nullptr, nullptr, "HTML-Farbcode (Doppelklick, um Wert in die Zwischenablage zu kopieren)",
+         "HTML color code (double click to copy value to clipboard)"},
     };
     return t;
 }

@@ -77,6 +77,7 @@ void Tunitcalc::createFrame() {
     createInterpolationTab(TabbedNotebook1->page(5));
     createMusicTab(TabbedNotebook1->page(6));
     createAdcTab(TabbedNotebook1->page(8));
+    createDmxTab(TabbedNotebook1->page(10));
 }
 
 Label* Tunitcalc::resultLabel(Control* parent, const std::string& name, int left, int top, const std::string& text) {
@@ -407,4 +408,55 @@ void Tunitcalc::createAdcTab(Control* page) {
     Gauge1->setBounds(10, 236, 400, 20);
     Gauge1->setBackColor(colors::White);
     Gauge1->setForeColor(colors::Blue);
+}
+
+void Tunitcalc::createDmxTab(Control* page) {
+    GroupBox17 = groupBox(*this, page, "GroupBox17", 4, 2, 400, 292);
+    Label113 = label(GroupBox17, "Label113", 10, 18);
+    ScrollBar12 = scrollBar(GroupBox17, "ScrollBar12", 10, 34, 150, 16, 5, 100);
+    ScrollBar12->setLargeChange(8);
+    Label114 = label(GroupBox17, "Label114", 10, 56);
+    ScrollBar13 = scrollBar(GroupBox17, "ScrollBar13", 10, 72, 150, 192, 128, 512);
+    ScrollBar13->setLargeChange(8);
+    Label119 = label(GroupBox17, "Label119", 10, 96);
+    ComboBox6 = comboBox(GroupBox17, "ComboBox6", 10, 116, 150,
+                         {"16/192 DMX Mixer", "16/512 PC Software", "20/512 PC Software", "32/512 PC Software",
+                          "40/512 PC Software"},
+                         -1, ComboStyle::DropDown);
+    ComboBox6->setText("DMX Setup");
+    RadioButtonDMX1 = radio(*this, GroupBox17, "RadioButtonDMX1", 10, 150, 150, "Bank, Kanal", true);
+    Label116 = label(GroupBox17, "Label116", 10, 176, "Bank:");
+    Edit37 = numberEdit(*this, GroupBox17, "Edit37", 90, 172, 60, "1");
+    Label117 = label(GroupBox17, "Label117", 10, 202, "Kanal:");
+    Edit38 = numberEdit(*this, GroupBox17, "Edit38", 90, 198, 60, "1");
+    RadioButtonDMX2 = radio(*this, GroupBox17, "RadioButtonDMX2", 10, 230, 150, "DMX-Adresse");
+    Label118 = label(GroupBox17, "Label118", 10, 256, "DMX-Adresse:");
+    Edit39 = numberEdit(*this, GroupBox17, "Edit39", 90, 252, 60, "1");
+    Edit39->setEnabled(false);
+    StringGrid2 = make<StringGrid>(GroupBox17, "StringGrid2");
+    StringGrid2->setBounds(168, 16, 226, 268);
+    StringGrid2->setColCount(5);
+    StringGrid2->setFixedCols(0);
+    StringGrid2->setFixedRows(1);
+    StringGrid2->setDefaultRowHeight(18);
+    StringGrid2->setEditable(false);
+    const int widths[] = {24, 38, 42, 42, 50};
+    for (int c = 0; c < 5; ++c) StringGrid2->setColWidth(c, widths[c]);
+
+    GroupBox19 = groupBox(*this, page, "GroupBox19", 500, 2, 234, 292);
+    const char* const bars[] = {"ScrollBar7", "ScrollBar8", "ScrollBar9", "ScrollBar10"};
+    for (int i = 0; i < 4; ++i) {
+        colourLabels[i] = label(GroupBox19, "Label" + std::to_string(105 + i), 10, 18 + 40 * i);
+        colourBars[i] = scrollBar(GroupBox19, bars[i], 10, 34 + 40 * i, 190, 0, 0, 255);
+        colourBars[i]->setLargeChange(10);
+    }
+    CheckBox1 = checkBox(GroupBox19, "CheckBox1", 206, 154, 20, "");
+    colourLabels[3]->setCursor(Cursor::Hand);
+    Label109 = label(GroupBox19, "Label109", 10, 180);
+    Label110 = label(GroupBox19, "Label110", 10, 200);
+    Label110->setShowHint(true);
+    Label110->setCursor(Cursor::Hand);
+    Panel2 = make<Panel>(GroupBox19, "Panel2");
+    Panel2->setBounds(10, 222, 214, 60);
+    Panel2->setColor(colors::Black);
 }

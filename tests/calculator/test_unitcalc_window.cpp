@@ -287,4 +287,58 @@ TEST_F(UnitcalcWindow, TappedTempoIsTakenOverIntoTheCheckedMode) {
     EXPECT_EQ(w.Edit27->text(), "500");
 }
 
+TEST_F(UnitcalcWindow, TheDmxTabListsTheBanksAndConvertsAddresses) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.Label119->caption(), "maximale Bankanzahl 12");
+    EXPECT_EQ(w.StringGrid2->rowCount(), 13);
+    EXPECT_EQ(w.StringGrid2->cell(2, 0), "Start");
+    EXPECT_EQ(w.StringGrid2->cell(2, 12), "177");
+    EXPECT_EQ(w.StringGrid2->cell(4, 12), "16");
+    w.Edit37->userSetText("32");
+    w.Edit38->userSetText("16");
+    EXPECT_EQ(w.Edit39->text(), "512");
+    EXPECT_EQ(w.Edit37->color(), colors::Yellow);
+    w.Edit37->userSetText("33");
+    EXPECT_EQ(w.Edit39->text(), "?");
+    // The last, partial bank of 20 channels.
+    w.ComboBox6->userChoose(2);
+    EXPECT_EQ(w.StringGrid2->rowCount(), 27);
+    EXPECT_EQ(w.StringGrid2->cell(4, 26), "12");
+    w.Edit37->userSetText("26");
+    w.Edit38->userSetText("1");
+    EXPECT_EQ(w.Edit39->text(), "501");
+    EXPECT_EQ(w.Edit37->color(), colors::Window);
+
+    w.RadioButtonDMX2->userClick();
+    EXPECT_TRUE(w.Edit39->enabled());
+    EXPECT_FALSE(w.Edit37->enabled());
+    w.ComboBox6->userChoose(0);
+    w.Edit39->userSetText("17");
+    EXPECT_EQ(w.Edit37->text(), "2");
+    EXPECT_EQ(w.Edit38->text(), "1");
+    w.Edit39->userSetText("200");
+    EXPECT_EQ(w.Edit39->color(), colors::Yellow);
+    w.Edit39->userSetText("513");
+    EXPECT_EQ(w.Edit37->text(), "?");
+    EXPECT_EQ(w.Edit38->text(), "?");
+}
+
+TEST_F(UnitcalcWindow, TheRgbwMixShowsItsCodeAndColourAndCopiesTheCode) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.Label110->caption(), "HTML: #000000");
+    EXPECT_EQ(w.Panel2->color(), colors::Black);
+    w.colourBars[0]->userScroll(200);
+    w.colourBars[3]->userScroll(100);
+    EXPECT_EQ(w.Label109->caption(), "resultierendes RGB: 200 / 0 / 0");
+    w.colourLabels[3]->userClick();
+    EXPECT_TRUE(w.CheckBox1->checked());
+    EXPECT_EQ(w.colourLabels[3]->caption(), "W (weiß): 100");
+    EXPECT_EQ(w.Label109->caption(), "resultierendes RGB: 255 / 100 / 100");
+    EXPECT_EQ(w.Label110->caption(), "HTML: #FF6464");
+    EXPECT_EQ(w.Panel2->color(), rgb(255, 100, 100));
+    w.Label110->userDblClick();
+    EXPECT_EQ(services_.clipboardText(), "#FF6464");
+    EXPECT_TRUE(messages().empty());
+}
+
 }  // namespace
