@@ -1,5 +1,7 @@
 #include "calculator/Einheiten_calc.h"
 
+#include "calculator/adc_resolution.h"
+#include "calculator/dmx_rgbw.h"
 #include "calculator/levels_sound.h"
 #include "calculator/unit_conversion.h"
 #include "core/number_text.h"
@@ -150,6 +152,44 @@ void Tunitcalc::connectHandlers() {
     inpol_k->OnClick = handler(this, &Tunitcalc::inpol_kClick);
     inpol_log->OnClick = handler(this, &Tunitcalc::inpol_logClick);
     for (CheckBox* c : CheckBoxX) recompute([this] { CalcMeans(); }, {c});
+
+    recompute([this] { CalcBeatTimes(); },
+              {Edit25, Edit26, Edit27, RadioButtonBPM1, RadioButtonBPM2, RadioButtonBPM3});
+    recompute([this] { FillNoteTable(); }, {EditKammerton, CheckBox5});
+    Button2->OnClick = handler(this, &Tunitcalc::Button2Click);
+    Timer1->OnTimer = handler(this, &Tunitcalc::Timer1Timer);
+    Image3->OnClick = handler(this, &Tunitcalc::Image3Click);
+    SpeedButtonTapok->OnClick = handler(this, &Tunitcalc::SpeedButtonTapokClick);
+
+    for (ScrollBar* bar : {ScrollBar12, ScrollBar13})
+        bar->OnChange = [this](Control&) {
+            CalcDmxBanks();
+            if (RadioButtonDMX1->checked())
+                BankToDmxAddress();
+            else
+                DmxAddressToBank();
+        };
+    ComboBox6->OnChange = handler(this, &Tunitcalc::ComboBox6Change);
+    RadioButtonDMX1->OnClick = handler(this, &Tunitcalc::RadioButtonDMX1Click);
+    RadioButtonDMX2->OnClick = handler(this, &Tunitcalc::RadioButtonDMX2Click);
+    for (Edit* e : {Edit37, Edit38})
+        e->OnChange = [this](Control&) {
+            if (RadioButtonDMX1->checked()) BankToDmxAddress();
+        };
+    Edit39->OnChange = [this](Control&) {
+        if (RadioButtonDMX2->checked()) DmxAddressToBank();
+    };
+    for (ScrollBar* bar : colourBars) bar->OnChange = [this](Control&) { MixRgbw(); };
+    recompute([this] { MixRgbw(); }, {CheckBox1});
+    colourLabels[3]->OnClick = handler(this, &Tunitcalc::Label108Click);
+    Label110->OnDblClick = handler(this, &Tunitcalc::Label110DblClick);
+
+    adcedit1->OnChange = handler(this, &Tunitcalc::adcedit1Change);
+    recompute([this] { CalcAdcValue(); }, {adcedit3, adcedit4, adcedit7, adcedit8});
+    adcedit5->OnChange = handler(this, &Tunitcalc::adcedit5Change);
+    adcedit6->OnChange = handler(this, &Tunitcalc::adcedit6Change);
+    ADCRadioButton1->OnClick = handler(this, &Tunitcalc::ADCRadioButton1Click);
+    ADCRadioButton2->OnClick = handler(this, &Tunitcalc::ADCRadioButton2Click);
 }
 
 // ---- the frame -------------------------------------------------------------------------
@@ -177,6 +217,13 @@ void Tunitcalc::FormShow(Control&) {
     ConvertTemperature();
     SolveQ();
     SetupQVariant();
+    CalcBeatTimes();
+    FillNoteTable();
+    CalcAdcValue();
+    CalcAdcSnr();
+    SetGridHeaders();
+    MixRgbw();
+    CalcDmxBanks();
     FirstShowDone = true;
 }
 
@@ -469,3 +516,229 @@ void Tunitcalc::inpol_kClick(Control&) {
     enablePoints(true, true);
     InterpolateCubic();
 }
+
+// ---- tab 6: music tempo and notes ------------------------------------------------------
+
+void Tunitcalc::CalcBeatTimes() {
+    const calc::TempoMode mode = RadioButtonBPM2->checked()   ? calc::TempoMode::Bps
+                                 : RadioButtonBPM3->checked() ? calc::TempoMode::BeatTime
+                                                              : calc::TempoMode::Bpm;
+    const std::array<Edit*, 3> edits = {Edit25, Edit26, Edit27};
+    Edit* given = edits[std::size_t(mode)];
+    const calc::BeatTimes t = calc::CalcBeatTimes(mode, given->text());
+    for (Edit* e : edits) {
+        e->setEnabled(e == given);
+        e->setColor(colors::Window);
+    }
+    if (t.level == calc::TempoLevel::Doubtful) given->setColor(colors::Yellow);
+    if (t.level == calc::TempoLevel::Invalid) given->setColor(colors::Red);
+    // The given edit keeps its text; writing the others runs this again with the same texts.
+    if (given != Edit25) Edit25->setText(t.bpm);
+    if (given != Edit26) Edit26->setText(t.bps);
+    if (given != Edit27) Edit27->setText(t.beatMs);
+    showTexts(noteDurations, t.durations);
+}
+
+void Tunitcalc::FillNoteTable() {
+    const int widths[] = {27, 45, 55, 75};
+    for (int c = 0; c < 4; ++c) StringGrid3->setColWidth(c, widths[c]);
+    const bool english = isEnglish();
+    const char* const header[] = {"#", "Note en", english ? "Note ge" : "Note de",
+                                  english ? "Frequency (Hz)" : "Frequenz (Hz)"};
+    for (int c = 0; c < 4; ++c) StringGrid3->setCell(c, 0, header[c]);
+    const double a = IsNumberText(EditKammerton->text()) ? ParseNumber(EditKammerton->text()) : -1;
+    const bool valid = a >= 100 && a <= 1000;
+    EditKammerton->setColor(valid ? colors::Window : colors::Red);
+    for (int r = 1; r <= calc::kNoteCount; ++r) {
+        // Without a valid pitch always ascending.
+        const int i = (!valid || CheckBox5->checked()) ? r : calc::kNoteCount + 1 - r;
+        StringGrid3->setCell(0, r, std::to_string(i));
+        StringGrid3->setCell(1, r, calc::NoteNameEnglish(i));
+        StringGrid3->setCell(2, r, calc::NoteNameGerman(i));
+        StringGrid3->setCell(3, r, valid ? calc::NoteFrequencyText(calc::NoteFrequency(a, i)) : "?");
+    }
+}
+
+void Tunitcalc::TapBeat() {
+    if (Tap.tap()) {
+        Label134->setCaption("Start");
+        SpeedButtonTapok->setEnabled(false);
+        Image3->setVisible(true);
+        Timer1->setTimerEnabled(true);
+    }
+}
+
+void Tunitcalc::FinishTap() {
+    const calc::TapTempo::Result result = Tap.finish();
+    Label134->setCaption(result.text);
+    Timer1->setTimerEnabled(false);
+    Image3->setVisible(false);
+    SpeedButtonTapok->setEnabled(result.usable);
+}
+
+void Tunitcalc::Button2Click(Control&) { TapBeat(); }
+
+void Tunitcalc::Timer1Timer(Control&) {
+    if (Tap.tick()) FinishTap();
+}
+
+void Tunitcalc::Image3Click(Control&) { FinishTap(); }
+
+void Tunitcalc::SpeedButtonTapokClick(Control&) {
+    if (RadioButtonBPM3->checked()) {
+        Edit27->setText(formatFixed(Tap.period, 0));
+        return;
+    }
+    if (RadioButtonBPM2->checked()) RadioButtonBPM1->setChecked(true);
+    Edit25->setText(LocalizeDecimalMark(formatFixed(Tap.bpm, 1), 0));
+}
+
+// ---- tab 8: ADC resolution ---------------------------------------------------------------
+
+void Tunitcalc::CalcAdcSnr() {
+    const calc::AdcSnr snr = calc::CalcAdcSnr(adcedit1->text(), isEnglish());
+    adcedit4->setText(snr.maxCode);
+    Label101->setCaption(snr.snrText);
+}
+
+void Tunitcalc::CalcAdcValue() {
+    const bool voltageGiven = ADCRadioButton1->checked();
+    const calc::AdcValue v = calc::CalcAdcValue({.upperMv = adcedit3->text(),
+                                                 .lowerMv = adcedit7->text(),
+                                                 .maxCode = adcedit4->text(),
+                                                 .minCode = adcedit8->text(),
+                                                 .voltageMv = adcedit5->text(),
+                                                 .code = adcedit6->text(),
+                                                 .voltageGiven = voltageGiven});
+    Gauge1->setProgress(v.gaugePercent);
+    (voltageGiven ? adcedit6 : adcedit5)->setText(v.computed);
+    Label99->setCaption(v.lsbText);
+    Label100->setCaption(v.hexText);
+}
+
+void Tunitcalc::adcedit1Change(Control&) { CalcAdcSnr(); }
+
+void Tunitcalc::adcedit5Change(Control&) {
+    if (ADCRadioButton1->checked()) CalcAdcValue();
+}
+
+void Tunitcalc::adcedit6Change(Control&) {
+    if (ADCRadioButton2->checked()) CalcAdcValue();
+}
+
+void Tunitcalc::ADCRadioButton1Click(Control&) {
+    if (ADCRadioButton1->checked()) {
+        adcedit5->setEnabled(true);
+        adcedit6->setEnabled(false);
+    }
+    CalcAdcValue();
+}
+
+void Tunitcalc::ADCRadioButton2Click(Control&) {
+    if (ADCRadioButton2->checked()) {
+        adcedit5->setEnabled(false);
+        adcedit6->setEnabled(true);
+    }
+    CalcAdcValue();
+}
+
+// ---- tab 10: DMX banks and RGBW colour ------------------------------------------------------
+
+void Tunitcalc::SetGridHeaders() {
+    const bool english = isEnglish();
+    const char* const dmx[] = {"#", english ? "bank" : "Bank", english ? "start" : "Start", english ? "end" : "Ende",
+                               english ? "width" : "Breite"};
+    for (int c = 0; c < 5; ++c) StringGrid2->setCell(c, 0, dmx[c]);
+}
+
+void Tunitcalc::CalcDmxBanks() {
+    const bool english = isEnglish();
+    const int ch = ScrollBar12->position();
+    const int top = ScrollBar13->position();
+    Label113->setCaption((english ? "channels per bank " : "Kanäle pro Bank ") + std::to_string(ch));
+    Label114->setCaption((english ? "highest DMX address: " : "höchster DMX-Kanal: ") + std::to_string(top));
+    const std::vector<calc::DmxBank> banks = calc::CalcDmxBanks(ch, top);
+    Label119->setCaption((english ? "max. banks " : "maximale Bankanzahl ") + std::to_string(banks.size()));
+    StringGrid2->setRowCount(int(banks.size()) + 1);
+    for (const calc::DmxBank& b : banks) {
+        StringGrid2->setCell(0, b.number, std::to_string(b.number));
+        StringGrid2->setCell(1, b.number, "B" + std::to_string(b.number));
+        StringGrid2->setCell(2, b.number, std::to_string(b.start));
+        StringGrid2->setCell(3, b.number, std::to_string(b.end));
+        StringGrid2->setCell(4, b.number, std::to_string(b.width));
+    }
+}
+
+namespace {
+
+int smallIntegerOr(const std::string& text, int fallback) {
+    return IsSmallIntegerText(text) ? std::stoi(text) : fallback;
+}
+
+}  // namespace
+
+void Tunitcalc::DmxAddressToBank() {
+    const int address = smallIntegerOr(Edit39->text(), -1);
+    const std::optional<calc::BankChannel> bc = calc::DmxAddressToBank(address, ScrollBar12->position());
+    if (!bc) {
+        Edit37->setText("?");
+        Edit38->setText("?");
+        return;
+    }
+    Edit37->setText(std::to_string(bc->bank));
+    Edit38->setText(std::to_string(bc->channel));
+    Edit39->setColor(address > ScrollBar13->position() ? colors::Yellow : colors::Window);
+}
+
+void Tunitcalc::BankToDmxAddress() {
+    const std::optional<int> address = calc::BankToDmxAddress(
+        smallIntegerOr(Edit37->text(), -1), smallIntegerOr(Edit38->text(), -1), ScrollBar12->position());
+    if (!address) {
+        Edit39->setText("?");
+        return;
+    }
+    Edit39->setText(std::to_string(*address));
+    const Color c = *address > ScrollBar13->position() ? colors::Yellow : colors::Window;
+    Edit37->setColor(c);
+    Edit38->setColor(c);
+}
+
+void Tunitcalc::ComboBox6Change(Control&) {
+    static const int presets[][2] = {{16, 192}, {16, 512}, {20, 512}, {32, 512}, {40, 512}};
+    const int i = ComboBox6->itemIndex();
+    const int* p = (i >= 0 && i < 5) ? presets[i] : presets[0];
+    ScrollBar12->setPosition(p[0]);
+    ScrollBar13->setPosition(p[1]);
+}
+
+void Tunitcalc::RadioButtonDMX1Click(Control&) {
+    Edit37->setEnabled(true);
+    Edit38->setEnabled(true);
+    Edit39->setEnabled(false);
+}
+
+void Tunitcalc::RadioButtonDMX2Click(Control&) {
+    Edit37->setEnabled(false);
+    Edit38->setEnabled(false);
+    Edit39->setEnabled(true);
+}
+
+void Tunitcalc::MixRgbw() {
+    const bool english = isEnglish();
+    const char* const names[][2] = {{"R (rot): ", "R (red): "},
+                                    {"G (grün): ", "G (green): "},
+                                    {"B (blau): ", "B (blue): "},
+                                    {"W (weiß): ", "W (white): "}};
+    for (int i = 0; i < 4; ++i)
+        colourLabels[i]->setCaption(names[i][english] + std::to_string(colourBars[i]->position()));
+    const calc::RgbwMix m = calc::MixRgbw(colourBars[0]->position(), colourBars[1]->position(),
+                                          colourBars[2]->position(), colourBars[3]->position(), CheckBox1->checked(),
+                                          english);
+    Label109->setCaption(m.rgbText);
+    Label110->setCaption(m.htmlText);
+    Panel2->setColor(Color(m.colour));
+}
+
+void Tunitcalc::Label108Click(Control&) { CheckBox1->setChecked(!CheckBox1->checked()); }
+
+void Tunitcalc::Label110DblClick(Control&) { services().setClipboardText(Label110->caption().substr(6, 7)); }

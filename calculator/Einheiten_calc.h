@@ -4,13 +4,14 @@
 // and volumes; tab 1 levels, audio voltage levels and AC voltages; tab 2
 // frequency, wavelength and period, run times and the line array; tab 3 Q,
 // bandwidth and band edges; tab 4 masses and temperatures; tab 5
-// interpolation and means. Each group recomputes when one of its inputs
+// interpolation and means; tab 6 music tempo and notes; tab 8 ADC resolution. Each group recomputes when one of its inputs
 // changes; the numbers are in unit_conversion.h, levels_sound.h and
-// bandpass_interpolation.h.
+// bandpass_interpolation.h, music_tempo.h, adc_resolution.h and dmx_rgbw.h.
 
 #include <array>
 
 #include "calculator/bandpass_interpolation.h"
+#include "calculator/music_tempo.h"
 #include "frame/range_rules.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
@@ -171,6 +172,75 @@ public:
     std::array<platform::Label*, 6> meanLabels;
     std::array<platform::CheckBox*, 4> CheckBoxX;    ///< `CheckBoxX1` .. `CheckBoxX4`, disabled
 
+    // Tab 6: music tempo.
+    platform::GroupBox* GroupBox13;         ///< "BPM"
+    platform::RadioButton* RadioButtonBPM1; ///< the tempo given in beats per minute
+    platform::Edit* Edit25;                 ///< beats per minute
+    platform::RadioButton* RadioButtonBPM2; ///< the tempo given in beats per second
+    platform::Edit* Edit26;                 ///< beats per second
+    platform::RadioButton* RadioButtonBPM3; ///< the tempo given as the beat time
+    platform::Edit* Edit27;                 ///< beat time, ms
+    std::array<platform::Label*, 8> noteDurations;   ///< `Label69` .. `Label76`: T4 .. T1/16
+    platform::Button* Button2;              ///< "tap": one tap on each beat
+    platform::Label* Label134;              ///< the tap result
+    platform::SpeedButton* SpeedButtonTapok;   ///< takes the tapped tempo over
+    platform::Image* Image3;                ///< shown while a tap measurement runs; a click ends it
+    // Tab 6: notes.
+    platform::GroupBox* GroupBox15;         ///< "Frequenz-Ton-Umrechnung"
+    platform::Label* Label133;              ///< "Kammerton a' : (Hz)"
+    platform::Edit* EditKammerton;          ///< concert pitch a' (A4), Hz
+    platform::CheckBox* CheckBox5;          ///< "^": ascending order
+    platform::StringGrid* StringGrid3;      ///< the note table: index, English and German name, frequency
+
+    // Tab 8: ADC resolution.
+    platform::Label* Label92;               ///< "ADC-Auflösung Bit"
+    platform::Edit* adcedit1;               ///< resolution, bits
+    platform::Label* Label93;               ///< "Maximalwert ADC"
+    platform::Edit* adcedit4;               ///< the largest code
+    platform::Label* Label102;              ///< "Minimalwert ADC"
+    platform::Edit* adcedit8;               ///< the smallest code, disabled
+    platform::Label* Label94;               ///< "obere Referenz"
+    platform::Edit* adcedit3;               ///< upper reference, mV
+    platform::Label* Label96;               ///< "mV "
+    platform::Label* Label95;               ///< "untere Referenz"
+    platform::Edit* adcedit7;               ///< lower reference, mV, disabled
+    platform::Label* Label97;               ///< "mV "
+    platform::RadioButton* ADCRadioButton1; ///< the voltage is given
+    platform::Edit* adcedit5;               ///< input voltage, mV
+    platform::Label* Label98;               ///< "mV "
+    platform::RadioButton* ADCRadioButton2; ///< the code is given
+    platform::Edit* adcedit6;               ///< the code, decimal
+    platform::Label* Label99;               ///< voltage per digit
+    platform::Label* Label100;              ///< the code in hexadecimal
+    platform::Label* Label101;              ///< signal-to-noise ratio
+    platform::Gauge* Gauge1;                ///< the voltage as a share of the reference span, per cent
+
+    // Tab 10: DMX banks.
+    platform::GroupBox* GroupBox17;         ///< "Bank-Verwaltung"
+    platform::ScrollBar* ScrollBar12;       ///< channels per bank, 5 .. 100
+    platform::ScrollBar* ScrollBar13;       ///< highest DMX address in use, 128 .. 512
+    platform::Label* Label113;              ///< channels per bank
+    platform::Label* Label114;              ///< highest address
+    platform::Label* Label119;              ///< number of banks
+    platform::ComboBox* ComboBox6;          ///< the set-ups
+    platform::StringGrid* StringGrid2;      ///< one row per bank: number, name, start, end, width
+    platform::RadioButton* RadioButtonDMX1; ///< bank and channel given
+    platform::Label* Label116;              ///< "Bank:"
+    platform::Edit* Edit37;                 ///< bank
+    platform::Label* Label117;              ///< "Kanal:"
+    platform::Edit* Edit38;                 ///< channel
+    platform::RadioButton* RadioButtonDMX2; ///< the address given
+    platform::Label* Label118;              ///< "DMX-Adresse:"
+    platform::Edit* Edit39;                 ///< DMX address
+    // Tab 10: RGBW colour.
+    platform::GroupBox* GroupBox19;         ///< "RGB(W) Farbdarstellung"
+    std::array<platform::ScrollBar*, 4> colourBars;   ///< `ScrollBar7` .. `ScrollBar10`: red, green, blue, white
+    std::array<platform::Label*, 4> colourLabels;     ///< `Label105` .. `Label108`
+    platform::CheckBox* CheckBox1;          ///< white added to red, green and blue
+    platform::Label* Label109;              ///< the resulting RGB values
+    platform::Label* Label110;              ///< "HTML: " and the colour code; a double click copies the code
+    platform::Panel* Panel2;                ///< shows the colour
+
     frame::WindowFrame Frame;
 
     void FormShow(platform::Control& sender);
@@ -194,6 +264,20 @@ public:
     void inpol_qClick(platform::Control& sender);
     void inpol_kClick(platform::Control& sender);
     void inpol_logClick(platform::Control& sender);
+    void Button2Click(platform::Control& sender);
+    void Timer1Timer(platform::Control& sender);
+    void Image3Click(platform::Control& sender);
+    void SpeedButtonTapokClick(platform::Control& sender);
+    void ComboBox6Change(platform::Control& sender);
+    void RadioButtonDMX1Click(platform::Control& sender);
+    void RadioButtonDMX2Click(platform::Control& sender);
+    void Label108Click(platform::Control& sender);
+    void Label110DblClick(platform::Control& sender);
+    void adcedit1Change(platform::Control& sender);
+    void adcedit5Change(platform::Control& sender);
+    void adcedit6Change(platform::Control& sender);
+    void ADCRadioButton1Click(platform::Control& sender);
+    void ADCRadioButton2Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -218,11 +302,24 @@ public:
     void InterpolateLog();
     void CalcMeans();
     void RecalcInterpolation();
+    void CalcBeatTimes();
+    void FillNoteTable();
+    void TapBeat();
+    void FinishTap();
+    void SetGridHeaders();
+    void CalcDmxBanks();
+    void DmxAddressToBank();
+    void BankToDmxAddress();
+    void MixRgbw();
+    void CalcAdcSnr();
+    void CalcAdcValue();
 
     /// The largest denominator of the inch fractions, 2 .. 144.
     int MaxFraction = 12;
     /// The window was shown once.
     bool FirstShowDone = false;
+    /// The tap tempo's measurement.
+    calc::TapTempo Tap;
 
 private:
     void createFrame();
@@ -232,6 +329,9 @@ private:
     void createQTab(platform::Control* page);
     void createMassTab(platform::Control* page);
     void createInterpolationTab(platform::Control* page);
+    void createMusicTab(platform::Control* page);
+    void createAdcTab(platform::Control* page);
+    void createDmxTab(platform::Control* page);
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
     std::vector<frame::RangeHint> rangeHints();

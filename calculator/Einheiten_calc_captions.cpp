@@ -24,6 +24,7 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {TabbedNotebook1->page(5), "Interpolation", "interpolation", nullptr, nullptr},
         {TabbedNotebook1->page(6), "Musik", "music", nullptr, nullptr},
         {TabbedNotebook1->page(7), "Dateigröße", "file size", nullptr, nullptr},
+        {TabbedNotebook1->page(8), "ADC", "ADC", nullptr, nullptr},
         // Tab 0.
         {GroupBox1, "Länge", "length", nullptr, nullptr},
         {GroupBox2, "Fläche", "area", nullptr, nullptr},
@@ -109,6 +110,35 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {inpol_log, "logarithmisch", "logarithmic", nullptr, nullptr},
         {Label42, nullptr, nullptr, "gesuchter Zielwert", "calculated target value"},
         {GroupBox20, "Mittelwert von X1 und X2", "Mean (average) value of X1 and X2", nullptr, nullptr},
+        // Tab 6.
+        {GroupBox13, "BPM", "BPM", nullptr, nullptr},
+        {RadioButtonBPM3, "Taktzeit T (ms)", "beat T (ms)", nullptr, nullptr},
+        {Button2, nullptr, nullptr, "klicken im Takt zur BPM-Bestimmung", "click on each beat to determine BPM"},
+        {SpeedButtonTapok, nullptr, nullptr, "klicken um ermittelten BPM-Wert für Umrechnung zu nutzen",
+         "click to use determined BPM for calculation"},
+        {GroupBox15, "Frequenz-Ton-Umrechnung", "Frequency tone calculation", nullptr, nullptr},
+        {Label133, "Kammerton a' : (Hz)", "concert pitch A4 : (Hz)", nullptr, nullptr},
+        {CheckBox5, nullptr, nullptr, "aufsteigend", "ascending"},
+        // Tab 8.
+        {Label92, "ADC-Auflösung Bit", "ADC resolution bits", nullptr, nullptr},
+        {Label93, "Maximalwert ADC", "ADC maximum value", nullptr, nullptr},
+        {Label102, "Minimalwert ADC", "ADC minimum value", nullptr, nullptr},
+        {Label94, "obere Referenz", "upper reference", nullptr, nullptr},
+        {Label95, "untere Referenz", "lower reference", nullptr, nullptr},
+        {ADCRadioButton1, "Spannung", "voltage", nullptr, nullptr},
+        {ADCRadioButton2, "ADC-Wert (dezimal)", "ADC value (decimal)", nullptr, nullptr},
+        {Label100, nullptr, nullptr, "Hexadezimal-Wert", "hexadecimal value"},
+        // Tab 10.
+        {TabbedNotebook1->page(10), "DMX", "DMX", nullptr, nullptr},
+        {GroupBox17, "Bank-Verwaltung", "bank managment", nullptr, nullptr},
+        {RadioButtonDMX1, "Bank, Kanal", "bank && channel", nullptr, nullptr},
+        {RadioButtonDMX2, "DMX-Adresse", "DMX-addr.:", nullptr, nullptr},
+        {Label116, "Bank:", "bank:", nullptr, nullptr},
+        {Label117, "Kanal:", "channel:", nullptr, nullptr},
+        {Label118, "DMX-Adresse:", "DMX-addr:", nullptr, nullptr},
+        {GroupBox19, "RGB(W) Farbdarstellung", "RGB(W) color setting", nullptr, nullptr},
+        {Label110, nullptr, nullptr, "HTML-Farbcode (Doppelklick, um Wert in die Zwischenablage zu kopieren)",
+         "HTML color code (double click to copy value to clipboard)"},
     };
     return t;
 }

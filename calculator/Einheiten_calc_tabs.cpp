@@ -75,6 +75,9 @@ void Tunitcalc::createFrame() {
     createQTab(TabbedNotebook1->page(3));
     createMassTab(TabbedNotebook1->page(4));
     createInterpolationTab(TabbedNotebook1->page(5));
+    createMusicTab(TabbedNotebook1->page(6));
+    createAdcTab(TabbedNotebook1->page(8));
+    createDmxTab(TabbedNotebook1->page(10));
 }
 
 Label* Tunitcalc::resultLabel(Control* parent, const std::string& name, int left, int top, const std::string& text) {
@@ -332,4 +335,128 @@ void Tunitcalc::createInterpolationTab(Control* page) {
     }
     const char* const means[] = {"Label127", "Label124", "Label123", "Label126", "Label125", "Label128"};
     for (int i = 0; i < 6; ++i) meanLabels[i] = resultLabel(GroupBox20, means[i], 10, 56 + 24 * i);
+}
+
+void Tunitcalc::createMusicTab(Control* page) {
+    GroupBox13 = groupBox(*this, page, "GroupBox13", 4, 2, 360, 292);
+    RadioButtonBPM1 = radio(*this, GroupBox13, "RadioButtonBPM1", 10, 22, 130, "BPM", true);
+    Edit25 = numberEdit(*this, GroupBox13, "Edit25", 150, 20, 80, "120");
+    RadioButtonBPM2 = radio(*this, GroupBox13, "RadioButtonBPM2", 10, 48, 130, "BPS");
+    Edit26 = numberEdit(*this, GroupBox13, "Edit26", 150, 46, 80, "");
+    RadioButtonBPM3 = radio(*this, GroupBox13, "RadioButtonBPM3", 10, 74, 130, "Taktzeit T (ms)");
+    Edit27 = numberEdit(*this, GroupBox13, "Edit27", 150, 72, 80, "");
+    Edit26->setEnabled(false);
+    Edit27->setEnabled(false);
+    for (int i = 0; i < 8; ++i)
+        noteDurations[i] = resultLabel(GroupBox13, "Label" + std::to_string(69 + i), 10 + 170 * (i / 4),
+                                       108 + 22 * (i % 4));
+    Button2 = button(*this, GroupBox13, "Button2", 10, 206, 60, "tap");
+    Button2->setShowHint(true);
+    Image3 = make<Image>(GroupBox13, "Image3");
+    Image3->setBounds(78, 206, 21, 21);
+    Image3->setVisible(false);
+    Image3->setCursor(Cursor::Hand);
+    SpeedButtonTapok = make<SpeedButton>(GroupBox13, "SpeedButtonTapok");
+    SpeedButtonTapok->setBounds(106, 206, 40, 21);
+    SpeedButtonTapok->setCaption("ok");
+    SpeedButtonTapok->setEnabled(false);
+    SpeedButtonTapok->setShowHint(true);
+    Label134 = label(GroupBox13, "Label134", 10, 238, "ms / BPM");
+
+    GroupBox15 = groupBox(*this, page, "GroupBox15", 370, 2, 364, 292);
+    Label133 = label(GroupBox15, "Label133", 10, 22, "Kammerton a' : (Hz)");
+    EditKammerton = numberEdit(*this, GroupBox15, "EditKammerton", 170, 18, 70, "440");
+    CheckBox5 = checkBox(GroupBox15, "CheckBox5", 260, 20, 40, "^", true);
+    CheckBox5->setShowHint(true);
+    StringGrid3 = make<StringGrid>(GroupBox15, "StringGrid3");
+    StringGrid3->setBounds(10, 46, 344, 238);
+    StringGrid3->setColCount(4);
+    StringGrid3->setRowCount(calc::kNoteCount + 1);
+    StringGrid3->setFixedCols(0);
+    StringGrid3->setFixedRows(1);
+    StringGrid3->setDefaultRowHeight(18);
+    StringGrid3->setEditable(false);
+}
+
+void Tunitcalc::createAdcTab(Control* page) {
+    const auto row = [&](const char* labelName, const char* caption, Edit*& e, const char* editName, int top,
+                         const char* text) {
+        Label* l = label(page, labelName, 10, top + 4, caption);
+        e = numberEdit(*this, page, editName, 160, top, 100, text);
+        return l;
+    };
+    Label92 = row("Label92", "ADC-Auflösung Bit", adcedit1, "adcedit1", 12, "16");
+    Label93 = row("Label93", "Maximalwert ADC", adcedit4, "adcedit4", 40, "255");
+    Label102 = row("Label102", "Minimalwert ADC", adcedit8, "adcedit8", 68, "0");
+    adcedit8->setEnabled(false);
+    Label94 = row("Label94", "obere Referenz", adcedit3, "adcedit3", 104, "5000");
+    Label96 = label(page, "Label96", 266, 108, "mV ");
+    Label95 = row("Label95", "untere Referenz", adcedit7, "adcedit7", 132, "0");
+    adcedit7->setEnabled(false);
+    Label97 = label(page, "Label97", 266, 136, "mV ");
+    ADCRadioButton1 = radio(*this, page, "ADCRadioButton1", 10, 172, 146, "Spannung", true);
+    adcedit5 = numberEdit(*this, page, "adcedit5", 160, 170, 100, "1950");
+    Label98 = label(page, "Label98", 266, 174, "mV ");
+    ADCRadioButton2 = radio(*this, page, "ADCRadioButton2", 10, 200, 146, "ADC-Wert (dezimal)");
+    adcedit6 = numberEdit(*this, page, "adcedit6", 160, 198, 100, "adc");
+    adcedit6->setEnabled(false);
+    Label100 = resultLabel(page, "Label100", 300, 202, " ");
+    Label100->setShowHint(true);
+    Label99 = resultLabel(page, "Label99", 300, 174, " ");
+    Label101 = resultLabel(page, "Label101", 300, 16, " ");
+    Gauge1 = make<Gauge>(page, "Gauge1");
+    Gauge1->setBounds(10, 236, 400, 20);
+    Gauge1->setBackColor(colors::White);
+    Gauge1->setForeColor(colors::Blue);
+}
+
+void Tunitcalc::createDmxTab(Control* page) {
+    GroupBox17 = groupBox(*this, page, "GroupBox17", 4, 2, 400, 292);
+    Label113 = label(GroupBox17, "Label113", 10, 18);
+    ScrollBar12 = scrollBar(GroupBox17, "ScrollBar12", 10, 34, 150, 16, 5, 100);
+    ScrollBar12->setLargeChange(8);
+    Label114 = label(GroupBox17, "Label114", 10, 56);
+    ScrollBar13 = scrollBar(GroupBox17, "ScrollBar13", 10, 72, 150, 192, 128, 512);
+    ScrollBar13->setLargeChange(8);
+    Label119 = label(GroupBox17, "Label119", 10, 96);
+    ComboBox6 = comboBox(GroupBox17, "ComboBox6", 10, 116, 150,
+                         {"16/192 DMX Mixer", "16/512 PC Software", "20/512 PC Software", "32/512 PC Software",
+                          "40/512 PC Software"},
+                         -1, ComboStyle::DropDown);
+    ComboBox6->setText("DMX Setup");
+    RadioButtonDMX1 = radio(*this, GroupBox17, "RadioButtonDMX1", 10, 150, 150, "Bank, Kanal", true);
+    Label116 = label(GroupBox17, "Label116", 10, 176, "Bank:");
+    Edit37 = numberEdit(*this, GroupBox17, "Edit37", 90, 172, 60, "1");
+    Label117 = label(GroupBox17, "Label117", 10, 202, "Kanal:");
+    Edit38 = numberEdit(*this, GroupBox17, "Edit38", 90, 198, 60, "1");
+    RadioButtonDMX2 = radio(*this, GroupBox17, "RadioButtonDMX2", 10, 230, 150, "DMX-Adresse");
+    Label118 = label(GroupBox17, "Label118", 10, 256, "DMX-Adresse:");
+    Edit39 = numberEdit(*this, GroupBox17, "Edit39", 90, 252, 60, "1");
+    Edit39->setEnabled(false);
+    StringGrid2 = make<StringGrid>(GroupBox17, "StringGrid2");
+    StringGrid2->setBounds(168, 16, 226, 268);
+    StringGrid2->setColCount(5);
+    StringGrid2->setFixedCols(0);
+    StringGrid2->setFixedRows(1);
+    StringGrid2->setDefaultRowHeight(18);
+    StringGrid2->setEditable(false);
+    const int widths[] = {24, 38, 42, 42, 50};
+    for (int c = 0; c < 5; ++c) StringGrid2->setColWidth(c, widths[c]);
+
+    GroupBox19 = groupBox(*this, page, "GroupBox19", 500, 2, 234, 292);
+    const char* const bars[] = {"ScrollBar7", "ScrollBar8", "ScrollBar9", "ScrollBar10"};
+    for (int i = 0; i < 4; ++i) {
+        colourLabels[i] = label(GroupBox19, "Label" + std::to_string(105 + i), 10, 18 + 40 * i);
+        colourBars[i] = scrollBar(GroupBox19, bars[i], 10, 34 + 40 * i, 190, 0, 0, 255);
+        colourBars[i]->setLargeChange(10);
+    }
+    CheckBox1 = checkBox(GroupBox19, "CheckBox1", 206, 154, 20, "");
+    colourLabels[3]->setCursor(Cursor::Hand);
+    Label109 = label(GroupBox19, "Label109", 10, 180);
+    Label110 = label(GroupBox19, "Label110", 10, 200);
+    Label110->setShowHint(true);
+    Label110->setCursor(Cursor::Hand);
+    Panel2 = make<Panel>(GroupBox19, "Panel2");
+    Panel2->setBounds(10, 222, 214, 60);
+    Panel2->setColor(colors::Black);
 }

@@ -186,4 +186,159 @@ TEST_F(UnitcalcWindow, TheInterpolationMethodsEnableTheirPoints) {
     EXPECT_EQ(w.EditYi->text(), "1,333");
 }
 
+TEST_F(UnitcalcWindow, TheAdcTabShowsSixteenBitsAndSwitchesBetweenVoltageAndCode) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.adcedit4->text(), "65535");
+    EXPECT_EQ(w.adcedit6->text(), "25559");
+    EXPECT_EQ(w.Label100->caption(), "= 0000 63D7 h");
+    EXPECT_EQ(w.Label99->caption(), "= 76,3 uV / digit");
+    EXPECT_EQ(w.Label101->caption(), "Rauschabstand 96 dB");
+    EXPECT_EQ(w.Gauge1->progress(), 39);
+    EXPECT_FALSE(w.adcedit6->enabled());
+
+    w.ADCRadioButton2->userClick();
+    EXPECT_FALSE(w.adcedit5->enabled());
+    EXPECT_TRUE(w.adcedit6->enabled());
+    w.adcedit6->userSetText("65535");
+    EXPECT_EQ(w.adcedit5->text(), "5000,000");
+    EXPECT_EQ(w.Gauge1->progress(), 100);
+    // 32 bits: the largest code is beyond the small integers and still converts.
+    w.adcedit1->userSetText("32");
+    EXPECT_EQ(w.adcedit4->text(), "4294967295");
+    w.adcedit6->userSetText("4294967295");
+    EXPECT_EQ(w.adcedit5->text(), "5000,000");
+    EXPECT_EQ(w.Label100->caption(), "= FFFF FFFF h");
+    // 33 bits: no largest code, so no conversion.
+    w.adcedit1->userSetText("33");
+    EXPECT_EQ(w.adcedit4->text(), "?");
+    EXPECT_EQ(w.Label101->caption(), " ");
+    EXPECT_EQ(w.adcedit5->text(), "?");
+    EXPECT_EQ(w.Label99->caption(), " ");
+    EXPECT_EQ(w.Gauge1->progress(), 0);
+
+    w.adcedit1->userSetText("8");
+    w.ADCRadioButton1->userClick();
+    EXPECT_TRUE(w.adcedit5->enabled());
+    w.adcedit5->userSetText("1950");
+    EXPECT_EQ(w.adcedit6->text(), "99");
+    w.adcedit5->userSetText("5001");
+    EXPECT_EQ(w.adcedit6->text(), "?");
+    EXPECT_EQ(w.Label100->caption(), " ");
+}
+
+TEST_F(UnitcalcWindow, TheMusicTabConvertsTheTempoAndListsTheNotes) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.Edit26->text(), "2,000");
+    EXPECT_EQ(w.Edit27->text(), "500,0");
+    EXPECT_EQ(w.noteDurations[0]->caption(), "T4 = 2000,0 ms");
+    EXPECT_EQ(w.StringGrid3->cell(3, 0), "Frequenz (Hz)");
+    EXPECT_EQ(w.StringGrid3->cell(1, 58), "A4");
+    EXPECT_EQ(w.StringGrid3->cell(3, 58), "440,00");
+
+    w.RadioButtonBPM2->userClick();
+    EXPECT_TRUE(w.Edit26->enabled());
+    EXPECT_FALSE(w.Edit25->enabled());
+    w.Edit26->userSetText("16,667");
+    EXPECT_EQ(w.Edit26->color(), colors::Red);
+    EXPECT_EQ(w.Edit25->text(), "?");
+    EXPECT_EQ(w.Edit25->color(), colors::Window);
+    w.Edit26->userSetText("16,6");
+    EXPECT_EQ(w.Edit26->color(), colors::Yellow);
+    EXPECT_EQ(w.Edit25->text(), "996,0");
+
+    w.CheckBox5->userClick();
+    EXPECT_EQ(w.StringGrid3->cell(1, 1), "D#10");
+    EXPECT_EQ(w.StringGrid3->cell(1, 124), "C0");
+    w.EditKammerton->userSetText("1000,1");
+    EXPECT_EQ(w.EditKammerton->color(), colors::Red);
+    EXPECT_EQ(w.StringGrid3->cell(1, 1), "C0");
+    EXPECT_EQ(w.StringGrid3->cell(3, 1), "?");
+}
+
+TEST_F(UnitcalcWindow, TappedTempoIsTakenOverIntoTheCheckedMode) {
+    Tunitcalc& w = open();
+    w.RadioButtonBPM2->userClick();
+    // Taps within the first tick measure no period.
+    w.Button2->userClick();
+    w.Button2->userClick();
+    EXPECT_TRUE(w.Image3->visible());
+    EXPECT_TRUE(w.Timer1->timerEnabled());
+    for (int i = 0; i < 26; ++i) w.Timer1->tick();
+    EXPECT_EQ(w.Label134->caption(), "??? BPM");
+    EXPECT_FALSE(w.SpeedButtonTapok->enabled());
+    EXPECT_FALSE(w.Timer1->timerEnabled());
+    // Six beats of 500 ms, ended by a click on the picture.
+    w.Button2->userClick();
+    EXPECT_EQ(w.Label134->caption(), "Start");
+    for (int beat = 0; beat < 6; ++beat) {
+        for (int i = 0; i < 5; ++i) w.Timer1->tick();
+        w.Button2->userClick();
+    }
+    w.Image3->userClick();
+    EXPECT_EQ(w.Label134->caption(), "T = 500 ms, 6 Beats, = 120,0 BPM");
+    EXPECT_FALSE(w.Image3->visible());
+    ASSERT_TRUE(w.SpeedButtonTapok->enabled());
+    w.SpeedButtonTapok->userClick();
+    EXPECT_TRUE(w.RadioButtonBPM1->checked());
+    EXPECT_EQ(w.Edit25->text(), "120,0");
+    EXPECT_EQ(w.Edit26->text(), "2,000");
+    w.RadioButtonBPM3->userClick();
+    w.SpeedButtonTapok->userClick();
+    EXPECT_EQ(w.Edit27->text(), "500");
+}
+
+TEST_F(UnitcalcWindow, TheDmxTabListsTheBanksAndConvertsAddresses) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.Label119->caption(), "maximale Bankanzahl 12");
+    EXPECT_EQ(w.StringGrid2->rowCount(), 13);
+    EXPECT_EQ(w.StringGrid2->cell(2, 0), "Start");
+    EXPECT_EQ(w.StringGrid2->cell(2, 12), "177");
+    EXPECT_EQ(w.StringGrid2->cell(4, 12), "16");
+    w.Edit37->userSetText("32");
+    w.Edit38->userSetText("16");
+    EXPECT_EQ(w.Edit39->text(), "512");
+    EXPECT_EQ(w.Edit37->color(), colors::Yellow);
+    w.Edit37->userSetText("33");
+    EXPECT_EQ(w.Edit39->text(), "?");
+    // The last, partial bank of 20 channels.
+    w.ComboBox6->userChoose(2);
+    EXPECT_EQ(w.StringGrid2->rowCount(), 27);
+    EXPECT_EQ(w.StringGrid2->cell(4, 26), "12");
+    w.Edit37->userSetText("26");
+    w.Edit38->userSetText("1");
+    EXPECT_EQ(w.Edit39->text(), "501");
+    EXPECT_EQ(w.Edit37->color(), colors::Window);
+
+    w.RadioButtonDMX2->userClick();
+    EXPECT_TRUE(w.Edit39->enabled());
+    EXPECT_FALSE(w.Edit37->enabled());
+    w.ComboBox6->userChoose(0);
+    w.Edit39->userSetText("17");
+    EXPECT_EQ(w.Edit37->text(), "2");
+    EXPECT_EQ(w.Edit38->text(), "1");
+    w.Edit39->userSetText("200");
+    EXPECT_EQ(w.Edit39->color(), colors::Yellow);
+    w.Edit39->userSetText("513");
+    EXPECT_EQ(w.Edit37->text(), "?");
+    EXPECT_EQ(w.Edit38->text(), "?");
+}
+
+TEST_F(UnitcalcWindow, TheRgbwMixShowsItsCodeAndColourAndCopiesTheCode) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.Label110->caption(), "HTML: #000000");
+    EXPECT_EQ(w.Panel2->color(), colors::Black);
+    w.colourBars[0]->userScroll(200);
+    w.colourBars[3]->userScroll(100);
+    EXPECT_EQ(w.Label109->caption(), "resultierendes RGB: 200 / 0 / 0");
+    w.colourLabels[3]->userClick();
+    EXPECT_TRUE(w.CheckBox1->checked());
+    EXPECT_EQ(w.colourLabels[3]->caption(), "W (weiß): 100");
+    EXPECT_EQ(w.Label109->caption(), "resultierendes RGB: 255 / 100 / 100");
+    EXPECT_EQ(w.Label110->caption(), "HTML: #FF6464");
+    EXPECT_EQ(w.Panel2->color(), rgb(255, 100, 100));
+    w.Label110->userDblClick();
+    EXPECT_EQ(services_.clipboardText(), "#FF6464");
+    EXPECT_TRUE(messages().empty());
+}
+
 }  // namespace
