@@ -370,7 +370,7 @@ void Tunitcalc::ConvertFrequency() {
 void Tunitcalc::ScrollBar2Change(Control&) {
     const int t = ScrollBar2->position();
     Label52->setCaption("T= " + std::to_string(t) + "°C");
-    Edit11->setText(calc::fixed(calc::AirSoundSpeed(t), 1));
+    Edit11->setText(localFixed(calc::AirSoundSpeed(t), 1));
 }
 
 void Tunitcalc::ComboBox1Click(Control&) {
@@ -447,10 +447,10 @@ void Tunitcalc::SolveQ() {
     const auto solution = calc::SolveQ(variant, textsOf(qEdits), factors);
     for (int i = 0; i < calc::kQuantities; ++i) {
         if (i == given[0] || i == given[1]) continue;
-        qEdits[i]->setText(solution ? calc::fixed(solution->values[i] / (i < 4 ? factors[i] : 1), 3) : "?");
+        qEdits[i]->setText(solution ? localFixed(solution->values[i] / (i < 4 ? factors[i] : 1), 3) : "?");
     }
     const std::string line = isEnglish() ? "bandwith in octaves = " : "Bandbreite in Oktaven = ";
-    LabelQ_oct->setCaption(solution ? line + calc::fixed(calc::OctavesOfQ(solution->values[calc::kQ]), 3) : "?");
+    LabelQ_oct->setCaption(solution ? line + localFixed(calc::OctavesOfQ(solution->values[calc::kQ]), 3) : "?");
 }
 
 // ---- tab 5: interpolation and means ----------------------------------------------------------------

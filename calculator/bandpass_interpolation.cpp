@@ -158,7 +158,7 @@ bool NearlyEqual(double a, double b) { return std::fabs(b - a) < 1e-11; }
 namespace {
 
 Interpolated shown(double y) {
-    return {fixed(y, 3), "= " + LocalizeDecimalMark(FormatSiPrefix(3, 2, y), 0), "= " + fixed(y, 6)};
+    return {localFixed(y, 3), "= " + LocalizeDecimalMark(FormatSiPrefix(3, 2, y), 0), "= " + localFixed(y, 6)};
 }
 const Interpolated kNoValue{"", "?", std::nullopt};
 
@@ -243,7 +243,7 @@ std::array<std::string, 6> CalcMeans(const std::string& x1, const std::string& x
     // A sum of cubes of zero (a = -b) has the cube root 0.
     if (std::fabs(m) <= kZero) v[5] = 0.0;
     else if (m > 0) v[5] = PowerOf(m, 1.0 / 3);
-    for (int i = 0; i < 6; ++i) out[i] = texts[i] + (v[i] ? fixed(*v[i], 3) : std::string("-"));
+    for (int i = 0; i < 6; ++i) out[i] = texts[i] + (v[i] ? localFixed(*v[i], 3) : std::string("-"));
     return out;
 }
 

@@ -35,11 +35,11 @@ std::array<std::string, 5> ConvertLevel(LevelUnit unit, const std::string& value
     std::array<std::string, 5> out;
     if (L) {
         const double l = *L;
-        const std::string level = levelP + fixed(l, 1) + " dB";
+        const std::string level = levelP + localFixed(l, 1) + " dB";
         const std::string loud = loudP + FormatSignificant(PowerOf(2, (l - 40) / 10), 2) + " sone";
         const std::string volt = voltP + si(3, PowerOf(10, l / 20));
         const std::string power = powerP + si(3, PowerOf(10, l / 10));
-        const std::string neper = levelP + fixed(l * std::log(10.0) / 20, 2) + " Np";
+        const std::string neper = levelP + localFixed(l * std::log(10.0) / 20, 2) + " Np";
         switch (unit) {
         case LevelUnit::DB: out = {loud, volt, power, "", neper}; break;
         case LevelUnit::Sone: out = {level, volt, power, "", neper}; break;
@@ -97,16 +97,16 @@ std::array<std::string, 6> ConvertDbu(DbuUnit unit, const std::string& value, co
     const bool dbm = unit == DbuUnit::DBm;
     const double u = U.value_or(0);
     const std::string dbmLine = ro > kZero && u > kZero
-                                    ? fixed(20 * log10Of(u / std::sqrt(0.001 * ro)), 1) + " dBm"
+                                    ? localFixed(20 * log10Of(u / std::sqrt(0.001 * ro)), 1) + " dBm"
                                     : (dbm ? "?" : " ?");
     if (!U) {
         out.fill("?");
         if (!dbm) out[4] = dbmLine;
         return out;
     }
-    const std::string mV = fixed(1000 * u, 1) + " mV", V = fixed(u, 3) + " V",
-                      pc = fixed(100 * u / kU0, 2) + " % (dBu)", dBu = fixed(20 * log10Of(u / kU0), 1) + " dBu",
-                      dBV = fixed(20 * log10Of(u), 1) + " dBV";
+    const std::string mV = localFixed(1000 * u, 1) + " mV", V = localFixed(u, 3) + " V",
+                      pc = localFixed(100 * u / kU0, 2) + " % (dBu)", dBu = localFixed(20 * log10Of(u / kU0), 1) + " dBu",
+                      dBV = localFixed(20 * log10Of(u), 1) + " dBV";
     switch (unit) {
     case DbuUnit::DBu: return {mV, V, pc, dBV, dbmLine, "  "};
     case DbuUnit::DBV: return {mV, V, pc, dBu, dbmLine, "  "};
@@ -130,7 +130,7 @@ AcVoltage CalcAcVoltage(AcMode mode, const std::array<std::string, 4>& texts) {
     const auto n = [&texts](int i) { return DecimalCount(texts[i]); };
     auto& r = out.texts;
     const auto put = [&](int i, double value, int decimals) {
-        r[i] = fixed(value, decimals);
+        r[i] = localFixed(value, decimals);
         v[i] = value;
     };
     const auto clear = [&](int i, int j) {
@@ -208,14 +208,14 @@ std::array<std::string, 6> ConvertFrequency(FrequencyUnit unit, const std::strin
     }
     const double lambda = c / f, period = 1 / f;
     const auto wave = [](const char* lead, double l) {
-        return lead + fixed(l, 2) + " m / " + fixed(100 * l, 1) + " cm / " + fixed(1000 * l, 0) + " mm";
+        return lead + localFixed(l, 2) + " m / " + localFixed(100 * l, 1) + " cm / " + localFixed(1000 * l, 0) + " mm";
     };
-    return {"f= " + fixed(f, 0) + " Hz / " + fixed(f / 1000, 1) + " kHz",
+    return {"f= " + localFixed(f, 0) + " Hz / " + localFixed(f / 1000, 1) + " kHz",
             wave("L= ", lambda),
             wave("L/2= ", lambda / 2),
             wave("L/4= ", lambda / 4),
             wave("L 2/3= ", lambda * 2 / 3),
-            "T= " + fixed(period, 3) + " s / " + fixed(1000 * period, 1) + " ms / " + fixed(1e6 * period, 0) + " µs"};
+            "T= " + localFixed(period, 3) + " s / " + localFixed(1000 * period, 1) + " ms / " + localFixed(1e6 * period, 0) + " µs"};
 }
 
 std::string ConvertRuntime(RuntimeUnit unit, const std::string& value, const std::string& speed, bool english) {
@@ -252,9 +252,9 @@ std::string CalcLineArray(LineArrayWanted wanted, const std::array<std::string, 
     if (!given) return "?";
     const double d = v[kLaDistance], h = v[kLaHeight], f = v[kLaFrequency];
     switch (wanted) {
-    case LineArrayWanted::Distance: return fixed(f * h * h / (2 * c), 2);
-    case LineArrayWanted::Height: return fixed(std::sqrt(2 * c * d / f), 2);
-    case LineArrayWanted::Frequency: return fixed(2 * c * d / (h * h), 0);
+    case LineArrayWanted::Distance: return localFixed(f * h * h / (2 * c), 2);
+    case LineArrayWanted::Height: return localFixed(std::sqrt(2 * c * d / f), 2);
+    case LineArrayWanted::Frequency: return localFixed(2 * c * d / (h * h), 0);
     }
     return "?";
 }

@@ -9,7 +9,6 @@ namespace calc {
 
 namespace {
 
-std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 
 std::array<std::string, 8> durationTexts(double beatMs, bool valid) {
     const struct {
@@ -21,7 +20,7 @@ std::array<std::string, 8> durationTexts(double beatMs, bool valid) {
     std::array<std::string, 8> texts;
     for (int i = 0; i < 8; ++i) {
         const double t = notes[i].factor >= 1 ? beatMs * notes[i].factor : beatMs / std::round(1 / notes[i].factor);
-        texts[i] = std::string(notes[i].name) + " = " + (valid ? localized(t, notes[i].decimals) : "?") + " ms";
+        texts[i] = std::string(notes[i].name) + " = " + (valid ? localFixed(t, notes[i].decimals) : "?") + " ms";
     }
     return texts;
 }
@@ -37,24 +36,24 @@ BeatTimes CalcBeatTimes(TempoMode mode, const std::string& input) {
         out.bpm = input;
         if (x < 1 || x >= 1200) break;
         out.level = (x < 30 || x > 300) ? TempoLevel::Doubtful : TempoLevel::Plain;
-        out.bps = localized(x / 60, 3);
+        out.bps = localFixed(x / 60, 3);
         beatMs = 1000 / (x / 60);
-        out.beatMs = localized(beatMs, 1);
+        out.beatMs = localFixed(beatMs, 1);
         break;
     case TempoMode::Bps:
         out.bps = input;
         if (x < 1.0 / 60 || x >= 50.0 / 3) break;
         out.level = (x < 0.5 || x > 5) ? TempoLevel::Doubtful : TempoLevel::Plain;
-        out.bpm = localized(60 * x, 1);
+        out.bpm = localFixed(60 * x, 1);
         beatMs = 1000 / x;
-        out.beatMs = localized(beatMs, 1);
+        out.beatMs = localFixed(beatMs, 1);
         break;
     case TempoMode::BeatTime:
         out.beatMs = input;
         if (x <= 60 || x > 60000) break;
         out.level = (x < 200 || x >= 2000) ? TempoLevel::Doubtful : TempoLevel::Plain;
-        out.bps = localized(1000 / x, 3);
-        out.bpm = localized(60 * (1000 / x), 1);
+        out.bps = localFixed(1000 / x, 3);
+        out.bpm = localFixed(60 * (1000 / x), 1);
         beatMs = x;
         break;
     }
@@ -93,7 +92,7 @@ TapTempo::Result TapTempo::finish() {
     period = last / float(n);
     bpm = 60000 / period;
     const std::string prefix = period / float(n) >= 100 ? "??? " : "";
-    return {prefix + "T = " + formatFixed(period, 0) + " ms, " + std::to_string(n) + " Beats, = " + localized(bpm, 1) +
+    return {prefix + "T = " + formatFixed(period, 0) + " ms, " + std::to_string(n) + " Beats, = " + localFixed(bpm, 1) +
                 " BPM",
             true};
 }
@@ -122,7 +121,7 @@ double NoteFrequency(double concertPitchHz, int index) {
 
 std::string NoteFrequencyText(double hz) {
     const int decimals = hz < 100 ? 3 : hz < 1000 ? 2 : hz < 10000 ? 1 : 0;
-    return localized(hz, decimals);
+    return localFixed(hz, decimals);
 }
 
 }  // namespace calc

@@ -8,7 +8,6 @@
 
 namespace calc {
 
-std::string fixed(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 
 double numberOr(const std::string& text, double substitute) {
     return IsNumberText(text) ? ParseNumber(text) : substitute;
@@ -16,7 +15,7 @@ double numberOr(const std::string& text, double substitute) {
 
 namespace {
 
-std::string eq(double value, int decimals, const char* unit) { return "=" + fixed(value, decimals) + unit; }
+std::string eq(double value, int decimals, const char* unit) { return "=" + localFixed(value, decimals) + unit; }
 
 }  // namespace
 
@@ -422,7 +421,7 @@ std::array<std::string, 7> ConvertTemperature(TemperatureScale scale, const std:
     case T::Delisle: C = (100 - x) * 2 / 3; break;
     }
     const double K = scale == T::Rankine ? x * 5 / 9 : C + 273.15;
-    const auto t = [](double v, const char* unit) { return "= " + fixed(v, 1) + unit; };
+    const auto t = [](double v, const char* unit) { return "= " + localFixed(v, 1) + unit; };
     // The six input scales in order, then Newton and Rømer; the input scale is left out.
     const std::string all[] = {t(C, " °C"),        t(K, " K"),         t(1.8 * C + 32, " °F"),
                                t(0.8 * C, " °Ré"), t(1.8 * K, " °Ra"), t((100 - C) * 1.5, " °D"),

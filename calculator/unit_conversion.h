@@ -17,8 +17,6 @@ namespace calc {
 /// The program's zero: a value counts as present above it.
 inline constexpr double kZero = 1e-11;
 
-/// `value` with `decimals` decimals, ',' unless the language is English.
-std::string fixed(double value, int decimals);
 /// The number of a number edit's text, or `substitute` for a text that is no number.
 double numberOr(const std::string& text, double substitute);
 

@@ -32,8 +32,6 @@ const frame::WindowRow kCablesRow{.settingsSection = "",
 
 enum Page { kSpeakerCable, kLineLoss, kCapacitance, kWireSize };
 
-/// A fixed-point number with '.' through `LocalizeDecimalMark`.
-std::string local(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 /// German result texts of the speaker-cable page turn every '.' into ','.
 std::string speakerNumber(double value, int decimals) {
     const std::string t = formatFixed(value, decimals);
@@ -450,8 +448,8 @@ void Tcables::showSpeakerCablePage() {
 }
 
 void Tcables::takeDriverImpedances() {
-    Edit2->setText(local(CurrentDriver.Re, 1));
-    Edit3->setText(local(CurrentDriver.Znom, 1));
+    Edit2->setText(localFixed(CurrentDriver.Re, 1));
+    Edit3->setText(localFixed(CurrentDriver.Znom, 1));
 }
 
 void Tcables::SpeedButton4Click(Control&) {
@@ -572,7 +570,7 @@ void Tcables::ApplyConductorTemperature() {
     if (alpha <= 0 || alpha > 1) c = colors::Yellow;
     if (!usable) c = colors::Red;
     LVREdit9->setColor(c);
-    if (rho20 > kZero && usable) LVREdit0->setText(local(circuits::resistivityAt(rho20, alpha, t), 4));
+    if (rho20 > kZero && usable) LVREdit0->setText(localFixed(circuits::resistivityAt(rho20, alpha, t), 4));
 }
 
 void Tcables::LVREdit0Change(Control&) {
@@ -623,7 +621,7 @@ void Tcables::CalcLineLoss() {
             unknown(LVREdit1);
         } else {
             a = rho * l / r;
-            LVREdit1->setText(local(a, 3));
+            LVREdit1->setText(localFixed(a, 3));
             solved = true;
         }
     } else if (LVRButton2->checked()) {
@@ -634,7 +632,7 @@ void Tcables::CalcLineLoss() {
         } else {
             l = r / rho * a;
             const double single = (CheckBox1->checked() ? l / 2 : l) * (millimetre ? 1000 : 1);
-            LVREdit2->setText(local(single, 2));
+            LVREdit2->setText(localFixed(single, 2));
             solved = true;
         }
     } else if (LVRButton7->checked()) {
@@ -644,7 +642,7 @@ void Tcables::CalcLineLoss() {
             unknown(LVREdit7);
         } else {
             r = rho * l / a;
-            LVREdit7->setText(local(milliOhm ? r * 1000 : r, 2));
+            LVREdit7->setText(localFixed(milliOhm ? r * 1000 : r, 2));
             solved = true;
         }
     }
@@ -666,10 +664,10 @@ void Tcables::CalcLineLoss() {
         return;
     }
     const double dU = r * i;
-    LVREdit4->setText(local(Label34->caption() == "mV" ? dU * 1000 : dU, 1));
-    LVREdit5->setText(local(dU * 100 / u, 1));
+    LVREdit4->setText(localFixed(Label34->caption() == "mV" ? dU * 1000 : dU, 1));
+    LVREdit5->setText(localFixed(dU * 100 / u, 1));
     Label21->setCaption((isEnglish() ? "loss : " : "Abfall : ") +
-                        LocalizeDecimalMark(FormatSiPrefix(2, 2, i * i * r), 0) + "W / " + local(i * u, 1) + " W ");
+                        LocalizeDecimalMark(FormatSiPrefix(2, 2, i * i * r), 0) + "W / " + localFixed(i * u, 1) + " W ");
 }
 
 void Tcables::Label23DblClick(Control&) {
@@ -745,13 +743,13 @@ void Tcables::CalcCableCapacitance() {
     } else {
         const double result = solveCable(type, CableQuantity(solved), v);
         v[std::size_t(solved)] = result;
-        capacitanceEdit(solved)->setText(local(result, solved == kCutoff ? 3 : 1));
+        capacitanceEdit(solved)->setText(localFixed(result, solved == kCutoff ? 3 : 1));
         c = effectiveCapacitance(type, v[kCll], v[kCls]) * v[kLength] * 1e-12;
         Label19->setCaption("Cs = " + LocalizeDecimalMark(FormatSiPrefix(2, 2, c / v[kLength]), 0) + "F/m, " +
                             "C total = " + LocalizeDecimalMark(FormatSiPrefix(2, 2, c), 0) + "F");
     }
     const std::optional<double> phase = phaseAt20kHz(c, v[kSource]);
-    Label42->setCaption(phase ? "(phi =" + local(*phase, 1) + "° @ 20 kHz)" : std::string("phi ?"));
+    Label42->setCaption(phase ? "(phi =" + localFixed(*phase, 1) + "° @ 20 kHz)" : std::string("phi ?"));
 }
 
 void Tcables::Button4Click(Control&) {
@@ -799,8 +797,8 @@ void Tcables::ConvertWireSize() {
     if (!valid) {
         for (Label* l : single) l->setCaption("?");
     } else {
-        const std::string mm = local(d, 2) + " mm", area = local(a, 2) + ua, gauge = gaugeText(g) + " AWG",
-                          in = local(inch, 4) + " in", kc = local(kcmil, 2) + " kcmil";
+        const std::string mm = localFixed(d, 2) + " mm", area = localFixed(a, 2) + ua, gauge = gaugeText(g) + " AWG",
+                          in = localFixed(inch, 4) + " in", kc = localFixed(kcmil, 2) + " kcmil";
         std::string texts[4];
         if (wire1->checked()) texts[0] = formatFixed(a, 2) + ua, texts[1] = gauge, texts[2] = in, texts[3] = kc;
         if (wire2->checked()) texts[0] = formatFixed(d, 2) + " mm", texts[1] = gauge, texts[2] = in, texts[3] = kc;
@@ -817,11 +815,11 @@ void Tcables::ConvertWireSize() {
         const double root = std::sqrt(double(n));
         const double dn = root * d;
         totalArea = n * a;
-        Label29->setCaption(local(dn, 1) + " mm");
-        Label30->setCaption(local(totalArea, 2) + ua);
+        Label29->setCaption(localFixed(dn, 1) + " mm");
+        Label30->setCaption(localFixed(totalArea, 2) + ua);
         Label31->setCaption(formatFixed(gaugeFromDiameter(dn), 1) + " AWG");
-        Label32->setCaption(local(root * inch, 4) + " in");
-        Label33->setCaption(local(n * kcmil, 2) + " kcmil");
+        Label32->setCaption(localFixed(root * inch, 4) + " in");
+        Label33->setCaption(localFixed(n * kcmil, 2) + " kcmil");
     }
     if (CheckBoxnr->checked()) {
         const double v = editValue(*Edit7, -1);

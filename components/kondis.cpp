@@ -57,7 +57,6 @@ double capacitance(const Edit& e, const Label& unit) {
     return capacitor::readNumber(e.text()) * capacitor::capacitanceFactor(unit.caption());
 }
 
-std::string fixed(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 std::string si(double value, int spacing) { return LocalizeDecimalMark(FormatSiPrefix(3, spacing, value), 0); }
 
 void line(Canvas& c, int x1, int y1, int x2, int y2) {
@@ -519,7 +518,7 @@ void TCapacitor::CalcCapacitorConnection() {
         frame::colourEdit(*Edit1, !out.c1Red);
     frame::colourEdit(*Edit2, !out.c2Red);
     if (CheckBox1->checked()) frame::colourEdit(*Edit3, !out.c3Red);
-    result.setText(out.result ? fixed(*out.result / capacitor::capacitanceFactor(unit.caption()), 3) : "?");
+    result.setText(out.result ? localFixed(*out.result / capacitor::capacitanceFactor(unit.caption()), 3) : "?");
 }
 
 void TCapacitor::CalcReactance() {
@@ -548,8 +547,8 @@ void TCapacitor::CalcReactance() {
     const TComplex z = *out.z;
     const double magnitude = std::sqrt(z.re * z.re + z.im * z.im);
     const double phi = ComplexPhaseDeg(z);
-    Edit10->setText(fixed(magnitude / capacitor::resistanceFactor(Label10->caption()), 3));
-    Label11->setCaption("phi= " + fixed(phi, 1) + "°, cos(phi)= " + fixed(std::cos(phi * M_PI / 180), 3));
+    Edit10->setText(localFixed(magnitude / capacitor::resistanceFactor(Label10->caption()), 3));
+    Label11->setCaption("phi= " + localFixed(phi, 1) + "°, cos(phi)= " + localFixed(std::cos(phi * M_PI / 180), 3));
     Label12->setCaption("Re= " + si(z.re, 2) + "Ohm, Im= " + si(z.im, 2) + "Ohm");
 }
 
@@ -558,7 +557,7 @@ void TCapacitor::CalcResonanceFrequency() {
     const auto f0 = capacitor::CalcResonanceFrequency(
         capacitor::readNumber(Edit6->text()) * capacitor::inductanceFactor(Label6->caption()),
         capacitance(*Edit8, *Label8), capacitor::readNumber(Edit7->text()) * riFactor, RadioButtonXp->checked());
-    if (f0) Edit9->setText(fixed(*f0 / capacitor::frequencyFactor(Label9->caption()), 3));
+    if (f0) Edit9->setText(localFixed(*f0 / capacitor::frequencyFactor(Label9->caption()), 3));
 }
 
 void TCapacitor::FindStandardCapacitor() {
@@ -576,7 +575,7 @@ void TCapacitor::FindStandardCapacitor() {
     pairs_ = s.combinations;
     if (s.valid)
         Label17->setCaption((english ? "standard value " : "Normwert ") + si(s.nearest, 2) + "F (" +
-                            fixed(s.deviation, 2) + "%)");
+                            localFixed(s.deviation, 2) + "%)");
     FillCombinationGrid();
 }
 
@@ -599,7 +598,7 @@ void TCapacitor::FillCombinationGrid() {
         StringGrid1->setCell(2, row, si(c.second, 0));
         StringGrid1->setCell(3, row, si(c.total, 0));
         StringGrid1->setCell(4, row, c.kind == 0 ? "p" : "s");
-        StringGrid1->setCell(5, row, fixed(c.deviation, 2));
+        StringGrid1->setCell(5, row, localFixed(c.deviation, 2));
     }
 }
 

@@ -138,8 +138,6 @@ TrackDetails trackDetails(const Track& t) {
 }
 
 namespace {
-/// A number with '.' and then the language's mark.
-std::string local(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 std::string fahrenheit(double celsius) {
     return celsius + kKelvinOffset >= 100 ? "°C = " + formatFixed(1.8 * celsius + 32, 0) + "°F" : "°C = ?°F";
 }
@@ -150,16 +148,16 @@ TrackLabels trackLabels(const Track& t) {
     TrackLabels l;
     l.ambient = fahrenheit(t.ambientC);
     l.maximum = fahrenheit(t.maxC);
-    l.thickness = above(t.thicknessUm) ? "um = " + local(thicknessMil(t), 2) + " mil" : "um =?mil";
-    l.width = above(t.widthMm) ? "mm = " + local(widthMil(t), 2) + " mil" : "mm =?mil";
+    l.thickness = above(t.thicknessUm) ? "um = " + localFixed(thicknessMil(t), 2) + " mil" : "um =?mil";
+    l.width = above(t.widthMm) ? "mm = " + localFixed(widthMil(t), 2) + " mil" : "mm =?mil";
     l.length = above(t.lengthMm) ? "mm = " + formatFixed(t.lengthMm * 1000 / kUmPerMil, 0) + " mil" : "mm =?mil";
-    l.current = above(t.currentA) && t.currentA < 1 ? "A = " + local(t.currentA * 1000, 1) + " mA" : "A";
-    l.area = "A = " + local(d.areaMm2, 3) + " mm² = " + local(d.areaSqMil, 1) + " sq. mils";
-    l.resistance = "R = " + local(d.resistanceMOhm, 3) + " mOhm @ " + formatFixed(t.maxC, 0) + " °C";
-    l.power = d.powerW > 1 ? "P = " + local(d.powerW, 2) + " W" : "P = " + local(d.powerW * 1000, 2) + " mW";
-    l.drop = "dU = " + local(d.dropMV, 2) + " mV";
-    l.density = "I/A = " + local(d.densityAPerMm2, 2) + " A/mm²";
-    l.copper = "Cu: " + local(d.copperOzPerSqFt, 2) + " oz / sq. ft.";
+    l.current = above(t.currentA) && t.currentA < 1 ? "A = " + localFixed(t.currentA * 1000, 1) + " mA" : "A";
+    l.area = "A = " + localFixed(d.areaMm2, 3) + " mm² = " + localFixed(d.areaSqMil, 1) + " sq. mils";
+    l.resistance = "R = " + localFixed(d.resistanceMOhm, 3) + " mOhm @ " + formatFixed(t.maxC, 0) + " °C";
+    l.power = d.powerW > 1 ? "P = " + localFixed(d.powerW, 2) + " W" : "P = " + localFixed(d.powerW * 1000, 2) + " mW";
+    l.drop = "dU = " + localFixed(d.dropMV, 2) + " mV";
+    l.density = "I/A = " + localFixed(d.densityAPerMm2, 2) + " A/mm²";
+    l.copper = "Cu: " + localFixed(d.copperOzPerSqFt, 2) + " oz / sq. ft.";
     l.rise = above(d.riseK) ? "dT = " + formatFixed(d.riseK, 0) + " K" : "dT = ?";
     return l;
 }

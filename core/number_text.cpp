@@ -275,3 +275,5 @@ std::string AbbreviateMiddle(const std::string& text, int maxLength) {
 }
 
 int textLength(const std::string& text) { return int(codePointStarts(text).size()); }
+
+std::string localFixed(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }

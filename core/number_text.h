@@ -43,6 +43,8 @@ std::string CommaToPoint(const std::string& text);
 /// leading blanks, halves of the exact binary value to even; a result whose
 /// digits are all zero carries no sign ("0.0", never "-0.0").
 std::string formatFixed(double value, int decimals);
+/// `formatFixed` with the language's decimal mark (`LocalizeDecimalMark` mode 0).
+std::string localFixed(double value, int decimals);
 /// Fixed-point text with as many decimals as `digits` significant digits
 /// need by the value's magnitude (digits + 3 in [1e-4, 1e-3) down to
 /// digits - 6 in [1e5, 1e6); none below 1e-4, for negative values and from

@@ -31,8 +31,6 @@ const frame::WindowRow kHighPassRow{
     .asksAboutDriver = false,
     .rewritesSection = true};
 
-/// A number with `decimals` decimals and the language's mark.
-std::string localized(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
 
 }  // namespace
 
@@ -267,18 +265,18 @@ void THP::partChanged() { Section.partChanged(HighPassPartsBusy); }
 
 void THP::Button2Click(Control&) {
     const double z = NominalImpedance(CurrentDriver.Re);
-    Edit1->setText(localized(z, z <= 0.1 ? 1 : 0));
+    Edit1->setText(localFixed(z, z <= 0.1 ? 1 : 0));
 }
 
 void THP::Button3Click(Control&) {
-    Edit1->setText(localized(CurrentDriver.Re, 2));
-    Edit9->setText(localized(CurrentDriver.Le, 0));
+    Edit1->setText(localFixed(CurrentDriver.Re, 2));
+    Edit9->setText(localFixed(CurrentDriver.Le, 0));
 }
 
 void THP::setDriverHints() {
     const double z = NominalImpedance(CurrentDriver.Re);
-    Button2->setHint("TSP: " + localized(z, z <= 0.1 ? 1 : 0) + " Ohm");
-    Button3->setHint("TSP: " + localized(CurrentDriver.Re, 2) + " Ohm / " + localized(CurrentDriver.Le, 0) + " uH");
+    Button2->setHint("TSP: " + localFixed(z, z <= 0.1 ? 1 : 0) + " Ohm");
+    Button3->setHint("TSP: " + localFixed(CurrentDriver.Re, 2) + " Ohm / " + localFixed(CurrentDriver.Le, 0) + " uH");
 }
 
 void THP::ComboBox3Change(Control&) {

@@ -16,7 +16,7 @@ double editValue(const Edit& edit, double substitute) {
 
 void colourEdit(Edit& edit, bool inRange) { edit.setColor(inRange ? colors::Window : colors::Red); }
 
-std::string localNumber(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
+std::string localNumber(double value, int decimals) { return localFixed(value, decimals); }
 
 int readClamped(const IniFile& ini, const std::string& section, const std::string& key, int def, int lo, int hi) {
     const int v = ini.readInteger(section, key, def);
