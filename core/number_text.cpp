@@ -177,8 +177,9 @@ std::string CommaToPoint(const std::string& text) {
 }
 
 std::string formatFixed(double value, int decimals) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    // A value that overflowed or has no meaning is no number to show: "?", as
+    // everywhere a result cannot be computed.
+    if (!std::isfinite(value)) return "?";
     decimals = std::clamp(decimals, 0, 40);
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);

@@ -41,7 +41,8 @@ std::string CommaToPoint(const std::string& text);
 
 /// fixed(x, d): fixed-point text with `decimals` decimals, '.' as mark, no
 /// leading blanks, halves of the exact binary value to even; a result whose
-/// digits are all zero carries no sign ("0.0", never "-0.0").
+/// digits are all zero carries no sign ("0.0", never "-0.0"); a value that
+/// is no finite number gives "?".
 std::string formatFixed(double value, int decimals);
 /// `formatFixed` with the language's decimal mark (`LocalizeDecimalMark` mode 0).
 std::string localFixed(double value, int decimals);

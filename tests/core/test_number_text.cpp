@@ -144,6 +144,12 @@ TEST_F(NumberText, FixedTextRoundsHalvesToEvenAndDropsTheSignOfZero) {
     EXPECT_EQ(formatFixed(7, -3), "7");
 }
 
+TEST_F(NumberText, AValueThatIsNoNumberIsShownAsAQuestionMark) {
+    EXPECT_EQ(formatFixed(std::numeric_limits<double>::infinity(), 1), "?");
+    EXPECT_EQ(formatFixed(-std::numeric_limits<double>::infinity(), 0), "?");
+    EXPECT_EQ(formatFixed(std::nan(""), 2), "?");
+}
+
 TEST_F(NumberText, FormatSignificantChoosesDecimalsByMagnitude) {
     AppSettings.Language = "english";
     struct Case {

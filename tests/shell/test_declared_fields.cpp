@@ -230,3 +230,46 @@ TEST_F(DeclaredFields, WithTheAutomaticOptionOffAToolDrawsFromItsUpdateButtonUnt
 }
 
 }  // namespace
+
+namespace {
+
+using namespace platform;
+
+/// A word "INF", "inf", "NAN" or "nan" in any text a control of `form` shows.
+std::string infOrNanShown(const Form& form) {
+    const auto isWordChar = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+    for (const auto& c : form.controls()) {
+        std::string t = c->caption();
+        if (auto* e = dynamic_cast<const Edit*>(c.get())) t = e->text();
+        for (const char* word : {"INF", "inf", "NAN", "nan"}) {
+            for (std::size_t at = t.find(word); at != std::string::npos; at = t.find(word, at + 1)) {
+                const bool starts = at == 0 || !isWordChar(t[at - 1]);
+                const bool ends = at + 3 >= t.size() || !isWordChar(t[at + 3]);
+                if (starts && ends) return c->name() + ": " + t;
+            }
+        }
+    }
+    return "";
+}
+
+TEST_F(DeclaredFields, NoFieldTurnsAHugeZeroNegativeOrEmptyInputIntoInfOrNan) {
+    start();
+    const std::string huge = "1" + std::string(308, '0');
+    for (const frame::Fields* f : declaring()) {
+        userAction([&] { f->form().show(); });
+        for (const frame::Field* field : f->fields()) {
+            Edit& edit = **field->edit;
+            if (!edit.enabled()) continue;
+            for (const std::string& text : {huge, std::string(""), std::string("abc"), std::string("0"),
+                                            std::string("-5")}) {
+                userAction([&] { edit.userSetText(text); });
+                fake.runPendingPaints();
+                EXPECT_EQ(infOrNanShown(f->form()), "") << f->form().name() << "." << field->name << " = '"
+                                                         << text.substr(0, 12) << "'";
+            }
+            userAction([&] { edit.userSetText(field->defaultText); });
+        }
+    }
+}
+
+}  // namespace
