@@ -8,6 +8,17 @@ if(KORVALDE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# The gold linker links the large sanitized programs in a fraction of the
+# default linker's time; it comes with binutils.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold KORVALDE_HAVE_GOLD)
+if(KORVALDE_HAVE_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+find_program(KORVALDE_CCACHE ccache)
+if(KORVALDE_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${KORVALDE_CCACHE})
+endif()
 
 # korvalde_library(name SOURCES ... [DEPS ...]): a static library of the project.
 function(korvalde_library name)
@@ -21,15 +32,23 @@ function(korvalde_library name)
 endfunction()
 
 # korvalde_test(name SOURCES ... [DEPS ...] [LABELS ...]): a GoogleTest program
-# registered with CTest; every test case carries the given labels and runs in
-# a temporary folder of its own (tests/support/test_folder.h).
+# registered with CTest as one test with the given labels. The program runs
+# whole, in one process (a process per test case costs more than most of the
+# cases); each test case still runs in a temporary folder of its own
+# (tests/support/test_folder.h). One case alone: the program with
+# --gtest_filter. A program that links Qt is position-independent and so
+# cannot reuse the shared precompiled GoogleTest header: it says QT.
 function(korvalde_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KORVALDE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvalde_test_main)
+  if(NOT ARG_QT)
+    target_precompile_headers(${name} REUSE_FROM korvalde_test_main)
+  endif()
   target_compile_definitions(${name} PRIVATE KORVALDE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABELS}" DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
 # korvalde_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program, run on request.
@@ -40,4 +59,3 @@ function(korvalde_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()
 
-include(GoogleTest)
