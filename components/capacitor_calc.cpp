@@ -49,12 +49,12 @@ double frequencyFactor(const std::string& unit) {
 Connection CalcCapacitorConnection(const ConnectionInput& in) {
     Connection out;
     const bool c3 = in.withC3;
-    out.c2Red = !above(in.c2);
-    out.c3Red = c3 && !above(in.c3);
+    out.c2Red = !kCapacitance.contains(in.c2);
+    out.c3Red = c3 && !kCapacitance.contains(in.c3);
     if (in.c1IsResult)
-        out.totalRed = !above(in.total);
+        out.totalRed = !kCapacitance.contains(in.total);
     else
-        out.c1Red = !above(in.c1);
+        out.c1Red = !kCapacitance.contains(in.c1);
     if (out.c1Red || out.c2Red || out.c3Red || out.totalRed) return out;
 
     const long double c2 = in.c2, c3v = c3 ? in.c3 : 0, ct = in.total, c1 = in.c1;
@@ -83,11 +83,11 @@ Connection CalcCapacitorConnection(const ConnectionInput& in) {
 
 Reactance CalcImpedance(const ReactanceInput& in) {
     Reactance out;
-    out.rRed = in.r < 0;
-    out.lRed = in.l < 0;
-    out.riRed = in.ri < 0;
-    out.cRed = !above(in.c);
-    out.fRed = !above(in.f);
+    out.rRed = !kNotNegative.contains(in.r);
+    out.lRed = !kNotNegative.contains(in.l);
+    out.riRed = !kNotNegative.contains(in.ri);
+    out.cRed = !kCapacitance.contains(in.c);
+    out.fRed = !kFrequency.contains(in.f);
     if (out.rRed || out.lRed || out.riRed || out.cRed || out.fRed) return out;
     const TComplex resistor{in.r, 0};
     const TComplex coil{in.ri, static_cast<double>(kTwoPi * in.f * in.l)};

@@ -10,9 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "core/arithmetic.h"
 #include "core/complex_math.h"
+#include "frame/fields.h"
 
 namespace capacitor {
+
+/// The ranges outside which an edit of the connection and reactance
+/// calculators turns red (the edits' hints state them): a capacitance above
+/// 10 pF, R, L and Ri from 0, a frequency above 0.
+inline constexpr frame::Range kCapacitance = frame::above(kZeroTolerance);
+inline constexpr frame::Range kNotNegative = frame::from(0);
+inline constexpr frame::Range kFrequency = frame::above(0);
 
 /// The value of an edit text: -1 for a text that is no number.
 double readNumber(const std::string& text);

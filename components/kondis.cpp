@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "frame/range_rules.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
@@ -293,10 +294,10 @@ void TCapacitor::drawCircuits() {
 }
 
 namespace {
-constexpr const char* kAboveTenPicoDe = "gültig: größer als 10 pF";
-constexpr const char* kAboveTenPicoEn = "valid: above 10 pF";
-constexpr const char* kNotNegativeDe = "gültig: 0 und mehr";
-constexpr const char* kNotNegativeEn = "valid: 0 and above";
+// The hints of the edits that turn red: their ranges, whatever their unit.
+const frame::RangeRule kCapacitanceHint{capacitor::kCapacitance, {}, "pF", 1e-12};
+const frame::RangeRule kNotNegativeHint{capacitor::kNotNegative};
+const frame::RangeRule kFrequencyHint{capacitor::kFrequency, {}, "Hz"};
 }  // namespace
 
 void TCapacitor::SetCaptionsGerman() { applyTexts(false, "Kondensatoren"); }
@@ -333,20 +334,16 @@ void TCapacitor::applyTexts(bool english, const char* caption) {
         {RadioButtonKZ1, "Folien-/Keramik", "Foil /ceramic", nullptr, nullptr},
         {RadioButtonKZ2, "Tantal", "tantal", nullptr, nullptr},
         {RadioButtonKZ3, "SMD-Elko liegend", "SMD el. cap. axial", nullptr, nullptr},
-        // The ranges of the edits that turn red, whatever their unit.
-        {Edit1, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
-        {Edit2, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
-        {Edit3, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
-        {Edit4, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
-        {Edit5, nullptr, nullptr, kNotNegativeDe, kNotNegativeEn},
-        {Edit6, nullptr, nullptr, kNotNegativeDe, kNotNegativeEn},
-        {Edit7, nullptr, nullptr, kNotNegativeDe, kNotNegativeEn},
-        {Edit8, nullptr, nullptr, kAboveTenPicoDe, kAboveTenPicoEn},
-        {Edit9, nullptr, nullptr, "gültig: größer als 0 Hz", "valid: above 0 Hz"},
         {Edit11, nullptr, nullptr, "gültig: 10 pF ... 100 000 uF", "valid: 10 pF ... 100,000 uF"},
     };
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyCaptions(table, Inputs, english);
+    const frame::RangeHint hints[] = {
+        {Edit1, &kCapacitanceHint}, {Edit2, &kCapacitanceHint}, {Edit3, &kCapacitanceHint},
+        {Edit4, &kCapacitanceHint}, {Edit8, &kCapacitanceHint}, {Edit5, &kNotNegativeHint},
+        {Edit6, &kNotNegativeHint}, {Edit7, &kNotNegativeHint}, {Edit9, &kFrequencyHint},
+    };
+    frame::applyRangeHints(hints, english);
     setCaption(caption);
 }
 

@@ -13,14 +13,17 @@
 
 namespace frame {
 
-/// Red outside `valid`, yellow outside `usual`; `unit` follows the bounds in the hint.
+/// Red outside `valid`, yellow outside `usual`; `unit` follows the bounds in
+/// the hint, which shows them divided by `unitValue` (a rule on farads shown
+/// in pF has 1e-12).
 struct RangeRule {
     Range valid = {};
     std::optional<Range> usual = {};
     const char* unit = "";
+    double unitValue = 1;
     platform::Color colour(double value) const { return rangeColour(value, valid, usual); }
     bool contains(double value) const { return valid.contains(value); }
-    std::string text(bool english) const { return rangeText(valid, usual, unit, english); }
+    std::string text(bool english) const;
 };
 
 /// An edit's hint: what it holds (none: the range alone), then its range.
