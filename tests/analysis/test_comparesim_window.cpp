@@ -94,7 +94,7 @@ TEST_F(CompareWindow, ShowingTicksExactlyTheUsedSlots) {
     w.show();
     services_.runPendingPaints();
     EXPECT_EQ(w.caption(), "Compare simulations");
-    EXPECT_EQ(w.CheckBox6->caption(), "caption");
+    EXPECT_EQ(w.CheckBox6->caption(), "legend");
     w.userMouseMove({}, 5, 5);
     EXPECT_EQ(w.caption(), "Compare simulations (2/2)");
 }
@@ -118,13 +118,19 @@ TEST_F(CompareWindow, TheColourSetIsBoundedAndABlackBackgroundHasWhiteTexts) {
     EXPECT_EQ(w.color(), colors::Black);
     EXPECT_EQ(w.CheckBox5->font().color, colors::White);
     EXPECT_EQ(w.Label1->font().color, colors::White);
-    EXPECT_EQ(w.CheckBox1->font().color, rgb(255, 0, 0));
+    // The slot's number in the text colour, its colour on the swatch beside it.
+    EXPECT_EQ(w.CheckBox1->font().color, colors::White);
     EXPECT_TRUE(w.CheckBox1->font().bold);
+    bool swatch = false;
+    for (const auto& op : w.canvas().list().ops)
+        if (const auto* r = std::get_if<draw::Rectangle>(&op))
+            swatch = swatch || (r->brush.color == rgb(255, 0, 0) && r->rect.left == w.CheckBox1->left() + 24);
+    EXPECT_TRUE(swatch);
     EXPECT_EQ(w.Colours.gridGrey, 255);
     const auto drawn = curves(w.canvas());
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0]->pen.color, rgb(255, 0, 0));
-    EXPECT_EQ(drawn[0]->pen.width, 2);
+    EXPECT_EQ(drawn[0]->pen.width, 3) << "pen1: wider than the 2 px of every curve";
 
     settings("");
     w.hide();
@@ -132,24 +138,25 @@ TEST_F(CompareWindow, TheColourSetIsBoundedAndABlackBackgroundHasWhiteTexts) {
     services_.runPendingPaints();
     EXPECT_EQ(w.color(), colors::White);
     EXPECT_EQ(w.CheckBox5->font().color, colors::Black);
-    EXPECT_EQ(w.CheckBox2->font().color, rgb(0, 0, 255));
+    EXPECT_EQ(w.CheckBox2->font().color, colors::Black);
     EXPECT_TRUE(w.CheckBox9->font().bold) << "pen6 defaults to true";
 }
 
 TEST_F(CompareWindow, NothingIsDrawnWithoutAShownSlot) {
     TResultCompare& w = open();
-    EXPECT_EQ(w.Label1->caption(), "-       ");
-    // No frame, no grid: only the reason.
+    // The bars' range is said before any curve shows.
+    EXPECT_EQ(w.Label1->caption(), "f= 20 ... 400 Hz, L= -18 ... 12 dB");
+    // No frame, no grid: only the reason (and the slots' colour swatches).
     const std::vector<std::string> noneStored{
         "Keine Simulation gespeichert: eine Box aus ihrem Fenster exportieren oder mit der Liste #1 .. #6 neben den "
         "Knöpfen eine Datei importieren."};
     EXPECT_EQ(texts(w.canvas()), noneStored);
-    EXPECT_EQ(w.canvas().list().ops.size(), 1u);
+    for (const auto& op : w.canvas().list().ops)
+        EXPECT_TRUE(std::holds_alternative<draw::Text>(op) || std::holds_alternative<draw::Rectangle>(op));
     storeSlot(1, 0, closedBox());
     w.repaint();
     const std::vector<std::string> noneShown{"Keine Simulation ausgewählt: oben einen Kanal 1 .. 6 ankreuzen."};
     EXPECT_EQ(texts(w.canvas()), noneShown);
-    EXPECT_EQ(w.Label1->caption(), "-       ");
     EXPECT_FALSE(w.CheckBoxRCFilterAll->enabled());
 }
 
@@ -170,11 +177,13 @@ TEST_F(CompareWindow, TheChartAtTheDesignPositions) {
     EXPECT_EQ(drawn[0]->points.size(), 381u);
     EXPECT_EQ(drawn[0]->points.front(), (Point{20, frame::chartY(chart, -3)}));
 
-    // The legend: 185 pixels wide, 85 per entry, on the chart's lower right corner.
+    // The legend: 185 pixels wide, 85 per entry, right of the chart from its
+    // top, where no curve runs.
+    EXPECT_EQ(chart.right, w.clientWidth() - 20 - 185 - 10);
     bool legend = false;
     for (const auto& op : w.canvas().list().ops)
         if (const auto* r = std::get_if<draw::Rectangle>(&op))
-            legend = legend || r->rect == Rect{chart.right - 185, chart.bottom - 85, chart.right, chart.bottom};
+            legend = legend || r->rect == Rect{chart.right + 10, chart.top, chart.right + 195, chart.top + 85};
     EXPECT_TRUE(legend);
     w.CheckBox6->userClick();
     EXPECT_FALSE(drew(w.canvas(), "geschlossen"));

@@ -44,7 +44,7 @@ TEST_F(InterferenceWindow, ShowingComputesTheStartMapAndItsTexts) {
     EXPECT_EQ(w.caption(), "Interferenz");
     EXPECT_EQ(w.Label3->caption(), "Auflösung gut (4x4 cm)");
     EXPECT_EQ(w.Label8->caption(), "p1 = 632 mPa");
-    EXPECT_EQ(w.Label10->caption(), "phase1 = 0.000 rad");
+    EXPECT_EQ(w.Label10->caption(), "phase1 = 0,000 rad");
     EXPECT_EQ(w.Edit4->text(), "78,0");
     EXPECT_EQ(w.Edit13->text(), "2,273");
     EXPECT_EQ(w.LabelL[1]->caption(), "+12 / 102 dB");
@@ -130,7 +130,7 @@ TEST_F(InterferenceWindow, TheReadOutAndTheClickTakeThePointWhoseCellIsUnderTheP
     // Pixel 2 lies in the cell of point 1 (pixels 1..4), not on the never-computed point 0.
     w.PaintBox1->userMouseMove({}, 2, 2);
     const std::string caption = w.caption();
-    EXPECT_EQ(caption.rfind("Interferenzen (Cursor-Position: x=2cm, y=27cm (Abstand L=194cm, R=", 0), 0u) << caption;
+    EXPECT_EQ(caption.rfind("Interferenzen (Cursor-Position: x=2cm, y=27cm, Abstand L=194cm, R=", 0), 0u) << caption;
     w.PaintBox1->userClick();
     EXPECT_EQ(w.Edit9->text(), "194");   // point (4, 4) cm from (190, -50): 193.6 cm
     EXPECT_NE(w.Edit10->text(), "0");
