@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/Unit26.h"
+#include "analysis/section_keys.h"
 #include "core/arithmetic.h"
 #include "core/config_file.h"
 #include "core/file_names.h"
@@ -458,44 +459,51 @@ void Tdezibelarea::ReadInterferenceConfig() {
         frame::tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
         return;
     }
+    // A key the file does not hold leaves its control as it is; the user is
+    // told which at the end.
+    SectionKeys keys(ini, s);
+    auto text = [&](const char* key, Edit* e) {
+        if (keys.has(key)) e->setText(ini.readString(s, key, ""));
+    };
+    auto position = [&](const char* key, ScrollBar* bar, int fallback, int lo, int hi) {
+        if (keys.has(key)) bar->setPosition(ClampInt(ini.readInteger(s, key, fallback), lo, hi));
+    };
     CalcReady = false;
-    if (ini.readBool(s, "tempselect", true)) {
-        CheckBox1->setChecked(true);
-        Edit1->setText(ini.readString(s, "temp", "19"));
-    } else {
-        CheckBox1->setChecked(false);
-        Edit2->setText(ini.readString(s, "airspeed", "343"));
-    }
-    const int freqSelect = ini.readInteger(s, "SFreqselect", 1);
+    const bool temperature = keys.has("tempselect") ? ini.readBool(s, "tempselect", true) : CheckBox1->checked();
+    CheckBox1->setChecked(temperature);
+    if (temperature)
+        text("temp", Edit1);
+    else
+        text("airspeed", Edit2);
+    const int freqSelect = keys.has("SFreqselect") ? ini.readInteger(s, "SFreqselect", 1) : (RadioButton2->checked() ? 2 : 1);
     if (freqSelect == 1) {
         RadioButton1->setChecked(true);
-        Edit3->setText(ini.readString(s, "Sfreq1", "440"));
+        text("Sfreq1", Edit3);
     } else if (freqSelect == 2) {
         RadioButton2->setChecked(true);
-        Edit4->setText(ini.readString(s, "Swave1", "68.6"));
+        text("Swave1", Edit4);
     }
-    Edit5->setText(ini.readString(s, "Sphase1", "0"));
-    Edit6->setText(ini.readString(s, "Sphase2", "0"));
-    Edit11->setText(ini.readString(s, "Sdelay1", "0"));
-    Edit12->setText(ini.readString(s, "Sdelay2", "0"));
-    Edit7->setText(ini.readString(s, "SSPL1", "90"));
-    Edit8->setText(ini.readString(s, "SSPL2", "90"));
-    ComboBox1->setItemIndex(ClampInt(ini.readInteger(s, "SimColorIndex", 0), 0, kPaletteEntries - 1));
-    // The entry shown is also the palette in use, as a pick in the list makes it.
-    usePaletteOfList();
-    ScrollBar2->setPosition(ClampInt(ini.readInteger(s, "SimLSabstand", 100), 3, 450));
-    if (ini.readBool(s, "SimLSsamedistanz", true)) {
-        CheckBox2->setChecked(true);
-        ScrollBar3->setPosition(ClampInt(ini.readInteger(s, "SimLS1abstand", 50), 20, 100));
-    } else {
-        CheckBox2->setChecked(false);
-        ScrollBar3->setPosition(ClampInt(ini.readInteger(s, "SimLS1abstand", 50), 20, 100));
-        ScrollBar5->setPosition(ClampInt(ini.readInteger(s, "SimLS2abstand", 50), 20, 100));
+    text("Sphase1", Edit5);
+    text("Sphase2", Edit6);
+    text("Sdelay1", Edit11);
+    text("Sdelay2", Edit12);
+    text("SSPL1", Edit7);
+    text("SSPL2", Edit8);
+    if (keys.has("SimColorIndex")) {
+        ComboBox1->setItemIndex(ClampInt(ini.readInteger(s, "SimColorIndex", 0), 0, kPaletteEntries - 1));
+        // The entry shown is also the palette in use, as a pick in the list makes it.
+        usePaletteOfList();
     }
-    ScrollBar1->setPosition(ClampInt(ini.readInteger(s, "SimRes", 3), 0, 6));
-    CheckBox3->setChecked(ini.readBool(s, "ShowFreq", false));
-    Edit9->setText(ini.readString(s, "SingleAbstand1", "80"));
-    Edit10->setText(ini.readString(s, "SingleAbstand2", "120"));
+    position("SimLSabstand", ScrollBar2, 100, 3, 450);
+    const bool same = keys.has("SimLSsamedistanz") ? ini.readBool(s, "SimLSsamedistanz", true) : CheckBox2->checked();
+    CheckBox2->setChecked(same);
+    position("SimLS1abstand", ScrollBar3, 50, 20, 100);
+    if (!same) position("SimLS2abstand", ScrollBar5, 50, 20, 100);
+    position("SimRes", ScrollBar1, 3, 0, 6);
+    if (keys.has("ShowFreq")) CheckBox3->setChecked(ini.readBool(s, "ShowFreq", false));
+    text("SingleAbstand1", Edit9);
+    text("SingleAbstand2", Edit10);
     ComputeInterferenceField();
     CalcReady = true;
+    keys.tellWhenIncomplete();
 }

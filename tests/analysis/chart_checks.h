@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,6 +57,12 @@ inline ::testing::AssertionResult readable(platform::Canvas& canvas) {
     }
     canvas.font = kept;
     return ::testing::AssertionSuccess();
+}
+
+/// Whether a text shows no "inf" or "nan" as a word, in any case.
+inline bool showsNoInfinity(const std::string& text) {
+    static const std::regex word("(^|[^A-Za-z])(inf|nan|infinity)([^A-Za-z]|$)", std::regex::icase);
+    return !std::regex_search(text, word);
 }
 
 }  // namespace chartcheck

@@ -11,6 +11,7 @@
 
 #include "analysis/compare_chart.h"
 #include "analysis/comparesim.h"
+#include "chart_checks.h"
 #include "core/frequency_grid.h"
 #include "platform/canvas.h"
 #include "window_harness.h"
@@ -388,6 +389,91 @@ TEST_F(CompareWindow, PrintingAsksFirst) {
     services_.queueAnswer(MsgResult::Yes);
     w.SpeedButton3->userClick();
     EXPECT_EQ(services_.printedForms().size(), 1u);
+}
+
+TEST_F(CompareWindow, AFileOfLevelsBeyondAThousandDecibelsIsRefused) {
+    // A configuration file whose sensitivity is a 308-digit number: in "abs"
+    // mode its offset would be no integer.
+    std::string file = "[TSP]\r\nmanufactor=Acme\r\nname=W8\r\nSPL=1" + std::string(307, '0') +
+                       "\r\n[closed]\r\nkey=1\r\n[simulation]\r\nsavedfrom=closed\r\n";
+    for (int f = 1; f <= 1000; ++f) file += "f" + std::to_string(f) + "=0\r\n";
+    testfiles::writeAll(path("huge.kvlcfg"), file);
+    storeSlot(1, 0, closedBox());
+    TResultCompare& w = open();
+    w.CheckBox5->userClick();
+    services_.queueFile(path("huge.kvlcfg"), 1);
+    w.ComboBox1->userChoose(1);
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Die Datei enthält Pegel außerhalb -1000 .. 1000 dB: nichts wurde importiert."});
+    EXPECT_FALSE(BoxSimulationSlot.used(2));
+    EXPECT_EQ(w.ChartDbTop, 12 + 88);
+    // The same file with a curve point beyond is refused as well.
+    file.replace(file.find("SPL=1"), 313, "SPL=88");
+    file.replace(file.find("f500=0"), 6, "f500=-99999");
+    testfiles::writeAll(path("deep.kvlcfg"), file);
+    services_.queueFile(path("deep.kvlcfg"), 1);
+    w.ComboBox1->userChoose(1);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(BoxSimulationSlot.used(2));
+}
+
+TEST_F(CompareWindow, TheChartIsReadableWithFiveSlotsAndTheLegendBesideIt) {
+    for (const char* language : {"deutsch", "english"}) {
+        settings(std::string("[Info]\r\nSprache=") + language + "\r\n");
+        // Rising responses as boxes give them, each flat from 100 Hz on.
+        for (int k = 1; k <= 5; ++k) {
+            storeSlot(k, 0, closedBox());
+            auto& curve = BoxSimulationSlot.ResultCurves[std::size_t(k)];
+            for (int f = 1; f <= 1001; ++f) curve[std::size_t(f)] = f < 100 ? -40 + 0.4L * f - k : -k;
+        }
+        TResultCompare& w = open();
+        for (int width : {992, 1400}) {
+            w.setClientSize(width, 900);
+            services_.runPendingPaints();
+            w.repaint();
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(width));
+            EXPECT_TRUE(chartcheck::readable(w.canvas()));
+            const frame::ChartFrame chart = w.chartFrame();
+            for (const auto* c : curves(w.canvas()))
+                for (const Point& p : c->points) EXPECT_LE(p.x, chart.right) << "no curve under the legend";
+        }
+        platform::application().clear();
+        ResultCompare = nullptr;
+    }
+}
+
+TEST_F(CompareWindow, ABoxExportedWhileTheWindowIsOpenIsTickedWhenTheUserComesBack) {
+    storeSlot(1, 0, closedBox());
+    TResultCompare& w = open();
+    EXPECT_TRUE(w.CheckBox1->checked());
+    storeSlot(2, 0, closedBox("new"));
+    mainWindow().show();
+    mainWindow().userActivate();
+    w.userActivate();
+    services_.runPendingPaints();
+    EXPECT_TRUE(w.CheckBox2->checked());
+    EXPECT_EQ(curves(w.canvas()).size(), 2u);
+    // A slot the user unticked stays unticked.
+    w.CheckBox1->userClick();
+    mainWindow().userActivate();
+    w.userActivate();
+    EXPECT_FALSE(w.CheckBox1->checked());
+}
+
+TEST_F(CompareWindow, TheImportListAndTheBarsSayWhatTheyAre) {
+    TResultCompare& w = open();
+    EXPECT_EQ(w.ComboBox1->placeholder(), "Import");
+    EXPECT_EQ(w.LabelBarFMin->caption(), "f");
+    EXPECT_EQ(w.LabelBarFBreite->caption(), "Bereich");
+    EXPECT_FALSE(w.BarFMin->hint().empty());
+    EXPECT_FALSE(w.PowerEdit[1]->hint().empty());
+    EXPECT_EQ(w.PowerEdit[1]->hint().find("Power"), std::string::npos) << "German hint: " << w.PowerEdit[1]->hint();
+    english();
+    w.hide();
+    w.show();
+    EXPECT_EQ(w.ComboBox1->placeholder(), "import");
+    EXPECT_EQ(w.LabelBarFBreite->caption(), "span");
+    EXPECT_EQ(w.CheckBox6->caption(), "legend");
 }
 
 }  // namespace

@@ -415,7 +415,7 @@ TEST_F(DruckWindow, EveryEditIsMarkedAndNoResultIsInfiniteOrStale) {
         for (const auto& control : w.controls()) {
             std::string text = control->caption();
             if (const auto* e = dynamic_cast<const Edit*>(control.get())) text += " " + e->text();
-            for (const char* bad : {"inf", "INF", "nan", "NAN"}) EXPECT_EQ(text.find(bad), std::string::npos) << text;
+            EXPECT_TRUE(chartcheck::showsNoInfinity(text)) << text;
         }
         c.edit->userSetText(before);
     }
@@ -554,6 +554,36 @@ TEST_F(DruckFiles, AFileWithoutTheSectionChangesNothing) {
     load(w, path("other.kvlcfg"));
     EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten für dieses Modul gefunden"});
     EXPECT_EQ(w.Edit1->text(), "90");
+}
+
+TEST_F(DruckFiles, AnIncompleteFileKeepsWhatItHoldsAndSaysWhatStayed) {
+    TDruck& w = open();
+    save(w, path("full"));
+    const std::string full = testfiles::readAll(path("full.kvlcfg"));
+    const struct {
+        const char* what;
+        std::string text;
+        const char* firstMissing;
+    } cases[] = {
+        {"only the key", "[maxSPL]\r\nkey=1\r\n", "SPL1"},
+        {"cut in half", full.substr(0, full.find("Xmaxtyp")), "Xmaxtyp"},
+        {"cut inside a key", full.substr(0, full.find("XmaxSPL") + 4), "Xmaxmm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.Edit1->userSetText("95");
+        testfiles::writeAll(path("cut.kvlcfg"), c.text);
+        load(w, path("cut.kvlcfg"));
+        const std::vector<std::string> said = messages();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].rfind("Die Datei ist unvollständig: ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(c.firstMissing), std::string::npos) << said[0];
+        EXPECT_EQ(said[0].find("Watts1"), std::string::npos) << "a file may lack Watts1";
+    }
+    // The half file's sensitivity was read; a whole file says nothing.
+    EXPECT_EQ(w.Edit1->text(), "90");
+    load(w, path("full.kvlcfg"));
+    EXPECT_TRUE(messages().empty());
 }
 
 // ---- the driver window's hand-over ------------------------------------------------------------

@@ -217,6 +217,38 @@ TEST(InterferenceField, ADelayDelaysTheArrivalLikeALongerPath) {
     }
 }
 
+TEST(InterferenceField, TheMapScaleCountsMetresFromTheMiddleAndFromTheSpeakers) {
+    const MapScale scale = mapScale(50);
+    ASSERT_EQ(scale.across.size(), 9u);
+    EXPECT_EQ(scale.across[0].pixel, 40);
+    EXPECT_EQ(scale.across[0].text, "-2 m");
+    EXPECT_EQ(scale.across[4].pixel, 240);
+    EXPECT_EQ(scale.across[4].text, "0");
+    EXPECT_FALSE(scale.across[5].major);
+    EXPECT_EQ(scale.across[6].text, "1 m");
+    // The speakers stand 50 cm above the map: 1 m from them is pixel 50.
+    EXPECT_EQ(scale.down.front().pixel, 50);
+    EXPECT_EQ(scale.down.front().text, "1 m");
+    EXPECT_EQ(scale.down.back().pixel, 450);
+    EXPECT_EQ(mapScale(20).down.front().pixel, 30);
+    EXPECT_FALSE(mapScale(20).down.front().major);
+}
+
+TEST(InterferenceField, ThePointOfTwoDistancesLiesOnTheListenersSide) {
+    // Speakers at (190, -50) and (290, -50): 3-4-5 triangles written out.
+    const auto p = pointAtDistances(190, -50, 290, -50, 130, 130);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->x, 240, 1e-9);
+    EXPECT_NEAR(p->y, -50 + 120, 1e-9);
+    // 300 cm from speaker 1 straight below it: sqrt(300² + 100²) from speaker 2.
+    const auto q = pointAtDistances(190, -50, 290, -50, 300, std::hypot(300.0, 100.0));
+    ASSERT_TRUE(q);
+    EXPECT_NEAR(q->x, 190, 1e-9);
+    EXPECT_NEAR(q->y, 250, 1e-9);
+    EXPECT_FALSE(pointAtDistances(190, -50, 290, -50, 20, 20)) << "no triangle";
+    EXPECT_FALSE(pointAtDistances(190, -50, 290, -50, -1, 120));
+}
+
 TEST(InterferenceField, PositionResponseCoversNineteenHertzToTwentyFiveKilohertz) {
     FieldInputs in;
     const std::vector<double> r = positionResponse(in, 100, 100, 90);
