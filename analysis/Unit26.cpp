@@ -451,7 +451,12 @@ void Tdezibelarea::Edit1Change(Control&) {
     const double t = fieldValue(Edit1, -274);
     mark(Edit1, markOf(kTemperature, t));
     const double c = speedFromTemperature(t);
-    if (c > 1 && c < 10000) Edit2->setText(formatFixed(c, 0));
+    if (!kTemperature.contains(t))
+        // No speed of sound from an invalid temperature: the map and the
+        // single value show that nothing can be computed.
+        Edit2->setText("?");
+    else if (c > 1 && c < 10000)
+        Edit2->setText(formatFixed(c, 0));
 }
 
 void Tdezibelarea::RecalculateChange(Control&) {
@@ -635,7 +640,8 @@ void Tdezibelarea::calculateField() {
         const double degrees = number ? ParseNumber(e->text()) : 0;
         if (number) {
             phase = degrees * 0.017453292519943295769;
-            l->setCaption(std::string(name) + " = " + localized(phase, 3) + " rad");
+            l->setCaption(kPhase.contains(degrees) ? std::string(name) + " = " + localized(phase, 3) + " rad"
+                                                   : std::string(name) + " ?");
         } else {
             phase = -10;
             l->setCaption(std::string(name) + " ?");
