@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
 using maxspl::kDiameterRange;
@@ -92,9 +93,12 @@ void TDruck::createControls() {
                                {&SpeedButton7, "SpeedButton7", Glyph::Web}};
     buttonRow(row, 8, 4);
     SpeedButton7->setEnabled(false);
+    // Enter and Escape close the window through it; hidden, as the box
+    // windows keep theirs out of sight.
     Button1 = button(*this, nullptr, "Button1", 214, 9, 21, "-");
     Button1->setDefault(true);
     Button1->setCancel(true);
+    Button1->setVisible(false);
 
     createGroupOne();
     createResults();
@@ -201,6 +205,9 @@ void TDruck::createResults() {
         *const_cast<Label**>(scale[i]) = l;
         ScaleLabels[std::size_t(i)] = l;
     }
+    // The bar's ends, 80 and 170 dB, labelled as well; its ticks are drawn.
+    LabelBarLow = label(nullptr, "LabelBarLow", 40 - 15, 442, "80dB");
+    LabelBarHigh = label(nullptr, "LabelBarHigh", 40 + 1100 - 20, 442, "170dB");
     LabelReason = label(nullptr, "LabelReason", 40, 410);
     LabelReason->setVisible(false);
 }
@@ -379,7 +386,7 @@ std::vector<frame::WindowText> TDruck::captionTable() {
         {CheckBox1, "3. Boxentyp wird benutzt", "3rd box type will be used", nullptr, nullptr},
         {GroupBox5, "Membranauslenkung", "diaphragm excursion", nullptr, nullptr},
         {CheckTyp, "BR anstatt geschlossen", "reflex instead of sealed", nullptr, nullptr},
-        {GroupBox6, "Zusätzliche frequenzabhängige Dämpfung", "Additional frequency depending absorbtion", nullptr,
+        {GroupBox6, "Zusätzliche frequenzabhängige Dämpfung", "Additional frequency depending absorption", nullptr,
          nullptr},
         {Label45, "Lufttemperatur", "air temperature", nullptr, nullptr},
         {Label46, "Luftfeuchte", "air moisture", nullptr, nullptr},
@@ -390,7 +397,7 @@ std::vector<frame::WindowText> TDruck::captionTable() {
          "kubische anstatt lineare Splines bei Kurven", "curves with cubic instead of linear splines"},
         {TabbedNotebook1->page(0), "weitere Lautsprecher", "further speakers", nullptr, nullptr},
         {TabbedNotebook1->page(1), "Membranauslenkung Xmax", "diaphragm excursion Xmax", nullptr, nullptr},
-        {TabbedNotebook1->page(2), "Frequenzabh. Dämpfung", "Frequency dep. absorbtion", nullptr, nullptr},
+        {TabbedNotebook1->page(2), "Frequenzabh. Dämpfung", "Frequency dep. absorption", nullptr, nullptr},
     });
     return table;
 }
@@ -520,7 +527,7 @@ void TDruck::startFromCurrentDriver() {
     // The design's texts in the window's decimal mark, then the current
     // driver's sensitivity, power and diameter through the take-over
     // buttons' own routines, as the box windows start from the driver.
-    for (Edit* e : {Edit4, EditXmax, EditDia}) e->setText(LocalizeDecimalMark(PointToComma(e->text()), 0));
+    for (Edit* e : {Edit4, EditXmax, EditDia}) e->setText(LocalizeDecimalMark(LocalizeDecimalMark(e->text(), 2), 0));
     const TDriverParams& d = CurrentDriver;
     if (driverSensitivity()) Button10Click(*Button10);
     if (d.RMSpower >= 0.1 && d.RMSpower <= kPowerRange.valid.hi) Button6Click(*Button6);
@@ -581,7 +588,24 @@ void TDruck::FormPaint(Control&) {
     const frame::WindowFrame::PaintScope scope(Frame);
     Frame.paintBasics(SpeedButton7);
     frame::applyLanguage(*this);
-    if (!barSelected()) DrawSplGraph();
+    if (!barSelected())
+        DrawSplGraph();
+    else if (Gauge->visible())
+        drawBarTicks();
+}
+
+void TDruck::drawBarTicks() {
+    // A tick every 10 dB from 80 to 170 dB under the bar, above its labels.
+    Canvas& c = canvas();
+    const Pen kept = c.pen;
+    c.pen = frame::chartFramePen();
+    const Rect bar = Gauge->bounds();
+    for (int db = 80; db <= 170; db += 10) {
+        const int x = bar.left + (db - 80) * (bar.right - bar.left) / 90;
+        c.moveTo(x, bar.bottom);
+        c.lineTo(x, bar.bottom + 5);
+    }
+    c.pen = kept;
 }
 
 void TDruck::FormResize(Control&) {
@@ -624,6 +648,8 @@ void TDruck::RadioButton_barClick(Control&) {
 void TDruck::RadioButton_XmaxClick(Control&) {
     Gauge->setVisible(false);
     for (Label* l : ScaleLabels) l->setVisible(false);
+    LabelBarLow->setVisible(false);
+    LabelBarHigh->setVisible(false);
     CalcDiaphragmExcursion();
     refreshGraph();
 }

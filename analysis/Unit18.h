@@ -90,6 +90,8 @@ public:
     platform::CheckBox* CheckBoxcub;       ///< marks the upper edge of the graph (disabled)
     platform::Gauge* Gauge;                ///< the level bar, 80..170 dB
     std::array<platform::Label*, 8> ScaleLabels{};   ///< 90 dB .. 160 dB under the bar
+    platform::Label* LabelBarLow;          ///< "80dB" at the bar's left end
+    platform::Label* LabelBarHigh;         ///< "170dB" at the bar's right end
     platform::Label* LabelReason;          ///< in the bar's place: why no level is shown
     platform::Label* Label19;
     platform::Label* Label13;
@@ -334,6 +336,8 @@ private:
     void refreshGraph();
     /// The enabled state of the excursion page's take-over buttons.
     void updateTakeOverButtons();
+    /// The bar's ticks every 10 dB on the window's canvas.
+    void drawBarTicks();
     /// The first showing starts from the current driver.
     void startFromCurrentDriver();
     bool shownBefore_ = false;

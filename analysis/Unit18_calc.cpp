@@ -188,8 +188,13 @@ void TDruck::CalcMaxSpl() {
     const bool bar = RadioButton_bar->checked();
     LabelReason->setVisible(bar && !LevelValid);
     if (bar) {
+        const bool wasShown = Gauge->visible();
         Gauge->setVisible(LevelValid);
         for (Label* l : ScaleLabels) l->setVisible(LevelValid);
+        LabelBarLow->setVisible(LevelValid);
+        LabelBarHigh->setVisible(LevelValid);
+        // The ticks are drawn with the bar.
+        if (wasShown != LevelValid) refreshGraph();
         if (LevelValid) {
             Gauge->setProgress(barProgress(Ltot));
             Gauge->setForeColor(barColor(Ltot));
@@ -197,6 +202,8 @@ void TDruck::CalcMaxSpl() {
     } else if (!RadioButton_Xmax->checked()) {
         Gauge->setVisible(false);
         for (Label* l : ScaleLabels) l->setVisible(false);
+        LabelBarLow->setVisible(false);
+        LabelBarHigh->setVisible(false);
         if (!LevelValid)
             refreshGraph();
         else if (RadioButton_graph->checked())
@@ -426,10 +433,10 @@ void TDruck::CalcAirAbsorption() {
     }
     Label51->setCaption("m (= " + formatFixed(dist * 100 / 30.48, 0) + " ft)");
     const double tone = airAbsorptionPerMetre(celsius, humidity, kpa * 1000.0, f) * dist;
-    Label55->setCaption((english ? "absorbtion of sound (tone): " : "Dämpfung Sinuston: ") + localized(tone, 2) +
+    Label55->setCaption((english ? "absorption of sound (tone): " : "Dämpfung Sinuston: ") + localized(tone, 2) +
                         " dB");
     const std::optional<double> noise = noiseBandAbsorption(tone);
-    Label56->setCaption(noise ? (english ? "absorbtion third noise acc. Crocker: "
+    Label56->setCaption(noise ? (english ? "absorption third noise acc. Crocker: "
                                          : "Dämpfung Terzrauschen nach Crocker: ") +
                                     localized(*noise, 2) + " dB"
                               : "?");

@@ -58,7 +58,7 @@ void TResultCompare::createControls() {
     Button1->setBounds(240, 14, 25, 14);
     Button1->setCaption("-");
     Button1->setCancel(true);
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 220, 9, 57, {"#1", "#2", "#3", "#4", "#5", "#6"});
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 220, 9, 70, {"#1", "#2", "#3", "#4", "#5", "#6"});
     ComboBox1->setPlaceholder("import");
 
     RMSButton1W = make<Button>(nullptr, "RMSButton1W");

@@ -208,14 +208,18 @@ void TResultCompare::DrawComparison() {
     c.font.color = grid;
     // 14. Legend.
     if (CheckBox6->checked()) drawLegend(chart);
-    // 15. The product line, moved clear of the curves.
+    // 15. The product line: under the legend, or inside the chart moved clear of the curves.
     c.font.bold = false;
     const Color closing = Colours.background ? colors::White : colors::Black;
     c.pen.color = closing;
     c.font.color = closing;
-    frame::ChartTexts product;
-    product.add(c, ChartMarginLeft + 4, B - 17, kProductLine);
-    product.draw(c);
+    if (CheckBox6->checked()) {
+        c.textOut(R + kLegendGap + 5, B - 15, kProductLine);
+    } else {
+        frame::ChartTexts product;
+        product.add(c, ChartMarginLeft + 4, B - 17, kProductLine);
+        product.draw(c);
+    }
 }
 
 void TResultCompare::drawSlotSwatches() {
@@ -227,7 +231,7 @@ void TResultCompare::drawSlotSwatches() {
         const CheckBox* box = SlotBox[k];
         c.pen = Pen{rgb(64, 64, 64), 1};
         c.brush = Brush{Colours.slot[k], BrushStyle::Solid};
-        c.rectangle(box->left() + 24, box->top() + 3, box->left() + 36, box->top() + 13);
+        c.rectangle(box->left() + 28, box->top() + 3, box->left() + 38, box->top() + 13);
     }
     c.pen = kept;
     c.brush = keptBrush;

@@ -125,7 +125,7 @@ TEST_F(CompareWindow, TheColourSetIsBoundedAndABlackBackgroundHasWhiteTexts) {
     bool swatch = false;
     for (const auto& op : w.canvas().list().ops)
         if (const auto* r = std::get_if<draw::Rectangle>(&op))
-            swatch = swatch || (r->brush.color == rgb(255, 0, 0) && r->rect.left == w.CheckBox1->left() + 24);
+            swatch = swatch || (r->brush.color == rgb(255, 0, 0) && r->rect.left == w.CheckBox1->left() + 28);
     EXPECT_TRUE(swatch);
     EXPECT_EQ(w.Colours.gridGrey, 255);
     const auto drawn = curves(w.canvas());

@@ -371,6 +371,20 @@ TEST_F(DruckWindow, TheExcursionGraphDrawsTheCurveOnlyWhenThereIsOne) {
     EXPECT_TRUE(drew(w.canvas(), "Keine gültigen Werte: rot markierte Felder prüfen")) << "the empty grid says why";
 }
 
+TEST_F(DruckWindow, TheBarCarriesTicksAndLabelsAtBothEndsAndTheEscapeButtonIsHidden) {
+    TDruck& w = open();
+    w.repaint();
+    EXPECT_TRUE(w.LabelBarLow->visible());
+    EXPECT_EQ(w.LabelBarLow->caption(), "80dB");
+    EXPECT_EQ(w.LabelBarHigh->caption(), "170dB");
+    int ticks = 0;
+    for (const auto& op : w.canvas().list().ops)
+        if (const auto* l = std::get_if<draw::Line>(&op); l && l->from.y == w.Gauge->bounds().bottom) ++ticks;
+    EXPECT_EQ(ticks, 10);
+    EXPECT_FALSE(w.Button1->visible());
+    EXPECT_TRUE(w.Button1->isCancel());
+}
+
 TEST_F(DruckWindow, TheFirstShowingStartsFromTheCurrentDriver) {
     // Acme W8: 86,7 dB from its parameters, 100 W, 16,5 cm.
     TDruck& w = openFromDriver();
@@ -385,6 +399,16 @@ TEST_F(DruckWindow, TheFirstShowingStartsFromTheCurrentDriver) {
     w.hide();
     w.show();
     EXPECT_EQ(w.Edit1->text(), "95");
+}
+
+TEST_F(DruckWindow, TheEnglishWindowStartsWithPoints) {
+    settings("[Info]\r\nSprache=english\r\n");
+    CurrentDriver.dia = 0;   // no diameter to take over: the design's texts stay
+    TDruck& w = openFromDriver();
+    EXPECT_EQ(w.Edit4->text(), "25.5");
+    EXPECT_EQ(w.EditXmax->text(), "5.0");
+    EXPECT_EQ(w.EditDia->text(), "26.0");
+    EXPECT_EQ(w.Edit1->text(), "86.7");
 }
 
 TEST_F(DruckWindow, EveryEditIsMarkedAndNoResultIsInfiniteOrStale) {
