@@ -1,14 +1,18 @@
 #include "analysis/Unit18.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/arithmetic.h"
 #include "core/links_help.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
+using maxspl::kDiameterRange;
+using maxspl::kPowerRange;
 
 TDruck* Druck = nullptr;
 
@@ -89,9 +93,12 @@ void TDruck::createControls() {
                                {&SpeedButton7, "SpeedButton7", Glyph::Web}};
     buttonRow(row, 8, 4);
     SpeedButton7->setEnabled(false);
+    // Enter and Escape close the window through it; hidden, as the box
+    // windows keep theirs out of sight.
     Button1 = button(*this, nullptr, "Button1", 214, 9, 21, "-");
     Button1->setDefault(true);
     Button1->setCancel(true);
+    Button1->setVisible(false);
 
     createGroupOne();
     createResults();
@@ -198,6 +205,11 @@ void TDruck::createResults() {
         *const_cast<Label**>(scale[i]) = l;
         ScaleLabels[std::size_t(i)] = l;
     }
+    // The bar's ends, 80 and 170 dB, labelled as well; its ticks are drawn.
+    LabelBarLow = label(nullptr, "LabelBarLow", 40 - 15, 442, "80dB");
+    LabelBarHigh = label(nullptr, "LabelBarHigh", 40 + 1100 - 20, 442, "170dB");
+    LabelReason = label(nullptr, "LabelReason", 40, 410);
+    LabelReason->setVisible(false);
 }
 
 void TDruck::createNotebook() {
@@ -374,7 +386,7 @@ std::vector<frame::WindowText> TDruck::captionTable() {
         {CheckBox1, "3. Boxentyp wird benutzt", "3rd box type will be used", nullptr, nullptr},
         {GroupBox5, "Membranauslenkung", "diaphragm excursion", nullptr, nullptr},
         {CheckTyp, "BR anstatt geschlossen", "reflex instead of sealed", nullptr, nullptr},
-        {GroupBox6, "Zusätzliche frequenzabhängige Dämpfung", "Additional frequency depending absorbtion", nullptr,
+        {GroupBox6, "Zusätzliche frequenzabhängige Dämpfung", "Additional frequency depending absorption", nullptr,
          nullptr},
         {Label45, "Lufttemperatur", "air temperature", nullptr, nullptr},
         {Label46, "Luftfeuchte", "air moisture", nullptr, nullptr},
@@ -385,7 +397,7 @@ std::vector<frame::WindowText> TDruck::captionTable() {
          "kubische anstatt lineare Splines bei Kurven", "curves with cubic instead of linear splines"},
         {TabbedNotebook1->page(0), "weitere Lautsprecher", "further speakers", nullptr, nullptr},
         {TabbedNotebook1->page(1), "Membranauslenkung Xmax", "diaphragm excursion Xmax", nullptr, nullptr},
-        {TabbedNotebook1->page(2), "Frequenzabh. Dämpfung", "Frequency dep. absorbtion", nullptr, nullptr},
+        {TabbedNotebook1->page(2), "Frequenzabh. Dämpfung", "Frequency dep. absorption", nullptr, nullptr},
     });
     return table;
 }
@@ -428,35 +440,61 @@ void TDruck::connectHandlers() {
     OnActivate = handler(this, &TDruck::FormActivate);
     OnPaint = handler(this, &TDruck::FormPaint);
     OnResize = handler(this, &TDruck::FormResize);
-    for (Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5}) e->OnChange = handler(this, &TDruck::InputChange);
-    for (ScrollBar* s : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBar7,
-                         ScrollBar8, ScrollBarTemp, SBar_draw})
-        s->OnChange = handler(this, &TDruck::InputChange);
-    for (RadioButton* r : {RadioButton0, RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
-                           RadioButton6, RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11,
-                           RadioButton12, RadioButton13, RadioButton14, RadioButton15, RadioButton_graph,
-                           RadioButtondBA, RadioButtonDBB, RadioButtonDBC, RadioButtondBD, RadioButtonCCIR})
-        r->OnClick = handler(this, &TDruck::InputChange);
-    for (CheckBox* c : {CheckBox2, CheckBox3, CheckBoxDistance}) c->OnClick = handler(this, &TDruck::InputChange);
+    Edit1->OnChange = handler(this, &TDruck::Edit1Change);
+    Edit2->OnChange = handler(this, &TDruck::Edit2Change);
+    Edit3->OnChange = handler(this, &TDruck::Edit3Change);
+    Edit4->OnChange = handler(this, &TDruck::Edit4Change);
+    Edit5->OnChange = handler(this, &TDruck::Edit5Change);
+    const std::pair<ScrollBar*, void (TDruck::*)(Control&)> bars[] = {
+        {ScrollBar1, &TDruck::ScrollBar1Change}, {ScrollBar2, &TDruck::ScrollBar2Change},
+        {ScrollBar3, &TDruck::ScrollBar3Change}, {ScrollBar4, &TDruck::ScrollBar4Change},
+        {ScrollBar5, &TDruck::ScrollBar5Change}, {ScrollBar6, &TDruck::ScrollBar6Change},
+        {ScrollBar7, &TDruck::ScrollBar7Change}, {ScrollBar8, &TDruck::ScrollBar8Change},
+        {ScrollBarTemp, &TDruck::ScrollBarTempChange}, {SBar_draw, &TDruck::SBar_drawChange},
+        {ScrollBarLS, &TDruck::ScrollBarLSChange}, {ScrollBar9, &TDruck::ScrollBar9Change},
+        {ScrollBar10, &TDruck::ScrollBar10Change}, {ScrollBar11, &TDruck::ScrollBar11Change}};
+    for (const auto& [bar, member] : bars) bar->OnChange = handler(this, member);
+    const std::pair<RadioButton*, void (TDruck::*)(Control&)> radios[] = {
+        {RadioButton0, &TDruck::RadioButton0Click},   {RadioButton1, &TDruck::RadioButton1Click},
+        {RadioButton2, &TDruck::RadioButton2Click},   {RadioButton3, &TDruck::RadioButton3Click},
+        {RadioButton4, &TDruck::RadioButton4Click},   {RadioButton5, &TDruck::RadioButton5Click},
+        {RadioButton6, &TDruck::RadioButton6Click},   {RadioButton7, &TDruck::RadioButton7Click},
+        {RadioButton8, &TDruck::RadioButton8Click},   {RadioButton9, &TDruck::RadioButton9Click},
+        {RadioButton10, &TDruck::RadioButton10Click}, {RadioButton11, &TDruck::RadioButton11Click},
+        {RadioButton12, &TDruck::RadioButton12Click}, {RadioButton13, &TDruck::RadioButton13Click},
+        {RadioButton14, &TDruck::RadioButton14Click}, {RadioButton15, &TDruck::RadioButton15Click},
+        {RadioButton_graph, &TDruck::RadioButton_graphClick}, {RadioButtondBA, &TDruck::RadioButtondBAClick},
+        {RadioButtonDBB, &TDruck::RadioButtonDBBClick},   {RadioButtonDBC, &TDruck::RadioButtonDBCClick},
+        {RadioButtondBD, &TDruck::RadioButtondBDClick},   {RadioButtonCCIR, &TDruck::RadioButtonCCIRClick},
+        {RadioPmax, &TDruck::RadioPmaxClick},             {RadioXmax, &TDruck::RadioXmaxClick},
+        {RadioD, &TDruck::RadioDClick},                   {Radiofgu, &TDruck::RadiofguClick}};
+    for (const auto& [radio, member] : radios) radio->OnClick = handler(this, member);
+    CheckBox2->OnClick = handler(this, &TDruck::CheckBox2Click);
+    CheckBox3->OnClick = handler(this, &TDruck::CheckBox3Click);
+    CheckBoxDistance->OnClick = handler(this, &TDruck::CheckBoxDistanceClick);
     scroll->OnChange = handler(this, &TDruck::scrollChange);
     CheckBox_2->OnClick = handler(this, &TDruck::CheckBox_2Click);
     CheckBox1->OnClick = handler(this, &TDruck::CheckBox1Click);
     RadioButton_bar->OnClick = handler(this, &TDruck::RadioButton_barClick);
     RadioButton_Xmax->OnClick = handler(this, &TDruck::RadioButton_XmaxClick);
-    for (Button* b : {Button7, Button11, Button8, Button9}) b->OnClick = handler(this, &TDruck::DistanceButtonClick);
+    Button7->OnClick = handler(this, &TDruck::Button7Click);
+    Button11->OnClick = handler(this, &TDruck::Button11Click);
+    Button8->OnClick = handler(this, &TDruck::Button8Click);
+    Button9->OnClick = handler(this, &TDruck::Button9Click);
     Button4->OnClick = handler(this, &TDruck::Button4Click);
     Button10->OnClick = handler(this, &TDruck::Button10Click);
     Button6->OnClick = handler(this, &TDruck::Button6Click);
     Button3->OnClick = handler(this, &TDruck::Button3Click);
-    for (RadioButton* r : {RadioPmax, RadioXmax, RadioD, Radiofgu}) r->OnClick = handler(this, &TDruck::SelectorClick);
-    CheckTyp->OnClick = handler(this, &TDruck::ExcursionInputChange);
-    ScrollBarLS->OnChange = handler(this, &TDruck::ExcursionInputChange);
-    for (Edit* e : {EditPmax, EditXmax, EditDia, Editfgu}) e->OnChange = handler(this, &TDruck::ExcursionInputChange);
+    CheckTyp->OnClick = handler(this, &TDruck::CheckTypClick);
+    EditPmax->OnChange = handler(this, &TDruck::EditPmaxChange);
+    EditXmax->OnChange = handler(this, &TDruck::EditXmaxChange);
+    EditDia->OnChange = handler(this, &TDruck::EditDiaChange);
+    Editfgu->OnChange = handler(this, &TDruck::EditfguChange);
     ButtonPmax->OnClick = handler(this, &TDruck::ButtonPmaxClick);
     ButtonXmax->OnClick = handler(this, &TDruck::ButtonXmaxClick);
     Buttondia->OnClick = handler(this, &TDruck::ButtondiaClick);
-    for (ScrollBar* s : {ScrollBar9, ScrollBar10, ScrollBar11}) s->OnChange = handler(this, &TDruck::AbsorptionChange);
-    for (Edit* e : {Edit6, Edit7}) e->OnChange = handler(this, &TDruck::AbsorptionChange);
+    Edit6->OnChange = handler(this, &TDruck::Edit6Change);
+    Edit7->OnChange = handler(this, &TDruck::Edit7Change);
     // The save button's dialog has a title of its own.
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, SpeedButton6}, Button1,
                               {.draw = {}, .writeConfig = {}, .readConfig = [this](const IniFile& ini) { LoadMaxSplConfig(ini); }});
@@ -475,10 +513,28 @@ void TDruck::FormShow(Control&) {
         OpenDialog1.initialDir = folder;
     }
     frame::applyLanguage(*this);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        startFromCurrentDriver();
+    }
     UpdateSameDistanceButton();
     CalcMaxSpl();
     CalcDiaphragmExcursion();
     CalcAirAbsorption();
+}
+
+void TDruck::startFromCurrentDriver() {
+    // The design's texts in the window's decimal mark, then the current
+    // driver's sensitivity, power and diameter through the take-over
+    // buttons' own routines, as the box windows start from the driver.
+    for (Edit* e : {Edit4, EditXmax, EditDia}) e->setText(LocalizeDecimalMark(LocalizeDecimalMark(e->text(), 2), 0));
+    const TDriverParams& d = CurrentDriver;
+    if (driverSensitivity()) Button10Click(*Button10);
+    if (d.RMSpower >= 0.1 && d.RMSpower <= kPowerRange.valid.hi) Button6Click(*Button6);
+    if (kDiameterRange.contains(d.dia)) {
+        Button3Click(*Button3);
+        ButtondiaClick(*Buttondia);
+    }
 }
 
 std::optional<double> TDruck::driverSensitivity() const {
@@ -532,7 +588,24 @@ void TDruck::FormPaint(Control&) {
     const frame::WindowFrame::PaintScope scope(Frame);
     Frame.paintBasics(SpeedButton7);
     frame::applyLanguage(*this);
-    if (!barSelected()) DrawSplGraph();
+    if (!barSelected())
+        DrawSplGraph();
+    else if (Gauge->visible())
+        drawBarTicks();
+}
+
+void TDruck::drawBarTicks() {
+    // A tick every 10 dB from 80 to 170 dB under the bar, above its labels.
+    Canvas& c = canvas();
+    const Pen kept = c.pen;
+    c.pen = frame::chartFramePen();
+    const Rect bar = Gauge->bounds();
+    for (int db = 80; db <= 170; db += 10) {
+        const int x = bar.left + (db - 80) * (bar.right - bar.left) / 90;
+        c.moveTo(x, bar.bottom);
+        c.lineTo(x, bar.bottom + 5);
+    }
+    c.pen = kept;
 }
 
 void TDruck::FormResize(Control&) {
@@ -575,6 +648,8 @@ void TDruck::RadioButton_barClick(Control&) {
 void TDruck::RadioButton_XmaxClick(Control&) {
     Gauge->setVisible(false);
     for (Label* l : ScaleLabels) l->setVisible(false);
+    LabelBarLow->setVisible(false);
+    LabelBarHigh->setVisible(false);
     CalcDiaphragmExcursion();
     refreshGraph();
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/max_spl.h"
@@ -89,6 +90,9 @@ public:
     platform::CheckBox* CheckBoxcub;       ///< marks the upper edge of the graph (disabled)
     platform::Gauge* Gauge;                ///< the level bar, 80..170 dB
     std::array<platform::Label*, 8> ScaleLabels{};   ///< 90 dB .. 160 dB under the bar
+    platform::Label* LabelBarLow;          ///< "80dB" at the bar's left end
+    platform::Label* LabelBarHigh;         ///< "170dB" at the bar's right end
+    platform::Label* LabelReason;          ///< in the bar's place: why no level is shown
     platform::Label* Label19;
     platform::Label* Label13;
     platform::Label* Label17;
@@ -155,7 +159,7 @@ public:
     platform::Edit* Editfgu;               ///< lowest frequency, Hz
     platform::Label* Label42;              ///< number of drivers
     platform::ScrollBar* ScrollBarLS;      ///< number of drivers, 1..8
-    platform::CheckBox* CheckTyp;          ///< reflex (k 0.74) instead of closed (0.37)
+    platform::CheckBox* CheckTyp;          ///< reflex box (+6 dB) instead of closed
     platform::Label* Label41;              ///< Sd and Vd
     // Page 3: air absorption.
     platform::GroupBox* GroupBox6;
@@ -195,6 +199,7 @@ public:
     double EffectivePower = 0;                                     ///< W, group 1 with a hot coil
     double CoilTemperature = 20;                                   ///< °C
     double Ltot = 0;                                               ///< total level, dB
+    bool LevelValid = false;                                       ///< the last run computed Ltot
     double OneMetreLevel = 0;                                      ///< Ls: group 1 at 1 m by power, dB
     std::array<double, 401> ExcursionCurve{};                      ///< mm at 30..400 Hz
     double ExcursionCurveValid = 0;
@@ -226,6 +231,66 @@ public:
     void AbsorptionChange(platform::Control& sender);   ///< ScrollBar9..11, Edit6, Edit7
     void SpeedButton5Click(platform::Control& sender);
     void SpeedButton7Click(platform::Control& sender);
+    // The handlers the design names, each a line into the grouped one above.
+    void Edit1Change(platform::Control& s) { InputChange(s); }
+    void Edit2Change(platform::Control& s) { InputChange(s); }
+    void Edit3Change(platform::Control& s) { InputChange(s); }
+    void Edit4Change(platform::Control& s) { InputChange(s); }
+    void Edit5Change(platform::Control& s) { InputChange(s); }
+    void ScrollBar1Change(platform::Control& s) { InputChange(s); }
+    void ScrollBar2Change(platform::Control& s) { InputChange(s); }
+    void ScrollBar3Change(platform::Control& s) { InputChange(s); }
+    void ScrollBar4Change(platform::Control& s) { InputChange(s); }
+    void ScrollBar5Change(platform::Control& s) { InputChange(s); }
+    void ScrollBar6Change(platform::Control& s) { InputChange(s); }
+    void ScrollBar7Change(platform::Control& s) { InputChange(s); }
+    void ScrollBar8Change(platform::Control& s) { InputChange(s); }
+    void ScrollBarTempChange(platform::Control& s) { InputChange(s); }
+    void SBar_drawChange(platform::Control& s) { InputChange(s); }
+    void RadioButton0Click(platform::Control& s) { InputChange(s); }
+    void RadioButton1Click(platform::Control& s) { InputChange(s); }
+    void RadioButton2Click(platform::Control& s) { InputChange(s); }
+    void RadioButton3Click(platform::Control& s) { InputChange(s); }
+    void RadioButton4Click(platform::Control& s) { InputChange(s); }
+    void RadioButton5Click(platform::Control& s) { InputChange(s); }
+    void RadioButton6Click(platform::Control& s) { InputChange(s); }
+    void RadioButton7Click(platform::Control& s) { InputChange(s); }
+    void RadioButton8Click(platform::Control& s) { InputChange(s); }
+    void RadioButton9Click(platform::Control& s) { InputChange(s); }
+    void RadioButton10Click(platform::Control& s) { InputChange(s); }
+    void RadioButton11Click(platform::Control& s) { InputChange(s); }
+    void RadioButton12Click(platform::Control& s) { InputChange(s); }
+    void RadioButton13Click(platform::Control& s) { InputChange(s); }
+    void RadioButton14Click(platform::Control& s) { InputChange(s); }
+    void RadioButton15Click(platform::Control& s) { InputChange(s); }
+    void CheckBox2Click(platform::Control& s) { InputChange(s); }
+    void CheckBox3Click(platform::Control& s) { InputChange(s); }
+    void CheckBoxDistanceClick(platform::Control& s) { InputChange(s); }
+    void RadioButton_graphClick(platform::Control& s) { InputChange(s); }
+    void RadioButtondBAClick(platform::Control& s) { InputChange(s); }
+    void RadioButtonDBBClick(platform::Control& s) { InputChange(s); }
+    void RadioButtonDBCClick(platform::Control& s) { InputChange(s); }
+    void RadioButtondBDClick(platform::Control& s) { InputChange(s); }
+    void RadioButtonCCIRClick(platform::Control& s) { InputChange(s); }
+    void Button7Click(platform::Control& s) { DistanceButtonClick(s); }
+    void Button11Click(platform::Control& s) { DistanceButtonClick(s); }
+    void Button8Click(platform::Control& s) { DistanceButtonClick(s); }
+    void Button9Click(platform::Control& s) { DistanceButtonClick(s); }
+    void RadioPmaxClick(platform::Control& s) { SelectorClick(s); }
+    void RadioXmaxClick(platform::Control& s) { SelectorClick(s); }
+    void RadioDClick(platform::Control& s) { SelectorClick(s); }
+    void RadiofguClick(platform::Control& s) { SelectorClick(s); }
+    void CheckTypClick(platform::Control& s) { ExcursionInputChange(s); }
+    void ScrollBarLSChange(platform::Control& s) { ExcursionInputChange(s); }
+    void EditPmaxChange(platform::Control& s) { ExcursionInputChange(s); }
+    void EditXmaxChange(platform::Control& s) { ExcursionInputChange(s); }
+    void EditDiaChange(platform::Control& s) { ExcursionInputChange(s); }
+    void EditfguChange(platform::Control& s) { ExcursionInputChange(s); }
+    void ScrollBar9Change(platform::Control& s) { AbsorptionChange(s); }
+    void ScrollBar10Change(platform::Control& s) { AbsorptionChange(s); }
+    void ScrollBar11Change(platform::Control& s) { AbsorptionChange(s); }
+    void Edit6Change(platform::Control& s) { AbsorptionChange(s); }
+    void Edit7Change(platform::Control& s) { AbsorptionChange(s); }
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -246,6 +311,10 @@ public:
     void FillWeightedCurve();
     /// Frame, grid, labels and curve of the selected graph on the window's canvas.
     void DrawSplGraph();
+    /// The current driver's Xmax (mm) when it has one, for the excursion graph.
+    std::optional<double> driverXmax() const;
+    /// The unit of the selected graph's level axis: "dB/phon", "dB(A)" .. or "Xmax (mm)".
+    std::string graphUnitText() const;
     /// The current driver's sensitivity (fs >= 10, Vas >= 0.01, Qes >= 0.01), else nothing.
     std::optional<double> driverSensitivity() const;
 
@@ -267,6 +336,11 @@ private:
     void refreshGraph();
     /// The enabled state of the excursion page's take-over buttons.
     void updateTakeOverButtons();
+    /// The bar's ticks every 10 dB on the window's canvas.
+    void drawBarTicks();
+    /// The first showing starts from the current driver.
+    void startFromCurrentDriver();
+    bool shownBefore_ = false;
     bool ratedLevelValid_ = false;
     bool xmaxAvailable_ = false;
 };

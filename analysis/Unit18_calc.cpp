@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "analysis/Unit18.h"
 #include "core/arithmetic.h"
@@ -48,20 +49,84 @@ void TDruck::CalcMaxSpl() {
     const bool english = isEnglish();
     const TDriverParams& d = CurrentDriver;
 
-    // 1-3: sensitivity and efficiency of group 1.
+    // 1-3: sensitivity and efficiency of group 1. Every edit is coloured on
+    // every run, also while the sensitivity leaves the level uncomputed.
     Sensitivity1 = editNumber(*Edit1, 0);
     shade(*Edit1, sensitivityShade(Sensitivity1));
+    const bool powerIsNumber = IsNumberText(Edit5->text());
+    const double typedPower = powerIsNumber ? ParseNumber(Edit5->text()) : 0;
+    shade(*Edit5, powerIsNumber ? powerShade(typedPower) : Shade::Red);
     OneMetreLevel = 0;
     Count1 = ScrollBar1->position();
-    if (sensitivityUsable(Sensitivity1)) {
+    Distance1 = ScrollBar2->position() / 10.0;
+    Label9->setCaption(localized(Distance1, 2) + " m");
+    Label6->setCaption(std::to_string(Count1));
+
+    // 11-12: groups 2 and 3, always computed whether used or not.
+    struct Group {
+        Edit* spl;
+        Label* efficiency;
+        const char* invalidText;
+        Label* power;
+        ScrollBar* powerBar;
+        ScrollBar* countBar;
+        ScrollBar* distanceBar;
+        Label* distance;
+        Label* count;
+        Placement placement;
+        CheckBox* used;
+        double* sensitivity;
+        double* eta;
+        int* watts;
+        int* n;
+        double* metres;
+        double* level;
+    };
+    const Group groups[2] = {
+        {Edit2, Label21, "Wirkungsgrad in %", Label23, ScrollBar3, ScrollBar4, ScrollBar5, Label27, Label25,
+         placementOf(RadioButton4, RadioButton5, RadioButton6, RadioButton7), CheckBox_2, &Sensitivity2,
+         &Efficiency2, &Power2, &Count2, &Distance2, &Level2},
+        {Edit3, Label29, "%", Label31, ScrollBar6, ScrollBar7, ScrollBar8, Label35, Label33,
+         placementOf(RadioButton8, RadioButton9, RadioButton10, RadioButton11), CheckBox1, &Sensitivity3,
+         &Efficiency3, &Power3, &Count3, &Distance3, &Level3},
+    };
+    double pressures[2] = {0, 0};
+    double watts[2] = {0, 0};
+    int counted = Count1;
+    bool groupsValid = true;
+    for (int g = 0; g < 2; ++g) {
+        const Group& c = groups[g];
+        const double s = *c.sensitivity = editNumber(*c.spl, 0);
+        shade(*c.spl, sensitivityShade(s));
+        if (sensitivityUsable(s)) {
+            *c.eta = efficiencyPercent(s);
+            c.efficiency->setCaption(efficiencyText(s, 2, english));
+        } else {
+            c.efficiency->setCaption(c.invalidText);
+        }
+        *c.watts = c.powerBar->position();
+        c.power->setCaption(std::to_string(*c.watts) + " W");
+        *c.n = c.countBar->position();
+        *c.metres = c.distanceBar->position() / 10.0;
+        c.distance->setCaption(localized(*c.metres, 2) + " m");
+        c.count->setCaption(std::to_string(*c.n));
+        *c.level = groupLevel(s, *c.watts, *c.n, *c.metres, false, false, c.placement);
+        if (c.used->checked()) {
+            // A used group of no valid sensitivity leaves the total unknown.
+            if (!sensitivityUsable(s)) groupsValid = false;
+            pressures[g] = soundPressurePa(*c.level);
+            watts[g] = double(*c.watts) * *c.n;
+            counted += *c.n;
+        }
+    }
+
+    LevelValid = sensitivityUsable(Sensitivity1) && kPowerRange.valid.hi >= typedPower && groupsValid;
+    if (LevelValid) {
         Efficiency1 = efficiencyPercent(Sensitivity1);
         Label11->setCaption(efficiencyText(Sensitivity1, 3, english));
 
-        // 4: power per driver.
-        const bool powerIsNumber = IsNumberText(Edit5->text());
-        Power1 = powerIsNumber ? ParseNumber(Edit5->text()) : 0;
-        shade(*Edit5, powerIsNumber ? powerShade(Power1) : Shade::Red);
-        if (Power1 < 0.1) Power1 = 1;
+        // 4: power per driver; below 0.1 W (or no number) it counts as 1 W.
+        Power1 = typedPower < 0.1 ? 1 : typedPower;
 
         // 5-7: coil temperature and heating.
         if (CheckBox2->checked()) ScrollBarTemp->setPosition(estimateCoilTemperature(Power1, boxKind()));
@@ -82,70 +147,12 @@ void TDruck::CalcMaxSpl() {
         }
 
         // 8-10: group 1 at the listening position.
-        Distance1 = ScrollBar2->position() / 10.0;
-        Label9->setCaption(localized(Distance1, 2) + " m");
-        Label6->setCaption(std::to_string(Count1));
         const Placement place1 = placementOf(RadioButton1, RadioButton0, RadioButton2, RadioButton3);
         Level1 = groupLevel(Sensitivity1, EffectivePower, Count1, Distance1, CheckBox3->checked(),
                             CheckBoxDistance->checked(), place1);
         OneMetreLevel = groupLevel(Sensitivity1, EffectivePower, Count1, 1, false, false, Placement::Free);
         const double w1 = Power1 * Count1;
         const double p1 = soundPressurePa(Level1);
-
-        // 11-12: groups 2 and 3, always computed.
-        struct Group {
-            Edit* spl;
-            Label* efficiency;
-            const char* invalidText;
-            Label* power;
-            ScrollBar* powerBar;
-            ScrollBar* countBar;
-            ScrollBar* distanceBar;
-            Label* distance;
-            Label* count;
-            Placement placement;
-            CheckBox* used;
-            double* sensitivity;
-            double* eta;
-            int* watts;
-            int* n;
-            double* metres;
-            double* level;
-        };
-        const Group groups[2] = {
-            {Edit2, Label21, "Wirkungsgrad in %", Label23, ScrollBar3, ScrollBar4, ScrollBar5, Label27, Label25,
-             placementOf(RadioButton4, RadioButton5, RadioButton6, RadioButton7), CheckBox_2, &Sensitivity2,
-             &Efficiency2, &Power2, &Count2, &Distance2, &Level2},
-            {Edit3, Label29, "%", Label31, ScrollBar6, ScrollBar7, ScrollBar8, Label35, Label33,
-             placementOf(RadioButton8, RadioButton9, RadioButton10, RadioButton11), CheckBox1, &Sensitivity3,
-             &Efficiency3, &Power3, &Count3, &Distance3, &Level3},
-        };
-        double pressures[2] = {0, 0};
-        double watts[2] = {0, 0};
-        int counted = Count1;
-        for (int g = 0; g < 2; ++g) {
-            const Group& c = groups[g];
-            const double s = *c.sensitivity = editNumber(*c.spl, 0);
-            shade(*c.spl, sensitivityShade(s));
-            if (sensitivityUsable(s)) {
-                *c.eta = efficiencyPercent(s);
-                c.efficiency->setCaption(efficiencyText(s, 2, english));
-            } else {
-                c.efficiency->setCaption(c.invalidText);
-            }
-            *c.watts = c.powerBar->position();
-            c.power->setCaption(std::to_string(*c.watts) + " W");
-            *c.n = c.countBar->position();
-            *c.metres = c.distanceBar->position() / 10.0;
-            c.distance->setCaption(localized(*c.metres, 2) + " m");
-            c.count->setCaption(std::to_string(*c.n));
-            *c.level = groupLevel(s, *c.watts, *c.n, *c.metres, false, false, c.placement);
-            if (c.used->checked()) {
-                pressures[g] = soundPressurePa(*c.level);
-                watts[g] = double(*c.watts) * *c.n;
-                counted += *c.n;
-            }
-        }
 
         // 14-15: the total and its texts.
         Ltot = totalLevel(p1, pressures[0], pressures[1]);
@@ -164,34 +171,51 @@ void TDruck::CalcMaxSpl() {
         const std::string n = byLanguage(loudnessSone(Ltot), 1, english);
         Label10->setCaption(english ? "pressure " + p + " Pa, loudness " + n + " sone"
                                     : "Druck " + p + " Pa, Lautheit " + n + " sone");
-
-        // 16: the display.
-        const bool bar = RadioButton_bar->checked();
-        if (bar) {
-            Gauge->setVisible(true);
-            for (Label* l : ScaleLabels) l->setVisible(true);
-            Gauge->setProgress(barProgress(Ltot));
-            Gauge->setForeColor(barColor(Ltot));
-        } else if (!RadioButton_Xmax->checked()) {
-            Gauge->setVisible(false);
-            for (Label* l : ScaleLabels) l->setVisible(false);
-            if (RadioButton_graph->checked())
-                ShowPhonGraph();
-            else
-                FillWeightedCurve();
-        }
     } else {
-        Label11->setCaption("%");
-        Label4->setVisible(false);
+        // No level: every text that depends on it says so, and the bar
+        // area gives the reason instead of an empty bar.
+        Label11->setCaption(english ? "efficiency = ? %" : "Wirkungsgrad = ? %");
+        Label4->setCaption("?");
+        Label4->setVisible(true);
         Gauge->setProgress(75);
         Label10->setCaption("-");
+        Label7->setCaption("-");
         Label7->setHint("-");
+    }
+    LabelReason->setCaption(frame::invalidDesignReason(english));
+
+    // 16: the display.
+    const bool bar = RadioButton_bar->checked();
+    LabelReason->setVisible(bar && !LevelValid);
+    if (bar) {
+        const bool wasShown = Gauge->visible();
+        Gauge->setVisible(LevelValid);
+        for (Label* l : ScaleLabels) l->setVisible(LevelValid);
+        LabelBarLow->setVisible(LevelValid);
+        LabelBarHigh->setVisible(LevelValid);
+        // The ticks are drawn with the bar.
+        if (wasShown != LevelValid) refreshGraph();
+        if (LevelValid) {
+            Gauge->setProgress(barProgress(Ltot));
+            Gauge->setForeColor(barColor(Ltot));
+        }
+    } else if (!RadioButton_Xmax->checked()) {
+        Gauge->setVisible(false);
+        for (Label* l : ScaleLabels) l->setVisible(false);
+        LabelBarLow->setVisible(false);
+        LabelBarHigh->setVisible(false);
+        if (!LevelValid)
+            refreshGraph();
+        else if (RadioButton_graph->checked())
+            ShowPhonGraph();
+        else
+            FillWeightedCurve();
     }
 
     // 17: the excursion curve of group 1.
     const double diameter = editNumber(*Edit4, 0);
     shade(*Edit4, diameterShade(diameter));
-    if (OneMetreLevel > 30 && diameter > 2) {
+    if (OneMetreLevel > 30 && kDiameterRange.contains(diameter)) {
         const double sd = diameter * diameter * 3.14159265358979323846 / 4;
         Label44->setCaption("Sd= " + formatFixed(sd, 0) + " cm², A= " + formatFixed(sd * Count1, 0) + " cm²");
         const double k = excursionBoxFactor(boxKind());
@@ -224,71 +248,137 @@ void TDruck::FillWeightedCurve() {
     refreshGraph();
 }
 
+std::optional<double> TDruck::driverXmax() const {
+    if (!xmaxAvailable_) return std::nullopt;
+    const double x = ParseNumber(CurrentDriver.Xvalue);
+    if (!(x > 0 && x <= kExcursionLimitMm)) return std::nullopt;
+    return x;
+}
+
+std::string TDruck::graphUnitText() const {
+    if (RadioButton_Xmax->checked()) return "Xmax (mm)";
+    if (RadioButtondBA->checked()) return "dB(A)";
+    if (RadioButtonDBB->checked()) return "dB(B)";
+    if (RadioButtonDBC->checked()) return "dB(C)";
+    if (RadioButtondBD->checked()) return "dB(D)";
+    if (RadioButtonCCIR->checked()) return "dB (CCIR-468)";
+    return "dB/phon";
+}
+
 void TDruck::DrawSplGraph() {
     Canvas& c = canvas();
     const frame::ChartMargins m = frame::chartMarginsFromSettings();
+    const bool english = isEnglish();
     const int cw = clientWidth();
     const int top = CheckBoxcub->top() + CheckBoxcub->height() + 8;
-    const int x0 = m.side;
+    // The level labels stand right-aligned left of the frame.
+    const int x0 = m.side + c.textWidth("-130") + 4;
+    const int right = cw - m.side;
     const int yb = clientHeight() - m.bottom;
     const int h = yb - top;
-    const int w = cw - 2 * m.side;
+    const int w = right - x0;
     if (h <= 0 || w <= 0) return;
 
     const bool excursion = RadioButton_Xmax->checked();
-    const int ymax = excursion ? 50 : bandGraphTop(Ltot);
-    const int span = excursion ? 50 : 60;
+    const bool curveShown = excursion ? ExcursionCurveValid > 0.5 : LevelValid && SBar_draw->position() == 0;
+    const std::optional<double> xmax = excursion ? driverXmax() : std::nullopt;
+    double curveMax = 0;
+    if (excursion && curveShown)
+        for (int f = kExcursionFirstHz; f <= kExcursionLastHz; ++f)
+            curveMax = std::max(curveMax, ExcursionCurve[std::size_t(f)]);
+    const int span = excursion ? excursionGraphTop(curveShown ? curveMax : 0, xmax.value_or(0)) : 60;
+    const int ymax = excursion ? span : bandGraphTop(Ltot);
     const int fmin = excursion ? 30 : 20;
     const int fmax = excursion ? 431 : 16000;
     auto y = [&](double v) { return top + pixel(double(ymax) * h / span) - pixel(v * h / span); };
     const double k = w / std::log10(double(fmax) / fmin);
     auto x = [&](double f) { return x0 + pixel(std::log10(f) * k - std::log10(double(fmin)) * k); };
 
+    const Pen keptPen = c.pen;
+    // The grid, light under the dark frame.
+    c.pen = frame::chartGridPen();
     const int step = gridStep(span);
     for (int i = ymax - span; i <= ymax; ++i) {
         if (i % step != 0) continue;
         c.moveTo(x0, y(i));
-        c.lineTo(cw - m.side, y(i));
-        char text[16];
-        std::snprintf(text, sizeof text, "%2d", i);
-        c.textOut(m.textSide, y(i) - 5, LocalizeDecimalMark(text, 0));
+        c.lineTo(right, y(i));
     }
-    for (int edge : {top, yb, top + pixel(h / 2.0)}) {
-        c.moveTo(0, edge);
-        c.lineTo(cw, edge);
-    }
+    c.moveTo(x0, top + pixel(h / 2.0));
+    c.lineTo(right, top + pixel(h / 2.0));
     for (int f = fmin; f <= fmax; ++f) {
         if (!frequencyGridLine(f)) continue;
         c.moveTo(x(f), top);
         c.lineTo(x(f), yb);
-        if (frequencyLabelled(f, fmin, fmax))
-            c.textOut(x(f) - 8, clientHeight() - m.text, LocalizeDecimalMark(frequencyLabelText(f), 0));
     }
+    c.pen = frame::chartFramePen();
+    c.moveTo(x0, top);
+    c.lineTo(right, top);
+    c.lineTo(right, yb);
+    c.lineTo(x0, yb);
+    c.lineTo(x0, top);
 
-    if (excursion) {
-        if (ExcursionCurveValid > 0.5) {
-            c.moveTo(x0, y(ExcursionCurve[kExcursionFirstHz]));
-            for (int f = kExcursionFirstHz; f <= kExcursionLastHz; ++f) c.lineTo(x(f), y(ExcursionCurve[std::size_t(f)]));
-            c.textOut(cw - 60, 382, "Xmax (mm)");
-        } else {
-            frame::ChartFrame area;
-            area.left = x0;
-            area.right = cw - m.side;
-            area.top = top;
-            area.bottom = yb;
-            frame::drawChartReason(c, area, frame::invalidDesignReason(isEnglish()));
-        }
-        return;
+    // The curve, 2 px.
+    c.pen = frame::chartCurvePen(colors::Navy);
+    std::vector<Point> curve;
+    if (excursion && curveShown) {
+        for (int f = kExcursionFirstHz; f <= kExcursionLastHz; ++f)
+            curve.push_back({x(f), std::max(y(ExcursionCurve[std::size_t(f)]), top)});
+    } else if (!excursion && curveShown) {
+        for (int i = 1; i <= kBandCount; ++i)
+            curve.push_back({i == 1 ? x0 : x(ThirdOctaveCentres[std::size_t(i)]),
+                             std::min(y(BandCurve[std::size_t(i)]), yb)});
     }
-    if (SBar_draw->position() != 0) return;
-    c.moveTo(x0, std::min(y(BandCurve[1]), yb));
-    for (int i = 2; i <= kBandCount; ++i)
-        c.lineTo(x(ThirdOctaveCentres[std::size_t(i)]), std::min(y(BandCurve[std::size_t(i)]), yb));
-    c.textOut(cw - 60, 382, "dB/phon");
+    if (!curve.empty()) c.polyline(curve);
+    frame::ChartTexts texts;
+    if (xmax) {
+        c.pen = Pen{colors::Red, 1, PenStyle::Dash};
+        c.moveTo(x0, y(*xmax));
+        c.lineTo(right, y(*xmax));
+        const std::string label = "Xmax " + localized(*xmax, 1) + " mm";
+        texts.add(c, right - c.textWidth(label) - 6, y(*xmax) - c.textHeight(label) - 3, label);
+    }
+    c.pen = keptPen;
+
+    // Level labels after the grid, on their background, thinned so that
+    // they never touch.
+    const int lineHeight = c.textHeight("0");
+    int labelStep = step;
+    while (labelStep < span && double(labelStep) * h / span < lineHeight + 2) labelStep += step;
+    for (int i = ymax - span; i <= ymax; ++i) {
+        if (i % labelStep != 0) continue;
+        const std::string text = LocalizeDecimalMark(std::to_string(i), 0);
+        const int ty = std::max(0, y(i) - lineHeight / 2);
+        frame::textOnBackground(c, x0 - 4 - c.textWidth(text), ty, text, 1);
+    }
+    // Frequency labels centred under their line, none touching the one before.
+    int lastRight = -1000000;
+    const int labelY = clientHeight() - m.text;
+    for (int f = fmin; f <= fmax; ++f) {
+        if (!frequencyGridLine(f) || !frequencyLabelled(f, fmin, fmax)) continue;
+        std::string text = LocalizeDecimalMark(frequencyLabelText(f), 0);
+        text.erase(0, text.find_first_not_of(' '));
+        const int tw = c.textWidth(text);
+        const int tx = std::clamp(x(f) - tw / 2, x0 - 2, cw - tw - 2);
+        if (tx < lastRight + 4) continue;
+        frame::textOnBackground(c, tx, labelY, text, 1);
+        lastRight = tx + tw;
+    }
+    if (lastRight + 6 + c.textWidth("Hz") < cw) frame::textOnBackground(c, right + 4, labelY, "Hz", 1);
+    const std::string unit = graphUnitText();
+    texts.add(c, x0 + 6, top + 4, unit);
+    texts.draw(c);
+    if (!curveShown) {
+        frame::ChartFrame area;
+        area.left = x0;
+        area.right = right;
+        area.top = top;
+        area.bottom = yb;
+        frame::drawChartReason(c, area, frame::invalidDesignReason(english));
+    }
 }
 
 void TDruck::CalcDiaphragmExcursion() {
-    const double k = CheckTyp->checked() ? 0.74 : 0.37;
+    const double k = excursionBoxFactor(CheckTyp->checked() ? BoxKind::Reflex : BoxKind::Closed);
     const int n = ScrollBarLS->position();
     Label42->setCaption((isEnglish() ? "numbers of speakers : " : "Anzahl Lautsprecher : ") + std::to_string(n));
     struct Row {
@@ -343,10 +433,10 @@ void TDruck::CalcAirAbsorption() {
     }
     Label51->setCaption("m (= " + formatFixed(dist * 100 / 30.48, 0) + " ft)");
     const double tone = airAbsorptionPerMetre(celsius, humidity, kpa * 1000.0, f) * dist;
-    Label55->setCaption((english ? "absorbtion of sound (tone): " : "Dämpfung Sinuston: ") + localized(tone, 2) +
+    Label55->setCaption((english ? "absorption of sound (tone): " : "Dämpfung Sinuston: ") + localized(tone, 2) +
                         " dB");
     const std::optional<double> noise = noiseBandAbsorption(tone);
-    Label56->setCaption(noise ? (english ? "absorbtion third noise acc. Crocker: "
+    Label56->setCaption(noise ? (english ? "absorption third noise acc. Crocker: "
                                          : "Dämpfung Terzrauschen nach Crocker: ") +
                                     localized(*noise, 2) + " dB"
                               : "?");

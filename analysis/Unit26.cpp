@@ -46,8 +46,8 @@ void mark(Edit* e, Mark m) {
 }
 
 /// The inputs' ranges, for their colours and hints.
-constexpr frame::RangeRule kTemperature{frame::above(-273), frame::between(-100, 100), "°C"};
-constexpr frame::RangeRule kSoundSpeed{frame::above(10), frame::between(300, 400), "m/s"};
+constexpr frame::RangeRule kTemperature{frame::aboveUpTo(-273, 1000), frame::between(-100, 100), "°C"};
+constexpr frame::RangeRule kSoundSpeed{frame::aboveUpTo(10, kHighestSoundSpeed), frame::between(300, 400), "m/s"};
 constexpr frame::RangeRule kFrequency{frame::between(1, 100000), {}, "Hz"};
 constexpr frame::RangeRule kPhase{frame::between(-360, 360), {}, "°"};
 constexpr frame::RangeRule kLevel{frame::aboveUpTo(0, 200), {}, "dB"};
@@ -65,6 +65,10 @@ std::string localized(double value, int decimals) { return LocalizeDecimalMark(f
 
 }  // namespace
 
+std::string belowScaleText(double referenceLevel) {
+    return "< " + LocalizeDecimalMark(formatFixed(referenceLevel + kLowestShownLevel, 0), 0) + " dB";
+}
+
 Tdezibelarea::Tdezibelarea() : Form("dezibelarea"), Frame(*this, kInterferenceRow) {
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
@@ -80,11 +84,13 @@ void Tdezibelarea::createControls() {
     setCaption("Interferenz");
     setHelpContext(kInterferenceHelpContext);
 
+    // The box windows' order: close, update, print, help, save, open, then
+    // the window's own reset (a cleared sheet, apart from the update arrow).
     const ButtonPlace buttons[7] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Undo},  {&SpeedButton6, "SpeedButton6", Glyph::Save},
-        {&SpeedButton7, "SpeedButton7", Glyph::Open}};
+        {&SpeedButton6, "SpeedButton6", Glyph::Save},  {&SpeedButton7, "SpeedButton7", Glyph::Open},
+        {&SpeedButton5, "SpeedButton5", Glyph::Clear}};
     buttonRow(buttons, 8, 4);
     // The cancel button lies under the first tool button: Esc closes the window.
     Button1 = make<Button>(nullptr, "Button1");
@@ -162,8 +168,8 @@ void Tdezibelarea::createControls() {
     // Information: the phases in rad and the pressures.
     GroupBox4 = make<GroupBox>(nullptr, "GroupBox4");
     GroupBox4->setBounds(8, 434, 252, 76);
-    Label10 = label(GroupBox4, "Label10", 8, 17, "phase1 = 0.000 rad");
-    Label11 = label(GroupBox4, "Label11", 8, 34, "phase2 = 0.000 rad");
+    Label10 = label(GroupBox4, "Label10", 8, 17, "phase1 = 0,000 rad");
+    Label11 = label(GroupBox4, "Label11", 8, 34, "phase2 = 0,000 rad");
     Label8 = label(GroupBox4, "Label8", 132, 17, "p1 = ?");
     Label9 = label(GroupBox4, "Label9", 132, 34, "p2 = ?");
 
@@ -250,7 +256,7 @@ void Tdezibelarea::createLegend() {
 
 std::vector<frame::WindowText> Tdezibelarea::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
-        {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, nullptr, nullptr}, true);
+        {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6, SpeedButton7}, true);
     // The captions without a hint.
     const std::pair<Control*, frame::Text> captions[] = {
         {this, {"Interferenz", "Interference"}},
@@ -279,7 +285,7 @@ std::vector<frame::WindowText> Tdezibelarea::captionTable() {
     };
     for (const auto& [control, text] : captions) table.push_back({control, text.german, text.english, nullptr, nullptr});
     table.insert(table.end(), {
-        {SpeedButton5, nullptr, nullptr, "Alle Werte auf Vorgabewerte zurücksetzen", "reset all values to defualt"},
+        {SpeedButton5, nullptr, nullptr, "Alle Werte auf Vorgabewerte zurücksetzen", "reset all values to default"},
         {Label18, nullptr, nullptr, "Pegel von Lautsprecher 1 allein", "SPL with 1st speaker alone"},
         {Label19, nullptr, nullptr, "Pegel von Lautsprecher 2 allein", "SPL with 2nd speaker alone"},
         {ScrollBar1, nullptr, nullptr, "Auflösung der Berechnung", "resolution of calculation"},
@@ -445,7 +451,12 @@ void Tdezibelarea::Edit1Change(Control&) {
     const double t = fieldValue(Edit1, -274);
     mark(Edit1, markOf(kTemperature, t));
     const double c = speedFromTemperature(t);
-    if (c > 1 && c < 10000) Edit2->setText(formatFixed(c, 0));
+    if (!kTemperature.contains(t))
+        // No speed of sound from an invalid temperature: the map and the
+        // single value show that nothing can be computed.
+        Edit2->setText("?");
+    else if (c > 1 && c < 10000)
+        Edit2->setText(formatFixed(c, 0));
 }
 
 void Tdezibelarea::RecalculateChange(Control&) {
@@ -629,7 +640,8 @@ void Tdezibelarea::calculateField() {
         const double degrees = number ? ParseNumber(e->text()) : 0;
         if (number) {
             phase = degrees * 0.017453292519943295769;
-            l->setCaption(std::string(name) + " = " + formatFixed(phase, 3) + " rad");
+            l->setCaption(kPhase.contains(degrees) ? std::string(name) + " = " + localized(phase, 3) + " rad"
+                                                   : std::string(name) + " ?");
         } else {
             phase = -10;
             l->setCaption(std::string(name) + " ?");
@@ -717,8 +729,11 @@ void Tdezibelarea::ComputeSingleValue() {
     const SingleValue v = computeSingleValue(in, d1, d2);
     SingleValueValid = v.valid;
     if (v.valid) {
-        Label16->setCaption("SPL = " + localized(v.level, 1) + " dB");
-        Label17->setCaption("Phase = " + localized(v.phaseDeg, 1) + " °");
+        // A cancellation (the sum's floor is -1000 dB) lies below the scale
+        // and has no phase.
+        const bool belowScale = v.level < kLowestShownLevel;
+        Label16->setCaption(belowScale ? "SPL " + belowScaleText(0) : "SPL = " + localized(v.level, 1) + " dB");
+        Label17->setCaption(belowScale ? "Phase = -" : "Phase = " + localized(v.phaseDeg, 1) + " °");
         Label18->setCaption("LS 1: SPL = " + localized(v.lone1, 1) + " dB");
         Label19->setCaption("LS 2: SPL = " + localized(v.lone2, 1) + " dB");
         LoneLevel1 = v.lone1;

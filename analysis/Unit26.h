@@ -211,6 +211,12 @@ private:
     void redraw();
     /// Without a valid point but with the chart wanted: why it is empty.
     void drawChartReasonIfWanted();
+    /// Whether the window leaves room for the response chart.
+    bool responseChartFits() const;
+    /// The one line said instead of a response chart that does not fit.
+    void drawTooSmallNote();
+    /// The metre ticks along the map's top and left edges and the cross at the single value's point.
+    void drawMapScale(platform::Canvas& c);
     /// Nesting depth of `ComputeInterferenceField` (a derived field's change starts a nested one).
     int calculating_ = 0;
     /// A repaint was asked for while a calculation ran; the outermost one does it.
@@ -222,3 +228,10 @@ private:
 };
 
 extern Tdezibelarea* dezibelarea;
+
+/// The lowest level (dB) the read-outs show as a number; below it (an
+/// exact cancellation reaches the sum's floor) they say "below".
+inline constexpr double kLowestShownLevel = -100;
+/// "< -100 dB" for a level below the scale, or with a reference level L0
+/// the absolute level below it, "< L0 - 100 dB".
+std::string belowScaleText(double referenceLevel);

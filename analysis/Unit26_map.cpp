@@ -2,9 +2,12 @@
 // response chart at the chosen point), its read-outs and its section
 // [interferenz] of configuration files.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "analysis/Unit26.h"
+#include "analysis/section_keys.h"
 #include "core/arithmetic.h"
 #include "core/config_file.h"
 #include "core/file_names.h"
@@ -22,6 +25,9 @@ using namespace analysis;
 namespace {
 
 Color toColor(const Rgb& c) { return rgb(c.r, c.g, c.b); }
+
+/// The number of an edit, `otherwise` for a text that is no number.
+double numberOr(const Edit& e, double otherwise) { return IsNumberText(e.text()) ? ParseNumber(e.text()) : otherwise; }
 
 /// A loudspeaker seen from the front: a box with its cone, and its name.
 void drawSpeakerPicture(Picture& picture, const std::string& name) {
@@ -121,6 +127,42 @@ void Tdezibelarea::PaintBox1Paint(Control&) {
             j = last + 1;
         }
     }
+    drawMapScale(c);
+}
+
+void Tdezibelarea::drawMapScale(Canvas& c) {
+    c.font = Font{};
+    c.font.size = 7;
+    c.brush.style = BrushStyle::Clear;
+    c.pen = Pen{colors::Black, 1};
+    const MapScale scale = mapScale(ScrollBar3->position());
+    // Along the top: metres left and right of the middle between the speakers.
+    for (const MapTick& t : scale.across) {
+        c.moveTo(t.pixel, 0);
+        c.lineTo(t.pixel, t.major ? 8 : 4);
+        if (t.major) frame::textOnBackground(c, t.pixel - c.textWidth(t.text) / 2, 10, t.text, 1);
+    }
+    // Down the left edge: metres from the line of speaker 1.
+    for (const MapTick& t : scale.down) {
+        c.moveTo(0, t.pixel);
+        c.lineTo(t.major ? 8 : 4, t.pixel);
+        if (t.major) frame::textOnBackground(c, 10, t.pixel - c.textHeight(t.text) / 2, t.text, 1);
+    }
+    // The point of the single value, where its two distances meet.
+    if (const std::optional<MapPoint> p = pointAtDistances(SourceX1, SourceY1, SourceX2, SourceY2,
+                                                           numberOr(*Edit9, -1), numberOr(*Edit10, -1))) {
+        const int x = int(roundHalfEven(p->x)), y = int(roundHalfEven(p->y));
+        if (x >= 0 && x < kAreaSize && y >= 0 && y < kAreaSize) {
+            c.pen = Pen{colors::White, 3};
+            for (int pass = 0; pass < 2; ++pass) {
+                c.moveTo(x - 6, y);
+                c.lineTo(x + 7, y);
+                c.moveTo(x, y - 6);
+                c.lineTo(x, y + 7);
+                c.pen = Pen{colors::Black, 1};
+            }
+        }
+    }
 }
 
 void Tdezibelarea::PlaceSpeakerMarkers() {
@@ -142,15 +184,19 @@ void Tdezibelarea::PaintBox1MouseMove(Control&, ShiftState, int x, int y) {
     Grids.ensure();
     const std::size_t at = std::size_t(InterferenceGrids::at(a, b));
     const double level = Grids.level[at];
-    const std::string relative = SignedNumberText(LocalizeDecimalMark(formatFixed(level, 1), 0));
-    const std::string absolute = LocalizeDecimalMark(formatFixed(level + ReferenceLevel, 1), 0);
+    // The map's floor (a cancellation) and anything as deep lie below the scale.
+    const bool belowScale = level < kLowestShownLevel || level <= float(-ReferenceLevel);
+    const std::string levels =
+        belowScale ? belowScaleText(0) + " / " + belowScaleText(ReferenceLevel)
+                   : SignedNumberText(LocalizeDecimalMark(formatFixed(level, 1), 0)) + "dB / " +
+                         LocalizeDecimalMark(formatFixed(level + ReferenceLevel, 1), 0) + "dB";
     const std::string l = formatFixed(Grids.distance1[at] / 10, 0);
     const std::string r = formatFixed(Grids.distance2[at] / 10, 0);
-    const std::string place = std::to_string(x) + "cm, y=" + std::to_string(y + 25) + "cm (";
-    setCaption(isEnglish() ? "Interference (cursor position: x=" + place + "disctance L=" + l + "cm, R=" + r +
-                                 "cm): " + relative + "dB / " + absolute + "dB"
+    const std::string place = std::to_string(x) + "cm, y=" + std::to_string(y + 25) + "cm, ";
+    setCaption(isEnglish() ? "Interference (cursor position: x=" + place + "distance L=" + l + "cm, R=" + r +
+                                 "cm): " + levels
                            : "Interferenzen (Cursor-Position: x=" + place + "Abstand L=" + l + "cm, R=" + r +
-                                 "cm): " + relative + "dB / " + absolute + "dB");
+                                 "cm): " + levels);
 }
 
 void Tdezibelarea::PaintBox1Click(Control&) {
@@ -180,6 +226,9 @@ void Tdezibelarea::Image2MouseMove(Control&, ShiftState, int, int) {
 
 namespace {
 
+/// Pixels left of the chart for its level labels.
+constexpr int kLevelLabelRoom = 16;
+
 /// The chart's geometry, as every drawing computes it.
 struct ResponseChart {
     int left = 0, top = 0, width = 0, height = 0, bottom = 0;
@@ -194,10 +243,11 @@ struct ResponseChart {
 
 ResponseChart responseChart(const Tdezibelarea& w) {
     ResponseChart c;
-    c.left = AppSettings.spaceside;
+    // The level labels stand right-aligned left of the chart.
+    c.left = AppSettings.spaceside + kLevelLabelRoom;
     c.top = w.GroupBox3->top() + w.GroupBox3->height() + 8;
     c.height = w.clientHeight() - c.top - AppSettings.spacebottom;
-    c.width = w.clientWidth() - 2 * AppSettings.spaceside;
+    c.width = w.clientWidth() - 2 * AppSettings.spaceside - kLevelLabelRoom;
     c.bottom = w.clientHeight() - AppSettings.spacebottom;
     c.ltop = 10 * double(roundHalfEven(MaxFloat(w.LoneLevel1, w.LoneLevel2) / 10)) + 15;
     return c;
@@ -205,9 +255,29 @@ ResponseChart responseChart(const Tdezibelarea& w) {
 
 }  // namespace
 
+bool Tdezibelarea::responseChartFits() const {
+    const ResponseChart g = responseChart(*this);
+    return g.height >= 101 && g.width >= 1001 - kLevelLabelRoom;
+}
+
+void Tdezibelarea::drawTooSmallNote() {
+    const ResponseChart g = responseChart(*this);
+    Canvas& c = canvas();
+    c.font = Font{};
+    c.brush.style = BrushStyle::Clear;
+    const std::string text =
+        isEnglish() ? "window too small for the response" : "Fenster zu klein für den Frequenzgang";
+    frame::textOnBackground(c, g.left, std::min(g.top, clientHeight() - c.textHeight(text) - 4), text);
+}
+
 void Tdezibelarea::drawChartReasonIfWanted() {
     const ResponseChart g = responseChart(*this);
-    if (SingleValueValid || g.height < 101 || g.width < 1001 || !CheckBox3->checked()) return;
+    if (!CheckBox3->checked()) return;
+    if (!responseChartFits()) {
+        drawTooSmallNote();
+        return;
+    }
+    if (SingleValueValid) return;
     frame::ChartFrame area;
     area.left = g.left;
     area.right = g.left + g.width;
@@ -219,47 +289,62 @@ void Tdezibelarea::drawChartReasonIfWanted() {
 void Tdezibelarea::DrawPositionResponseChart() {
     const ResponseChart g = responseChart(*this);
     ChartShown = false;
-    if (g.height < 101 || g.width < 1001 || !CheckBox3->checked()) return;
+    if (!CheckBox3->checked()) return;
+    if (!responseChartFits()) {
+        drawTooSmallNote();
+        return;
+    }
     ChartShown = true;
     const bool english = isEnglish();
     Canvas& c = canvas();
     const int right = clientWidth() - AppSettings.spaceside;
     c.font = Font{};
     c.brush.style = BrushStyle::Clear;
-    // Level grid every 5 dB.
-    c.pen = Pen{colors::Black, 1};
+    // The light grid: levels every 5 dB, then the frequencies.
+    c.pen = frame::chartGridPen();
     const int lowest = int(g.ltop) - 35;
     for (int level = lowest; level <= int(g.ltop); ++level) {
         if (level % 5 != 0) continue;
-        const int y = g.y(level);
-        c.moveTo(g.left, y);
-        c.lineTo(right, y);
-        std::string text = std::to_string(level);
-        while (text.size() < 2) text.insert(text.begin(), ' ');
-        c.textOut(AppSettings.spacetextside, y - 5, text);
+        c.moveTo(g.left, g.y(level));
+        c.lineTo(right, g.y(level));
     }
-    for (int y : {g.top, g.bottom, g.top + int(roundHalfEven(g.height / 2.0))}) {
-        c.moveTo(g.left, y);
-        c.lineTo(right, y);
-    }
-    // Frequency grid.
+    c.moveTo(g.left, g.top + int(roundHalfEven(g.height / 2.0)));
+    c.lineTo(right, g.top + int(roundHalfEven(g.height / 2.0)));
     std::vector<int> frequencies;
     for (int f = 20; f <= 100; f += 10) frequencies.push_back(f);
     for (int f = 200; f <= 1000; f += 100) frequencies.push_back(f);
     for (int f = 2000; f <= 10000; f += 1000) frequencies.push_back(f);
     for (int f = 12000; f <= 20000; f += 2000) frequencies.push_back(f);
+    for (int f : frequencies) {
+        c.moveTo(g.x(f), g.top);
+        c.lineTo(g.x(f), g.bottom);
+    }
+    // The dark frame over it.
+    c.pen = frame::chartFramePen();
+    c.moveTo(g.left, g.top);
+    c.lineTo(right, g.top);
+    c.lineTo(right, g.bottom);
+    c.lineTo(g.left, g.bottom);
+    c.lineTo(g.left, g.top);
+    // Level labels right-aligned left of the frame, on their background.
+    for (int level = lowest; level <= int(g.ltop); ++level) {
+        if (level % 5 != 0) continue;
+        const std::string text = std::to_string(level);
+        frame::textOnBackground(c, g.left - 3 - c.textWidth(text), g.y(level) - c.textHeight(text) / 2, text, 1);
+    }
+    // Frequency labels centred under their lines; one that would touch the
+    // one before it or run past the window's edge is left out.
     int labelEnd = -1000;
     for (int f : frequencies) {
-        const int x = g.x(f);
-        c.moveTo(x, g.top);
-        c.lineTo(x, g.bottom);
         const double l = std::log10(double(f));
-        // A label that would run into the one before it is left out.
-        const std::string text = frequencyLabel(f);
-        if (l - std::floor(l) <= 7 / std::log(19980.0) && x - 8 > labelEnd + 2) {
-            c.textOut(x - 8, clientHeight() - AppSettings.spacetext, text);
-            labelEnd = x - 8 + c.textWidth(text);
-        }
+        if (l - std::floor(l) > 7 / std::log(19980.0)) continue;
+        std::string text = frequencyLabel(f);
+        text.erase(0, text.find_first_not_of(' '));
+        const int tw = c.textWidth(text);
+        const int tx = g.x(f) - tw / 2;
+        if (tx < labelEnd + 6 || tx + tw > clientWidth() - 4) continue;
+        frame::textOnBackground(c, tx, clientHeight() - AppSettings.spacetext, text, 1);
+        labelEnd = tx + tw;
     }
     // The lone levels in red; their texts follow every line, on their background.
     frame::ChartTexts texts;
@@ -289,9 +374,9 @@ void Tdezibelarea::DrawPositionResponseChart() {
         c.moveTo(x, g.top);
         c.lineTo(x, g.bottom);
     }
-    // The response in blue, limited to the bottom line.
+    // The response in blue, 2 px, limited to the bottom line.
     if (PositionResponse.size() == FrequencyGrid().size()) {
-        c.pen = Pen{colors::Blue, 1};
+        c.pen = frame::chartCurvePen(colors::Blue);
         const int first = FrequencyToIndex(20);
         const int last = FrequencyToIndex(20000);
         std::vector<Point> points;
@@ -308,6 +393,7 @@ void Tdezibelarea::DrawPositionResponseChart() {
     texts.draw(c);
     c.font.color = colors::Black;
     c.textOut(clientWidth() - 32, g.top - 15, "dB");
+    c.pen = Pen{colors::Black, 1};
 }
 
 void Tdezibelarea::FormMouseMove(Control&, ShiftState shift, int x, int y) {
@@ -373,44 +459,51 @@ void Tdezibelarea::ReadInterferenceConfig() {
         frame::tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
         return;
     }
+    // A key the file does not hold leaves its control as it is; the user is
+    // told which at the end.
+    SectionKeys keys(ini, s);
+    auto text = [&](const char* key, Edit* e) {
+        if (keys.has(key)) e->setText(ini.readString(s, key, ""));
+    };
+    auto position = [&](const char* key, ScrollBar* bar, int fallback, int lo, int hi) {
+        if (keys.has(key)) bar->setPosition(ClampInt(ini.readInteger(s, key, fallback), lo, hi));
+    };
     CalcReady = false;
-    if (ini.readBool(s, "tempselect", true)) {
-        CheckBox1->setChecked(true);
-        Edit1->setText(ini.readString(s, "temp", "19"));
-    } else {
-        CheckBox1->setChecked(false);
-        Edit2->setText(ini.readString(s, "airspeed", "343"));
-    }
-    const int freqSelect = ini.readInteger(s, "SFreqselect", 1);
+    const bool temperature = keys.has("tempselect") ? ini.readBool(s, "tempselect", true) : CheckBox1->checked();
+    CheckBox1->setChecked(temperature);
+    if (temperature)
+        text("temp", Edit1);
+    else
+        text("airspeed", Edit2);
+    const int freqSelect = keys.has("SFreqselect") ? ini.readInteger(s, "SFreqselect", 1) : (RadioButton2->checked() ? 2 : 1);
     if (freqSelect == 1) {
         RadioButton1->setChecked(true);
-        Edit3->setText(ini.readString(s, "Sfreq1", "440"));
+        text("Sfreq1", Edit3);
     } else if (freqSelect == 2) {
         RadioButton2->setChecked(true);
-        Edit4->setText(ini.readString(s, "Swave1", "68.6"));
+        text("Swave1", Edit4);
     }
-    Edit5->setText(ini.readString(s, "Sphase1", "0"));
-    Edit6->setText(ini.readString(s, "Sphase2", "0"));
-    Edit11->setText(ini.readString(s, "Sdelay1", "0"));
-    Edit12->setText(ini.readString(s, "Sdelay2", "0"));
-    Edit7->setText(ini.readString(s, "SSPL1", "90"));
-    Edit8->setText(ini.readString(s, "SSPL2", "90"));
-    ComboBox1->setItemIndex(ClampInt(ini.readInteger(s, "SimColorIndex", 0), 0, kPaletteEntries - 1));
-    // The entry shown is also the palette in use, as a pick in the list makes it.
-    usePaletteOfList();
-    ScrollBar2->setPosition(ClampInt(ini.readInteger(s, "SimLSabstand", 100), 3, 450));
-    if (ini.readBool(s, "SimLSsamedistanz", true)) {
-        CheckBox2->setChecked(true);
-        ScrollBar3->setPosition(ClampInt(ini.readInteger(s, "SimLS1abstand", 50), 20, 100));
-    } else {
-        CheckBox2->setChecked(false);
-        ScrollBar3->setPosition(ClampInt(ini.readInteger(s, "SimLS1abstand", 50), 20, 100));
-        ScrollBar5->setPosition(ClampInt(ini.readInteger(s, "SimLS2abstand", 50), 20, 100));
+    text("Sphase1", Edit5);
+    text("Sphase2", Edit6);
+    text("Sdelay1", Edit11);
+    text("Sdelay2", Edit12);
+    text("SSPL1", Edit7);
+    text("SSPL2", Edit8);
+    if (keys.has("SimColorIndex")) {
+        ComboBox1->setItemIndex(ClampInt(ini.readInteger(s, "SimColorIndex", 0), 0, kPaletteEntries - 1));
+        // The entry shown is also the palette in use, as a pick in the list makes it.
+        usePaletteOfList();
     }
-    ScrollBar1->setPosition(ClampInt(ini.readInteger(s, "SimRes", 3), 0, 6));
-    CheckBox3->setChecked(ini.readBool(s, "ShowFreq", false));
-    Edit9->setText(ini.readString(s, "SingleAbstand1", "80"));
-    Edit10->setText(ini.readString(s, "SingleAbstand2", "120"));
+    position("SimLSabstand", ScrollBar2, 100, 3, 450);
+    const bool same = keys.has("SimLSsamedistanz") ? ini.readBool(s, "SimLSsamedistanz", true) : CheckBox2->checked();
+    CheckBox2->setChecked(same);
+    position("SimLS1abstand", ScrollBar3, 50, 20, 100);
+    if (!same) position("SimLS2abstand", ScrollBar5, 50, 20, 100);
+    position("SimRes", ScrollBar1, 3, 0, 6);
+    if (keys.has("ShowFreq")) CheckBox3->setChecked(ini.readBool(s, "ShowFreq", false));
+    text("SingleAbstand1", Edit9);
+    text("SingleAbstand2", Edit10);
     ComputeInterferenceField();
     CalcReady = true;
+    keys.tellWhenIncomplete();
 }

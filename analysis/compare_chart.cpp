@@ -84,7 +84,11 @@ int absoluteOffset(std::span<const long double> peaks) {
     if (peaks.empty()) return 0;
     long double sum = 0;
     for (long double p : peaks) sum += p;
-    return int(roundHalfEven(sum / (long double)peaks.size()));
+    // Levels are finite and within +-1000 dB (the imports refuse others);
+    // anything else offsets by nothing rather than by an undefined integer.
+    const long double mean = sum / (long double)peaks.size();
+    if (!(std::fabs(mean) <= 1e6L)) return 0;
+    return int(roundHalfEven(mean));
 }
 
 long double driverCountGainDb(int driverCount) {
@@ -107,28 +111,28 @@ std::array<std::string, 6> englishLines(const resultvalues& v) {
     const auto tubes3 = [&] {
         return std::array<std::string, 4>{"volume 1 (contained) " + fixed(v.BoxValue1, 1) + " l",
                                           "volume 2 (vented) " + fixed(v.BoxValue2, 1) + " l",
-                                          "tube square section " + fixed(v.BoxValue3, 1) + " qcm",
+                                          "tube square section " + fixed(v.BoxValue3, 1) + " cm²",
                                           "tube length " + fixed(v.BoxValue4, 1) + " cm"};
     };
     const auto tubes4 = [&] {
         return std::array<std::string, 4>{
             "volume 1 " + fixed(v.BoxValue1, 1) + " l", "volume 2 " + fixed(v.BoxValue2, 1) + " l",
-            "tube 1 " + fixed(v.BoxValue3, 1) + " qcm / " + fixed(v.BoxValue4, 1) + " cm",
-            "tube 2 " + fixed(v.BoxValue5, 1) + " qcm / " + fixed(v.BoxValue6, 1) + " cm"};
+            "tube 1 " + fixed(v.BoxValue3, 1) + " cm² / " + fixed(v.BoxValue4, 1) + " cm",
+            "tube 2 " + fixed(v.BoxValue5, 1) + " cm² / " + fixed(v.BoxValue6, 1) + " cm"};
     };
     std::array<std::string, 6> l;
     std::array<std::string, 4> rest;
     switch (v.BoxType) {
     case BoxOpenBaffle:
         return {"", "open", "baffle length ", fixed(v.BoxValue4 * 100, 1) + " cm", "serial resistance",
-                fixed(v.BoxValue2, 1) + " ohms"};
+                fixed(v.BoxValue2, 1) + " Ohm"};
     case BoxClosed:
         return {"", "contained", "volume " + fixed(v.BoxValue1, 1) + " l",
-                "Box quality Qtc " + fixed(v.BoxValue6, 3), "Rseries " + fixed(v.BoxValue2, 2) + " ohms",
+                "Box quality Qtc " + fixed(v.BoxValue6, 3), "Rseries " + fixed(v.BoxValue2, 2) + " Ohm",
                 v.BoxValue5 > 1 ? "fc " + fixed(v.BoxValue5, 1) + " Hz" : "-"};
     case BoxReflex:
         return {"", "Reflex" + qlText(v), "volume " + fixed(v.BoxValue1, 1) + " l",
-                "tube square section " + fixed(v.BoxValue3, 1) + " qcm", "tube length " + fixed(v.BoxValue4, 1) + " cm",
+                "tube square section " + fixed(v.BoxValue3, 1) + " cm²", "tube length " + fixed(v.BoxValue4, 1) + " cm",
                 "Rseries " + fixed(v.BoxValue2, 2) + " Ohm"};
     case BoxClosedBandPass: l[1] = "4th o. band pass" + qlText(v); rest = tubes3(); break;
     case BoxClosedBandPassPushPull: l[1] = "3rd o. band pass push-pull" + qlText(v); rest = tubes3(); break;
@@ -146,30 +150,28 @@ std::array<std::string, 6> germanLines(const resultvalues& v) {
     const auto tubes3 = [&] {
         return std::array<std::string, 4>{"Volumen (geschl.) " + lc(v.BoxValue1, 1) + " l",
                                           "Volumen 2 (Reflex) " + lc(v.BoxValue2, 1) + " l",
-                                          "Rohrfläche " + lc(v.BoxValue3, 1) + " qcm",
+                                          "Rohrfläche " + lc(v.BoxValue3, 1) + " cm²",
                                           "Rohrlänge " + lc(v.BoxValue4, 1) + " cm"};
     };
     const auto tubes4 = [&] {
         return std::array<std::string, 4>{
             "Volumen 1 " + lc(v.BoxValue1, 1) + " l", "Volumen 2 " + lc(v.BoxValue2, 1) + " l",
-            "Rohr 1 " + lc(v.BoxValue3, 1) + " qcm / " + lc(v.BoxValue4, 1) + " cm",
-            "Rohr 2 " + lc(v.BoxValue5, 1) + " qcm / " + lc(v.BoxValue6, 1) + " cm"};
+            "Rohr 1 " + lc(v.BoxValue3, 1) + " cm² / " + lc(v.BoxValue4, 1) + " cm",
+            "Rohr 2 " + lc(v.BoxValue5, 1) + " cm² / " + lc(v.BoxValue6, 1) + " cm"};
     };
     std::array<std::string, 6> l;
     std::array<std::string, 4> rest;
     switch (v.BoxType) {
     case BoxOpenBaffle:
-        // The baffle length keeps its point, as the Windows version writes it.
-        return {"", "offen", "Schallwandlänge:", fixed(v.BoxValue4 * 100, 1) + " cm", "Serienwiderstand",
+        return {"", "offen", "Schallwandlänge:", lc(v.BoxValue4 * 100, 1) + " cm", "Serienwiderstand",
                 lc(v.BoxValue2, 1) + " Ohm"};
     case BoxClosed:
-        // Volume, Qtc and fc keep their point, as the Windows version writes them.
-        return {"", "geschlossen", "Volumen " + fixed(v.BoxValue1, 1) + " l",
-                "Einbaugüte Qtc " + fixed(v.BoxValue6, 3), "Rseriell " + lc(v.BoxValue2, 2) + " Ohm",
-                v.BoxValue5 > 1 ? "fc " + fixed(v.BoxValue5, 1) + " Hz" : "-"};
+        return {"", "geschlossen", "Volumen " + lc(v.BoxValue1, 1) + " l",
+                "Einbaugüte Qtc " + lc(v.BoxValue6, 3), "Rserie " + lc(v.BoxValue2, 2) + " Ohm",
+                v.BoxValue5 > 1 ? "fc " + lc(v.BoxValue5, 1) + " Hz" : "-"};
     case BoxReflex:
         return {"", "Bassreflex" + qlText(v), "Volumen " + lc(v.BoxValue1, 1) + " l",
-                "Rohrfläche " + lc(v.BoxValue3, 1) + " qcm", "Rohrlänge " + lc(v.BoxValue4, 1) + " cm",
+                "Rohrfläche " + lc(v.BoxValue3, 1) + " cm²", "Rohrlänge " + lc(v.BoxValue4, 1) + " cm",
                 "Rserie " + lc(v.BoxValue2, 2) + " Ohm"};
     case BoxClosedBandPass: l[1] = "Bandpass 4.O." + qlText(v); rest = tubes3(); break;
     case BoxClosedBandPassPushPull: l[1] = "Bandpass 3.O. isobarik" + qlText(v); rest = tubes3(); break;

@@ -61,8 +61,10 @@ long double pinnedLevel(long double level, int top, int range);
 /// `BoxType`), English or German.
 std::array<std::string, 6> legendLines(const resultvalues& values, bool english);
 
-/// Legend geometry: the box 185 pixels wide and 85 high per entry.
+/// Legend geometry: the box 185 pixels wide and 85 high per entry, kLegendGap
+/// pixels right of the chart.
 inline constexpr int kLegendWidth = 185;
+inline constexpr int kLegendGap = 10;
 inline constexpr int kLegendEntryHeight = 85;
 /// The y offsets of an entry's six lines from its top.
 inline constexpr std::array<int, 6> kLegendLineOffsets{1, 14, 28, 42, 56, 70};

@@ -301,6 +301,28 @@ int mountingBoxType(const std::vector<std::string>& lines, int p) {
     return code;
 }
 
+namespace {
+
+/// Whether every level of an import can be shown and offset: finite and
+/// within the program's floor of -1000 dB and +1000 dB.
+bool levelsUsable(const SlotImage& image) {
+    const auto usable = [](long double v) { return std::isfinite(v) && v >= -1000 && v <= 1000; };
+    if (!usable(image.values.SPL)) return false;
+    for (std::size_t i = 1; i <= 1001; ++i)
+        if (!usable(image.curve[i])) return false;
+    return true;
+}
+
+/// Refuses an import whose levels `levelsUsable` does not accept.
+bool refusedForLevels(ImportResult& result, const SlotImage& image) {
+    if (levelsUsable(image)) return false;
+    result.messages.push_back({"The file holds levels outside -1000 .. 1000 dB: nothing was imported.",
+                               "Die Datei enthält Pegel außerhalb -1000 .. 1000 dB: nichts wurde importiert."});
+    return true;
+}
+
+}  // namespace
+
 ImportResult importConfigFile(const std::string& path, int k, const SlotImage& current) {
     const std::string ext = FileExtensionLower(path);
     if (ext == "txt") return importTextFile(path, k, current);
@@ -346,6 +368,7 @@ ImportResult importConfigFile(const std::string& path, int k, const SlotImage& c
     if (IsNumberText(spl) && isPushPull(v.BoxType)) v.SPL -= 3.01L;
     v.Ql = qlValue(r.number(savedfrom, "Ql", 0, "0"));
     readSectionValues(r, savedfrom, v);
+    if (refusedForLevels(result, image)) return result;
     result.stored = true;
     result.slot = image;
     if (read < 1000) result.messages.push_back(readMessage(read, k, true));
@@ -399,7 +422,9 @@ ImportResult importTextFile(const std::string& path, int k, const SlotImage& cur
                     level = ParseNumber(levelText);
                     ++levels;
                 }
-                if (IsNumberText(frequencyText) && roundHalfEven(ParseNumber(frequencyText)) == i) ++matches;
+                if (IsNumberText(frequencyText) && std::fabs(ParseNumber(frequencyText) - i) <= 0.5 &&
+                    roundHalfEven(ParseNumber(frequencyText)) == i)
+                    ++matches;
             }
             // Rows beyond the curve's spare point are counted, not stored.
             if (i <= 1001) image.curve[std::size_t(i)] = level;
@@ -424,6 +449,7 @@ ImportResult importTextFile(const std::string& path, int k, const SlotImage& cur
         std::fill(image.curve.begin() + 401, image.curve.begin() + 1001, image.curve[400]);
         count = 400;
     }
+    if (refusedForLevels(result, image)) return result;
     result.stored = true;
     result.slot = image;
     if (matches < 1000) result.messages.push_back(readMessage(count, k, false));

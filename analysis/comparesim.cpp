@@ -58,8 +58,8 @@ void TResultCompare::createControls() {
     Button1->setBounds(240, 14, 25, 14);
     Button1->setCaption("-");
     Button1->setCancel(true);
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 220, 9, 57, {"#1", "#2", "#3", "#4", "#5", "#6"});
-    ComboBox1->setText("import");
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 220, 9, 70, {"#1", "#2", "#3", "#4", "#5", "#6"});
+    ComboBox1->setPlaceholder("import");
 
     RMSButton1W = make<Button>(nullptr, "RMSButton1W");
     RMSButton1W->setBounds(296, 33, 21, 19);
@@ -103,10 +103,12 @@ void TResultCompare::createControls() {
     CheckBox7->setEnabled(false);
     CheckBox6 = checkBox(nullptr, "CheckBox6", 688, 22, 76, "Legende", true);
 
-    BarFMin = scrollBar(nullptr, "BarFMin", 689, 2, 65, 20, 10, 100);
+    LabelBarFMin = label(nullptr, "LabelBarFMin", 689, 3, "f");
+    BarFMin = scrollBar(nullptr, "BarFMin", 699, 2, 60, 20, 10, 100);
     BarFMin->setHeight(16);
     BarFMin->setLargeChange(10);
-    BarFBreite = scrollBar(nullptr, "BarFBreite", 760, 2, 65, 380, 30, 900);
+    LabelBarFBreite = label(nullptr, "LabelBarFBreite", 765, 3, "Bereich");
+    BarFBreite = scrollBar(nullptr, "BarFBreite", 812, 2, 60, 380, 30, 900);
     BarFBreite->setHeight(16);
     BarFBreite->setLargeChange(10);
     Label1 = label(nullptr, "Label1", 770, 23, "-       ");
@@ -131,8 +133,10 @@ std::vector<frame::WindowText> TResultCompare::captionTable() {
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, nullptr, nullptr}, true);
     table.insert(table.end(), {
         {this, "Vergleich der Simulationen", "Compare simulations", nullptr, nullptr},
-        {CheckBox6, "Legende", "caption", "zeige Liste der benutzten Lautsprecher und Simulationen",
-         "show list of uses speakers and simulations"},
+        {CheckBox6, "Legende", "legend", "zeige Liste der benutzten Lautsprecher und Simulationen",
+         "show list of used speakers and simulations"},
+        {LabelBarFMin, "f", "f", nullptr, nullptr},
+        {LabelBarFBreite, "Bereich", "span", nullptr, nullptr},
         {SpeedButton5, nullptr, nullptr, "Zurücksetzen des Bereiches", "reset range in view"},
         {BarDBBreite, nullptr, nullptr, "Pegel (dB) Bereich verändern (vertikal)", "change level range vertical"},
         {BarDBMax, nullptr, nullptr, "Pegel (dB) Position vertikal verschieben", "change level position vertical"},
@@ -195,12 +199,15 @@ void TResultCompare::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
     applyPowerHints(false);
+    // The import list's placeholder until a slot is chosen.
+    ComboBox1->setPlaceholder("Import");
 }
 
 void TResultCompare::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
     applyPowerHints(true);
+    ComboBox1->setPlaceholder("import");
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -269,9 +276,15 @@ void TResultCompare::applyColours() {
         c->setFontColor(text);
     }
     Label1->setTransparent(false);
+    for (Control* c : std::initializer_list<Control*>{LabelBarFMin, LabelBarFBreite}) {
+        c->setColor(back);
+        c->setFontColor(text);
+    }
+    // The slot numbers in the text colour: a pale slot colour (grey, green)
+    // reads badly; the swatch beside each box shows its colour.
     for (std::size_t k = 1; k <= 6; ++k) {
         SlotBox[k]->setColor(back);
-        SlotBox[k]->setFontColor(Colours.slot[k]);
+        SlotBox[k]->setFontColor(text);
         SlotBox[k]->setFontStyle(Colours.pen[k], false, false);
     }
 }
@@ -288,8 +301,24 @@ void TResultCompare::FormShow(Control&) {
     frame::applyLanguage(*this);
     MarkUsedSlots();
     tickUsedSlots();
+    for (int k = 1; k <= 6; ++k) seenUsed_[std::size_t(k)] = BoxSimulationSlot.used(k);
     --updating_;
     // Showing asks for the paint that draws the chart.
+}
+
+void TResultCompare::tickNewSlots() {
+    bool ticked = false;
+    ++updating_;
+    for (int k = 1; k <= 6; ++k) {
+        const bool used = BoxSimulationSlot.used(k);
+        if (used && !seenUsed_[std::size_t(k)]) {
+            SlotBox[std::size_t(k)]->setChecked(true);
+            ticked = true;
+        }
+        seenUsed_[std::size_t(k)] = used;
+    }
+    --updating_;
+    if (ticked) redraw();
 }
 
 void TResultCompare::FormActivate(Control&) {
@@ -297,6 +326,8 @@ void TResultCompare::FormActivate(Control&) {
     int used = 0;
     for (int k = 1; k <= 6; ++k) used += BoxSimulationSlot.used(k) ? 1 : 0;
     UsedSlotCount = used;
+    // A box exported while the window was open shows when the user comes back to it.
+    tickNewSlots();
 }
 
 void TResultCompare::FormPaint(Control&) {
@@ -322,6 +353,7 @@ void TResultCompare::SpeedButton2Click(Control&) {
     ++updating_;
     MarkUsedSlots();
     tickUsedSlots();
+    for (int k = 1; k <= 6; ++k) seenUsed_[std::size_t(k)] = BoxSimulationSlot.used(k);
     --updating_;
     redraw();
 }

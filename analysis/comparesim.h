@@ -73,6 +73,8 @@ public:
     platform::ScrollBar* BarDBMax;         ///< level at the top edge, -40..30 dB (hidden)
     platform::ScrollBar* BarDBBreite;      ///< level span, 6..60 dB (hidden)
     platform::Label* Label1;               ///< range caption
+    platform::Label* LabelBarFMin;         ///< "f" beside BarFMin
+    platform::Label* LabelBarFBreite;      ///< "Bereich" beside BarFBreite
     /// The window's frame: help, print, the open dialog, the paint scope.
     frame::WindowFrame Frame;
     platform::FileDialogRequest& OpenDialog1 = Frame.openDialog;
@@ -145,6 +147,11 @@ private:
     /// Repaints the window, which draws the chart; nothing while a paint or an update runs.
     void redraw();
     void drawLegend(const frame::ChartFrame& chart);
+    /// A swatch of each slot's colour beside its box.
+    void drawSlotSwatches();
+    /// Ticks the slots that became used since the window last looked.
+    void tickNewSlots();
+    std::array<bool, 7> seenUsed_{};
     /// Stores an import's outcome, ticks the slot and tells the user.
     void finishImport(int k, const analysis::ImportResult& result, bool textFile);
     int updating_ = 0;

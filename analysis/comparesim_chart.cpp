@@ -12,6 +12,7 @@
 #include "core/main_panel.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
 using namespace analysis;
@@ -57,17 +58,22 @@ void TResultCompare::MarkUsedSlots() {
 
 void TResultCompare::DrawComparison() {
     Canvas& c = canvas();
-    // 1. Margins and top.
+    // 1. Margins and top; the legend stands right of the chart, where no curve runs.
     ChartMarginLeft = ChartMarginRight = AppSettings.spaceside;
+    if (CheckBox6->checked()) ChartMarginRight += kLegendWidth + kLegendGap;
     ChartMarginBottom = AppSettings.spacebottom;
     const int top = chartTop();
-    // 2. The grid pen.
+    // 2. The frame and its numbers in the grey of [CompareColor] RGBgrid, the
+    // grid lines light under them, so that a flat curve on a line stays visible.
     const Color grid = rgb(Colours.gridGrey, Colours.gridGrey, Colours.gridGrey);
     const int gridWidth = Colours.pengrid ? 2 : 1;
+    Pen gridPen = frame::chartGridPen();
+    gridPen.width = gridWidth;
     c.pen = Pen{grid, gridWidth};
     c.font.color = grid;
     c.font.bold = false;
     c.brush = Brush{color(), BrushStyle::Solid};
+    drawSlotSwatches();
     // 3. The shown slots.
     VisibleCount = 0;
     for (int k = 1; k <= 6; ++k) {
@@ -108,8 +114,11 @@ void TResultCompare::DrawComparison() {
             powerGain[k] = powerGainDb(watts);
         }
     }
-    // 6. Nothing to draw without a shown slot but the reason.
+    // 6. Nothing to draw without a shown slot but the reason; the range
+    // caption already tells what the bars are set to.
     if (VisibleCount < 1) {
+        Label1->setCaption(rangeCaption(BarFMin->position(), BarFBreite->position(), BarDBMax->position(),
+                                        BarDBBreite->position()));
         bool anyUsed = false;
         for (int k = 1; k <= 6; ++k) anyUsed = anyUsed || BoxSimulationSlot.used(k);
         const char* reason;
@@ -149,17 +158,13 @@ void TResultCompare::DrawComparison() {
     const int B = chart.bottom;
     // 9. The range caption.
     Label1->setCaption(rangeCaption(ChartFMin, width, ChartDbTop, range));
-    // 10. Frame: bottom and left edges.
-    c.moveTo(ChartMarginLeft, B);
-    c.lineTo(R, B);
-    c.moveTo(ChartMarginLeft, B);
-    c.lineTo(ChartMarginLeft, top);
     // 11. Level grid.
     const int step = levelGridStep(range);
     for (int L = ChartDbTop - range; L <= ChartDbTop; ++L) {
         if (L % step != 0) continue;
         const int y = frame::chartY(chart, L);
-        c.moveTo(ChartMarginLeft, y);
+        c.pen = gridPen;
+        c.moveTo(ChartMarginLeft + 1, y);
         c.lineTo(R, y);
         c.textOut(ChartMarginLeft - 17, y - 5, std::to_string(L));
     }
@@ -168,17 +173,25 @@ void TResultCompare::DrawComparison() {
     for (int f = ChartFMin; f <= ChartFMin + width; ++f) {
         if (!frequencyGridLineAt(f, mode)) continue;
         const int x = frame::chartX(chart, f);
+        c.pen = gridPen;
         c.moveTo(x, top);
-        c.lineTo(x, B);
+        c.lineTo(x, B - 1);
         c.textOut(x - 12, B + 5, std::to_string(f));
     }
+    // The frame's two edges over the grid.
+    c.pen = Pen{grid, gridWidth};
+    c.moveTo(ChartMarginLeft, B);
+    c.lineTo(R, B);
+    c.moveTo(ChartMarginLeft, B);
+    c.lineTo(ChartMarginLeft, top);
     // 13. Curves, a later slot over an earlier one.
     for (int k = 1; k <= 6; ++k) {
         if (!SlotBox[std::size_t(k)]->checked() || !BoxSimulationSlot.used(k)) continue;
         const auto& curve = BoxSimulationSlot.ResultCurves[std::size_t(k)];
         const resultvalues& v = BoxSimulationSlot.ResultValues[std::size_t(k)];
         const bool overlay = CheckBoxRCFilter[std::size_t(k)]->checked();
-        c.pen = Pen{Colours.slot[std::size_t(k)], Colours.pen[std::size_t(k)] ? 2 : 1};
+        // 2 px, the slots of [CompareColor] penN 3 px.
+        c.pen = frame::chartCurvePen(Colours.slot[std::size_t(k)], Colours.pen[std::size_t(k)] ? 1.5 : 1);
         long double base = powerGain[std::size_t(k)];
         if (absolute) base += v.SPL + driverCountGainDb(v.DriverCount);
         const auto levelAt = [&](int f) {
@@ -195,32 +208,61 @@ void TResultCompare::DrawComparison() {
     c.font.color = grid;
     // 14. Legend.
     if (CheckBox6->checked()) drawLegend(chart);
-    // 15. The product line.
+    // 15. The product line: under the legend, or inside the chart moved clear of the curves.
     c.font.bold = false;
     const Color closing = Colours.background ? colors::White : colors::Black;
     c.pen.color = closing;
     c.font.color = closing;
-    c.textOut(ChartMarginLeft + 2, B - 15, kProductLine);
+    if (CheckBox6->checked()) {
+        c.textOut(R + kLegendGap + 5, B - 15, kProductLine);
+    } else {
+        frame::ChartTexts product;
+        product.add(c, ChartMarginLeft + 4, B - 17, kProductLine);
+        product.draw(c);
+    }
+}
+
+void TResultCompare::drawSlotSwatches() {
+    // Beside each slot's number (written black) a swatch of its curve's colour.
+    Canvas& c = canvas();
+    const Pen kept = c.pen;
+    const Brush keptBrush = c.brush;
+    for (std::size_t k = 1; k <= 6; ++k) {
+        const CheckBox* box = SlotBox[k];
+        c.pen = Pen{rgb(64, 64, 64), 1};
+        c.brush = Brush{Colours.slot[k], BrushStyle::Solid};
+        c.rectangle(box->left() + 28, box->top() + 3, box->left() + 38, box->top() + 13);
+    }
+    c.pen = kept;
+    c.brush = keptBrush;
 }
 
 void TResultCompare::drawLegend(const frame::ChartFrame& chart) {
     Canvas& c = canvas();
     const int n = VisibleCount;
     const int R = chart.right;
-    const int B = chart.bottom;
-    // The box is filled with the window's colour, its texts written on it.
+    // Right of the chart, from its top: the box filled with the window's
+    // colour, each entry a sample of its curve and its texts in the text colour.
+    const int left = R + kLegendGap;
     c.brush = Brush{color(), BrushStyle::Solid};
-    c.rectangle(R - kLegendWidth, B - kLegendEntryHeight * n, R, B);
+    c.rectangle(left, chart.top, left + kLegendWidth, chart.top + kLegendEntryHeight * n);
     const bool english = isEnglish();
+    const Color text = Colours.background ? colors::White : colors::Black;
     for (int i = 1; i <= n; ++i) {
         const resultvalues& v = VisibleSlots[std::size_t(i)];
-        const int T = B - (n - i + 1) * kLegendEntryHeight;
+        const int T = chart.top + (i - 1) * kLegendEntryHeight;
         const std::size_t k = v.SlotNumber;
-        c.font.color = Colours.slot[k];
+        const Pen kept = c.pen;
+        c.pen = frame::chartCurvePen(Colours.slot[k], Colours.pen[k] ? 1.5 : 1);
+        c.moveTo(left + 5, T + 8);
+        c.lineTo(left + 25, T + 8);
+        c.pen = kept;
+        c.font.color = text;
         c.font.bold = Colours.pen[k];
         const auto lines = legendLines(v, english);
         for (std::size_t line = 0; line < 6; ++line)
-            if (!lines[line].empty()) c.textOut(R - 180, T + kLegendLineOffsets[line], lines[line]);
+            if (!lines[line].empty())
+                c.textOut(left + (line == 0 ? 30 : 5), T + kLegendLineOffsets[line], lines[line]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/interference_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -117,7 +118,7 @@ double speedFromTemperature(double celsius) {
 
 double temperatureFromSpeed(double speed) { return speed * speed * 0.02896 / 11.656929 - 273.15; }
 
-double delayedPhase(double phase, double delayMs, double f) { return phase + delayMs * f / 1000 * 2 * std::numbers::pi; }
+double delayedPhase(double phase, double delayMs, double f) { return phase - delayMs * f / 1000 * 2 * std::numbers::pi; }
 
 int colourIndex(float clampedLevel) {
     return ClampInt(static_cast<int>(roundHalfEven(LinearInterpolate(12, 1, -32, 24, clampedLevel))), 1, 24);
@@ -179,9 +180,33 @@ std::array<int, 2> markerLefts(float speakerDistance, int mapLeft, int markerWid
     return {mapLeft + 214, mapLeft + 238};
 }
 
+MapScale mapScale(int gap1) {
+    MapScale scale;
+    const auto metres = [](int cm) { return cm == 0 ? std::string("0") : std::to_string(cm / 100) + " m"; };
+    for (int cm = -200; cm <= 200; cm += 50) scale.across.push_back({240 + cm, cm % 100 == 0, cm % 100 == 0 ? metres(cm) : ""});
+    for (int cm = 50; cm - gap1 <= kAreaSize; cm += 50) {
+        if (cm - gap1 <= 0) continue;
+        scale.down.push_back({cm - gap1, cm % 100 == 0, cm % 100 == 0 ? metres(cm) : ""});
+    }
+    return scale;
+}
+
+std::optional<MapPoint> pointAtDistances(double x1, double y1, double x2, double y2, double d1, double d2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double d = std::hypot(dx, dy);
+    if (!(d1 > 0 && d2 > 0 && d > 0) || d > d1 + d2 || d < std::fabs(d1 - d2)) return std::nullopt;
+    const double a = (d1 * d1 - d2 * d2 + d * d) / (2 * d);
+    const double h = std::sqrt(std::max(0.0, d1 * d1 - a * a));
+    const double mx = x1 + a * dx / d, my = y1 + a * dy / d;
+    const MapPoint p1{mx - h * dy / d, my + h * dx / d};
+    const MapPoint p2{mx + h * dy / d, my - h * dx / d};
+    return p1.y >= p2.y ? p1 : p2;
+}
+
 bool mapInputsValid(const FieldInputs& in) {
     return levelValid(in.spl1) && levelValid(in.spl2) && phaseValid(in.phase1) && phaseValid(in.phase2) &&
-           in.frequency >= 1 && in.frequency <= 100000 && in.soundSpeed > 10 && delayValid(in.delay1) &&
+           in.frequency >= 1 && in.frequency <= 100000 && in.soundSpeed > 10 && in.soundSpeed <= kHighestSoundSpeed &&
+           delayValid(in.delay1) &&
            delayValid(in.delay2);
 }
 
@@ -247,7 +272,8 @@ SingleValue computeSingleValue(const FieldInputs& in, double d1, double d2) {
 std::vector<double> positionResponse(const FieldInputs& in, double d1, double d2, double referenceLevel) {
     std::vector<double> response(FrequencyGrid().size(), 0.0);
     if (!(d1 > kZeroTolerance && d2 > kZeroTolerance && in.spl1 > kZeroTolerance && in.spl2 > kZeroTolerance &&
-          in.soundSpeed > 10 && delayValid(in.delay1) && delayValid(in.delay2)))
+          in.soundSpeed > 10 && in.soundSpeed <= kHighestSoundSpeed && delayValid(in.delay1) &&
+          delayValid(in.delay2)))
         return response;
     for (int k = FrequencyToIndex(19); k <= FrequencyToIndex(25000); ++k) {
         const double fk = IndexToFrequency(k);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ double speedFromTemperature(double celsius);
 /// Air temperature (deg C) of a speed of sound: c^2 x 0.02896 / 11.656929 - 273.15.
 double temperatureFromSpeed(double speed);
 
-/// Phase (rad) of a speaker with its phase shift and delay (ms) at f Hz;
-/// the delay enters with a plus sign.
+/// Phase (rad) of a speaker with its phase shift and delay (ms) at f Hz:
+/// phase - 2 pi f delay, so that a delay lags as a longer path does.
 double delayedPhase(double phase, double delayMs, double f);
 
 /// Colour index 1..24 of a level clamped to -32..+12 dB: 1 + (12 - L) x 23/44,
@@ -92,6 +93,29 @@ PixelSpan cellPixels(int i, int step);
 /// at mapLeft + 214 and + 238 otherwise.
 std::array<int, 2> markerLefts(float speakerDistance, int mapLeft, int markerWidth);
 
+/// A tick of the map's metre scale: its pixel along the edge, whether it
+/// marks a whole metre, and then its text ("-1 m", "0", "2 m").
+struct MapTick {
+    int pixel = 0;
+    bool major = false;
+    std::string text;
+};
+struct MapScale {
+    std::vector<MapTick> across;   ///< along the top, every 50 cm from the middle between the speakers
+    std::vector<MapTick> down;     ///< down the left edge, every 50 cm from the line of speaker 1
+};
+/// The scale of a map whose speakers stand `gap1` cm above its top edge.
+MapScale mapScale(int gap1);
+
+/// A point of the map, cm (x from its left edge, y down from its top edge).
+struct MapPoint {
+    double x = 0;
+    double y = 0;
+};
+/// The point on the listener's side of the speakers at (x1, y1) and (x2, y2)
+/// that lies d1 and d2 cm from them; nothing where no such point exists.
+std::optional<MapPoint> pointAtDistances(double x1, double y1, double x2, double y2, double d1, double d2);
+
 /// The inputs of a map calculation, as the window read them.
 struct FieldInputs {
     double spl1 = 90;          ///< dB at 1 m; -1 not a number
@@ -108,6 +132,8 @@ struct FieldInputs {
     int step = 4;              ///< grid spacing, cm
     bool operator==(const FieldInputs&) const = default;
 };
+/// The largest speed of sound (m/s) a map is computed for.
+constexpr double kHighestSoundSpeed = 100000;
 /// Whether a map can be computed from these inputs.
 bool mapInputsValid(const FieldInputs& in);
 

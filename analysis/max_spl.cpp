@@ -110,8 +110,8 @@ Color barColor(double level) {
 
 double excursionBoxFactor(BoxKind box) {
     switch (box) {
-    case BoxKind::Reflex: return 0.74;
-    case BoxKind::Closed: return 0.37;
+    case BoxKind::Reflex: return 2 * kClosedBoxRmsFactor;
+    case BoxKind::Closed: return kClosedBoxRmsFactor;
     default: return 10;
     }
 }
@@ -282,6 +282,14 @@ std::optional<double> noiseBandAbsorption(double toneDb) {
 
 int bandGraphTop(double totalLevel) {
     return int(10 * std::clamp<std::int64_t>(roundHalfEven(totalLevel / 10), -10000, 10000) + 30);
+}
+
+int excursionGraphTop(double curveMaxMm, double xmaxMm) {
+    const double wanted = 1.1 * std::max(curveMaxMm, xmaxMm);
+    if (!(wanted > 0)) return 50;
+    for (int top : {5, 8, 10, 14, 18, 24, 30, 40})
+        if (wanted <= top) return top;
+    return 50;
 }
 
 int gridStep(int span) {

@@ -27,10 +27,10 @@ Shade shadeOf(const frame::RangeRule& range, double v);
 
 /// Sensitivity, dB at 1 W, 1 m.
 inline constexpr frame::RangeRule kSensitivityRange{{70, 120, true, false}, frame::Range{80, 112, true, false}, "dB"};
-/// Power per driver, W.
-inline constexpr frame::RangeRule kPowerRange{frame::from(0.1), frame::between(0.1, 1000), "W"};
-/// Diaphragm diameter, cm.
-inline constexpr frame::RangeRule kDiameterRange{frame::above(2), frame::between(8, 50), "cm"};
+/// Power per driver, W; above 100 kW no level is computed.
+inline constexpr frame::RangeRule kPowerRange{frame::between(0.1, 100000), frame::between(0.1, 1000), "W"};
+/// Diaphragm diameter, cm; above 10 m no excursion curve is computed.
+inline constexpr frame::RangeRule kDiameterRange{frame::aboveUpTo(2, 1000), frame::between(8, 50), "cm"};
 /// Frequency of the absorption page, Hz.
 inline constexpr frame::RangeRule kAbsorptionFrequencyRange{frame::between(10, 30000), frame::between(50, 10000),
                                                              "Hz"};
@@ -39,9 +39,9 @@ inline constexpr frame::RangeRule kAbsorptionDistanceRange{frame::between(1, 200
 
 /// Sensitivity (dB at 1 W, 1 m): red below 70 and from 120, yellow in 70..80 and 112..120.
 Shade sensitivityShade(double spl);
-/// Power per driver (W): red below 0.1, yellow above 1000.
+/// Power per driver (W): red below 0.1 and above 100 kW, yellow above 1000.
 Shade powerShade(double watts);
-/// Diaphragm diameter (cm): red up to 2, yellow below 8 and above 50.
+/// Diaphragm diameter (cm): red up to 2 and above 1000, yellow below 8 and above 50.
 Shade diameterShade(double cm);
 
 /// A level is computed for a sensitivity in 70 ..< 120 dB.
@@ -88,7 +88,14 @@ int barProgress(double level);
 /// The bar's colour ramp from black over green, yellow and red to magenta.
 platform::Color barColor(double level);
 
-/// Box factor of the excursion relation: 0.74 reflex, 0.37 closed, 10 horns.
+/// The closed box's factor k of 10^(S/20) = k Sd (X/10) f²: the rms
+/// pressure of a piston radiating into half space at 1 m, p = rho 2 pi Sd X
+/// f² / sqrt 2 with rho = 1.2 kg/m³, over 20 uPa (Sd in cm², X in mm), about
+/// 0.2666. The peak pressure (0.37) would stand 3 dB above every other level
+/// of the window, which are rms.
+inline constexpr double kClosedBoxRmsFactor = 1.2 * 2 * 3.14159265358979323846 / 1.4142135623730950488 / 2e-5 * 1e-6;
+/// Box factor of the excursion relation: the closed box's rms factor, twice
+/// that (+6 dB) for a reflex box, 10 for horns.
 double excursionBoxFactor(BoxKind box);
 /// Frequencies of the excursion curve, Hz.
 inline constexpr int kExcursionFirstHz = 30;
@@ -109,7 +116,7 @@ struct ExcursionInputs {
     double diameterCm = 0;
     double lowerHz = 0;    ///< lowest frequency, Hz
     int count = 1;
-    double boxFactor = 0.74;
+    double boxFactor = 2 * kClosedBoxRmsFactor;
 };
 struct ExcursionSolution {
     double value = 0;      ///< the solved quantity in its unit
@@ -162,6 +169,11 @@ std::optional<double> noiseBandAbsorption(double toneDb);
 
 /// The top level of the band graphs: 10 round(L/10) + 30 (halves to even).
 int bandGraphTop(double totalLevel);
+/// The top (mm) of the excursion graph, which starts at 0: the first of 5,
+/// 8, 10, 14, 18, 24, 30, 40, 50 (each a multiple of its grid step) that
+/// holds the larger of the curve's maximum and Xmax with a tenth to spare
+/// (50 when neither reaches it).
+int excursionGraphTop(double curveMaxMm, double xmaxMm);
 /// Grid step of a span: 1 below 10, 2 below 20, 3 up to 30, else 5.
 int gridStep(int span);
 /// A vertical grid line at integer frequency f: multiples of 10 in 10..100,

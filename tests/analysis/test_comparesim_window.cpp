@@ -11,6 +11,7 @@
 
 #include "analysis/compare_chart.h"
 #include "analysis/comparesim.h"
+#include "chart_checks.h"
 #include "core/frequency_grid.h"
 #include "platform/canvas.h"
 #include "window_harness.h"
@@ -94,7 +95,7 @@ TEST_F(CompareWindow, ShowingTicksExactlyTheUsedSlots) {
     w.show();
     services_.runPendingPaints();
     EXPECT_EQ(w.caption(), "Compare simulations");
-    EXPECT_EQ(w.CheckBox6->caption(), "caption");
+    EXPECT_EQ(w.CheckBox6->caption(), "legend");
     w.userMouseMove({}, 5, 5);
     EXPECT_EQ(w.caption(), "Compare simulations (2/2)");
 }
@@ -118,13 +119,19 @@ TEST_F(CompareWindow, TheColourSetIsBoundedAndABlackBackgroundHasWhiteTexts) {
     EXPECT_EQ(w.color(), colors::Black);
     EXPECT_EQ(w.CheckBox5->font().color, colors::White);
     EXPECT_EQ(w.Label1->font().color, colors::White);
-    EXPECT_EQ(w.CheckBox1->font().color, rgb(255, 0, 0));
+    // The slot's number in the text colour, its colour on the swatch beside it.
+    EXPECT_EQ(w.CheckBox1->font().color, colors::White);
     EXPECT_TRUE(w.CheckBox1->font().bold);
+    bool swatch = false;
+    for (const auto& op : w.canvas().list().ops)
+        if (const auto* r = std::get_if<draw::Rectangle>(&op))
+            swatch = swatch || (r->brush.color == rgb(255, 0, 0) && r->rect.left == w.CheckBox1->left() + 28);
+    EXPECT_TRUE(swatch);
     EXPECT_EQ(w.Colours.gridGrey, 255);
     const auto drawn = curves(w.canvas());
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0]->pen.color, rgb(255, 0, 0));
-    EXPECT_EQ(drawn[0]->pen.width, 2);
+    EXPECT_EQ(drawn[0]->pen.width, 3) << "pen1: wider than the 2 px of every curve";
 
     settings("");
     w.hide();
@@ -132,24 +139,25 @@ TEST_F(CompareWindow, TheColourSetIsBoundedAndABlackBackgroundHasWhiteTexts) {
     services_.runPendingPaints();
     EXPECT_EQ(w.color(), colors::White);
     EXPECT_EQ(w.CheckBox5->font().color, colors::Black);
-    EXPECT_EQ(w.CheckBox2->font().color, rgb(0, 0, 255));
+    EXPECT_EQ(w.CheckBox2->font().color, colors::Black);
     EXPECT_TRUE(w.CheckBox9->font().bold) << "pen6 defaults to true";
 }
 
 TEST_F(CompareWindow, NothingIsDrawnWithoutAShownSlot) {
     TResultCompare& w = open();
-    EXPECT_EQ(w.Label1->caption(), "-       ");
-    // No frame, no grid: only the reason.
+    // The bars' range is said before any curve shows.
+    EXPECT_EQ(w.Label1->caption(), "f= 20 ... 400 Hz, L= -18 ... 12 dB");
+    // No frame, no grid: only the reason (and the slots' colour swatches).
     const std::vector<std::string> noneStored{
         "Keine Simulation gespeichert: eine Box aus ihrem Fenster exportieren oder mit der Liste #1 .. #6 neben den "
         "Knöpfen eine Datei importieren."};
     EXPECT_EQ(texts(w.canvas()), noneStored);
-    EXPECT_EQ(w.canvas().list().ops.size(), 1u);
+    for (const auto& op : w.canvas().list().ops)
+        EXPECT_TRUE(std::holds_alternative<draw::Text>(op) || std::holds_alternative<draw::Rectangle>(op));
     storeSlot(1, 0, closedBox());
     w.repaint();
     const std::vector<std::string> noneShown{"Keine Simulation ausgewählt: oben einen Kanal 1 .. 6 ankreuzen."};
     EXPECT_EQ(texts(w.canvas()), noneShown);
-    EXPECT_EQ(w.Label1->caption(), "-       ");
     EXPECT_FALSE(w.CheckBoxRCFilterAll->enabled());
 }
 
@@ -170,11 +178,13 @@ TEST_F(CompareWindow, TheChartAtTheDesignPositions) {
     EXPECT_EQ(drawn[0]->points.size(), 381u);
     EXPECT_EQ(drawn[0]->points.front(), (Point{20, frame::chartY(chart, -3)}));
 
-    // The legend: 185 pixels wide, 85 per entry, on the chart's lower right corner.
+    // The legend: 185 pixels wide, 85 per entry, right of the chart from its
+    // top, where no curve runs.
+    EXPECT_EQ(chart.right, w.clientWidth() - 20 - 185 - 10);
     bool legend = false;
     for (const auto& op : w.canvas().list().ops)
         if (const auto* r = std::get_if<draw::Rectangle>(&op))
-            legend = legend || r->rect == Rect{chart.right - 185, chart.bottom - 85, chart.right, chart.bottom};
+            legend = legend || r->rect == Rect{chart.right + 10, chart.top, chart.right + 195, chart.top + 85};
     EXPECT_TRUE(legend);
     w.CheckBox6->userClick();
     EXPECT_FALSE(drew(w.canvas(), "geschlossen"));
@@ -379,6 +389,91 @@ TEST_F(CompareWindow, PrintingAsksFirst) {
     services_.queueAnswer(MsgResult::Yes);
     w.SpeedButton3->userClick();
     EXPECT_EQ(services_.printedForms().size(), 1u);
+}
+
+TEST_F(CompareWindow, AFileOfLevelsBeyondAThousandDecibelsIsRefused) {
+    // A configuration file whose sensitivity is a 308-digit number: in "abs"
+    // mode its offset would be no integer.
+    std::string file = "[TSP]\r\nmanufactor=Acme\r\nname=W8\r\nSPL=1" + std::string(307, '0') +
+                       "\r\n[closed]\r\nkey=1\r\n[simulation]\r\nsavedfrom=closed\r\n";
+    for (int f = 1; f <= 1000; ++f) file += "f" + std::to_string(f) + "=0\r\n";
+    testfiles::writeAll(path("huge.kvlcfg"), file);
+    storeSlot(1, 0, closedBox());
+    TResultCompare& w = open();
+    w.CheckBox5->userClick();
+    services_.queueFile(path("huge.kvlcfg"), 1);
+    w.ComboBox1->userChoose(1);
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Die Datei enthält Pegel außerhalb -1000 .. 1000 dB: nichts wurde importiert."});
+    EXPECT_FALSE(BoxSimulationSlot.used(2));
+    EXPECT_EQ(w.ChartDbTop, 12 + 88);
+    // The same file with a curve point beyond is refused as well.
+    file.replace(file.find("SPL=1"), 313, "SPL=88");
+    file.replace(file.find("f500=0"), 6, "f500=-99999");
+    testfiles::writeAll(path("deep.kvlcfg"), file);
+    services_.queueFile(path("deep.kvlcfg"), 1);
+    w.ComboBox1->userChoose(1);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(BoxSimulationSlot.used(2));
+}
+
+TEST_F(CompareWindow, TheChartIsReadableWithFiveSlotsAndTheLegendBesideIt) {
+    for (const char* language : {"deutsch", "english"}) {
+        settings(std::string("[Info]\r\nSprache=") + language + "\r\n");
+        // Rising responses as boxes give them, each flat from 100 Hz on.
+        for (int k = 1; k <= 5; ++k) {
+            storeSlot(k, 0, closedBox());
+            auto& curve = BoxSimulationSlot.ResultCurves[std::size_t(k)];
+            for (int f = 1; f <= 1001; ++f) curve[std::size_t(f)] = f < 100 ? -40 + 0.4L * f - k : -k;
+        }
+        TResultCompare& w = open();
+        for (int width : {992, 1400}) {
+            w.setClientSize(width, 900);
+            services_.runPendingPaints();
+            w.repaint();
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(width));
+            EXPECT_TRUE(chartcheck::readable(w.canvas()));
+            const frame::ChartFrame chart = w.chartFrame();
+            for (const auto* c : curves(w.canvas()))
+                for (const Point& p : c->points) EXPECT_LE(p.x, chart.right) << "no curve under the legend";
+        }
+        platform::application().clear();
+        ResultCompare = nullptr;
+    }
+}
+
+TEST_F(CompareWindow, ABoxExportedWhileTheWindowIsOpenIsTickedWhenTheUserComesBack) {
+    storeSlot(1, 0, closedBox());
+    TResultCompare& w = open();
+    EXPECT_TRUE(w.CheckBox1->checked());
+    storeSlot(2, 0, closedBox("new"));
+    mainWindow().show();
+    mainWindow().userActivate();
+    w.userActivate();
+    services_.runPendingPaints();
+    EXPECT_TRUE(w.CheckBox2->checked());
+    EXPECT_EQ(curves(w.canvas()).size(), 2u);
+    // A slot the user unticked stays unticked.
+    w.CheckBox1->userClick();
+    mainWindow().userActivate();
+    w.userActivate();
+    EXPECT_FALSE(w.CheckBox1->checked());
+}
+
+TEST_F(CompareWindow, TheImportListAndTheBarsSayWhatTheyAre) {
+    TResultCompare& w = open();
+    EXPECT_EQ(w.ComboBox1->placeholder(), "Import");
+    EXPECT_EQ(w.LabelBarFMin->caption(), "f");
+    EXPECT_EQ(w.LabelBarFBreite->caption(), "Bereich");
+    EXPECT_FALSE(w.BarFMin->hint().empty());
+    EXPECT_FALSE(w.PowerEdit[1]->hint().empty());
+    EXPECT_EQ(w.PowerEdit[1]->hint().find("Power"), std::string::npos) << "German hint: " << w.PowerEdit[1]->hint();
+    english();
+    w.hide();
+    w.show();
+    EXPECT_EQ(w.ComboBox1->placeholder(), "import");
+    EXPECT_EQ(w.LabelBarFBreite->caption(), "span");
+    EXPECT_EQ(w.CheckBox6->caption(), "legend");
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
 #include "analysis/Unit18.h"
+#include "chart_checks.h"
 #include "core/number_text.h"
 #include "drivers/Unit2.h"
 #include "golden.h"
@@ -20,12 +22,35 @@ namespace {
 
 using namespace platform;
 
+std::vector<const draw::Polyline*> polylines(const Canvas& canvas) {
+    std::vector<const draw::Polyline*> out;
+    for (const auto& op : canvas.list().ops)
+        if (const auto* p = std::get_if<draw::Polyline>(&op)) out.push_back(p);
+    return out;
+}
+
+bool drew(const Canvas& canvas, const std::string& text) {
+    for (const auto& op : canvas.list().ops)
+        if (const auto* t = std::get_if<draw::Text>(&op); t && t->text == text) return true;
+    return false;
+}
+
 class DruckWindow : public wintest::WindowHarness {
 public:
-    TDruck& open() {
+    /// The window as the first showing leaves it: started from the current driver.
+    TDruck& openFromDriver() {
         TDruck& w = create(Druck);
         w.show();
         w.userActivate();
+        return w;
+    }
+    /// The window with the design's start values (90 dB, 25,5 cm, 26,0 cm),
+    /// which the cases below are written against.
+    TDruck& open() {
+        TDruck& w = openFromDriver();
+        w.Edit1->userSetText("90");
+        w.Edit4->userSetText("25,5");
+        w.EditDia->userSetText("26,0");
         return w;
     }
     /// The user comes back to the window from another one.
@@ -78,13 +103,19 @@ TEST_F(DruckWindow, OneDriverAtOneWattAndOneMetreInBothLanguages) {
 
 TEST_F(DruckWindow, ASensitivityOutsideSeventyTo120ComputesNoLevel) {
     TDruck& w = open();
-    for (const char* text : {"125", "69", "abc"}) {
+    for (const char* text : {"125", "69", "abc", ""}) {
         w.Edit1->userSetText(text);
-        EXPECT_FALSE(w.Label4->visible()) << text;
+        // "?" in the level box, the reason in the bar's place, no stale number.
+        EXPECT_TRUE(w.Label4->visible()) << text;
+        EXPECT_EQ(w.Label4->caption(), "?") << text;
         EXPECT_EQ(w.Gauge->progress(), 80) << text;   // 75, held at the bar's lowest value
+        EXPECT_FALSE(w.Gauge->visible()) << text;
+        EXPECT_TRUE(w.LabelReason->visible()) << text;
+        EXPECT_EQ(w.LabelReason->caption(), "Keine gültigen Werte: rot markierte Felder prüfen");
         EXPECT_EQ(w.Label10->caption(), "-");
+        EXPECT_EQ(w.Label7->caption(), "-");
         EXPECT_EQ(w.Label7->hint(), "-");
-        EXPECT_EQ(w.Label11->caption(), "%");
+        EXPECT_EQ(w.Label11->caption(), "Wirkungsgrad = ? %");
         EXPECT_EQ(w.Label44->caption(), "?");
         EXPECT_EQ(w.Edit1->color(), rgb(255, 0, 0));
     }
@@ -208,21 +239,22 @@ TEST_F(DruckWindow, ADriverWithoutPowerHasNoRatedLevel) {
 
 TEST_F(DruckWindow, TheExcursionPageSolvesTheSelectedQuantity) {
     TDruck& w = open();
-    EXPECT_EQ(w.EditPmax->text(), "113,8");
+    // rms levels: a closed box 105,0 dB, a reflex box 6 dB more.
+    EXPECT_EQ(w.EditPmax->text(), "111,0");
     EXPECT_EQ(w.Label41->caption(), "Sd = 531 cm², Vd = 265,5 cm³ ");
     w.CheckTyp->userClick();
-    EXPECT_EQ(w.EditPmax->text(), "107,8");
+    EXPECT_EQ(w.EditPmax->text(), "105,0");
     w.CheckTyp->userClick();
     w.RadioXmax->userClick();
     EXPECT_FALSE(w.EditXmax->enabled());
     EXPECT_TRUE(w.EditPmax->enabled());
     w.EditPmax->userSetText("125");
-    EXPECT_EQ(w.EditXmax->text(), "18,1");
+    EXPECT_EQ(w.EditXmax->text(), "25,1");
     w.EditXmax->userSetText("3");   // the selected quantity's edit starts nothing
     EXPECT_EQ(w.EditXmax->text(), "3");
     w.EditDia->userSetText("1,9");
     EXPECT_EQ(w.EditXmax->text(), "?");
-    EXPECT_EQ(w.Label41->caption(), "Sd = 531 cm², Vd = 961,2 cm³ ");
+    EXPECT_EQ(w.Label41->caption(), "Sd = 531 cm², Vd = 1334,2 cm³ ");
     w.ScrollBarLS->userScroll(2);
     EXPECT_EQ(w.Label42->caption(), "Anzahl Lautsprecher : 2");
 }
@@ -259,30 +291,177 @@ TEST_F(DruckWindow, TheBandGraphSpansSixtyDecibelsAboveTheLevel) {
     EXPECT_EQ(dump.find("\" 55\""), std::string::npos);
     EXPECT_NE(dump.find("\"dB/phon\""), std::string::npos);
     EXPECT_NE(dump.find("\"12k\""), std::string::npos);
-    // The 16 kHz band lies at the right edge; the 20 Hz band below the bottom is drawn on it.
+    // The 20 Hz band below the bottom is drawn on it; the weighted graph says its unit.
     const int yb = w.clientHeight() - 25;
     w.Edit1->userSetText("70");
     w.RadioButtondBA->userClick();
     EXPECT_NEAR(w.BandCurve[1], 70 - 50.5, 1e-9);
-    const std::string weighted = dumpCanvas(w.canvas());
-    EXPECT_NE(weighted.find("line 20 " + std::to_string(yb) + " 59 " + std::to_string(yb)), std::string::npos);
+    const auto curve = polylines(w.canvas());
+    ASSERT_EQ(curve.size(), 1u);
+    EXPECT_EQ(curve[0]->points.front().y, yb);
+    EXPECT_TRUE(drew(w.canvas(), "dB(A)"));
+    EXPECT_FALSE(drew(w.canvas(), "dB/phon"));
+    // An invalid sensitivity leaves no curve of the last valid one, only the reason.
+    w.Edit1->userSetText("abc");
+    EXPECT_TRUE(polylines(w.canvas()).empty());
+    EXPECT_TRUE(drew(w.canvas(), "Keine gültigen Werte: rot markierte Felder prüfen"));
+}
+
+TEST_F(DruckWindow, EveryGraphIsReadableInBothLanguagesAndSizes) {
+    for (const char* language : {"deutsch", "english"}) {
+        settings(std::string("[Info]\r\nSprache=") + language + "\r\n");
+        TDruck& w = open();
+        for (RadioButton* mode : {w.RadioButton_graph, w.RadioButtondBA, w.RadioButtonCCIR, w.RadioButton_Xmax}) {
+            for (int height : {660, 480}) {
+                w.setClientSize(1180, height);
+                mode->userClick();
+                w.repaint();
+                SCOPED_TRACE(std::string(language) + " " + mode->name() + " " + std::to_string(height));
+                EXPECT_TRUE(chartcheck::readable(w.canvas()));
+                // Level labels never touch each other: at least a line apart.
+                std::vector<int> ys;
+                for (const auto& op : w.canvas().list().ops)
+                    if (const auto* t = std::get_if<draw::Text>(&op);
+                        t && t->at.x < 60 && t->at.y != w.clientHeight() - 20 &&
+                        t->text.find_first_not_of("-0123456789") == std::string::npos)
+                        ys.push_back(t->at.y);
+                std::sort(ys.begin(), ys.end());
+                for (std::size_t k = 1; k < ys.size(); ++k) EXPECT_GE(ys[k] - ys[k - 1], w.canvas().textHeight("0"));
+            }
+        }
+        platform::application().clear();
+        Druck = nullptr;
+    }
+}
+
+TEST_F(DruckWindow, TheExcursionGraphScalesToTheCurveAndTheDriversXmax) {
+    // An 8-inch driver: 6,5 mm Xmax; the curve of 30 Hz about as large.
+    CurrentDriver.dia = 17;
+    CurrentDriver.useXparameter = True32;
+    CurrentDriver.Xparameter = "Xmax (mm)";
+    CurrentDriver.Xvalue = "6,5";
+    TDruck& w = openFromDriver();
+    w.RadioButton_Xmax->userClick();
+    ASSERT_EQ(w.ExcursionCurveValid, 1.0);
+    double peak = 0;
+    for (int f = 30; f <= 400; ++f) peak = std::max(peak, w.ExcursionCurve[std::size_t(f)]);
+    const int top = maxspl::excursionGraphTop(peak, 6.5);
+    EXPECT_LT(top, 50);
+    EXPECT_TRUE(drew(w.canvas(), std::to_string(top)));
+    EXPECT_TRUE(drew(w.canvas(), "Xmax 6,5 mm"));
+    bool dashed = false;
+    for (const auto& op : w.canvas().list().ops)
+        if (const auto* l = std::get_if<draw::Line>(&op)) dashed = dashed || l->pen.style == PenStyle::Dash;
+    EXPECT_TRUE(dashed) << "Xmax drawn dashed";
 }
 
 TEST_F(DruckWindow, TheExcursionGraphDrawsTheCurveOnlyWhenThereIsOne) {
     TDruck& w = open();
     w.RadioButton_Xmax->userClick();
     EXPECT_EQ(w.ExcursionCurveValid, 1.0);
-    EXPECT_NE(dumpCanvas(w.canvas()).find("\"Xmax (mm)\""), std::string::npos);
-    EXPECT_EQ(dumpCanvas(w.canvas()).find("rot markierte Felder"), std::string::npos);
+    EXPECT_EQ(polylines(w.canvas()).size(), 1u);
+    EXPECT_TRUE(drew(w.canvas(), "Xmax (mm)"));
+    EXPECT_FALSE(drew(w.canvas(), "Keine gültigen Werte: rot markierte Felder prüfen"));
     EXPECT_EQ(w.Label44->caption(), "Sd= 511 cm², A= 1021 cm²");
     w.Edit4->userSetText("2");
     EXPECT_EQ(w.Label44->caption(), "?");
     EXPECT_EQ(w.Edit4->color(), rgb(255, 0, 0));
-    const std::string dump = dumpCanvas(w.canvas());
-    EXPECT_EQ(dump.find("\"Xmax (mm)\""), std::string::npos);
-    EXPECT_NE(dump.find("\"50\""), std::string::npos);
-    EXPECT_NE(dump.find("Keine gültigen Werte: rot markierte Felder prüfen"), std::string::npos)
-        << "the empty grid says why";
+    EXPECT_TRUE(polylines(w.canvas()).empty());
+    EXPECT_TRUE(drew(w.canvas(), "50")) << "without a curve the full 0 .. 50 mm";
+    EXPECT_TRUE(drew(w.canvas(), "Keine gültigen Werte: rot markierte Felder prüfen")) << "the empty grid says why";
+}
+
+TEST_F(DruckWindow, TheBarCarriesTicksAndLabelsAtBothEndsAndTheEscapeButtonIsHidden) {
+    TDruck& w = open();
+    w.repaint();
+    EXPECT_TRUE(w.LabelBarLow->visible());
+    EXPECT_EQ(w.LabelBarLow->caption(), "80dB");
+    EXPECT_EQ(w.LabelBarHigh->caption(), "170dB");
+    int ticks = 0;
+    for (const auto& op : w.canvas().list().ops)
+        if (const auto* l = std::get_if<draw::Line>(&op); l && l->from.y == w.Gauge->bounds().bottom) ++ticks;
+    EXPECT_EQ(ticks, 10);
+    EXPECT_FALSE(w.Button1->visible());
+    EXPECT_TRUE(w.Button1->isCancel());
+}
+
+TEST_F(DruckWindow, TheFirstShowingStartsFromTheCurrentDriver) {
+    // Acme W8: 86,7 dB from its parameters, 100 W, 16,5 cm.
+    TDruck& w = openFromDriver();
+    EXPECT_EQ(w.Edit1->text(), "86,7");
+    EXPECT_EQ(w.Edit5->text(), "100");
+    EXPECT_EQ(w.Edit4->text(), "16,5");
+    EXPECT_EQ(w.EditDia->text(), "16,5");
+    EXPECT_EQ(w.EditXmax->text(), "5,0") << "the design's 5.0 in the window's decimal mark";
+    EXPECT_EQ(w.Label44->caption(), "Sd= 214 cm², A= 428 cm²");
+    // Shown again, the window keeps what the user typed.
+    w.Edit1->userSetText("95");
+    w.hide();
+    w.show();
+    EXPECT_EQ(w.Edit1->text(), "95");
+}
+
+TEST_F(DruckWindow, TheEnglishWindowStartsWithPoints) {
+    settings("[Info]\r\nSprache=english\r\n");
+    CurrentDriver.dia = 0;   // no diameter to take over: the design's texts stay
+    TDruck& w = openFromDriver();
+    EXPECT_EQ(w.Edit4->text(), "25.5");
+    EXPECT_EQ(w.EditXmax->text(), "5.0");
+    EXPECT_EQ(w.EditDia->text(), "26.0");
+    EXPECT_EQ(w.Edit1->text(), "86.7");
+}
+
+TEST_F(DruckWindow, EveryEditIsMarkedAndNoResultIsInfiniteOrStale) {
+    TDruck& w = open();
+    const std::string huge = "1" + std::string(307, '0');   // 308 digits
+    const struct {
+        Edit* edit;
+        const char* text;
+        bool levelShown;
+    } cases[] = {
+        // A power that is no number counts as 1 W, as the design has it.
+        {w.Edit1, huge.c_str(), false}, {w.Edit5, huge.c_str(), false}, {w.Edit5, "1e40", true},
+        // Groups 2 and 3 are used below: their invalid sensitivity leaves the total unknown.
+        {w.Edit4, huge.c_str(), true},  {w.Edit2, huge.c_str(), false}, {w.Edit3, huge.c_str(), false},
+        {w.EditXmax, huge.c_str(), true}, {w.EditDia, huge.c_str(), true}, {w.Editfgu, huge.c_str(), true},
+        {w.Edit6, huge.c_str(), true},  {w.Edit7, huge.c_str(), true},
+    };
+    w.CheckBox_2->userClick();
+    w.CheckBox1->userClick();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit->name() + " " + std::string(c.text).substr(0, 6));
+        const std::string before = c.edit->text();
+        c.edit->userSetText(c.text);
+        if (c.edit != w.EditXmax && c.edit != w.EditDia && c.edit != w.Editfgu) {
+            EXPECT_EQ(c.edit->color(), rgb(255, 0, 0));
+        }
+        EXPECT_EQ(w.Label4->caption() != "?", c.levelShown);
+        for (const auto& control : w.controls()) {
+            std::string text = control->caption();
+            if (const auto* e = dynamic_cast<const Edit*>(control.get())) text += " " + e->text();
+            EXPECT_TRUE(chartcheck::showsNoInfinity(text)) << text;
+        }
+        c.edit->userSetText(before);
+    }
+    // A power that is no number is marked also while the sensitivity leaves no level.
+    w.Edit1->userSetText("");
+    w.Edit5->userSetText("abc");
+    EXPECT_EQ(w.Edit5->color(), rgb(255, 0, 0));
+}
+
+TEST_F(DruckWindow, TheHandlersTheDesignNamesRunTheirGroupsWork) {
+    TDruck& w = open();
+    w.Button9Click(*w.Button9);
+    EXPECT_EQ(w.ScrollBar2->position(), 100);
+    w.Edit1->setText("100");
+    w.Edit1Change(*w.Edit1);
+    EXPECT_EQ(w.Label4->caption(), "106,0 dB");
+    w.RadioXmax->setChecked(true);
+    w.RadioXmaxClick(*w.RadioXmax);
+    EXPECT_FALSE(w.EditXmax->enabled());
+    w.Edit6->setText("9");
+    w.Edit6Change(*w.Edit6);
+    EXPECT_EQ(w.Label55->caption(), "?");
 }
 
 // ---- [maxSPL] -------------------------------------------------------------------------------
@@ -399,6 +578,36 @@ TEST_F(DruckFiles, AFileWithoutTheSectionChangesNothing) {
     load(w, path("other.kvlcfg"));
     EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten für dieses Modul gefunden"});
     EXPECT_EQ(w.Edit1->text(), "90");
+}
+
+TEST_F(DruckFiles, AnIncompleteFileKeepsWhatItHoldsAndSaysWhatStayed) {
+    TDruck& w = open();
+    save(w, path("full"));
+    const std::string full = testfiles::readAll(path("full.kvlcfg"));
+    const struct {
+        const char* what;
+        std::string text;
+        const char* firstMissing;
+    } cases[] = {
+        {"only the key", "[maxSPL]\r\nkey=1\r\n", "SPL1"},
+        {"cut in half", full.substr(0, full.find("Xmaxtyp")), "Xmaxtyp"},
+        {"cut inside a key", full.substr(0, full.find("XmaxSPL") + 4), "Xmaxmm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.Edit1->userSetText("95");
+        testfiles::writeAll(path("cut.kvlcfg"), c.text);
+        load(w, path("cut.kvlcfg"));
+        const std::vector<std::string> said = messages();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].rfind("Die Datei ist unvollständig: ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(c.firstMissing), std::string::npos) << said[0];
+        EXPECT_EQ(said[0].find("Watts1"), std::string::npos) << "a file may lack Watts1";
+    }
+    // The half file's sensitivity was read; a whole file says nothing.
+    EXPECT_EQ(w.Edit1->text(), "90");
+    load(w, path("full.kvlcfg"));
+    EXPECT_TRUE(messages().empty());
 }
 
 // ---- the driver window's hand-over ------------------------------------------------------------

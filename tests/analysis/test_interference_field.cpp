@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <utility>
 #include <numbers>
 
 #include "analysis/interference_field.h"
@@ -31,7 +33,7 @@ TEST(InterferenceField, EqualPathsAddSixDecibelsAndAHalfWaveCancels) {
 }
 
 TEST(InterferenceField, OneMillisecondDelayAtFiveHundredHertzEqualsHalfAPeriod) {
-    EXPECT_NEAR(delayedPhase(0, 1, 500), kPi, 1e-12);
+    EXPECT_NEAR(delayedPhase(0, 1, 500), -kPi, 1e-12);
     FieldInputs delayed;
     delayed.frequency = 500;
     delayed.delay1 = 1;
@@ -172,6 +174,79 @@ TEST(InterferenceField, SingleValueIsThePhasorSumAtThePoint) {
     EXPECT_FALSE(computeSingleValue(in, 9, 100).valid);
     in.frequency = -1;
     EXPECT_FALSE(computeSingleValue(in, 100, 100).valid);
+}
+
+/// The level (dB) of two point sources of `spl` dB at 1 m arriving over
+/// d1, d2 cm with delays t1, t2 ms at f Hz and 343 m/s: the two complex
+/// paths p_k = a_k exp(-j 2 pi f (d_k / c + t_k)) added.
+double twoPathLevel(double spl1, double spl2, double d1, double d2, double t1, double t2, double f) {
+    const auto path = [&](double spl, double dCm, double tMs) {
+        const double a = std::pow(10.0, spl / 20) / (dCm / 100);
+        return std::polar(a, -2 * kPi * f * (dCm / 100 / 343.0 + tMs / 1000));
+    };
+    return 20 * std::log10(std::abs(path(spl1, d1, t1) + path(spl2, d2, t2)));
+}
+
+TEST(InterferenceField, ADelayDelaysTheArrivalLikeALongerPath) {
+    // Speaker 1 is 34.3 cm (1 ms) closer and delayed by 1 ms: both arrive
+    // together at every frequency, 90 dB and 87.44 dB adding to 94.8 dB.
+    FieldInputs in;
+    in.delay1 = 1;
+    for (double f : {63.0, 125.0, 250.0, 440.0, 1000.0, 3150.0}) {
+        in.frequency = static_cast<float>(f);
+        const SingleValue v = computeSingleValue(in, 100, 134.3);
+        ASSERT_TRUE(v.valid) << f;
+        EXPECT_NEAR(v.level, 94.8, 0.05) << f;
+        EXPECT_NEAR(v.level, twoPathLevel(90, 90, 100, 134.3, 1, 0, f), 1e-6) << f;
+    }
+    const std::vector<double> response = positionResponse(in, 100, 134.3, 90);
+    for (double f : {50.0, 125.0, 250.0, 2000.0})
+        EXPECT_NEAR(response[FrequencyToIndex(f)], twoPathLevel(90, 90, 100, 134.3, 1, 0, IndexToFrequency(FrequencyToIndex(f))), 0.01)
+            << f;
+    // The map with a delay on speaker 2 is the two paths at each point, and
+    // so not the mirror image of the map with the delay on speaker 1.
+    in.frequency = 250;
+    in.delay1 = 0;
+    in.delay2 = 0.7;
+    InterferenceGrids grids;
+    fillInterferenceGrid(grids, in, buildFixedPalettes().rows[1]);
+    for (const auto& [i, j] : {std::pair{10, 20}, std::pair{60, 60}, std::pair{100, 5}}) {
+        const double x = 4.0 * i, y = 4.0 * j;   // step 4 cm; speakers at (190, -50) and (290, -50)
+        const double d1 = std::hypot(x - 190, y + 50), d2 = std::hypot(x - 290, y + 50);
+        EXPECT_NEAR(grids.level[grids.at(i, j)], twoPathLevel(0, 0, d1, d2, 0, 0.7, 250), 0.01) << i << "," << j;
+    }
+}
+
+TEST(InterferenceField, TheMapScaleCountsMetresFromTheMiddleAndFromTheSpeakers) {
+    const MapScale scale = mapScale(50);
+    ASSERT_EQ(scale.across.size(), 9u);
+    EXPECT_EQ(scale.across[0].pixel, 40);
+    EXPECT_EQ(scale.across[0].text, "-2 m");
+    EXPECT_EQ(scale.across[4].pixel, 240);
+    EXPECT_EQ(scale.across[4].text, "0");
+    EXPECT_FALSE(scale.across[5].major);
+    EXPECT_EQ(scale.across[6].text, "1 m");
+    // The speakers stand 50 cm above the map: 1 m from them is pixel 50.
+    EXPECT_EQ(scale.down.front().pixel, 50);
+    EXPECT_EQ(scale.down.front().text, "1 m");
+    EXPECT_EQ(scale.down.back().pixel, 450);
+    EXPECT_EQ(mapScale(20).down.front().pixel, 30);
+    EXPECT_FALSE(mapScale(20).down.front().major);
+}
+
+TEST(InterferenceField, ThePointOfTwoDistancesLiesOnTheListenersSide) {
+    // Speakers at (190, -50) and (290, -50): 3-4-5 triangles written out.
+    const auto p = pointAtDistances(190, -50, 290, -50, 130, 130);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->x, 240, 1e-9);
+    EXPECT_NEAR(p->y, -50 + 120, 1e-9);
+    // 300 cm from speaker 1 straight below it: sqrt(300² + 100²) from speaker 2.
+    const auto q = pointAtDistances(190, -50, 290, -50, 300, std::hypot(300.0, 100.0));
+    ASSERT_TRUE(q);
+    EXPECT_NEAR(q->x, 190, 1e-9);
+    EXPECT_NEAR(q->y, 250, 1e-9);
+    EXPECT_FALSE(pointAtDistances(190, -50, 290, -50, 20, 20)) << "no triangle";
+    EXPECT_FALSE(pointAtDistances(190, -50, 290, -50, -1, 120));
 }
 
 TEST(InterferenceField, PositionResponseCoversNineteenHertzToTwentyFiveKilohertz) {

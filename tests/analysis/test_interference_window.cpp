@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "analysis/Unit26.h"
+#include "chart_checks.h"
+#include "platform/canvas_dump.h"
 #include "platform/canvas.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
@@ -44,7 +46,7 @@ TEST_F(InterferenceWindow, ShowingComputesTheStartMapAndItsTexts) {
     EXPECT_EQ(w.caption(), "Interferenz");
     EXPECT_EQ(w.Label3->caption(), "Auflösung gut (4x4 cm)");
     EXPECT_EQ(w.Label8->caption(), "p1 = 632 mPa");
-    EXPECT_EQ(w.Label10->caption(), "phase1 = 0.000 rad");
+    EXPECT_EQ(w.Label10->caption(), "phase1 = 0,000 rad");
     EXPECT_EQ(w.Edit4->text(), "78,0");
     EXPECT_EQ(w.Edit13->text(), "2,273");
     EXPECT_EQ(w.LabelL[1]->caption(), "+12 / 102 dB");
@@ -130,7 +132,7 @@ TEST_F(InterferenceWindow, TheReadOutAndTheClickTakeThePointWhoseCellIsUnderTheP
     // Pixel 2 lies in the cell of point 1 (pixels 1..4), not on the never-computed point 0.
     w.PaintBox1->userMouseMove({}, 2, 2);
     const std::string caption = w.caption();
-    EXPECT_EQ(caption.rfind("Interferenzen (Cursor-Position: x=2cm, y=27cm (Abstand L=194cm, R=", 0), 0u) << caption;
+    EXPECT_EQ(caption.rfind("Interferenzen (Cursor-Position: x=2cm, y=27cm, Abstand L=194cm, R=", 0), 0u) << caption;
     w.PaintBox1->userClick();
     EXPECT_EQ(w.Edit9->text(), "194");   // point (4, 4) cm from (190, -50): 193.6 cm
     EXPECT_NE(w.Edit10->text(), "0");
@@ -261,6 +263,122 @@ TEST_F(InterferenceWindow, ReadingClampsPositionsAndKeepsTheModesForAThirdChoice
     EXPECT_EQ(w.ScrollBar1->position(), 0);
     EXPECT_EQ(w.Edit3->text(), "1000");
     EXPECT_TRUE(w.RadioButton1->checked());
+}
+
+TEST_F(InterferenceWindow, ACancellationIsBelowTheScaleAndHasNoPhase) {
+    Tdezibelarea& w = open();
+    w.Edit9->userSetText("200");
+    w.Edit10->userSetText("200");
+    w.Edit6->userSetText("180");
+    EXPECT_EQ(w.Label16->caption(), "SPL < -100 dB");
+    EXPECT_EQ(w.Label17->caption(), "Phase = -");
+    // On the map's centre line the two cancel to its floor.
+    w.PaintBox1->userMouseMove({}, 240, 100);
+    EXPECT_NE(w.caption().find("): < -100 dB / < -10 dB"), std::string::npos) << w.caption();
+    EXPECT_EQ(w.caption().find("-1000"), std::string::npos);
+    w.Edit6->userSetText("0");
+    EXPECT_EQ(w.Label16->caption().rfind("SPL = ", 0), 0u);
+    EXPECT_NE(w.Label17->caption().find(" °"), std::string::npos);
+}
+
+TEST_F(InterferenceWindow, TheMapCarriesAMetreScaleAndACrossAtTheSingleValuesPoint) {
+    Tdezibelarea& w = open();
+    w.Edit9->userSetText("130");
+    w.Edit10->userSetText("130");
+    services_.runPendingPaints();
+    const std::string dump = dumpCanvas(w.PaintBox1->canvas());
+    for (const char* label : {"\"-2 m\"", "\"0\"", "\"2 m\"", "\"1 m\"", "\"4 m\""})
+        EXPECT_NE(dump.find(label), std::string::npos) << label;
+    // 130 cm from both speakers (190, -50) and (290, -50): x 240, y 70.
+    EXPECT_NE(dump.find("line 234 70 247 70"), std::string::npos) << "the cross's bar";
+    EXPECT_NE(dump.find("line 240 64 240 77"), std::string::npos);
+}
+
+TEST_F(InterferenceWindow, ATooSmallWindowSaysWhyTheResponseIsMissing) {
+    Tdezibelarea& w = open();
+    ASSERT_TRUE(w.CheckBox3->checked());
+    w.setClientSize(1102, 526);   // 1110 x 560 outside
+    w.repaint();
+    EXPECT_NE(dumpCanvas(w.canvas()).find("Fenster zu klein für den Frequenzgang"), std::string::npos);
+    w.setClientSize(1110, 666);
+    w.repaint();
+    EXPECT_EQ(dumpCanvas(w.canvas()).find("Fenster zu klein"), std::string::npos);
+}
+
+TEST_F(InterferenceWindow, TheButtonRowFollowsTheBoxWindowsAndEveryButtonHasAHint) {
+    Tdezibelarea& w = open();
+    const SpeedButton* order[] = {w.SpeedButton1, w.SpeedButton2, w.SpeedButton3, w.SpeedButton4,
+                                  w.SpeedButton6, w.SpeedButton7, w.SpeedButton5};
+    for (std::size_t k = 1; k < std::size(order); ++k) EXPECT_LT(order[k - 1]->left(), order[k]->left());
+    for (const SpeedButton* b : order) EXPECT_FALSE(b->hint().empty()) << b->name();
+    EXPECT_NE(w.SpeedButton5->glyph(), w.SpeedButton2->glyph());
+    EXPECT_NE(w.SpeedButton5->glyph(), Glyph::Undo) << "reset is no circular arrow";
+    EXPECT_FALSE(w.Button1->visible());
+}
+
+TEST_F(InterferenceWindow, TheResponseChartIsReadableAtEveryWidthInBothLanguages) {
+    for (const char* language : {"deutsch", "english"}) {
+        settings(std::string("[Info]\r\nSprache=") + language + "\r\n");
+        Tdezibelarea& w = open();
+        ASSERT_TRUE(w.CheckBox3->checked());
+        for (int width : {1110, 1400}) {
+            w.setClientSize(width, 900);
+            w.repaint();
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(width));
+            EXPECT_TRUE(chartcheck::readable(w.canvas()));
+            // Frequency labels apart from each other and inside the window.
+            std::vector<std::pair<int, int>> spans;
+            for (const auto& op : w.canvas().list().ops)
+                if (const auto* t = std::get_if<draw::Text>(&op); t && t->at.y == w.clientHeight() - 20)
+                    spans.push_back({t->at.x, t->at.x + w.canvas().textWidth(t->text)});
+            std::sort(spans.begin(), spans.end());
+            ASSERT_FALSE(spans.empty());
+            for (std::size_t k = 1; k < spans.size(); ++k) EXPECT_GE(spans[k].first - spans[k - 1].second, 4);
+            EXPECT_LE(spans.back().second, w.clientWidth() - 2);
+        }
+        platform::application().clear();
+        dezibelarea = nullptr;
+    }
+}
+
+TEST_F(InterferenceWindow, A308DigitNumberIsRedAndNothingShowsInfinity) {
+    Tdezibelarea& w = open();
+    const std::string huge = "1" + std::string(307, '0');
+    for (Edit* e : {w.Edit1, w.Edit3, w.Edit5, w.Edit6, w.Edit7, w.Edit8, w.Edit9, w.Edit10, w.Edit11, w.Edit12}) {
+        SCOPED_TRACE(e->name());
+        const std::string before = e->text();
+        e->userSetText(huge);
+        EXPECT_EQ(e->color(), colors::Red);
+        for (const auto& control : w.controls()) {
+            std::string text = control->caption();
+            if (const auto* edit = dynamic_cast<const Edit*>(control.get())) text += " " + edit->text();
+            EXPECT_TRUE(chartcheck::showsNoInfinity(text)) << text;
+        }
+        e->userSetText(before);
+    }
+    w.CheckBox1->userClick();
+    w.Edit2->userSetText(huge);
+    EXPECT_EQ(w.Edit2->color(), colors::Red);
+    EXPECT_TRUE(mapIsBlack(w));
+}
+
+TEST_F(InterferenceWindow, AnIncompleteFileSaysWhichValuesStayed) {
+    Tdezibelarea& w = open();
+    w.Edit3->userSetText("1000");
+    for (const char* body : {"key=1\r\n", "key=1\r\nSfreq1=250\r\nSphase1=45\r\nSph"}) {
+        const std::string file = path("cut.kvlcfg");
+        testfiles::writeAll(file, std::string("[interferenz]\r\n") + body);
+        services_.queueFile(file, 1);
+        w.SpeedButton7->userClick();
+        const std::vector<std::string> said = messages();
+        ASSERT_EQ(said.size(), 1u) << body;
+        EXPECT_NE(said[0].find("Die Datei ist unvollständig"), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find("SSPL1"), std::string::npos) << said[0];
+    }
+    // What was read is kept, the rest stays.
+    EXPECT_EQ(w.Edit3->text(), "250");
+    EXPECT_EQ(w.Edit5->text(), "45");
+    EXPECT_EQ(w.Edit7->text(), "90");
 }
 
 }  // namespace

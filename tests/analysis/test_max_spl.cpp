@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "analysis/max_spl.h"
 
@@ -100,14 +101,56 @@ TEST(MaxSpl, TheBarColourRampsFromBlackToMagenta) {
     EXPECT_EQ(barProgress(97.5), 98);
 }
 
+/// The rms level (dB) at 1 m of a piston of `sdCm2` moving `xMm` peak at
+/// f Hz into half space: p = rho omega² Sd X / (2 pi r), rho 1.2, over sqrt 2.
+double pistonRmsLevel(double sdCm2, double xMm, double f) {
+    const double omega = 2 * std::numbers::pi * f;
+    const double peak = 1.2 * omega * omega * sdCm2 * 1e-4 * xMm * 1e-3 / (2 * std::numbers::pi);
+    return 20 * std::log10(peak / std::sqrt(2.0) / 2e-5);
+}
+
 TEST(MaxSpl, TheExcursionCurveStopsAt50Point5Millimetres) {
-    // One 25,5 cm driver in a reflex box at 100 dB at 1 m: 10 x 10^5 / (0.74 x 510.7 x 30²).
-    EXPECT_NEAR(excursionMm(100, 25.5, 1, 0.74, 30), 2.940, 1e-3);
+    const double reflex = excursionBoxFactor(BoxKind::Reflex);
+    // One 25,5 cm driver in a reflex box at 100 dB at 1 m: 10 x 10^5 / (k x 510.7 x 30²).
+    EXPECT_NEAR(excursionMm(100, 25.5, 1, reflex, 30), 10 * 1e5 / (reflex * 510.7052 * 900), 1e-6);
     // 60 mm unclipped: stored as 50.5.
-    const double level60 = 20 * std::log10(60 * 0.74 * 510.7052 * 900 / 10);
-    EXPECT_DOUBLE_EQ(excursionMm(level60, 25.5, 1, 0.74, 30), 50.5);
-    EXPECT_DOUBLE_EQ(excursionBoxFactor(BoxKind::Closed), 0.37);
+    const double level60 = 20 * std::log10(60 * reflex * 510.7052 * 900 / 10);
+    EXPECT_DOUBLE_EQ(excursionMm(level60, 25.5, 1, reflex, 30), 50.5);
     EXPECT_DOUBLE_EQ(excursionBoxFactor(BoxKind::FoldedHorn), 10);
+}
+
+TEST(MaxSpl, TheExcursionLevelIsThePistonsRmsLevelAndAReflexBoxSixDecibelsMore) {
+    // 26 cm (531 cm²), 5 mm, 50 Hz: 105.0 dB rms closed; the peak factor
+    // 0.37 gave 107.8 dB.
+    ExcursionInputs in;
+    in.xmaxMm = 5;
+    in.diameterCm = 26;
+    in.lowerHz = 50;
+    const double sd = std::numbers::pi / 4 * 26 * 26;
+    for (double f : {30.0, 50.0, 120.0}) {
+        in.lowerHz = f;
+        in.boxFactor = excursionBoxFactor(BoxKind::Closed);
+        EXPECT_NEAR(solveExcursion(Solve::Spl, in)->value, pistonRmsLevel(sd, 5, f), 1e-9) << f;
+        in.boxFactor = excursionBoxFactor(BoxKind::Reflex);
+        EXPECT_NEAR(solveExcursion(Solve::Spl, in)->value, pistonRmsLevel(sd, 5, f) + 20 * std::log10(2.0), 1e-9)
+            << f;
+    }
+    in.lowerHz = 50;
+    in.boxFactor = excursionBoxFactor(BoxKind::Closed);
+    EXPECT_NEAR(solveExcursion(Solve::Spl, in)->value, 104.96, 0.005);
+    // The curve of the main page: the excursion that gives that level.
+    EXPECT_NEAR(excursionMm(pistonRmsLevel(sd, 6.5, 40), 26, 1, excursionBoxFactor(BoxKind::Closed), 40), 6.5, 1e-9);
+}
+
+TEST(MaxSpl, TheExcursionGraphHoldsTheLargerOfCurveAndXmaxWithATenthToSpareOnAGridLine) {
+    const struct {
+        double curve, xmax;
+        int top;
+    } cases[] = {{0, 0, 50}, {6.5, 6.5, 8}, {7.3, 6.5, 10}, {2, 6.5, 8}, {4.5, 0, 5}, {4.6, 0, 8},
+                 {13.7, 0, 18}, {36.3, 8, 40}, {50.5, 12, 50}, {3, 80, 50}};
+    // Each top is a multiple of its grid step, so that the top line is labelled.
+    for (int top : {5, 8, 10, 14, 18, 24, 30, 40, 50}) EXPECT_EQ(top % gridStep(top), 0) << top;
+    for (const auto& c : cases) EXPECT_EQ(excursionGraphTop(c.curve, c.xmax), c.top) << c.curve << " " << c.xmax;
 }
 
 TEST(MaxSpl, TheExcursionPageSolvesEachQuantity) {
@@ -117,20 +160,17 @@ TEST(MaxSpl, TheExcursionPageSolvesEachQuantity) {
     in.lowerHz = 50;
     const auto spl = solveExcursion(Solve::Spl, in);
     ASSERT_TRUE(spl);
-    EXPECT_NEAR(spl->value, 113.82, 0.005);
+    EXPECT_NEAR(spl->value, 110.98, 0.005);
     EXPECT_NEAR(spl->areaCm2, 530.93, 0.005);
     EXPECT_NEAR(spl->volumeCm3, 265.46, 0.005);
-    in.boxFactor = 0.37;
-    EXPECT_NEAR(solveExcursion(Solve::Spl, in)->value, 107.80, 0.005);
-    in.boxFactor = 0.74;
     in.count = 2;
     EXPECT_NEAR(solveExcursion(Solve::Spl, in)->value - spl->value, 6.0206, 1e-4);
     in.count = 1;
 
     in.spl = 125;
-    EXPECT_NEAR(solveExcursion(Solve::Xmax, in)->value, 18.10, 0.005);
+    EXPECT_NEAR(solveExcursion(Solve::Xmax, in)->value, 25.13, 0.005);
     // Solving back gives the inputs again.
-    in.xmaxMm = 18.105;
+    in.xmaxMm = 25.1291;
     EXPECT_NEAR(solveExcursion(Solve::Diameter, in)->value, 26, 0.01);
     EXPECT_NEAR(solveExcursion(Solve::LowerFrequency, in)->value, 50, 0.01);
 
