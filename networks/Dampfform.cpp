@@ -50,6 +50,12 @@ frame::Field field(Edit** edit, const char* name, int left, int top, int width) 
     return {.edit = edit, .name = name, .left = left, .top = top, .width = width, .labelLeft = 8, .labelTop = top + 4};
 }
 
+/// A band's caption with the language's decimal mark ("2,0kHz", in English "2.0kHz").
+std::string bandCaption(int band) {
+    const std::string c = pad::BandCaption(band);
+    return isEnglish() ? CommaToPoint(c) : c;
+}
+
 Gauge* gauge(Form& f, Control* parent, const char* name, int left, int top, int width, int height) {
     auto* g = f.make<Gauge>(parent, name);
     g->setBounds(left, top, width, height);
@@ -81,7 +87,7 @@ TDampfform::TDampfform() : Form("Dampfform"), Frame(*this, construction::kDampff
 // ---- controls ----------------------------------------------------------------------------
 
 void TDampfform::createControls() {
-    setClientSize(780, 648);
+    setClientSize(780, 612);
     createPad();
     createPractical();
     createEstimate();
@@ -146,6 +152,8 @@ void TDampfform::createPad() {
     Gauge1 = gauge(*this, nullptr, "Gauge1", 8, 248, 300, 16);
     Label9 = label(nullptr, "Label9", 8, 272);
     Gauge3 = gauge(*this, nullptr, "Gauge3", 8, 288, 300, 16);
+    // A light fill, so that the percentage stays readable on it.
+    for (Gauge* g : {Gauge1, Gauge3}) g->setForeColor(rgb(120, 170, 255));
     Image1 = frame::placed<Image>(*this, nullptr, "Image1", 440, 44, 300, 77);
 }
 
@@ -197,7 +205,7 @@ void TDampfform::createPractical() {
 }
 
 void TDampfform::createEstimate() {
-    GroupBox1 = frame::placed<GroupBox>(*this, nullptr, "GroupBox1", 8, 320, 764, 320);
+    GroupBox1 = frame::placed<GroupBox>(*this, nullptr, "GroupBox1", 8, 320, 764, 284);
     Inputs.add({.fields = {[this] {
                     frame::Field f = field(&Edit3, "Edit3", 150, 20, 60);
                     f.label = &Label11, f.labelName = "Label11", f.labelLeft = 10;
@@ -231,7 +239,7 @@ void TDampfform::createEstimate() {
         *bar = scrollBar(box, barName, 150, 16, 17, position, 0, 23);
         (*bar)->setOrientation(Orientation::Vertical);
         (*bar)->setHeight(120);
-        *cut = label(box, cutName, 8, 136, pad::BandCaption(pad::cutBand(position)));
+        *cut = label(box, cutName, 8, 136, bandCaption(pad::cutBand(position)));
         return box;
     };
     GroupHP = filterGroup("GroupHP", 10, {&RadioHP1, &RadioHP2, &RadioHP3, &RadioHP4, &RadioHP5}, "RadioHP",
@@ -256,7 +264,7 @@ void TDampfform::createEstimate() {
         spec[std::size_t(b)] = g;
         if (b % 3 == 0)
             BandLabels.push_back(label(GroupBox1, "LabelBand" + std::to_string(b + 1), kBarsLeft + kBarStep * b - 4,
-                                       kBarsTop + kBarsHeight + 4, pad::BandCaption(b + 1)));
+                                       kBarsTop + kBarsHeight + 4, bandCaption(b + 1)));
     }
     Label29 = label(GroupBox1, "Label29", 10, 252, "Prozent");
     Label29->setCursor(Cursor::Hand);
@@ -296,6 +304,9 @@ std::vector<frame::WindowText> TDampfform::captionTable() {
 
 void TDampfform::applyTexts(bool english) {
     frame::applyCaptions(captionTable(), Inputs, english);
+    fgu->setCaption(bandCaption(pad::cutBand(ScrollBar3->position())));
+    fgo->setCaption(bandCaption(pad::cutBand(ScrollBar2->position())));
+    for (std::size_t i = 0; i < BandLabels.size(); ++i) BandLabels[i]->setCaption(bandCaption(int(3 * i) + 1));
     setCaption(english ? "attenuator (pad)" : "Dämpfungsglied");
 }
 
@@ -611,13 +622,13 @@ void TDampfform::ComboBox2Change(Control&) { ColorSpectrumGauges(); }
 void TDampfform::CheckBox1Click(Control&) { ShowSpectrumBands(); }
 
 void TDampfform::ScrollBar3Change(Control&) {
-    fgu->setCaption(pad::BandCaption(pad::cutBand(ScrollBar3->position())));
+    fgu->setCaption(bandCaption(pad::cutBand(ScrollBar3->position())));
     EstimatePadPower();
     ShowSpectrumBands();
 }
 
 void TDampfform::ScrollBar2Change(Control&) {
-    fgo->setCaption(pad::BandCaption(pad::cutBand(ScrollBar2->position())));
+    fgo->setCaption(bandCaption(pad::cutBand(ScrollBar2->position())));
     EstimatePadPower();
     ShowSpectrumBands();
 }

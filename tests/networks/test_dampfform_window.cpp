@@ -8,7 +8,9 @@
 
 #include <cmath>
 
+#include "core/frequency_grid.h"
 #include "core/number_text.h"
+#include "crossover/Unit15.h"
 #include "core/shared_records.h"
 #include "frame/hand_overs.h"
 #include "networks/Dampfform.h"
@@ -330,6 +332,25 @@ TEST_F(PadWindow, ThePracticalPadGoesIntoTheChosenTargetOrIsWithdrawn) {
     EXPECT_EQ(lp.PadExported, False32);
     EXPECT_EQ(messages(), std::vector<std::string>{"keine Werte zum exportieren"});
     EXPECT_EQ(shown_, (std::vector<int>{4, 4}));
+}
+
+TEST_F(PadWindow, TheLowPassSectionPlacesTheExportedPadInFrontOfItsSpeaker) {
+    create(TP);
+    TP->show();
+    TP->userActivate();
+    services_.runPendingPaints();
+    EXPECT_FALSE(TP->CheckBox2->enabled());
+    TDampfform& w = open();
+    w.ComboBox3->userChoose(0);
+    ASSERT_EQ(w.Label33->caption(), "L= 3,0 dB / Z= 8,00 Ohm");
+    TP->userActivate();
+    TP->repaint();
+    ASSERT_TRUE(TP->CheckBox2->enabled()) << "R1/R2 follows the exported pad";
+    const int i = FrequencyToIndex(20);
+    const double without = TP->Response.Level[std::size_t(i)];
+    TP->CheckBox2->userClick();
+    const double with = TP->Response.Level[std::size_t(i)];
+    EXPECT_NEAR(with - without, -3.0, 0.05) << "the passband drops by the practical pad's attenuation";
 }
 
 TEST_F(PadWindow, AnOverwriteIsAskedForUnderTheFilterOption) {
