@@ -109,6 +109,7 @@ void TDampfform::createPad() {
                         f.caption = {"Lautsprecher-Impedanz (Ohm) :", "loudspeaker impedance (ohms) :"};
                         f.unit = "Ohm", f.defaultText = "8", f.valid = aboveUpTo(0, 10000);
                         f.onChange = [this] { Edit1Change(); };
+                        f.configKey = "Z", f.configDefault = "";
                         return f;
                     }(),
                     [this] {
@@ -117,6 +118,7 @@ void TDampfform::createPad() {
                         f.caption = {"abgegebene Leistung (Watt) :", "received tweeter power (W) :"};
                         f.unit = "W", f.defaultText = "10", f.valid = aboveUpTo(0, 10000);
                         f.onChange = [this] { Edit2Change(); };
+                        f.configKey = "Pht", f.configDefault = "";
                         return f;
                     }(),
                     [this] {
@@ -167,6 +169,7 @@ void TDampfform::createPractical() {
                         f.label = &Label31, f.labelName = "Label31", f.labelLeft = 10;
                         f.caption = {"R1 (Ohm)", "R1 (Ohm)"};
                         f.unit = "Ohm", f.defaultText = "2,34", f.valid = valid, f.usual = usual;
+                        f.configKey = "Res1", f.configDefault = "";
                         return f;
                     }(),
                     [&] {
@@ -175,6 +178,7 @@ void TDampfform::createPractical() {
                         f.caption = {"R2 (Ohm)", "R2 (Ohm)"};
                         f.unit = "Ohm", f.defaultText = "19,39", f.valid = valid, f.usual = usual;
                         f.applies = [this] { return !CheckBox2->checked(); };
+                        f.configKey = "Res2", f.configDefault = "";
                         return f;
                     }()},
                 .compute = [this](const frame::Values&) { return showPractical(); },
@@ -215,6 +219,7 @@ void TDampfform::createEstimate() {
                         EstimatePadPower();
                         ShowSpectrumBands();
                     };
+                    f.configKey = "Ptotal", f.configDefault = "";
                     return f;
                 }()},
                 .compute = [this](const frame::Values&) {

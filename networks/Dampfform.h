@@ -175,9 +175,9 @@ private:
     int lowPassOrder() const;
     std::string attenuationText() const;
     void drawCircuits();
-    /// The section's keys up to `color`, in the order they are written.
-    std::vector<frame::KeyRow> sectionKeys();
     void readSpectrumChoice(const platform::IniFile& ini, const std::string& section);
+    /// The configuration key declared for a number edit.
+    const char* configKey(const platform::Edit& edit) const;
 };
 
 extern TDampfform* Dampfform;

@@ -33,6 +33,12 @@ int readInRange(const IniFile& ini, const std::string& section, const char* key,
 
 }  // namespace
 
+const char* TDampfform::configKey(const Edit& edit) const {
+    for (const frame::Field* f : Inputs.fields())
+        if (*f->edit == &edit) return f->configKey;
+    return "";
+}
+
 // ---- user spectra ------------------------------------------------------------------------------
 
 void TDampfform::ReadUserSpectra() {
@@ -64,14 +70,16 @@ void TDampfform::WriteUserSpectra() {
 
 void TDampfform::WritePadConfig(IniText& t) {
     const std::string s = Frame.row().configSection;
-    t.set(s, "Z", Edit1->text());
-    t.set(s, "Pht", Edit2->text());
+    // The edits under their declared keys, the other controls beside them in the section's order.
+    const auto text = [&](Edit* e) { t.set(s, configKey(*e), e->text()); };
+    text(Edit1);
+    text(Edit2);
     t.setInt(s, "dB", ScrollBar1->position());
-    t.set(s, "Res1", Edit4->text());
-    t.set(s, "Res2", Edit5->text());
+    text(Edit4);
+    text(Edit5);
     t.setBool(s, "woRes2", CheckBox2->checked());
     t.setBool(s, "xover", CheckBox1->checked());
-    t.set(s, "Ptotal", Edit3->text());
+    text(Edit3);
     t.setInt(s, "fTP", ScrollBar2->position());
     t.setInt(s, "fHP", ScrollBar3->position());
     t.setInt(s, "tptyp", lowPassOrder() + 1);
@@ -94,14 +102,15 @@ void TDampfform::WritePadConfig(IniText& t) {
 void TDampfform::ReadPadConfig(const IniFile& ini) {
     const std::string s = Frame.row().configSection;
     // Each control set fires its own event, which recomputes the window.
-    Edit1->setText(ini.readString(s, "Z", ""));
-    Edit2->setText(ini.readString(s, "Pht", ""));
+    const auto text = [&](Edit* e) { e->setText(ini.readString(s, configKey(*e), "")); };
+    text(Edit1);
+    text(Edit2);
     ScrollBar1->setPosition(readInRange(ini, s, "dB", 10, 1, 300));
-    Edit4->setText(ini.readString(s, "Res1", ""));
-    Edit5->setText(ini.readString(s, "Res2", ""));
+    text(Edit4);
+    text(Edit5);
     CheckBox2->setChecked(ini.readBool(s, "woRes2", false));
     CheckBox1->setChecked(ini.readBool(s, "xover", true));
-    Edit3->setText(ini.readString(s, "Ptotal", ""));
+    text(Edit3);
     ScrollBar2->setPosition(readInRange(ini, s, "fTP", 20, 0, 23));
     ScrollBar3->setPosition(readInRange(ini, s, "fHP", 11, 0, 23));
     RadioButton* const tp[5] = {RadioTP1, RadioTP2, RadioTP3, RadioTP4, RadioTP5};
