@@ -75,6 +75,15 @@ TEST_F(PadWindow, TheDefaultPadInGermanWithDecimalCommas) {
     EXPECT_EQ(w.Edit6->text(), "8");
     w.Edit1->userSetText("6");
     EXPECT_EQ(w.Edit6->text(), "6") << "Zn follows Z while unticked";
+
+    // The driver's values: Re 6 ohm is an 8 ohm driver of 100 W.
+    EXPECT_EQ(w.Button6->hint(), "TSP: 8 Ohm");
+    EXPECT_EQ(w.Button5->hint(), "TSP: 100 W");
+    w.Button6->userClick();
+    w.Button5->userClick();
+    EXPECT_EQ(w.Edit1->text(), "8");
+    EXPECT_EQ(w.Edit3->text(), "100");
+    EXPECT_EQ(w.Label29->caption(), "abgegebene Leistung = 14,56 W, entspr. 14,56 %");
 }
 
 TEST_F(PadWindow, AnImpossibleNewImpedanceLeavesThePlaceholdersAndSomeLastTexts) {
