@@ -134,6 +134,10 @@ TEST_F(PadWindow, E24ButtonsAndUpDownsFillThePracticalPad) {
     EXPECT_EQ(w.Edit4->text(), "2,40");
     w.UpDown1->userStep(UpDownButton::Down);
     EXPECT_EQ(w.Edit4->text(), "2,20");
+    bool allow = true;
+    w.UpDown1ChangingEx(*w.UpDown1, allow, 0, UpDownDirection::None);
+    EXPECT_EQ(w.Edit4->text(), "1,00") << "a change without direction";
+    w.Edit4->userSetText("2,40");
     w.Edit5->userSetText("120");
     w.UpDown2->userStep(UpDownButton::Up);
     EXPECT_EQ(w.Edit5->text(), "120");
@@ -186,6 +190,15 @@ TEST_F(PadWindow, TheEstimateGoesIntoThePowerAndTheBarsShowBothLevels) {
     w.ComboBox1->setItemIndex(-1);
     w.Button4->userClick();
     EXPECT_EQ(w.ComboBox1->itemIndex(), 0) << "the spectrum last used";
+
+    // Every showing starts again from the music-like spectrum and the rainbow.
+    w.ComboBox2->userChoose(1);
+    w.hide();
+    w.show();
+    services_.runPendingPaints();
+    EXPECT_EQ(w.ComboBox1->itemIndex(), 3);
+    EXPECT_EQ(w.ComboBox2->itemIndex(), 0);
+    EXPECT_EQ(w.spec[0]->foreColor(), rgb(254, 70, 70));
 }
 
 TEST_F(PadWindow, SetupColoursAreClampedAndInterpolated) {
@@ -293,6 +306,9 @@ TEST_F(PadWindow, TheSpectrumFileInBothLanguagesKeepsOtherKeys) {
         services_.queueFile(file, 1);
         services_.queueAnswer(MsgResult::Yes);
         w.BitBtn3->userClick();
+        const std::string name = file + ".spe";
+        EXPECT_EQ(messages(), std::vector<std::string>{inEnglish ? "replace data in existing file " + name + " ?"
+                                                                 : "Daten in vorhandener Datei " + name + " überschreiben?"});
         EXPECT_EQ(w.SaveDialog2.title, inEnglish ? "save Korvalde spectrum file" : "Korvalde-Spektrum-Datei speichern");
         testfiles::expectGolden(file + ".spe", dataFile(inEnglish ? "pad_result_en.spe" : "pad_result_de.spe"));
         platform::application().clear();
