@@ -704,7 +704,5 @@ void TDampfform::drawCircuits() {
     speaker(260, kTop, kBottom);
     c.moveTo(173, kBottom);
     c.lineTo(261, kBottom);
-    c.textOut(4, 2, "L-pad");
-    c.textOut(164, 2, "R3");
     Image1->pictureChanged();
 }
