@@ -22,9 +22,10 @@ double addPhases(double totalPhase, double stepPhase) { return totalPhase + step
 
 namespace {
 
-/// The largest total level, searched upward from -120 dB.
+/// The largest point of the total level (also below -120 dB, where a
+/// search from -120 dB upward would report -120 dB).
 double chainMaximum(const GridArray& level) {
-    double m = -120;
+    double m = level[0];
     for (const double v : level) {
         if (v > m) m = v;
     }
@@ -50,7 +51,8 @@ void startFilterChain(const GridArray& level, const GridArray& phase) {
 
 bool appendFilterChainStep(const GridArray& level, const GridArray& phase, PhaseRule rule) {
     if (FilterChain.StepCount >= kMaxFilterSteps) {
-        platform::showMessage("Maximum 12 iteration can be saved");
+        platform::showMessage(isEnglish() ? "Maximum 12 iteration can be saved"
+                                          : "Maximal 12 Schritte können gespeichert werden");
         return false;
     }
     const int n = ++FilterChain.StepCount;

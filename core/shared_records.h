@@ -251,8 +251,9 @@ double addPhases(double totalPhase, double stepPhase);
 /// Starts a new chain with one step (level in dB, phase in degrees per grid index).
 void startFilterChain(const GridArray& level, const GridArray& phase);
 /// Appends a step: levels add, phases join by `rule`. A 13th step is refused
-/// with "Maximum 12 iteration can be saved" (German "Maximal 12 Schritte
+/// with "Maximum 12 iteration can be saved" (in German "Maximal 12 Schritte
 /// können gespeichert werden") and returns false, the chain unchanged.
+/// `ChainMax` is the largest point of the total, however low it lies.
 bool appendFilterChainStep(const GridArray& level, const GridArray& phase, PhaseRule rule = addPhases);
 /// "Max.: " + the signed maximum with one decimal (language's mark) + " dB".
 std::string filterChainMaxLabel(double chainMax);

@@ -19,5 +19,7 @@ HandOver<void(const DriverOwnVolume&)> driverVolumeToDriverWindow;
 HandOver<void(const DriverOwnVolume&)> driverVolumeToParameterWindow;
 HandOver<void(double)> sensitivityToMaxSpl;
 HandOver<void()> overallFilterOn;
+HandOver<void()> overallFilterOff;
+HandOver<void(const FilterChainListing&)> filterChainListed;
 
 }  // namespace frame

@@ -118,5 +118,17 @@ extern HandOver<void(const DriverOwnVolume&)> driverVolumeToParameterWindow;
 extern HandOver<void(double)> sensitivityToMaxSpl;
 /// A published crossover: the main window ticks its overall-filter box.
 extern HandOver<void()> overallFilterOn;
+/// An exported pad shown in the filter panel: the main window unticks its overall-filter box.
+extern HandOver<void()> overallFilterOff;
+
+/// A step of the filter chain as the main window lists it.
+struct FilterChainListing {
+    bool newChain = false;     ///< the list is cleared first
+    std::string heading;       ///< "#n name: "
+    std::string level;         ///< the step's level line
+    std::string maxLabel;      ///< "Max.: ... dB"
+};
+/// Into the main window's chain list and its maximum label.
+extern HandOver<void(const FilterChainListing&)> filterChainListed;
 
 }  // namespace frame

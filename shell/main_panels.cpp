@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "core/window_color.h"
+#include "frame/filter_chain_steps.h"
 #include "measurement/Unit17.h"
 #include "shell/box_advice.h"
 #include "shell/main_window.h"
@@ -299,9 +300,6 @@ void TForm1::LabelRCFilterpanelMaxdBDblClick(Control&) {
     chain.StepMax[std::size_t(n)] = 0;
     chain.ChainMax = 0;
     chain.ChainMaxFlag = False32;
-    ListBoxRCFilter->addItem("#" + std::to_string(n) + " " +
-                             (english ? "main window: normalize" : "Hauptmenü: normalisieren") + ": ");
-    ListBoxRCFilter->addItem(SignedNumberText(LocalizeDecimalMark(formatFixed(change, 1), 0)) + "dB");
-    LabelRCFilterpanelMaxdB->setCaption("Max.: 0 dB");
-    announceMainPanel(5);
+    frame::listFilterChainStep(english ? "main window: normalize" : "Hauptmenü: normalisieren",
+                               SignedNumberText(LocalizeDecimalMark(formatFixed(change, 1), 0)) + "dB", false);
 }

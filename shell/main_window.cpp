@@ -32,6 +32,13 @@ TForm1::TForm1() : Form("Form1") {
     connectHandlers();
     // Through the box, so that its own handler runs.
     FilterHandOver = frame::overallFilterOn.provide([this] { CheckBoxFilter->setChecked(true); });
+    FilterOffHandOver = frame::overallFilterOff.provide([this] { CheckBoxFilter->setChecked(false); });
+    ChainHandOver = frame::filterChainListed.provide([this](const frame::FilterChainListing& step) {
+        if (step.newChain) ListBoxRCFilter->clearItems();
+        ListBoxRCFilter->addItem(step.heading);
+        ListBoxRCFilter->addItem(step.level);
+        LabelRCFilterpanelMaxdB->setCaption(step.maxLabel);
+    });
 }
 
 void TForm1::createControls() {

@@ -47,6 +47,9 @@ public:
     platform::CheckBox* CheckBoxFilter;    ///< "Gesamtweiche"
     /// A published crossover ticks CheckBoxFilter, registered while the window exists.
     frame::HandOver<void()>::Registration FilterHandOver;
+    /// An exported pad unticks CheckBoxFilter; a chain writer lists its step.
+    frame::HandOver<void()>::Registration FilterOffHandOver;
+    frame::HandOver<void(const frame::FilterChainListing&)>::Registration ChainHandOver;
     platform::Label* LabelTotal;
     /// Export rows: impedance correction 0..3, equalizer 0..2, attenuator 0..3.
     std::array<platform::Label*, 11> LabelExport{};

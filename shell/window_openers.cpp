@@ -47,6 +47,7 @@ const WindowOpener kOpeners[] = {
     {"Weiche1", "Trimode1", "&Trimode-Weiche", "&trimode crossover", "Tri", nullptr},
     {"Weiche1", "Impedanzkorrektur1", "&Impedanzkorrektur", "&impedance correction", "Imp", nullptr},
     {"Weiche1", "Equalizing1", "&Equalizer", "&equalizer", "EQ", nullptr},
+    {"Weiche1", "Daempfungsglied1", "&Dämpfungsglied", "&attenuator (pad)", "Dampfform", nullptr},
     {"Weiche1", "Spulenwickeln1", "&Spulen wickeln", "&coil winding", "coils", nullptr},
     {"Elektronik1", "RCfilter", "&RC-Filter", "&RC filter", "RCForm", nullptr},
     {"Elektronik1", "OPamp", "&OP-Verstärker", "&op-amp", "OPV", nullptr},

@@ -55,7 +55,16 @@ TEST_F(SharedRecords, TheFilterChainKeepsRunningTotalsAndRefusesAThirteenthStep)
     EXPECT_FALSE(appendFilterChainStep(flat(-1), flat(0)));
     EXPECT_EQ(FilterChain.StepCount, 12);
     EXPECT_EQ(FilterChain.TotalLevel, before);
+    EXPECT_EQ(services_.takeMessageTexts(), std::vector<std::string>{"Maximal 12 Schritte können gespeichert werden"});
+    AppSettings.Language = "english";
+    EXPECT_FALSE(appendFilterChainStep(flat(-1), flat(0)));
     EXPECT_EQ(services_.takeMessageTexts(), std::vector<std::string>{"Maximum 12 iteration can be saved"});
+
+    // A total below -120 dB everywhere has its own maximum.
+    startFilterChain(flat(-100), flat(0));
+    appendFilterChainStep(flat(-50), flat(0));
+    EXPECT_DOUBLE_EQ(FilterChain.ChainMax, -150);
+    EXPECT_DOUBLE_EQ(FilterChain.StepMax[2], -150);
 
     // A writer's own phase rule.
     startFilterChain(flat(0), flat(170));

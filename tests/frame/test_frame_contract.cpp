@@ -50,6 +50,7 @@
 #include "components/NTCPTC.h"
 #include "components/kondis.h"
 #include "components/tubes.h"
+#include "networks/Dampfform.h"
 #include "networks/coil.h"
 #include "platform/ini_file.h"
 #include "program_windows.h"
@@ -323,6 +324,8 @@ const std::string kVolumeCorrectionDe = url(kGermanPage, "Volumenkorrektur");
 const std::string kVolumeCorrectionEn = url(kEnglishPage, "Volume_correction");
 const std::string kCoilsDe = url(kGermanPage, "Spulen_selber_wickeln");
 const std::string kCoilsEn = url(kEnglishPage, "Winding_of_air_coils");
+const std::string kPadDe = url(kGermanPage, "D%C3%A4mpfungsglied");
+const std::string kPadEn = url(kEnglishPage, "Attenuator");
 const std::string kElectronicsDe = url(kGermanPage, "Elektronikmodule");
 const std::string kElectronicsEn = url(kEnglishPage, "Electronics_modules");
 const std::string kMehrboxDe = url(kGermanPage, "Zusammenschaltung_mehrerer_Lautsprecher");
@@ -414,6 +417,10 @@ const FrameWindow kFrameWindows[] = {
     FrameWindow{"coils", opener(coils), "SpeedButton3", "SpeedButton1", "", "", "",
                 kCoilsDe.c_str(), kCoilsEn.c_str(), false, "", "",
                 "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"},
+    // The attenuator reads the language and the colour when it is shown.
+    FrameWindow{"Dampfform", opener(Dampfform), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
+                kPadDe.c_str(), kPadEn.c_str(), true, "", "padcalc", "close window", "SaveBox", "SpeedButton2",
+                "Fenster drucken?", false, true},
     // The valve window reads the language and the colour on show only.
     FrameWindow{"roehren", opener(roehren), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
                 kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "vacuumtube", "close window", "SaveBox",

@@ -29,6 +29,8 @@ list(APPEND allowed_boxes construction)
 # the horn window sits on the module window frame, and its export starts
 # with the box family's simulation-file header and driver block.
 list(APPEND allowed_horn construction boxes)
+# the attenuator's row of frame values is in the module windows' table.
+list(APPEND allowed_networks construction)
 set(allowed_shell ${modules} frame core platform)
 # The driver interpreter, without Qt.
 set(allowed_drive shell ${modules} frame core platform)
