@@ -37,6 +37,7 @@
 #include "measurement/Unit12.h"
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
+#include "networks/Unit6.h"
 #include "networks/coil.h"
 #include "platform/form.h"
 #include "shell/about.h"
@@ -99,6 +100,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tmehrbox>(), mehrbox);
     app.addForm(std::make_unique<Tunitcalc>(), unitcalc);
     app.addForm(std::make_unique<TCapacitor>(), Capacitor);
+    app.addForm(std::make_unique<TImp>(), Imp);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);
