@@ -79,7 +79,7 @@ TImp::TImp() : Form("Imp"), Frame(*this, kImpRow) {
 // ---- controls and geometry ----------------------------------------------------------
 
 void TImp::createControls() {
-    setClientSize(920, 600);
+    setClientSize(950, 600);
     setCaption("Impedanzkorrektur");
     const auto change = [this] { CalcImpedanceCorrection(); };
     Inputs.add({.fields = column(190, 56, 8,
@@ -156,15 +156,15 @@ void TImp::createSimulationControls() {
     CheckBox1 = checkBox(GroupBox1, "CheckBox1", 270, 17, 134, "incl. LS Z");
     CheckBox1->setEnabled(false);
     ComboBox1 = comboBox(GroupBox1, "ComboBox1", 410, 14, 194, {});
-    CheckBox2 = checkBox(nullptr, "CheckBox2", 630, 174, 34, "°");
-    ComboBox2 = comboBox(nullptr, "ComboBox2", 668, 172, 130, {});
+    CheckBox2 = checkBox(nullptr, "CheckBox2", 656, 158, 34, "°");
+    ComboBox2 = comboBox(nullptr, "ComboBox2", 694, 156, 130, {});
 
     PaintBox1 = make<PaintBox>(nullptr, "PaintBox1");
-    PaintBox1->setBounds(630, 8, 265, 140);
+    PaintBox1->setBounds(656, 8, 265, 140);
     PaintBox1->setCursor(Cursor::Hand);
     PaintBox1->setVisible(false);
     Image1 = make<Image>(nullptr, "Image1");
-    Image1->setBounds(630, 8, 287, 140);
+    Image1->setBounds(656, 8, 287, 140);
     Image1->setCursor(Cursor::Hand);
     Image1->picture().setSize(287, 140);
     impcorr::drawCorrectionPicture(Image1->picture().canvas());
@@ -176,8 +176,9 @@ void TImp::createSimulationControls() {
         {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
         {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
-    buttonRow(row, 630, 152 - 14);
-    Button1 = frame::placed<Button>(*this, nullptr, "Button1", 872, 142, 22, 22, "-");
+    // Below the picture and the export list; the chart starts 10 px below the row.
+    buttonRow(row, 656, 184);
+    Button1 = frame::placed<Button>(*this, nullptr, "Button1", 898, 188, 22, 22, "-");
     Button1->setCancel(true);
     Button1->setDefault(true);
 }
@@ -428,7 +429,8 @@ void TImp::CalcImpedanceCorrection() {
     Edit8->setText(d.c1 > kZero ? localFixed(d.c1, 0) : "");
     Label13->setCaption(r1Shown ? "/ " + localFixed(d.powerR1, 1) + " W" : "R1 ?");
     Label15->setCaption(r2Shown ? "/ " + localFixed(d.powerR2, 1) + " W" : "R2 ?");
-    if (d.capacitorVoltage > kZero) Label14->setCaption(impcorr::capacitorVoltageText(d.capacitorVoltage, isEnglish()));
+    // Without a design the rating shows "?": the last one belonged to other inputs.
+    Label14->setCaption(impcorr::capacitorVoltageText(d.capacitorVoltage, isEnglish()));
 }
 
 void TImp::CalcCorrectionPower() {

@@ -71,6 +71,7 @@ std::string powerR1Text(const PartRatings& ratings, double fr) {
 }
 
 std::string capacitorVoltageText(double volts, bool english) {
+    if (!(volts > kZero)) return english ? "min. voltage of C1, C2: ?" : "min. Spannung C1, C2: ?";
     if (english) return "min. voltage of C1, C2: " + formatFixed(volts, 1) + " VAC";
     return "min. Spannung C1, C2: " + PointToComma(formatFixed(volts, 1)) + " V(AC)";
 }

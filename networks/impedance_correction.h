@@ -77,7 +77,7 @@ PartRatings rateParts(double p, double re, const Parts& parts);
 std::string powerText(const std::optional<double>& power, const char* part);
 /// The R1 label of the parts as entered: "/ 16.4 W (61Hz)" when f0 differs from fr by 1 Hz or more.
 std::string powerR1Text(const PartRatings& ratings, double fr);
-/// "min. Spannung C1, C2: 28,3 V(AC)" / "min. voltage of C1, C2: 28.3 VAC".
+/// "min. Spannung C1, C2: 28,3 V(AC)" / "min. voltage of C1, C2: 28.3 VAC"; "?" for no voltage.
 std::string capacitorVoltageText(double volts, bool english);
 
 /// The impedance (ohm) of the members at f (Hz); an open member counts as 1e8 ohm.

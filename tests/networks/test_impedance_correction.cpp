@@ -85,6 +85,7 @@ TEST(ImpedanceCorrectionRatings, TheEnteredPartsAreRatedWithTheirOwnResonance) {
     EXPECT_EQ(powerText(r.powerR2, "R2"), "R2 ?");
     EXPECT_EQ(capacitorVoltageText(28.28, false), "min. Spannung C1, C2: 28,3 V(AC)");
     EXPECT_EQ(capacitorVoltageText(28.28, true), "min. voltage of C1, C2: 28.3 VAC");
+    EXPECT_EQ(capacitorVoltageText(0, false), "min. Spannung C1, C2: ?") << "no design, no rating";
 }
 
 TEST(ImpedanceCorrectionSimulation, TheResonantMemberAloneIsR1AtItsResonance) {

@@ -103,6 +103,7 @@ TEST_F(ImpedanceWindow, InputsOutsideTheGuardClearTheProposal) {
         EXPECT_EQ(results(w), c.results);
         if (c.red) {
             EXPECT_FALSE(w.curves().valid) << "no simulation without C1 and C2";
+            EXPECT_EQ(w.Label14->caption(), "min. Spannung C1, C2: ?");
         }
         w.Edit1->userSetText("6");
         w.Edit3->userSetText("500");
