@@ -6,6 +6,7 @@
 #include "frame/range_rules.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
+#include "core/file_names.h"
 #include "core/links_help.h"
 #include "frame/chart_style.h"
 #include "networks/correction_drawing.h"
@@ -356,7 +357,15 @@ void TImp::SpeedButton2Click(Control&) {
 void TImp::SpeedButton5Click(Control&) {
     Frame.saveDialog.title = isEnglish() ? "save or export to file" : "Datei speichern oder exportieren";
     Frame.runSave([this](const std::string& name) { WriteCorrectionConfig(name); },
-                  [this](const std::string& name, bool) { WriteCorrectionSimulationFile(name); }, true);
+                  [this](const std::string& name, bool) {
+                      if (!IsValidFileName(name)) {
+                          frame::tell("file name not correct, file not saved",
+                                      "Kein korrekter Dateiname, Datei nicht gespeichert");
+                          return;
+                      }
+                      WriteCorrectionSimulationFile(name);
+                  },
+                  true);
 }
 
 void TImp::SpeedButton6Click(Control&) {

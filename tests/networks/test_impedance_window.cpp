@@ -258,6 +258,9 @@ TEST_F(ImpedanceWindow, TheSimulationFileInBothVariantsAndLanguages) {
         w.SpeedButton5->userClick();
         testfiles::expectGolden(path("imp_export_" + lang + ".txt"), dataFile("imp_export_" + lang + ".txt"));
         EXPECT_TRUE(messages().empty());
+        services_.queueFile(path("bad?name"), 2);
+        w.SpeedButton5->userClick();
+        EXPECT_EQ(messages().size(), 1u) << "a bad name for a text file is refused as for a configuration";
         platform::application().clear();
     }
 }
@@ -298,6 +301,43 @@ TEST_F(ImpedanceWindow, TheChartAndTheSchematicAsDrawn) {
     w.userResize(920, 600);
     w.Edit10->userSetText("0");
     EXPECT_NE(dumpCanvas(w.canvas()).find("Keine gültigen Werte"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+class ImpedanceWindowDrawing : public ImpedanceWindow {
+protected:
+    bool chartDrawn(TImp& w) { return dumpCanvas(w.canvas()).find("polyline") != std::string::npos; }
+    bool reasonShown(TImp& w) {
+        return dumpCanvas(w.canvas()).find("Automatische Simulation ist aus") != std::string::npos;
+    }
+};
+
+TEST_F(ImpedanceWindowDrawing, WithAutoFilterSimOffOnlyTheUpdateButtonDrawsAndTheNextPaintDoesNot) {
+    TImp& w = open("[Options]\r\nAutoFilterSim=0\r\n");
+    EXPECT_FALSE(chartDrawn(w));
+    EXPECT_TRUE(reasonShown(w));
+    w.Edit8->userSetText("1000");
+    EXPECT_FALSE(chartDrawn(w)) << "a change does not draw";
+    w.SpeedButton2->userClick();
+    EXPECT_TRUE(chartDrawn(w));
+    w.repaint();
+    services_.runPendingPaints();
+    EXPECT_FALSE(chartDrawn(w)) << "the next paint does not draw again";
+
+    settings("[Options]\r\nAutoFilterSim=1\r\n");
+    w.hide();
+    w.show();
+    w.userActivate();
+    services_.runPendingPaints();
+    EXPECT_TRUE(chartDrawn(w));
+    w.userResize(800, 560);
+    services_.runPendingPaints();
+    EXPECT_TRUE(chartDrawn(w)) << "a resize draws with AutoFilterSim on";
 }
 
 }  // namespace
