@@ -237,6 +237,18 @@ TEST_F(ImpedanceWindow, TheSectionIsWrittenInItsOrderAndReadBack) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(ImpedanceWindow, AnEnglishSectionKeepsTheTextsAsShownAndTheLanguage) {
+    TImp& w = open("[Info]\r\nSprache=english\r\n");
+    w.Edit6->userSetText("4.7");
+    w.RadioButton3->userClick();
+    w.CheckBox1->setEnabled(true);
+    w.CheckBox1->userClick();
+    services_.queueFile(path("imp_en"), 1);
+    w.SpeedButton5->userClick();
+    EXPECT_TRUE(messages().empty());
+    testfiles::expectGolden(path("imp_en.kvlcfg"), dataFile("imp_config_en.kvlcfg"));
+}
+
 TEST_F(ImpedanceWindow, TheSimulationFileInBothVariantsAndLanguages) {
     // The text variant across a short measured curve, the export every 30th point from 100 Hz to 10 kHz.
     const char* const options = "[Filterexport]\r\nsvpd=0\r\nsfu=5\r\nsfo=0\r\n";
