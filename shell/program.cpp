@@ -38,6 +38,7 @@
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
 #include "networks/Dampfform.h"
+#include "networks/Unit6.h"
 #include "networks/coil.h"
 #include "platform/form.h"
 #include "shell/about.h"
@@ -101,6 +102,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tunitcalc>(), unitcalc);
     app.addForm(std::make_unique<TCapacitor>(), Capacitor);
     app.addForm(std::make_unique<TDampfform>(), Dampfform);
+    app.addForm(std::make_unique<TImp>(), Imp);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

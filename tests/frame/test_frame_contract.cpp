@@ -51,6 +51,7 @@
 #include "components/kondis.h"
 #include "components/tubes.h"
 #include "networks/Dampfform.h"
+#include "networks/Unit6.h"
 #include "networks/coil.h"
 #include "platform/ini_file.h"
 #include "program_windows.h"
@@ -322,6 +323,8 @@ const std::string kPortToolDe = url(kGermanPage, "Minimaler_Rohrinnendurchmesser
 const std::string kPortToolEn = url(kEnglishPage, "Advanced_tube_calculation");
 const std::string kVolumeCorrectionDe = url(kGermanPage, "Volumenkorrektur");
 const std::string kVolumeCorrectionEn = url(kEnglishPage, "Volume_correction");
+const std::string kImpDe = url(kGermanPage, "Impedanz-Korrektur");
+const std::string kImpEn = url(kEnglishPage, "Impedance_adjustment");
 const std::string kCoilsDe = url(kGermanPage, "Spulen_selber_wickeln");
 const std::string kCoilsEn = url(kEnglishPage, "Winding_of_air_coils");
 const std::string kPadDe = url(kGermanPage, "D%C3%A4mpfungsglied");
@@ -414,6 +417,10 @@ const FrameWindow kFrameWindows[] = {
     FrameWindow{"Bruttovolumen", opener(Bruttovolumen), "SpeedButton2", "SpeedButton1", "SpeedButton3",
                 "SpeedButton4", "", kVolumeCorrectionDe.c_str(), kVolumeCorrectionEn.c_str(), false, "",
                 "volcorrection", "close window", "SaveBox", "", "", false, true},
+    // Its reader passes over a file without its section silently (tests/networks).
+    FrameWindow{"Imp", opener(Imp), "SpeedButton4", "SpeedButton1", "SpeedButton5", "", "SpeedButton7",
+                kImpDe.c_str(), kImpEn.c_str(), true, "", "Imp", "close window", "SaveFilter", "SpeedButton3",
+                "Fenster drucken?"},
     FrameWindow{"coils", opener(coils), "SpeedButton3", "SpeedButton1", "", "", "",
                 kCoilsDe.c_str(), kCoilsEn.c_str(), false, "", "",
                 "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"},
