@@ -39,6 +39,7 @@
 #include "measurement/Unit17.h"
 #include "networks/coil.h"
 #include "platform/form.h"
+#include "rcfilter/RCRfilter.h"
 #include "shell/about.h"
 #include "shell/assistent.h"
 #include "shell/main_window.h"
@@ -99,6 +100,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tmehrbox>(), mehrbox);
     app.addForm(std::make_unique<Tunitcalc>(), unitcalc);
     app.addForm(std::make_unique<TCapacitor>(), Capacitor);
+    app.addForm(std::make_unique<TRCForm>(), RCForm);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);
