@@ -115,11 +115,11 @@ void TRCForm::createControls() {
     createValueFields();
     createSimulationControls();
 
-    CheckBoxRIAA = checkBox(nullptr, "CheckBoxRIAA", 330, 146, 230);
+    CheckBoxRIAA = checkBox(nullptr, "CheckBoxRIAA", 330, 146, 200);
     CheckBoxRIAA->setVisible(false);
     LabelRIAAdelta = label(nullptr, "LabelRIAAdelta", 330, 172);
-    CheckBox2 = checkBox(nullptr, "CheckBox2", 570, 146, 178);
-    CheckBox3 = checkBox(nullptr, "CheckBox3", 570, 168, 120, "Filterexport");
+    CheckBox2 = checkBox(nullptr, "CheckBox2", 540, 146, 208);
+    CheckBox3 = checkBox(nullptr, "CheckBox3", 540, 168, 120, "Filterexport");
     for (CheckBox* box : {CheckBoxRIAA, CheckBox2, CheckBox3}) box->setShowHint(true);
     CheckBox2->setEnabled(false);
     CheckBox3->setEnabled(false);
@@ -215,9 +215,9 @@ void TRCForm::createSimulationControls() {
     for (int i = 0; i < 4; ++i) {
         *edges[i] = radio(*this, GroupBox1, ("RadioButton" + std::to_string(i + 2)).c_str(), 96, 18 + 22 * i, 18);
         Image* image = frame::placed<Image>(*this, GroupBox1, ("ImageTyp" + std::to_string(i + 2)).c_str(), 116,
-                                            17 + 22 * i, 44, 20);
-        image->setPicture(std::make_shared<Picture>(44, 20));
-        drawEdgeSymbol(image->picture().canvas(), 44, 20, i + 2);
+                                            17 + 22 * i, 50, 20);
+        image->setPicture(std::make_shared<Picture>(50, 20));
+        drawEdgeSymbol(image->picture().canvas(), 50, 20, i + 2);
         image->pictureChanged();
         image->setShowHint(true);
         *pictures[i] = image;

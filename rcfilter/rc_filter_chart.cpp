@@ -42,10 +42,35 @@ void line(Canvas& c, int x0, int y0, int x1, int y1) {
     c.lineTo(x1, y1);
 }
 
-void gridText(Canvas& c, int x, int y, const std::string& text) {
-    c.font.color = kGridText;
-    frame::textOnBackground(c, x, y, text, 1);
-}
+/// The labels of one chart, drawn after its curves so that no curve crosses
+/// them. A label whose box would cover one added before is left out, so that
+/// crowded grid lines (a narrow decade, the corner of the two axes) keep
+/// their labels legible.
+class Labels {
+public:
+    void add(const Canvas& c, int x, int y, const std::string& text, Color color = kGridText) {
+        const Rect box = frame::textBackgroundRect(c, x, y, text, 1);
+        for (const Item& i : items_)
+            if (box.left < i.box.right && i.box.left < box.right && box.top < i.box.bottom && i.box.top < box.bottom)
+                return;
+        items_.push_back({box, x, y, text, color});
+    }
+    void draw(Canvas& c) const {
+        for (const Item& i : items_) {
+            c.font.color = i.color;
+            frame::textOnBackground(c, i.x, i.y, i.text, 1);
+        }
+    }
+
+private:
+    struct Item {
+        Rect box;
+        int x, y;
+        std::string text;
+        Color color;
+    };
+    std::vector<Item> items_;
+};
 
 /// The plot's frame over its grid.
 void drawFrame(Canvas& c, const ChartGeometry& g) {
@@ -58,25 +83,27 @@ void drawFrame(Canvas& c, const ChartGeometry& g) {
 void drawPercentGrid(Canvas& c, const ChartGeometry& g) {
     c.pen = frame::chartGridPen();
     for (int v = -100; v <= 100; v += 20) line(c, g.left, percentY(g, v), g.right, percentY(g, v));
-    for (int v = -100; v <= 100; v += 20) gridText(c, g.spacetextside, percentY(g, v) - 5, twoCharacters(v));
+}
+void percentLabels(Canvas& c, const ChartGeometry& g, Labels& labels) {
+    for (int v = -100; v <= 100; v += 20) labels.add(c, g.spacetextside, percentY(g, v) - 5, twoCharacters(v));
 }
 
 /// The vertical grid of the step and sine-over-time charts: -1 .. 10 units,
 /// labelled with the unit or, over time, with the time in seconds.
-void drawUnitGrid(Canvas& c, const ChartGeometry& g, bool timed, double timePerDivision) {
+void drawUnitGrid(Canvas& c, const ChartGeometry& g) {
     c.pen = frame::chartGridPen();
     for (int u = -1; u <= 10; ++u) line(c, unitX(g, u), g.top, unitX(g, u), g.bottom);
+}
+void unitLabels(Canvas& c, const ChartGeometry& g, bool timed, double timePerDivision, Labels& labels) {
     for (int u = -1; u <= 10; ++u) {
         const std::string text = timed ? FormatSiPrefix(1, 0, u * timePerDivision / 1000) : twoCharacters(u);
-        gridText(c, unitX(g, u) - 7, g.clientHeight - g.spacetext, text);
+        labels.add(c, unitX(g, u) - 7, g.clientHeight - g.spacetext, text);
     }
 }
 
-void signalLabels(Canvas& c, const ChartGeometry& g, bool english) {
-    c.font.color = kBlue;
-    frame::textOnBackground(c, g.left + 8, g.top + 4, english ? "input signal" : "Eingangssignal", 1);
-    c.font.color = colors::Black;
-    frame::textOnBackground(c, g.left + 8, g.top + 22, english ? "output signal" : "Ausgangssignal", 1);
+void signalLabels(Canvas& c, const ChartGeometry& g, bool english, Labels& labels) {
+    labels.add(c, g.left + 8, g.top + 4, english ? "input signal" : "Eingangssignal", kBlue);
+    labels.add(c, g.left + 8, g.top + 22, english ? "output signal" : "Ausgangssignal", colors::Black);
 }
 
 void drawFrequencyChart(Canvas& c, const ChartInput& in, Shown* shownOut) {
@@ -96,22 +123,22 @@ void drawFrequencyChart(Canvas& c, const ChartInput& in, Shown* shownOut) {
         for (int y : {g.top, g.bottom, middle, phaseY(g, 90), phaseY(g, -90)}) line(c, g.left, y, g.right, y);
     }
     drawFrame(c, g);
+    Labels labels;
     for (int l = -40; l <= 5; ++l)
-        if (l % step == 0) gridText(c, g.spacetextside, levelY(g, l) - 5, twoCharacters(l));
-    for (double decade = 1; decade <= 10000; decade *= 10)
-        for (int m : {1, 2, 3, 4, 5, 7})
-            gridText(c, frequencyX(g, m * decade) - 7, g.clientHeight - g.spacetext, FormatSiPrefix(1, 0, m * decade));
-    gridText(c, g.right - 12, g.clientHeight - g.spacetext, "100k");
+        if (l % step == 0) labels.add(c, g.spacetextside, levelY(g, l) - 5, twoCharacters(l));
     if (in.showPhase) {
         const int x = g.clientWidth - g.left;
         const int middle = g.top + roundInt(g.height / 2.0);
-        c.font.color = kBlue;
-        frame::textOnBackground(c, x - 12, phaseY(g, 90) - 14, "90°", 1);
-        frame::textOnBackground(c, x - 12, phaseY(g, -90) - 14, "-90°", 1);
-        frame::textOnBackground(c, x - 23, g.top + 1, "+180°", 1);
-        frame::textOnBackground(c, x - 22, g.bottom - 13, "-180°", 1);
-        frame::textOnBackground(c, x - 12, middle - 14, "0°", 1);
+        labels.add(c, x - 12, phaseY(g, 90) - 14, "90°", kBlue);
+        labels.add(c, x - 12, phaseY(g, -90) - 14, "-90°", kBlue);
+        labels.add(c, x - 23, g.top + 1, "+180°", kBlue);
+        labels.add(c, x - 22, g.bottom - 13, "-180°", kBlue);
+        labels.add(c, x - 12, middle - 14, "0°", kBlue);
     }
+    labels.add(c, g.right - 12, g.clientHeight - g.spacetext, "100k");
+    for (double decade = 1; decade <= 10000; decade *= 10)
+        for (int m : {1, 2, 3, 4, 5, 7})
+            labels.add(c, frequencyX(g, m * decade) - 7, g.clientHeight - g.spacetext, FormatSiPrefix(1, 0, m * decade));
 
     const Shown shown = shownResponse(*in.level, *in.phase, in.addChain ? in.chain : nullptr);
     const auto curve = [&](const GridArray& values, auto y, Color color) {
@@ -128,6 +155,7 @@ void drawFrequencyChart(Canvas& c, const ChartInput& in, Shown* shownOut) {
     if (in.showRiaa && in.riaa) curve(*in.riaa, [&](double l) { return std::min(levelY(g, l), g.bottom); }, kGreen);
     if (in.showChain && in.chain)
         curve(in.chain->TotalLevel, [&](double l) { return clampY(g, levelY(g, l)); }, kNavy);
+    labels.draw(c);
     if (shownOut) *shownOut = shown;
 }
 
@@ -136,8 +164,11 @@ void drawEdgeChart(Canvas& c, const ChartInput& in) {
     const bool timed = overTime(in.kind);
     const bool rising = in.kind == RisingOverTau || in.kind == RisingOverTime;
     drawPercentGrid(c, g);
-    drawUnitGrid(c, g, timed, in.timePerDivision);
+    drawUnitGrid(c, g);
     drawFrame(c, g);
+    Labels labels;
+    percentLabels(c, g, labels);
+    unitLabels(c, g, timed, in.timePerDivision, labels);
     // The input: 0 before and 100 % after the edge, or the other way round.
     const int low = percentY(g, 0), x0 = unitX(g, 0);
     c.pen = frame::chartCurvePen(kBlue);
@@ -148,7 +179,8 @@ void drawEdgeChart(Canvas& c, const ChartInput& in) {
     for (int i = 1; i <= 1000; ++i) out.push_back({unitX(g, i / 100.0), percentY(g, e[i])});
     c.pen = frame::chartCurvePen(colors::Black);
     c.polyline(out);
-    signalLabels(c, g, in.english);
+    signalLabels(c, g, in.english, labels);
+    labels.draw(c);
 }
 
 void drawSinePeriodChart(Canvas& c, const ChartInput& in) {
@@ -156,8 +188,10 @@ void drawSinePeriodChart(Canvas& c, const ChartInput& in) {
     drawPercentGrid(c, g);
     c.pen = frame::chartGridPen();
     for (int a = -45; a <= 360; a += 45) line(c, angleX(g, a), g.top, angleX(g, a), g.bottom);
-    for (int a = -45; a <= 360; a += 45) gridText(c, angleX(g, a) - 7, g.clientHeight - g.spacetext, formatFixed(a, 0));
     drawFrame(c, g);
+    Labels labels;
+    percentLabels(c, g, labels);
+    for (int a = -45; a <= 360; a += 45) labels.add(c, angleX(g, a) - 7, g.clientHeight - g.spacetext, formatFixed(a, 0));
     const auto curve = [&](const PeriodSamples& s, Color color) {
         std::vector<Point> points;
         for (int k = PeriodSamples::lo; k <= PeriodSamples::hi; ++k) points.push_back({angleX(g, k / 4.0), percentY(g, s[k])});
@@ -166,14 +200,18 @@ void drawSinePeriodChart(Canvas& c, const ChartInput& in) {
     };
     curve(in.sine->periodInput, kBlue);
     curve(in.sine->periodOutput, colors::Black);
-    signalLabels(c, g, in.english);
+    signalLabels(c, g, in.english, labels);
+    labels.draw(c);
 }
 
 void drawSineTimeChart(Canvas& c, const ChartInput& in) {
     const ChartGeometry& g = in.geometry;
     drawPercentGrid(c, g);
-    drawUnitGrid(c, g, true, in.timePerDivision);
+    drawUnitGrid(c, g);
     drawFrame(c, g);
+    Labels labels;
+    percentLabels(c, g, labels);
+    unitLabels(c, g, true, in.timePerDivision, labels);
     const auto curve = [&](const TimeSamples& s, Color color) {
         std::vector<Point> points;
         for (int k = TimeSamples::lo; k <= TimeSamples::hi; ++k) points.push_back({unitX(g, k / 100.0), percentY(g, s[k])});
@@ -182,15 +220,15 @@ void drawSineTimeChart(Canvas& c, const ChartInput& in) {
     };
     curve(in.sine->timeInput, kBlue);
     curve(in.sine->timeOutput, colors::Black);
-    signalLabels(c, g, in.english);
+    signalLabels(c, g, in.english, labels);
     if (underSampled(in.timePerDivision, in.simulationFrequency)) {
         const std::string n = formatFixed(periodsInView(in.timePerDivision, in.simulationFrequency), 0);
-        c.font.color = colors::Black;
-        frame::textOnBackground(c, g.left + roundInt(5 * sxUnits(g)), g.top + roundInt(100 * syPercent(g)),
-                                n + (in.english ? " periods inside this view lead to under-sampling!"
-                                                : " Perioden im Bild führen zu einer Unterabtastung!"),
-                                1);
+        labels.add(c, g.left + roundInt(5 * sxUnits(g)), g.top + roundInt(100 * syPercent(g)),
+                   n + (in.english ? " periods inside this view lead to under-sampling!"
+                                   : " Perioden im Bild führen zu einer Unterabtastung!"),
+                   colors::Black);
     }
+    labels.draw(c);
 }
 
 }  // namespace

@@ -78,10 +78,11 @@ void drawTypeSchematic(Canvas& c, int width, int height, int type) {
     c.textOut(2, top + 8, "in");
     c.textOut(width - 22, top + 8, "out");
     const std::vector<Part> parts = ladderOf(type);
-    const int step = (width - 40) / int(parts.size());
+    // The parts between the terminals, clear of the "out" text.
+    const int step = (width - 56) / int(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Part& p = parts[i];
-        const int x = 24 + step * int(i) + step / 2;
+        const int x = 20 + step * int(i) + step / 2;
         if (p.series) {
             drawPart(c, x, top, p.first, false);
             c.textOut(x - 6, top - 24, p.first);

@@ -291,3 +291,22 @@ TEST_F(RcWindow, TheChainOverlayAndTheShownSum) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RcWindow, ShowingReadsTheSettingsAndBuildsTheSaveFilter) {
+    settings("[Info]\r\nSprache=english\r\n[Options]\r\nCSV_fileext=csv\r\nAskBeforeOWRCf=0\r\nspaceside=30\r\n"
+             "[Filterexport]\r\nnrseparation=7\r\n");
+    TRCForm& w = create(RCForm);
+    AppSettings.AskBeforeOWRCf = True32;
+    w.show();
+    services_.runPendingPaints();
+    EXPECT_EQ(CsvSettings.nrseparation, 2);
+    EXPECT_EQ(AppSettings.AskBeforeOWRCf, False32);
+    EXPECT_EQ(w.Frame.saveDialog.filter, "config (*.kvlcfg)|*.kvlcfg|text (*.txt)|*.txt|export (*.csv)|*.csv");
+    EXPECT_EQ(w.State.Geometry.left, 30);
+    EXPECT_EQ(w.RadioButtonTyp1->caption(), "RC low pass");
+    EXPECT_EQ(w.SpeedButton9->hint(), "export result (RAM)");
+}
+
+}  // namespace
