@@ -371,7 +371,11 @@ void TRCForm::connectHandlers() {
     SpeedButton2->OnClick = handler(this, &TRCForm::SpeedButton2Click);
     SpeedButton7->OnClick = handler(this, &TRCForm::SpeedButton7Click);
     SpeedButton8->OnClick = handler(this, &TRCForm::SpeedButton8Click);
-    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
+    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1,
+                              {.draw = {}, .writeConfig = [this](IniText& t) { SaveRcConfig(t); },
+                               .readConfig = [this](const IniFile& ini) { LoadRcConfig(ini); }});
+    SpeedButton5->OnClick = handler(this, &TRCForm::SpeedButton5Click);
+    SpeedButton6->OnClick = handler(this, &TRCForm::SpeedButton6Click);
 }
 
 // ---- life cycle -------------------------------------------------------------------

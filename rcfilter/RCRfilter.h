@@ -137,6 +137,8 @@ public:
     void SpeedButton7Click(platform::Control& sender);
     void SpeedButton8Click(platform::Control& sender);
     void Label2DblClick(platform::Control& sender);
+    void SpeedButton5Click(platform::Control& sender);
+    void SpeedButton6Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -154,6 +156,12 @@ public:
     void CheckRiaaTimeConstants();
     void ApplyRcRcTip();
     void ApplyCrCrTip();
+
+    // The section RCfilter of a configuration file.
+    void SaveRcConfig(platform::IniText& t);
+    void LoadRcConfig(const platform::IniFile& ini);
+    /// "The additional filter-steps ... cannot be restored" when the section says chain steps were used.
+    void tellOfChainSteps(const platform::IniFile& ini);
 
     /// The type radio buttons, type 1 first.
     std::array<platform::RadioButton*, 10> typeButtons() const;

@@ -439,9 +439,9 @@ const FrameWindow kFrameWindows[] = {
                 kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
                 false, true},
     // The RC filter designer sets its captions on show; its paint reads the language and the colour.
-    FrameWindow{"RCForm", opener(RCForm), "SpeedButton4", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
-                kElectronicsEn.c_str(), false, "", "RCfilter", "close window", "SaveBox", "SpeedButton3",
-                "Fenster drucken?", false, true}};
+    FrameWindow{"RCForm", opener(RCForm), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "RCfilter", "close window", "SaveBox",
+                "SpeedButton3", "Fenster drucken?", false, true}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {
