@@ -7,6 +7,7 @@
 #include "core/shared_records.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
+#include "rcfilter/rc_filter_readout.h"
 #include "rcfilter/rc_schematics.h"
 
 using namespace platform;
@@ -345,6 +346,7 @@ void TRCForm::connectHandlers() {
     OnActivate = handler(this, &TRCForm::FormActivate);
     OnPaint = handler(this, &TRCForm::FormPaint);
     OnResize = handler(this, &TRCForm::FormResize);
+    OnMouseMove = [this](Control& sender, ShiftState shift, int x, int y) { FormMouseMove(sender, shift, x, y); };
     for (RadioButton* b : typeButtons()) b->OnClick = [this](Control&) { SetupRcFilterType(); };
     const auto kinds = kindButtons();
     for (int k = 0; k < 7; ++k) kinds[std::size_t(k)]->OnClick = [this, k](Control&) { selectKind(k + 1); };
@@ -407,6 +409,17 @@ void TRCForm::FormPaint(Control&) {
 }
 
 void TRCForm::FormResize(Control&) { repaintChart(); }
+
+void TRCForm::FormMouseMove(Control&, ShiftState shift, int x, int y) {
+    const ReadoutInput in{.geometry = State.Geometry, .scales = State.Scales, .kind = State.CurrentSimulationKind,
+                          .type = State.FilterType, .curveMode = shift.left, .showPhase = CheckBox1->checked(),
+                          .english = isEnglish(), .edgeTau = State.EdgeTau, .timePerDivision = State.TimePerDivision,
+                          .inputPeak = State.InputPeak, .inputRms = State.InputRms, .shown = &State.Shown,
+                          .riaa = &State.RiaaReference, .edge = &State.EdgeCurve, .sine = &State.Sine};
+    const auto caption = readoutCaption(in, x, y);
+    setCaption(caption ? *caption : "RC-Filter");
+    setCursor(caption ? Cursor::Cross : Cursor::Default);
+}
 
 void TRCForm::repaintChart() { Frame.repaintAndDraw([this] { DrawRcChart(); }, true); }
 

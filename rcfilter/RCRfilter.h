@@ -137,6 +137,7 @@ public:
     void SpeedButton7Click(platform::Control& sender);
     void SpeedButton8Click(platform::Control& sender);
     void Label2DblClick(platform::Control& sender);
+    void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void SpeedButton5Click(platform::Control& sender);
     void SpeedButton6Click(platform::Control& sender);
 

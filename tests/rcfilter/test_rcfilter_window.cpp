@@ -294,6 +294,21 @@ TEST_F(RcWindow, TheChainOverlayAndTheShownSum) {
 
 namespace {
 
+TEST_F(RcWindow, TheReadOutFollowsThePointerAndLeavesWithTheArrow) {
+    TRCForm& w = open(true);
+    const int top = w.State.Geometry.top;
+    w.userMouseMove({}, 20, top);
+    EXPECT_EQ(w.caption(), "RC-Filter: Cursor 1.0 Hz / 5.0 dB (1.26 V RMS) ");
+    EXPECT_EQ(w.cursor(), Cursor::Cross);
+    ShiftState left;
+    left.left = true;
+    w.userMouseMove(left, 620, top + 100);
+    EXPECT_EQ(w.caption(), "RC-Filter: Curve 1000 Hz / -3.0 dB (500 mV RMS) / -45°");
+    w.userMouseMove({}, 5, 5);
+    EXPECT_EQ(w.caption(), "RC-Filter");
+    EXPECT_EQ(w.cursor(), Cursor::Default);
+}
+
 TEST_F(RcWindow, ShowingReadsTheSettingsAndBuildsTheSaveFilter) {
     settings("[Info]\r\nSprache=english\r\n[Options]\r\nCSV_fileext=csv\r\nAskBeforeOWRCf=0\r\nspaceside=30\r\n"
              "[Filterexport]\r\nnrseparation=7\r\n");
