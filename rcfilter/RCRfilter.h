@@ -7,6 +7,7 @@
 // results.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "frame/fields.h"
@@ -163,6 +164,10 @@ public:
     void LoadRcConfig(const platform::IniFile& ini);
     /// "The additional filter-steps ... cannot be restored" when the section says chain steps were used.
     void tellOfChainSteps(const platform::IniFile& ini);
+    /// The simulation text file of the current kind; nothing but a message while the simulation is not valid.
+    void WriteRcSimulationFile(const std::string& fileName, bool exportVariant);
+    /// Its lines in the text or the export variant.
+    std::vector<std::string> simulationTextLines(bool exportVariant) const;
 
     /// The type radio buttons, type 1 first.
     std::array<platform::RadioButton*, 10> typeButtons() const;

@@ -164,7 +164,8 @@ void TRCForm::SpeedButton5Click(Control&) {
     const bool english = isEnglish();
     Frame.saveDialog.title = english ? "save or export to file" : "Datei speichern oder exportieren";
     Frame.runSave([this](const std::string& name) { Frame.writeConfig(name, [this](IniText& t) { SaveRcConfig(t); }); },
-                  {}, true);
+                  [this](const std::string& name, bool exportVariant) { WriteRcSimulationFile(name, exportVariant); },
+                  true);
 }
 
 void TRCForm::SpeedButton6Click(Control&) {

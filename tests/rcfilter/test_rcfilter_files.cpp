@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "core/text_file.h"
 #include "golden.h"
 #include "platform/ini_file.h"
 #include "rcfilter/RCRfilter.h"
@@ -129,6 +130,91 @@ TEST_F(RcFiles, ChainStepsAreNotRestoredAndSaidSo) {
     load(w, path("steps.kvlcfg"));
     EXPECT_EQ(messages(), (std::vector<std::string>{"no data found for this module",
                                                     "The additional filter-steps which are simulated cannot be restored"}));
+}
+
+}  // namespace
+
+namespace {
+
+/// The simulation text file of each kind in both variants, and its rules.
+class RcText : public RcFiles {
+protected:
+    TRCForm& openIn(bool english, const std::string& options) {
+        AppSettings.Language = english ? "english" : "deutsch";
+        settings(std::string("[Info]\r\nSprache=") + (english ? "english" : "deutsch") + "\r\n" + options);
+        TRCForm& w = create(RCForm);
+        w.show();
+        w.userActivate();
+        services_.runPendingPaints();
+        return w;
+    }
+    std::vector<std::string> write(TRCForm& w, const std::string& file, int filterIndex) {
+        services_.queueFile(file, filterIndex);
+        w.SpeedButton5->userClick();
+        return readTextFileLines(file).value_or(std::vector<std::string>{});
+    }
+};
+
+TEST_F(RcText, EachKindInBothVariants) {
+    struct Case { int type; int kind; const char* name; };
+    const Case cases[] = {{6, 1, "frequency"}, {1, 2, "rising_tau"}, {4, 3, "rising_time"}, {2, 4, "falling_tau"},
+                          {5, 5, "falling_time"}, {8, 6, "sine_period"}, {10, 7, "sine_time"}};
+    const std::string options =
+        "[Options]\r\nCSV_separation=59\r\nCSV_OCR=1\r\nCSV_fileext=csv\r\n[Filterexport]\r\nsvpd=3\r\nnrseparation=2\r\n";
+    for (const bool exportVariant : {false, true}) {
+        TRCForm& w = openIn(exportVariant, options);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            w.typeButtons()[std::size_t(c.type - 1)]->userClick();
+            w.kindButtons()[std::size_t(c.kind - 1)]->userClick();
+            messages();
+            const std::string name = std::string("rc_") + c.name + (exportVariant ? "_export_en.csv" : "_de.txt");
+            const std::string file = path(name);
+            write(w, file, exportVariant ? 3 : 2);
+            EXPECT_TRUE(messages().empty());
+            testfiles::expectGolden(file, dataFile(name));
+        }
+        platform::application().clear();
+        RCForm = nullptr;
+    }
+}
+
+TEST_F(RcText, TheWholeGridAndTheRulesOfItsRows) {
+    TRCForm& w = openIn(false, "");
+    auto lines = write(w, path("rc.txt"), 2);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Korvalde simulations file, Version 3.5.3.0");
+    EXPECT_EQ(lines[1], "");
+    const auto header = std::find(lines.begin(), lines.end(), "Frequ (Hz)\tLevel (dB)\tLevel (mV rms)\tPhase (°)");
+    ASSERT_NE(header, lines.end());
+    EXPECT_EQ(lines.end() - header - 1, 3691) << "every grid point with the default resolution";
+    EXPECT_EQ((header + 1)->rfind("1,0\t", 0), 0u);
+    EXPECT_EQ(lines.back().rfind("100000\t", 0), 0u);
+
+    w.kindButtons()[1]->userClick();
+    lines = write(w, path("edge.txt"), 2);
+    const auto edge = std::find(lines.begin(), lines.end(), "Time (tau)\tTime (us)\tUin (%)\tUout (%)\tUout (mV peak)");
+    ASSERT_NE(edge, lines.end());
+    EXPECT_EQ((edge + 1)->substr(0, 6), "-0,01\t");
+    EXPECT_EQ(*(edge + 1), "-0,01\t-1,59\t0\t0,00\t0,00");
+    EXPECT_EQ((edge + 2)->substr(0, 11), "0,00\t0,00\t1");
+}
+
+TEST_F(RcText, UnderSamplingAndNoFileOfAnInvalidNetwork) {
+    TRCForm& w = openIn(true, "");
+    w.kindButtons()[6]->userClick();
+    w.ScrollBar2->userScroll(-1);   // 100 ms per division at 1000 Hz: 1000 periods
+    auto lines = write(w, path("sine.txt"), 2);
+    const auto warning = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("1000 ", 0) == 0; });
+    ASSERT_NE(warning, lines.end());
+    EXPECT_EQ(*warning, "1000 periods inside this simulation lead to under-sampling! / 1000 Perioden in der Simulation "
+                        "führen zu einer Unterabtastung!");
+    EXPECT_EQ(*(warning + 1), "");
+    w.EditR1->userSetText("0");
+    services_.queueFile(path("invalid.txt"), 2);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"no valid simulation, file not written"});
+    EXPECT_FALSE(std::filesystem::exists(path("invalid.txt")));
 }
 
 }  // namespace
