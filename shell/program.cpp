@@ -39,6 +39,7 @@
 #include "measurement/Unit17.h"
 #include "networks/coil.h"
 #include "platform/form.h"
+#include "rcfilter/OPamp.h"
 #include "rcfilter/RCRfilter.h"
 #include "shell/about.h"
 #include "shell/assistent.h"
@@ -101,6 +102,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tunitcalc>(), unitcalc);
     app.addForm(std::make_unique<TCapacitor>(), Capacitor);
     app.addForm(std::make_unique<TRCForm>(), RCForm);
+    app.addForm(std::make_unique<TOPV>(), OPV);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -52,6 +52,7 @@
 #include "components/tubes.h"
 #include "networks/coil.h"
 #include "platform/ini_file.h"
+#include "rcfilter/OPamp.h"
 #include "rcfilter/RCRfilter.h"
 #include "program_windows.h"
 #include "../shell/shell_fixture.h"
@@ -441,7 +442,11 @@ const FrameWindow kFrameWindows[] = {
     // The RC filter designer sets its captions on show; its paint reads the language and the colour.
     FrameWindow{"RCForm", opener(RCForm), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
                 kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "RCfilter", "close window", "SaveBox",
-                "SpeedButton3", "Fenster drucken?", false, true}};
+                "SpeedButton3", "Fenster drucken?", false, true},
+    // The op-amp window sets its captions on show and saves nothing.
+    FrameWindow{"OPV", opener(OPV), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
+                kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {
