@@ -38,44 +38,49 @@ double number(const Edit& e, double substitute = -1) {
     return IsNumberText(e.text()) ? ParseNumber(e.text()) : substitute;
 }
 
-/// The two schematics: an amplifier triangle with R1 to its inverting input and R2 back from the output.
+/// The two schematics: an amplifier triangle, R2 from the output back to the
+/// inverting input and R1 from that input to ground (non-inverting, U1 at
+/// the + input) or to the input U1 (inverting, + input grounded).
 void drawStage(Canvas& c, int w, int h, bool inverting) {
     c.brush = Brush{colors::White, BrushStyle::Solid};
     c.fillRect({0, 0, w, h});
     c.pen = Pen{colors::Black, 1, PenStyle::Solid};
-    const int x0 = 60, top = 20, bottom = 70, tip = 110, minus = 34, plus = 56;
-    c.polygon({{x0, top}, {x0, bottom}, {tip, (top + bottom) / 2}});
-    c.font.color = colors::Black;
-    c.textOut(x0 + 3, minus - 7, "-");
-    c.textOut(x0 + 3, plus - 8, "+");
     const auto line = [&](int a, int b, int cc, int d) {
         c.moveTo(a, b);
         c.lineTo(cc, d);
     };
-    // R2 from the output back to the inverting input.
-    line(tip, 45, w - 6, 45);
-    line(tip + 10, 45, tip + 10, 6);
-    line(tip + 10, 6, 40, 6);
-    line(40, 6, 40, minus);
-    line(40, minus, x0, minus);
-    c.rectangle(66, 2, 88, 11);
-    c.textOut(92, 8, "R2");
-    // R1 from the inverting input to ground or to the input.
-    line(40, minus, 40, 80);
-    c.rectangle(36, 56, 45, 72);
-    c.textOut(24, 58, "R1");
-    line(4, plus, x0, plus);
+    const auto ground = [&](int x, int y) {
+        line(x, y, x, y + 6);
+        line(x - 6, y + 6, x + 7, y + 6);
+    };
+    const int x0 = 70, top = 24, bottom = 74, tip = 120, minus = 36, plus = 62, node = 56;
+    c.polygon({{x0, top}, {x0, bottom}, {tip, (top + bottom) / 2}});
+    c.font.color = colors::Black;
+    c.textOut(x0 + 3, minus - 8, "-");
+    c.textOut(x0 + 3, plus - 8, "+");
+    // The output and R2 back to the inverting input.
+    line(tip, 49, w - 6, 49);
+    c.textOut(w - 20, 32, "U2");
+    line(tip + 10, 49, tip + 10, 10);
+    line(tip + 10, 10, node, 10);
+    line(node, 10, node, minus);
+    line(node, minus, x0, minus);
+    c.rectangle(78, 5, 100, 15);
+    c.textOut(104, 12, "R2");
+    // R1 from the inverting input to the left.
+    line(8, minus, node, minus);
+    c.brush = Brush{colors::White, BrushStyle::Solid};
+    c.rectangle(20, minus - 5, 42, minus + 5);
+    c.textOut(24, minus + 7, "R1");
     if (inverting) {
-        line(4, plus, 4, 86);
-        line(4, 86, 40, 86);
-        line(40, 80, 40, 86);
-        c.textOut(6, 40, "U1");
-        line(x0 - 10, plus, x0 - 10, 88);
+        c.textOut(2, minus - 16, "U1");
+        line(x0 - 8, plus, x0, plus);
+        ground(x0 - 8, plus);
     } else {
-        c.textOut(6, plus - 14, "U1");
-        line(34, 80, 46, 80);
+        ground(8, minus);
+        line(4, plus, x0, plus);
+        c.textOut(2, plus + 2, "U1");
     }
-    c.textOut(w - 20, 30, "U2");
 }
 
 }  // namespace
