@@ -3,8 +3,9 @@
 // values the user gives (the definition variant chooses which), simulated
 // as frequency response, step responses and sine responses and drawn below
 // the controls. The numbers are in rc_filter_calc.h, the charts in
-// rc_filter_chart.h; the window reads its edits, calls them and shows the
-// results.
+// rc_filter_chart.h, the caption's read-out in rc_filter_readout.h; the
+// window reads its edits, calls them and shows the results. Its section
+// RCfilter is RCRfilter_files.cpp, its simulation text file RCRfilter_text.cpp.
 
 #include <array>
 #include <string>

@@ -23,8 +23,8 @@ void line(Canvas& c, int x0, int y0, int x1, int y1) {
     c.lineTo(x1, y1);
 }
 
-/// A resistor box or a capacitor's plates centred on (x, y), across a wire
-/// that runs horizontally (`across` false) or vertically.
+/// A resistor box or a capacitor's plates centred on (x, y), on a wire that
+/// runs horizontally or (`vertical`) vertically.
 void drawPart(Canvas& c, int x, int y, const char* name, bool vertical) {
     c.pen = Pen{colors::Black, 1, PenStyle::Solid};
     if (isCapacitor(name)) {
