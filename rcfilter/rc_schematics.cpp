@@ -76,13 +76,15 @@ void drawTypeSchematic(Canvas& c, int width, int height, int type) {
         for (int y : {top, ground}) c.ellipse(x, y - 4, x + 8, y + 4);
     c.font.color = colors::Black;
     c.textOut(2, top + 8, "in");
-    c.textOut(width - 22, top + 8, "out");
+    c.textOut(width - 20, top + 8, "out");
     const std::vector<Part> parts = ladderOf(type);
-    // The parts between the terminals, clear of the "out" text.
-    const int step = (width - 56) / int(parts.size());
+    // The parts between the terminals, clear of the "out" text; the small
+    // font keeps the names of five parts apart.
+    c.font.size = 7;
+    const int step = (width - 40) / int(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Part& p = parts[i];
-        const int x = 20 + step * int(i) + step / 2;
+        const int x = 14 + step * int(i) + step / 2;
         if (p.series) {
             drawPart(c, x, top, p.first, false);
             c.textOut(x - 6, top - 24, p.first);
