@@ -182,6 +182,7 @@ void WindowFrame::reRead(unsigned bits) {
     if (bits & kCsvFileExt) CsvSettings.CSV_fileext = ReadCsvFileExt(ini);
     if (bits & kAskBoxSim) AppSettings.AskBeforeOWbsim = toBool32(AskBeforeOWbsim.read(ini));
     if (bits & kAskFilterSim) AppSettings.AskBeforeOWfsim = toBool32(AskBeforeOWfsim.read(ini));
+    if (bits & kAskRcChain) AppSettings.AskBeforeOWRCf = toBool32(AskBeforeOWRCf.read(ini));
 }
 
 // ---- painting and the chart -------------------------------------------------------

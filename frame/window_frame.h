@@ -61,6 +61,7 @@ enum ReRead : unsigned {
     kCsvFileExt = 1u << 9,     ///< CSV_fileext alone
     kAskBoxSim = 1u << 10,     ///< AskBeforeOWbsim
     kAskFilterSim = 1u << 11,  ///< AskBeforeOWfsim
+    kAskRcChain = 1u << 12,    ///< AskBeforeOWRCf
 };
 
 /// What the save dialog offers.

@@ -41,6 +41,8 @@
 #include "networks/Unit6.h"
 #include "networks/coil.h"
 #include "platform/form.h"
+#include "rcfilter/OPamp.h"
+#include "rcfilter/RCRfilter.h"
 #include "shell/about.h"
 #include "shell/assistent.h"
 #include "shell/main_window.h"
@@ -103,6 +105,8 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TCapacitor>(), Capacitor);
     app.addForm(std::make_unique<TDampfform>(), Dampfform);
     app.addForm(std::make_unique<TImp>(), Imp);
+    app.addForm(std::make_unique<TRCForm>(), RCForm);
+    app.addForm(std::make_unique<TOPV>(), OPV);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

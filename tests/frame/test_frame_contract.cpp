@@ -54,6 +54,8 @@
 #include "networks/Unit6.h"
 #include "networks/coil.h"
 #include "platform/ini_file.h"
+#include "rcfilter/OPamp.h"
+#include "rcfilter/RCRfilter.h"
 #include "program_windows.h"
 #include "../shell/shell_fixture.h"
 #include "window_harness.h"
@@ -449,6 +451,14 @@ const FrameWindow kFrameWindows[] = {
                 "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", true, true},
     // The capacitor window saves nothing; it reads the language and the colour on show.
     FrameWindow{"Capacitor", opener(Capacitor), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
+                kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true},
+    // The RC filter designer sets its captions on show; its paint reads the language and the colour.
+    FrameWindow{"RCForm", opener(RCForm), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "",
+                kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "RCfilter", "close window", "SaveBox",
+                "SpeedButton3", "Fenster drucken?", false, true},
+    // The op-amp window sets its captions on show and saves nothing.
+    FrameWindow{"OPV", opener(OPV), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
                 kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
                 false, true}};
 
