@@ -118,5 +118,7 @@ extern HandOver<void(const DriverOwnVolume&)> driverVolumeToParameterWindow;
 extern HandOver<void(double)> sensitivityToMaxSpl;
 /// A published crossover: the main window ticks its overall-filter box.
 extern HandOver<void()> overallFilterOn;
+/// A new current driver (the parameter window's accept): an open driver window shows it.
+extern HandOver<void()> currentDriverToDriverWindow;
 
 }  // namespace frame

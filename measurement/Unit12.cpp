@@ -47,6 +47,31 @@ constexpr frame::RangeRule kRelation{};
 
 }  // namespace
 
+bool Ttspara::isEmptyLink(const std::string& link) { return link.empty() || link == "http://" || link == "https://"; }
+
+std::string Ttspara::acceptBlocker() const {
+    const bool en = isEnglish();
+    const TspInputs& i = In;
+    const TspResults& r = Out;
+    const auto reason = [en](const char* english, const char* german) {
+        return std::string(en ? " - first: " : " - zuerst: ") + (en ? english : german);
+    };
+    if (!(i.Re > kTiny)) return reason("type the DC resistance Re", "Gleichstromwiderstand Re eingeben");
+    if (!(i.fs >= 10)) return reason("type fs (10 Hz or more)", "fs eingeben (ab 10 Hz)");
+    if (!(r.Qts >= 0.01 && r.Qes >= 0.01)) return reason("peak, f1 and f2 give no Q", "Überhöhung, f1 und f2 ergeben kein Q");
+    if (!(i.dia >= 2 && i.dia <= 100)) return reason("membrane diameter 2 .. 100 cm", "Membrandurchmesser 2 .. 100 cm");
+    if (!(r.Vas >= 0.01)) return reason("the second measurement gives no Vas", "die Zweitmessung ergibt kein Vas");
+    if (!(i.vol > -1000 && i.vol < 1000)) return reason("own volume of the driver", "Eigenvolumen des Chassis");
+    if (!(r.Le > kTiny)) return reason("impedance for L above Re", "Impedanz für L über Re");
+    if (!(i.rms > kTiny)) return reason("RMS power", "RMS-Nennleistung");
+    if (Manufacturer.empty()) return reason("manufacturer", "Hersteller");
+    if (DriverName.empty()) return reason("name", "Bezeichnung");
+    if (!ExtraValid) return reason("extra parameter: name and number", "Zusatzparameter: Name und Zahl");
+    if (!ManuLinkValid) return reason("manufacturer link: a web address or empty", "Herstellerlink: Webadresse oder leer");
+    if (!DataLinkValid) return reason("datasheet link: a web address or empty", "Datenblattlink: Webadresse oder leer");
+    return "";
+}
+
 Ttspara::Ttspara() : Form("tspara"), Frame(*this, kTsparaRow) {
     createControls();
     createButtons();
@@ -60,6 +85,7 @@ Ttspara::Ttspara() : Form("tspara"), Frame(*this, kTsparaRow) {
 
 void Ttspara::createControls() {
     setClientSize(900, 470);
+    setBorderStyle(FormBorder::Single);   // a form without a chart: nothing would follow a larger window
     setHelpContext(37);
     setCaption("Ermittlung der Thiele-Small-Parameter");
     constexpr int kEdit = 206;   // the edits of the left column
@@ -143,7 +169,7 @@ void Ttspara::createButtons() {
     const ButtonPlace buttons[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Ok},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
+        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Right},
     };
     buttonRow(buttons, 8, 8);
     SpeedButton2->setEnabled(false);
@@ -152,6 +178,7 @@ void Ttspara::createButtons() {
     Button1->setBounds(218, 14, 24, 24);
     Button1->setCaption("-");
     Button1->setCancel(true);
+    Button1->setVisible(false);   // Esc still closes
     ComboBox1 = comboBox(nullptr, "ComboBox1", 296, 14, 220,
                          {"Imp.Messung 1 Freiluft", "Imp.Messung 2 Freiluft", "Imp.Messung 3 Freiluft",
                           "Imp.gang 1 Zweitmessung", "Imp.gang 2 Zweitmessung", "Imp.gang 3 Zweitmessung"},
@@ -169,11 +196,10 @@ std::vector<frame::WindowText> Ttspara::captionTable() {
         {RadioButton2, "Bestimmung über &Volumen", "closed &volume method", nullptr, nullptr},
         {SpeedButton1, nullptr, nullptr, "Fenster schließen ohne Werte zu speichern",
          "close window without saving values"},
-        {SpeedButton2, nullptr, nullptr, "Werte übernehmen", "accept and use values"},
         {SpeedButton3, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Daten in Datei speichern", "save values to file"},
-        {SpeedButton6, nullptr, nullptr, "Messdatenimport aufrufen", "call module to import measurements"},
+        {SpeedButton6, nullptr, nullptr, "Fenster Messdatenimport öffnen", "open the measurement import window"},
+        {CheckBox1, "Zusatzparameter", "extra parameter", nullptr, nullptr},
         {Label1, "DC-Widerstand R (Ohm) ", "DC resistance R (Ohm) ", nullptr, nullptr},
         {Label2, "Freiluftresonanz fs (Hz)", "free air res. frequ.(Hz)", nullptr, nullptr},
         {Label3, "Überhöhung (Ohm)", "peak impedance (ohms)", nullptr, nullptr},
@@ -181,11 +207,11 @@ std::vector<frame::WindowText> Ttspara::captionTable() {
         {Label7, "Impedanz für L (Ohm)", "impedance for L (ohm)", nullptr, nullptr},
         {Label8, "Membrandurchmesser (cm)", "membrane diameter (cm)", nullptr, nullptr},
         {Label9, "neue Resonanzfrequenz (Hz)", "new resonance frequ. (Hz)", nullptr, nullptr},
-        {Label10, "Zusatzmasse m* (g)", "additional mass m* (gramms)", nullptr, nullptr},
+        {Label10, "Zusatzmasse m* (g)", "additional mass m* (grams)", nullptr, nullptr},
         {Label11, "geschlossenes Volumen (l)", "closed box volume (liter) ", nullptr, nullptr},
         {Label12, "Überhöhung im Gehäuse (Ohm)", "peak imp. in closed box (ohms)", nullptr, nullptr},
         {Label30, "Eigenvolumen des Chassis (l)", "displacement of speaker (l)", nullptr, nullptr},
-        {Label31, "Hersteller", "manufactor", nullptr, nullptr},
+        {Label31, "Hersteller", "manufacturer", nullptr, nullptr},
         {Label32, "Bezeichnung", "name", nullptr, nullptr},
         {Label34, "Kommentar", "comment", nullptr, nullptr},
         {Label35, "RMS-Nennleistung Pmax (W)", "max RMS-Power (W)", nullptr, nullptr},
@@ -221,12 +247,21 @@ void Ttspara::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
     applyRangeHints(false);
+    applyAcceptHints();
 }
 
 void Ttspara::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
     applyRangeHints(true);
+    applyAcceptHints();
+}
+
+void Ttspara::applyAcceptHints() {
+    const bool en = isEnglish();
+    const std::string missing = SpeedButton2->enabled() ? "" : acceptBlocker();
+    SpeedButton2->setHint((en ? "accept and use values" : "Werte übernehmen") + missing);
+    SpeedButton5->setHint((en ? "save values to file" : "Daten in Datei speichern") + missing);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -294,7 +329,7 @@ void Ttspara::Edit8Change(Control&) {
     In.dia = valueOf(*Edit8);
     if (In.dia >= 2) {
         const double sd = membraneArea(In.dia);
-        Label15->setCaption(isEnglish() ? "membrane surface Sd=" + num(sd, 1) + " sqcm"
+        Label15->setCaption(isEnglish() ? "membrane surface Sd=" + num(sd, 1) + " cm²"
                                         : "Membranfläche Sd=" + num(sd, 1) + " cm²");
     } else {
         In.dia = 0;
@@ -371,7 +406,7 @@ void Ttspara::CalcThieleSmall() {
     colour(*Edit19, kPower, i.rms);
     if (i.Re > kTiny) {
         Label29->setCaption(pick("coil resistance Re=", "Gleichstromwiderstand Re=") + num(i.Re, 2) + " Ohm");
-        Label27->setCaption(pick("impedance Z ca ", "Impedanz Z ca. ") + num(r.nominal, 0) + " Ohm");
+        Label27->setCaption(pick("impedance Z approx. ", "Impedanz Z ca. ") + num(r.nominal, 0) + " Ohm");
     } else {
         Label29->setCaption("Re");
         Label27->setCaption("Z");
@@ -389,7 +424,7 @@ void Ttspara::CalcThieleSmall() {
     // 7, 8. The inductance.
     colour(*Edit6, kInductanceFrequency, i.fL);
     colour(*Edit7, !(i.ZL > i.Re));
-    Label28->setCaption(r.leMeasured ? pick("coil inductivity Le =", "Chassisinduktivität Le =") + num(r.Le, 0) + " uH"
+    Label28->setCaption(r.leMeasured ? pick("coil inductance Le =", "Chassisinduktivität Le =") + num(r.Le, 0) + " µH"
                                      : "Le");
     // 9, 10.
     colour(*Edit15, kOwnVolume, i.vol);
@@ -399,7 +434,7 @@ void Ttspara::CalcThieleSmall() {
     if (r.qValid) {
         Label23->setCaption(pick("total Quality Qts=", "Gesamtgüte Qts=") + num(r.Qts, 3));
         Label19->setCaption(pick("mech. Quality Qms=", "mech. Güte Qms=") + num(r.Qms, 3));
-        Label24->setCaption(pick("elektr. Quality Qes=", "elektr. Güte Qes=") + num(r.Qes, 3));
+        Label24->setCaption(pick("electr. Quality Qes=", "elektr. Güte Qes=") + num(r.Qes, 3));
         Label38->setCaption(pick("calc. value fs(f1,f2)= ", "Rechenwert fs(f1,f2)= ") + num(r.fsMean, 1) + " Hz: " +
                             num(r.deviation, 1) + "%");
     } else {
@@ -411,7 +446,7 @@ void Ttspara::CalcThieleSmall() {
     // 12. EBP and Cmes.
     if (r.ebpValid) {
         Label22->setCaption(pick("eff. bandwith product EBP=", "Bandbreiteprodukt EBP=") + num(r.EBP, 1) + " Hz");
-        Label20->setCaption(pick("elektr. capacity Cmes=", "elektr. Kapazität Cmes=") + num(r.Cmes, 1) + " µF");
+        Label20->setCaption(pick("electr. capacitance Cmes=", "elektr. Kapazität Cmes=") + num(r.Cmes, 1) + " µF");
     } else {
         Label22->setCaption("EBP");
         Label20->setCaption("Cmes");
@@ -436,11 +471,11 @@ void Ttspara::CalcThieleSmall() {
         CalcClosedBoxMethod();
     }
     // 16..18.
-    Label21->setCaption(r.blValid ? pick("magnet constant Bxl=", "Wandlerfaktor Bxl=") + num(r.Bl, 2) + " N/A"
+    Label21->setCaption(r.blValid ? pick("magnet constant Bxl=", "Wandlerfaktor Bxl=") + num(r.Bl, 2) + " T·m"
                                   : "Bxl");
     if (r.splValid) {
         Label13->setCaption("SPL = " + num(r.SPL, 1) + " dB/1W1m");
-        Label36->setCaption(pick("Effiency ", "Wirkungsgrad ") + num(r.eff, 1) + " %");
+        Label36->setCaption(pick("efficiency ", "Wirkungsgrad ") + num(r.eff, 1) + " %");
     } else {
         Label13->setCaption("SPL");
         Label36->setCaption("%");
@@ -453,8 +488,8 @@ void Ttspara::CalcThieleSmall() {
                                       : "Cms");
     // 19, 20. The extra parameter and the links.
     ExtraValid = !CheckBox1->checked() || (!Edit20->text().empty() && IsNumberText(Edit21->text()));
-    ManuLinkValid = Edit22->text().empty() || LooksLikeUrl(Edit22->text());
-    DataLinkValid = Edit23->text().empty() || LooksLikeUrl(Edit23->text());
+    ManuLinkValid = isEmptyLink(Edit22->text()) || LooksLikeUrl(Edit22->text());
+    DataLinkValid = isEmptyLink(Edit23->text()) || LooksLikeUrl(Edit23->text());
     colour(*Edit22, !ManuLinkValid);
     colour(*Edit23, !DataLinkValid);
     // 21. Accept and save.
@@ -464,6 +499,7 @@ void Ttspara::CalcThieleSmall() {
                           ManuLinkValid && DataLinkValid;
     SpeedButton2->setEnabled(complete);
     SpeedButton5->setEnabled(complete);
+    applyAcceptHints();
     // 22. Rms.
     Label33->setCaption(r.rmsValid ? pick("mech. resistance Rms=", "mech. Verluste Rms=") + num(r.Rms, 2) + " kg/s"
                                    : "Rms ");

@@ -36,6 +36,12 @@ int slotOfDisplayChoice(int choice);
 /// The kind of curve slot k holds: impedance for 1..3, response for 4..6.
 int kindOfSlot(int k);
 
+/// A slot's name as every measurement window shows it: "impedance 1 (#1)",
+/// "response 1 (#4)" (German "Impedanz 1 (#1)", "Frequenzgang 1 (#4)").
+std::string measurementSlotName(int k, bool english);
+/// The message for an empty impedance or response slot: which one, and how to fill it.
+std::string emptySlotText(int k, bool english);
+
 /// Copies the curve into the slot of `target` when its range holds two
 /// points: values (responses with the correction added), phases when
 /// `withPhase` and the curve has them, range, extremes (responses with the

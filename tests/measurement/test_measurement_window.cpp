@@ -63,9 +63,10 @@ TEST_F(MeasurementWindow, ImportsARewResponseAndListsWhatItFound) {
     EXPECT_EQ(list[15], "Typ Frequenzgang ");
     EXPECT_EQ(list[16], "Anzahl: alle Messwerte einlesen");
     EXPECT_EQ(list[17], "Wertezeilen: 200");
-    EXPECT_EQ(list[18], "Frequency: 20.0...20000 Hz (200 Werte)");
-    EXPECT_EQ(list[21], "in 2701 Werte : 190 [20.0Hz]...2890 [20000Hz]");
-    EXPECT_EQ(w.Label1->caption(), ":)");
+    EXPECT_EQ(list[18], "Frequenz: 20,0...20000 Hz (200 Werte)");
+    EXPECT_EQ(list[21], "in 2701 Werte : 190 [20,0 Hz]...2890 [20000 Hz]");
+    EXPECT_EQ(w.Label1->caption(), "Import fertig: 2701 Punkte");
+    EXPECT_EQ(w.Edit2->text(), "rew_spl") << "the curve is named after its file";
     EXPECT_TRUE(w.Working.valid);
     EXPECT_TRUE(w.CheckBoxPhase->checked());
     EXPECT_TRUE(w.ComboBox1->enabled());
@@ -138,24 +139,37 @@ TEST_F(MeasurementWindow, SaysWhenReadingStopsAtTheLimit) {
     EXPECT_NE(std::find(list.begin(), list.end(), "nur die ersten 100000 Werte eingelesen"), list.end());
 }
 
-TEST_F(MeasurementWindow, AFileWithoutReadableDataEndsInvalid) {
+TEST_F(MeasurementWindow, AFileWithoutReadableDataSaysWhatWasExpectedAndWhatFits) {
     TMessenform& w = open();
     import(w, "rew_spl.txt", 1);
-    import(w, "tweeter_blanks.frd", 3);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten zum lesen gefunden"});
+    testfiles::writeAll(path("words.frd"), "* nothing but words\r\nfrequency level phase\r\n");
+    services_.queueFile(path("words.frd"), 3);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten zum Lesen gefunden: keine Zeile mit Frequenz und "
+                                                   "Wert (Spalten durch TAB oder Leerzeichen getrennt)"});
     EXPECT_FALSE(w.Working.valid);
     EXPECT_FALSE(w.ComboBox1->enabled());
-    EXPECT_EQ(w.Label1->caption(), "Keine Daten zum lesen gefunden");
-    EXPECT_EQ(items(w)[3], "Kein Dateikopf in diesem Dateityp FRD");
+    EXPECT_EQ(w.Label1->caption(), "Keine Daten zum Lesen gefunden");
     EXPECT_EQ(w.RadioButton1->hint(), "");
+    // No start values shown as extremes.
+    for (const std::string& line : items(w)) EXPECT_EQ(line.find("100000"), std::string::npos) << line;
 
-    // A REW file without its column title, a file that vanished after the dialog.
+    // A ZMA file through the REW filter, a REW export through the ARTA one:
+    // the message names the filter item that fits.
     import(w, "woofer.zma", 1);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten zum lesen gefunden"});
-    EXPECT_EQ(w.Label1->caption(), "Keine Daten zum lesen gefunden") << "no status of a reading that ended";
+    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten zum Lesen gefunden: kein REW-Spaltentitel "
+                                                   "\"* Freq(Hz)\" in den ersten 24 Zeilen - ist das eine "
+                                                   "ZMA-Datei? \"ZMA (*.zma)\" wählen"});
+    EXPECT_EQ(w.Label1->caption(), "Keine Daten zum Lesen gefunden") << "no status of a reading that ended";
     services_.queueFile(path("gone.txt"), 1);
     w.SpeedButton5->userClick();
     EXPECT_EQ(messages(), std::vector<std::string>{"keine Datei, nichts zu importieren"});
+    settings("[Info]\r\nSprache=english\r\n");
+    w.FormShow(w);
+    import(w, "rew_impedance.txt", 2);
+    EXPECT_EQ(messages(), std::vector<std::string>{"no readable data found: no ARTA column title "
+                                                   "\"Frequency(Hz)\" in the first 20 lines - is this a REW "
+                                                   "file? choose \"REW (*.txt)\""});
 }
 
 TEST_F(MeasurementWindow, ACommentLineTakesNothingFromTheFileBefore) {
@@ -163,8 +177,9 @@ TEST_F(MeasurementWindow, ACommentLineTakesNothingFromTheFileBefore) {
     import(w, "rew_spl.txt", 1);
     import(w, "tweeter_tabs.frd", 3);
     const auto list = items(w);
-    EXPECT_EQ(list[6], "Wertezeilen: 61");
-    EXPECT_EQ(list[7], "Frequency: 1000.0...20000 Hz (60 Werte)");
+    EXPECT_EQ(list[6], "Wertezeilen: 60");
+    EXPECT_EQ(list[7], "Frequenz: 1000,0...20000 Hz (60 Werte)");
+    EXPECT_EQ(list[8], "Pegel: 84,1...90,0 dB Mittel: 87,0 dB (60 Werte)");
     EXPECT_EQ(w.Working.first, FrequencyToIndex(1000));
     EXPECT_TRUE(w.Working.valid);
 }
@@ -183,7 +198,8 @@ TEST_F(MeasurementWindow, ImpedanceAndUnknownKindsSwitchTheAveragingOff) {
     testfiles::writeAll(path("plain.txt"), "Frequency(Hz) Value\r\n  20.0   80.0   1.0\r\n  30.0   81.0   2.0\r\n");
     services_.queueFile(path("plain.txt"), 2);
     w.SpeedButton5->userClick();
-    EXPECT_EQ(messages(), std::vector<std::string>{"Please contact SW developer, impedance file not detetced"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"ARTA-Export: weder \"Magnitude(dB)\" noch \"Impedance(Ohm)\" in "
+                                                   "den ersten 20 Zeilen - die Art der Kurve ist unbekannt"});
     EXPECT_TRUE(w.Working.valid);
 }
 
@@ -261,7 +277,7 @@ TEST_F(MeasurementWindow, ExportsAResponseIntoAComparisonSlotButNoImpedance) {
     w.ComboBox1->userChoose(7);   // box simulation 2
     EXPECT_TRUE(BoxSimulationSlot.used(2));
     EXPECT_EQ(BoxSimulationSlot.ResultValues[2].BoxType, BoxMeasurement);
-    EXPECT_EQ(BoxSimulationSlot.ResultValues[2].Description, "Name: Import ohne avg.");
+    EXPECT_EQ(BoxSimulationSlot.ResultValues[2].Description, "rew_spl: Import ohne avg.");
     EXPECT_EQ(BoxSimulationSlot.ResultCurves[2][19], -100.0L);
     EXPECT_EQ(refreshed_, std::vector<int>{3});
 
@@ -301,7 +317,14 @@ TEST_F(MeasurementWindow, ASlotShownKeepsItsOwnNameOffsetAndRange) {
     // Back to the import: every stored name stays.
     w.RadioButton1->userClick();
     EXPECT_EQ(SlotNames[5], "woofer Z");
-    EXPECT_EQ(w.Edit2->text(), "Name");
+    EXPECT_EQ(w.Edit2->text(), "rew_impedance");
+
+    // A name the user typed stays over the next import; the file's name follows a file.
+    import(w, "woofer.zma", 4);
+    EXPECT_EQ(w.Edit2->text(), "woofer");
+    w.Edit2->userSetText("my woofer");
+    import(w, "rew_impedance.txt", 1);
+    EXPECT_EQ(w.Edit2->text(), "my woofer");
 }
 
 TEST_F(MeasurementWindow, TheLimitsOfTheImportCutAndStretchItsRawCurve) {
@@ -378,7 +401,9 @@ TEST_P(MeasurementChartReason, AnEmptyChartSaysWhyUntilACurveIsDrawn) {
     TMessenform& w = open(t.settings);
     EXPECT_TRUE(shows(surfaceTexts(w), t.nothingImported)) << surfaceTexts(w);
 
-    import(w, "tweeter_blanks.frd", 3);
+    testfiles::writeAll(path("words.frd"), "frequency level phase\r\n");
+    services_.queueFile(path("words.frd"), 3);
+    w.SpeedButton5->userClick();
     messages();
     EXPECT_TRUE(shows(surfaceTexts(w), t.nothingRead)) << surfaceTexts(w);
     EXPECT_FALSE(shows(surfaceTexts(w), t.nothingImported));
