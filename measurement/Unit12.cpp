@@ -327,14 +327,7 @@ void Ttspara::Edit5Change(Control&) {
 
 void Ttspara::Edit8Change(Control&) {
     In.dia = valueOf(*Edit8);
-    if (In.dia >= 2) {
-        const double sd = membraneArea(In.dia);
-        Label15->setCaption(isEnglish() ? "membrane surface Sd=" + num(sd, 1) + " cm²"
-                                        : "Membranfläche Sd=" + num(sd, 1) + " cm²");
-    } else {
-        In.dia = 0;
-        Label15->setCaption("Sd");
-    }
+    if (In.dia < 2) In.dia = 0;
     CalcThieleSmall();
 }
 
@@ -451,7 +444,9 @@ void Ttspara::CalcThieleSmall() {
         Label22->setCaption("EBP");
         Label20->setCaption("Cmes");
     }
-    // 13.
+    // 13. The membrane area, in the window's language whenever it is recomputed.
+    Label15->setCaption(i.dia >= 2 ? pick("membrane surface Sd=", "Membranfläche Sd=") + num(membraneArea(i.dia), 1) + " cm²"
+                                   : "Sd");
     colour(*Edit8, kMembraneArea, r.Sd);
     // 14, 15. The second measurement by its method.
     const bool closed = RadioButton2->checked();

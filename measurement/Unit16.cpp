@@ -278,7 +278,8 @@ void TQLmess::CalcLossFactor() {
     unless(*Edit7, in.fm > in.fl);
     unless(*Edit9, in.fh > in.fm);
     unless(*Edit8, in.Rm * Results.ratio > in.Re);
-    if (in.fc * in.fc >= in.fl * in.fl + in.fh * in.fh)
+    // The rule between fc, fl and fh once fl and fh are given.
+    if (in.fl > 0 && in.fh > 0 && in.fc * in.fc >= in.fl * in.fl + in.fh * in.fh)
         Edit10->setColor(colors::Red);
     else if (Edit10->color() != colors::Red && in.fc <= in.fs)
         Edit10->setColor(colors::Yellow);

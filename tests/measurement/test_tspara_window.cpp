@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/frequency_grid.h"
+#include "core/number_text.h"
 #include "core/shared_records.h"
 #include "drivers/driver_file.h"
 #include "golden.h"
@@ -76,7 +77,30 @@ TEST_F(TsparaWindow, StartsWithItsInitialTextsAndNothingToAccept) {
     EXPECT_EQ(w.Label33->caption(), "Rms ");
     EXPECT_EQ(w.Label28->caption(), "Le");
     EXPECT_EQ(w.Edit1->color(), colors::Red);
-    EXPECT_EQ(w.Edit22->color(), colors::Red) << "\"http://\" alone is no address";
+    EXPECT_EQ(w.Edit22->color(), colors::Window) << "\"http://\" alone is an empty link";
+    EXPECT_EQ(w.SpeedButton2->hint(), "Werte übernehmen - zuerst: Gleichstromwiderstand Re eingeben");
+    EXPECT_EQ(w.Button1->visible(), false) << "Esc closes, no button shows it";
+}
+
+TEST_F(TsparaWindow, TheBareLinksNeitherBlockAcceptNorReachAnyFile) {
+    Ttspara& w = open();
+    typeWorkedDriver(w);
+    w.Edit22->userSetText("http://");
+    w.Edit23->userSetText("http://");
+    EXPECT_TRUE(w.SpeedButton2->enabled());
+    EXPECT_EQ(w.SpeedButton2->hint(), "Werte übernehmen");
+    services_.queueAnswer(MsgResult::Yes);
+    w.SpeedButton2->userClick();
+    messages();
+    EXPECT_EQ(CurrentDriver.manulink, "");
+    const IniFile ini(AppSettings.SettingsFile);
+    EXPECT_EQ(ini.readString("Chassis", "manulink", "x"), "");
+    EXPECT_EQ(ini.readString("Chassis", "datalink", "x"), "");
+    // The first missing value names itself in the hint of a greyed accept.
+    w.Edit17->userSetText("");
+    EXPECT_FALSE(w.SpeedButton2->enabled());
+    EXPECT_EQ(w.SpeedButton2->hint(), "Werte übernehmen - zuerst: Bezeichnung");
+    EXPECT_EQ(w.SpeedButton5->hint(), "Daten in Datei speichern - zuerst: Bezeichnung");
 }
 
 TEST_F(TsparaWindow, TheWorkedDriverShowsEveryResultInBothLanguages) {
@@ -89,7 +113,7 @@ TEST_F(TsparaWindow, TheWorkedDriverShowsEveryResultInBothLanguages) {
     EXPECT_EQ(w.Label4->caption(), "f1 (Hz) @ 18,97 Ohm");
     EXPECT_EQ(w.Label15->caption(), "Membranfläche Sd=314,2 cm²");
     EXPECT_EQ(w.Label25->caption(), "Vas = 110,3 l");
-    EXPECT_EQ(w.Label28->caption(), "Chassisinduktivität Le =1068 uH");
+    EXPECT_EQ(w.Label28->caption(), "Chassisinduktivität Le =1068 µH");
     EXPECT_EQ(w.Label38->caption(), "Rechenwert fs(f1,f2)= 30,0 Hz: 0,1%");
     EXPECT_EQ(w.Label33->caption(), "mech. Verluste Rms=1,34 kg/s");
 
@@ -97,9 +121,14 @@ TEST_F(TsparaWindow, TheWorkedDriverShowsEveryResultInBothLanguages) {
     w.repaint();
     w.Edit19->userSetText("100,0");
     EXPECT_EQ(w.Label23->caption(), "total Quality Qts=0.499");
-    EXPECT_EQ(w.Label21->caption(), "magnet constant Bxl=8.44 N/A");
+    EXPECT_EQ(w.Label21->caption(), "magnet constant Bxl=8.44 T·m");
     EXPECT_EQ(w.Label13->caption(), "SPL = 89.2 dB/1W1m");
-    EXPECT_EQ(w.Label36->caption(), "Effiency 0.5 %");
+    EXPECT_EQ(w.Label36->caption(), "efficiency 0.5 %");
+    EXPECT_EQ(w.Label24->caption(), "electr. Quality Qes=0.555");
+    EXPECT_EQ(w.Label27->caption(), "impedance Z approx. 8 Ohm");
+    EXPECT_EQ(w.Label15->caption(), "membrane surface Sd=314.2 cm²");
+    EXPECT_EQ(w.CheckBox1->caption(), "extra parameter");
+    EXPECT_EQ(w.Label31->caption(), "manufacturer");
     EXPECT_EQ(w.Label22->caption(), "eff. bandwith product EBP=54.1 Hz");
     EXPECT_EQ(w.RadioButton2->caption(), "closed &volume method");
 }
@@ -144,7 +173,7 @@ TEST_F(TsparaWindow, NamesAreCutToThirtyInTheWorkingCopyOnly) {
     EXPECT_EQ(w.Edit21->color(), colors::Red);
     w.Edit21->userSetText("6,5");
     EXPECT_TRUE(w.SpeedButton2->enabled());
-    w.Edit23->userSetText("http://");
+    w.Edit23->userSetText("datasheet");
     EXPECT_FALSE(w.SpeedButton2->enabled());
 }
 
@@ -152,20 +181,24 @@ TEST_F(TsparaWindow, FillsTheFreeAirValuesFromAnImpedanceSlot) {
     Ttspara& w = open();
     freeAirSlot(1, 6, 60, 30, 5);
     w.ComboBox1->userChoose(0);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Re-Widerstand nicht definiert. Trotzdem füllen?"})
+    EXPECT_EQ(messages(), std::vector<std::string>{"Der Gleichstromwiderstand Re fehlt. Re aus dem Minimum der "
+                                                   "Kurve nehmen und füllen?"})
         << "unanswered: No";
     EXPECT_EQ(w.Edit2->text(), "");
+    EXPECT_EQ(w.ComboBox1->itemIndex(), -1) << "the list shows its placeholder again";
+    EXPECT_EQ(w.ComboBox1->text(), "Import Impedanzmessung");
 
     services_.queueAnswer(MsgResult::Yes);
     w.ComboBox1->userChoose(0);
     messages();
-    EXPECT_EQ(w.Edit2->text(), "30.0");
-    EXPECT_EQ(w.Edit3->text(), "60.00");
-    EXPECT_EQ(w.Edit1->text(), "6.01") << "the curve's minimum, at 1 Hz";
+    // The language's decimal mark, as every number the window shows.
+    EXPECT_EQ(w.Edit2->text(), "30,0");
+    EXPECT_EQ(w.Edit3->text(), "60,00");
+    EXPECT_EQ(w.Edit1->text(), "6,01") << "the curve's minimum, at 1 Hz";
     // sqrt(6 x 60) is reached where Qms (f/fs - fs/f) = ±3: f = 21.9 and 41.1 Hz.
-    EXPECT_NEAR(std::stod(w.Edit4->text()), 22.0, 0.15);
-    EXPECT_NEAR(std::stod(w.Edit5->text()), 41.0, 0.15);
-    EXPECT_NEAR(std::stod(w.Edit7->text()), 6.0, 0.05) << "the impedance at 1 kHz";
+    EXPECT_NEAR(ParseNumber(w.Edit4->text()), 22.0, 0.15);
+    EXPECT_NEAR(ParseNumber(w.Edit5->text()), 41.0, 0.15);
+    EXPECT_NEAR(ParseNumber(w.Edit7->text()), 6.0, 0.05) << "the impedance at 1 kHz";
 
     // With Re typed in, the curve's minimum is not written.
     w.Edit1->userSetText("5,5");
@@ -178,7 +211,9 @@ TEST_F(TsparaWindow, EmptiesWhatASearchDoesNotFindAndTellsOfAnEmptySlot) {
     Ttspara& w = open();
     w.Edit1->userSetText("6");
     w.ComboBox1->userChoose(1);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Messdaten gefunden"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Impedanz 2 (#2) ist leer - zuerst eine Messung importieren "
+                                                   "(Lautsprecher > Messdatenimport)"});
+    EXPECT_EQ(w.ComboBox1->itemIndex(), -1);
     // A resonance at 380 Hz is too high to be accepted; the slot ends at 800 Hz.
     freeAirSlot(2, 6, 60, 380, 5, 5, 800);
     w.Edit2->userSetText("30");
@@ -195,14 +230,14 @@ TEST_F(TsparaWindow, FillsTheSecondMeasurementByItsMethod) {
     w.Edit12->setText("77");
     w.ComboBox1->userChoose(5);
     EXPECT_TRUE(messages().empty()) << "Re and fs are there: no question";
-    EXPECT_EQ(w.Edit9->text(), "45.0");
+    EXPECT_EQ(w.Edit9->text(), "45,0");
     EXPECT_EQ(w.Edit12->text(), "77") << "the added-mass method only fills fs'";
 
     w.RadioButton2->userClick();
     w.ComboBox1->userChoose(5);
-    EXPECT_EQ(w.Edit12->text(), "50.00");
-    EXPECT_NEAR(std::stod(w.Edit13->text()), 33.5, 1.0);
-    EXPECT_NEAR(std::stod(w.Edit14->text()), 60.0, 1.0);
+    EXPECT_EQ(w.Edit12->text(), "50,00");
+    EXPECT_NEAR(ParseNumber(w.Edit13->text()), 33.5, 1.0);
+    EXPECT_NEAR(ParseNumber(w.Edit14->text()), 60.0, 1.0);
     EXPECT_EQ(w.Edit1->text(), "6") << "Re is not taken from the second measurement";
 }
 
@@ -215,17 +250,21 @@ TEST_F(TsparaWindow, AcceptAdoptsTheDriverAndAsksBeforeTheSettingsFile) {
     CurrentDriver.useQesQms = False32;
     CurrentDriver.sizetext = "8 inch";
     w.SpeedButton2->userClick();
-    EXPECT_EQ(messages(), std::vector<std::string>{"Werte wurden übernommen, Werte speichern?"}) << "No";
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Werte sind jetzt das aktuelle Chassis. Auch in den "
+                                                   "Einstellungen speichern?"})
+        << "No";
     EXPECT_EQ(CurrentDriver.manufactor, std::string(30, 'M'));
     EXPECT_EQ(CurrentDriver.fs, 30);
-    EXPECT_NEAR(CurrentDriver.Qts, 0.499, 0.0005);
-    EXPECT_NEAR(CurrentDriver.Vas, 110.3, 0.05);
+    // As the driver window shows them: Q with 3 decimals, Vas 1, Le whole.
+    EXPECT_EQ(CurrentDriver.Qts, 0.499);
+    EXPECT_EQ(CurrentDriver.Vas, 110.3);
+    EXPECT_EQ(CurrentDriver.Le, 1068);
     EXPECT_EQ(CurrentDriver.dia, 20);
     EXPECT_EQ(CurrentDriver.vol, 0.5);
     EXPECT_EQ(CurrentDriver.comment, "-");
     EXPECT_EQ(CurrentDriver.Xparameter, "");
     EXPECT_EQ(CurrentDriver.useQesQms, False32) << "kept";
-    EXPECT_EQ(CurrentDriver.sizetext, "8 inch");
+    EXPECT_EQ(CurrentDriver.sizetext, "20 cm") << "the size follows the diameter";
     EXPECT_EQ(refreshed_, std::vector<int>{2});
     EXPECT_FALSE(IniFile(AppSettings.SettingsFile).valueExists("Chassis", "name")) << "No leaves the file";
 
@@ -242,8 +281,8 @@ TEST_F(TsparaWindow, AcceptAdoptsTheDriverAndAsksBeforeTheSettingsFile) {
     EXPECT_EQ(ini.readString("Chassis", "vol", ""), "0,5");
     EXPECT_EQ(ini.readString("Chassis", "Xparameter", ""), "Xmax (mm)") << "written though unchecked";
     EXPECT_EQ(ini.readString("Chassis", "useQesQms", ""), "1");
-    EXPECT_EQ(ini.readString("Chassis", "sizetext", ""), "8 inch") << "other keys stay";
-    EXPECT_NEAR(ini.readFloat("Chassis", "Qts", 0), 0.499, 0.0005);
+    EXPECT_EQ(ini.readString("Chassis", "sizetext", ""), "20 cm");
+    EXPECT_EQ(ini.readFloat("Chassis", "Qts", 0), 0.499);
 }
 
 // ---- the driver file -------------------------------------------------------------
@@ -335,12 +374,12 @@ TEST_F(TsparaWindow, TheSecondMeasurementAsksWithoutAFirst) {
     Ttspara& w = open();
     freeAirSlot(1, 6, 50, 45, 5);
     w.ComboBox1->userChoose(3);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Daten aus Erstmessung fehlen. Trotzdem füllen?"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Re und fs der Freiluftmessung fehlen. Trotzdem füllen?"});
     EXPECT_EQ(w.Edit9->text(), "") << "No changes nothing";
     services_.queueAnswer(MsgResult::Yes);
     w.ComboBox1->userChoose(3);
     messages();
-    EXPECT_EQ(w.Edit9->text(), "45.0");
+    EXPECT_EQ(w.Edit9->text(), "45,0");
     EXPECT_EQ(w.Edit13->text(), "") << "without Re no f1'";
 }
 
