@@ -1,5 +1,7 @@
 #include "measurement/Unit12.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "frame/range_rules.h"
@@ -19,6 +21,17 @@ const frame::WindowRow kTsparaRow{
     frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly};
 
 constexpr double kTiny = 1e-11;
+/// The largest membrane diameter accept takes, cm.
+constexpr double kLargestDiameter = 100;
+
+/// Every value accept stores or the driver file writes is a finite number
+/// (a huge input can make one infinite or not a number).
+bool allFinite(const TspInputs& i, const TspResults& r) {
+    for (double v : {i.Re, i.fs, i.rms, i.dia, i.vol, r.Qts, r.Qes, r.Qms, r.Vas, r.Le, r.SPL, r.eff, r.nominal, r.Sd,
+                     r.Bl, r.Mms, r.Cms, r.Rms, r.Cmes, r.EBP})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
 
 /// The number of an edit; 0 for a text that is no number.
 double valueOf(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : 0; }
@@ -69,6 +82,7 @@ std::string Ttspara::acceptBlocker() const {
     if (!ExtraValid) return reason("extra parameter: name and number", "Zusatzparameter: Name und Zahl");
     if (!ManuLinkValid) return reason("manufacturer link: a web address or empty", "Herstellerlink: Webadresse oder leer");
     if (!DataLinkValid) return reason("datasheet link: a web address or empty", "Datenblattlink: Webadresse oder leer");
+    if (!allFinite(i, r)) return reason("a value too large to compute with", "ein Wert zu groß zum Rechnen");
     return "";
 }
 
@@ -229,7 +243,7 @@ void Ttspara::applyRangeHints(bool english) {
         {Edit5, &kRelation, {"über fs", "above fs"}},
         {Edit6, &kInductanceFrequency},
         {Edit7, &kRelation, {"über Re", "above Re"}},
-        {Edit8, &kMembraneArea, {"Membranfläche daraus", "the membrane area it gives"}},
+        {Edit8, &kMembraneArea, {"höchstens 100 cm; Membranfläche daraus", "at most 100 cm; the membrane area it gives"}},
         {Edit9, &kAddedMassFs,
          {"im Gehäuse über fs, mit Zusatzmasse unter fs", "in the closed box above fs, with added mass below fs"}},
         {Edit10, &kAddedMass},
@@ -416,7 +430,7 @@ void Ttspara::CalcThieleSmall() {
     }
     // 7, 8. The inductance.
     colour(*Edit6, kInductanceFrequency, i.fL);
-    colour(*Edit7, !(i.ZL > i.Re));
+    colour(*Edit7, !(i.ZL > i.Re) || (r.leMeasured && !std::isfinite(r.Le)));
     Label28->setCaption(r.leMeasured ? pick("coil inductance Le =", "Chassisinduktivität Le =") + num(r.Le, 0) + " µH"
                                      : "Le");
     // 9, 10.
@@ -445,9 +459,11 @@ void Ttspara::CalcThieleSmall() {
         Label20->setCaption("Cmes");
     }
     // 13. The membrane area, in the window's language whenever it is recomputed.
-    Label15->setCaption(i.dia >= 2 ? pick("membrane surface Sd=", "Membranfläche Sd=") + num(membraneArea(i.dia), 1) + " cm²"
-                                   : "Sd");
-    colour(*Edit8, kMembraneArea, r.Sd);
+    const bool diameterValid = i.dia >= 2 && i.dia <= kLargestDiameter;
+    Label15->setCaption(diameterValid ? pick("membrane surface Sd=", "Membranfläche Sd=") +
+                                            num(membraneArea(i.dia), 1) + " cm²"
+                                      : "Sd");
+    colour(*Edit8, kMembraneArea, r.Sd, i.dia <= kLargestDiameter);
     // 14, 15. The second measurement by its method.
     const bool closed = RadioButton2->checked();
     for (Control* c : {static_cast<Control*>(Edit11), static_cast<Control*>(Edit12), static_cast<Control*>(Edit13),
@@ -489,9 +505,9 @@ void Ttspara::CalcThieleSmall() {
     colour(*Edit23, !DataLinkValid);
     // 21. Accept and save.
     const bool complete = i.Re > kTiny && i.fs >= 10 && r.Qts >= 0.01 && r.Qes >= 0.01 && r.Vas >= 0.01 &&
-                          i.vol > -1000 && i.vol < 1000 && i.dia >= 2 && i.dia <= 100 && r.Le > kTiny &&
-                          i.rms > kTiny && !Manufacturer.empty() && !DriverName.empty() && ExtraValid &&
-                          ManuLinkValid && DataLinkValid;
+                          i.vol > -1000 && i.vol < 1000 && i.dia >= 2 && i.dia <= kLargestDiameter &&
+                          r.Le > kTiny && i.rms > kTiny && !Manufacturer.empty() && !DriverName.empty() &&
+                          ExtraValid && ManuLinkValid && DataLinkValid && allFinite(i, r);
     SpeedButton2->setEnabled(complete);
     SpeedButton5->setEnabled(complete);
     applyAcceptHints();

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <complex>
 #include <filesystem>
+#include <regex>
 
 #include "core/frequency_grid.h"
 #include "core/number_text.h"
 #include "core/shared_records.h"
+#include "drivers/Unit2.h"
 #include "drivers/driver_file.h"
 #include "golden.h"
 #include "measurement/Unit12.h"
@@ -283,6 +285,44 @@ TEST_F(TsparaWindow, AcceptAdoptsTheDriverAndAsksBeforeTheSettingsFile) {
     EXPECT_EQ(ini.readString("Chassis", "useQesQms", ""), "1");
     EXPECT_EQ(ini.readString("Chassis", "sizetext", ""), "20 cm");
     EXPECT_EQ(ini.readFloat("Chassis", "Qts", 0), 0.499);
+}
+
+TEST_F(TsparaWindow, AHugeNumberTurnsItsEditRedAndIsNeitherShownNorAccepted) {
+    Ttspara& w = open();
+    for (Edit* e : {w.Edit8, w.Edit7, w.Edit2, w.Edit3, w.Edit10}) {
+        SCOPED_TRACE(e->name());
+        typeWorkedDriver(w);
+        ASSERT_TRUE(w.SpeedButton2->enabled());
+        e->userSetText(std::string(300, '9'));
+        EXPECT_FALSE(w.SpeedButton2->enabled());
+        EXPECT_FALSE(w.SpeedButton5->enabled());
+        if (e == w.Edit8 || e == w.Edit7) {
+            EXPECT_EQ(e->color(), colors::Red);
+        }
+        for (Label* l : {w.Label15, w.Label17, w.Label18, w.Label19, w.Label20, w.Label21, w.Label22, w.Label23,
+                         w.Label24, w.Label25, w.Label26, w.Label28, w.Label13, w.Label36, w.Label33}) {
+            const std::string& c = l->caption();
+            EXPECT_FALSE(std::regex_search(c, std::regex("\\b(inf|nan)\\b", std::regex::icase))) << c;
+            if (e == w.Edit8 || e == w.Edit7) {
+                EXPECT_LT(c.size(), 60u) << c;
+            }
+        }
+    }
+}
+
+TEST_F(TsparaWindow, AcceptShowsTheRoundedDriverInAnOpenDriverWindow) {
+    Ttspara& w = open();
+    TChassisform& driver = create(Chassisform);
+    driver.show();
+    typeWorkedDriver(w);
+    w.SpeedButton2->userClick();
+    messages();
+    EXPECT_EQ(driver.Edit1->text(), "Acme");
+    EXPECT_EQ(driver.Edit4->text(), "20 cm") << "the size follows the diameter";
+    EXPECT_EQ(driver.Edit5->text(), "0,499");
+    EXPECT_EQ(driver.Edit9->text(), "110,3");
+    EXPECT_EQ(driver.Edit10->text(), "30");
+    EXPECT_EQ(driver.Edit13->text(), "1068");
 }
 
 // ---- the driver file -------------------------------------------------------------
