@@ -243,6 +243,37 @@ TEST_F(TsparaWindow, FillsTheSecondMeasurementByItsMethod) {
     EXPECT_EQ(w.Edit1->text(), "6") << "Re is not taken from the second measurement";
 }
 
+/// fs, Qts, Mms and Vas from three impedance files (free air, 8 g and 16 g
+/// added mass) imported into slots 1..3 and filled into the window.
+std::vector<std::string> parametersFromFiles(TsparaWindow& harness, Ttspara& w, const std::string& suffix,
+                                             platform::ScriptedServices& services) {
+    for (int k = 1; k <= 3; ++k) {
+        static const char* const names[] = {"woofer_free", "woofer_8g", "woofer_16g"};
+        services.queueFile(kData + names[k - 1] + suffix, 4);
+        Messenform->SpeedButton5->userClick();
+        Messenform->ComboBox1->userChoose(k - 1);
+    }
+    harness.messages();
+    w.Edit1->userSetText("5,6");
+    w.ComboBox1->userChoose(0);
+    w.Edit8->userSetText("17");
+    w.Edit10->userSetText("8");
+    w.ComboBox1->userChoose(4);
+    return {w.Label26->caption(), w.Label23->caption(), w.Label17->caption(), w.Label25->caption()};
+}
+
+TEST_F(TsparaWindow, ImpedanceFilesAsMeasuringJigsWriteThemGiveTheParametersOfTheirTabVersions) {
+    Ttspara& w = open("[Options]\r\nAskBeforeOWmess=0\r\n");
+    Messenform->show();
+    const auto tabs = parametersFromFiles(*this, w, "_tabs.zma", services_);
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(MeasurementSlots[std::size_t(k)].Used) << k;
+    const auto written = parametersFromFiles(*this, w, ".zma", services_);
+    EXPECT_EQ(written, tabs);
+    EXPECT_NEAR(ParseNumber(w.Edit2->text()), 45, 0.5) << "the model's resonance";
+    EXPECT_NEAR(ParseNumber(w.Edit9->text()), 45 * std::sqrt(20.0 / 28), 0.5) << "with 8 g";
+    EXPECT_NE(written[2].find("Mms="), std::string::npos) << written[2];
+}
+
 // ---- accept --------------------------------------------------------------------
 
 TEST_F(TsparaWindow, AcceptAdoptsTheDriverAndAsksBeforeTheSettingsFile) {
