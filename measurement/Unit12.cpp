@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "frame/range_rules.h"
 #include "measurement/Unit17.h"
+#include "measurement/measurement_slots.h"
 
 using namespace platform;
 using namespace measurement;
@@ -57,6 +58,18 @@ constexpr frame::RangeRule kAddedMass{frame::above(0), {}, "g"};
 constexpr frame::RangeRule kAddedMassFs{frame::above(5), {}, "Hz"};
 constexpr frame::RangeRule kClosedVolume{frame::from(0.1), {}, "l"};
 constexpr frame::RangeRule kRelation{};
+
+}  // namespace
+
+namespace {
+
+/// The fill list: impedance slots 1..3 as free-air measurement, then as the second measurement.
+std::vector<std::string> slotItems(bool english) {
+    std::vector<std::string> items;
+    for (const char* use : {english ? " free air" : " Freiluft", english ? " for 2nd meas." : " Zweitmessung"})
+        for (int k = 1; k <= 3; ++k) items.push_back(measurementSlotName(k, english) + use);
+    return items;
+}
 
 }  // namespace
 
@@ -193,10 +206,7 @@ void Ttspara::createButtons() {
     Button1->setCaption("-");
     Button1->setCancel(true);
     Button1->setVisible(false);   // Esc still closes
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 296, 14, 220,
-                         {"Imp.Messung 1 Freiluft", "Imp.Messung 2 Freiluft", "Imp.Messung 3 Freiluft",
-                          "Imp.gang 1 Zweitmessung", "Imp.gang 2 Zweitmessung", "Imp.gang 3 Zweitmessung"},
-                         -1, ComboStyle::DropDown);
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 296, 14, 220, slotItems(false), -1, ComboStyle::DropDown);
     ComboBox1->setText("Import Impedanzmessung");
 }
 
@@ -311,13 +321,7 @@ void Ttspara::connectHandlers() {
 
 void Ttspara::FormShow(Control&) {
     const bool english = isEnglish();
-    if (english)
-        ComboBox1->setItems({"imp. meas. 1 free air", "imp. meas. 2 free air", "imp. meas. 3 free air",
-                             "imp. resp. 1 for 2nd meas.", "imp. resp. 2 for 2nd meas.",
-                             "imp. resp. 3 for 2nd meas."});
-    else
-        ComboBox1->setItems({"Imp.Messung 1 Freiluft", "Imp.Messung 2 Freiluft", "Imp.Messung 3 Freiluft",
-                             "Imp.gang 1 Zweitmessung", "Imp.gang 2 Zweitmessung", "Imp.gang 3 Zweitmessung"});
+    ComboBox1->setItems(slotItems(english));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText(english ? "import impedance response" : "Import Impedanzmessung");
     CalcThieleSmall();
@@ -452,7 +456,7 @@ void Ttspara::CalcThieleSmall() {
     }
     // 12. EBP and Cmes.
     if (r.ebpValid) {
-        Label22->setCaption(pick("eff. bandwith product EBP=", "Bandbreiteprodukt EBP=") + num(r.EBP, 1) + " Hz");
+        Label22->setCaption(pick("eff. bandwidth product EBP=", "Bandbreiteprodukt EBP=") + num(r.EBP, 1) + " Hz");
         Label20->setCaption(pick("electr. capacitance Cmes=", "elektr. Kapazität Cmes=") + num(r.Cmes, 1) + " µF");
     } else {
         Label22->setCaption("EBP");

@@ -30,6 +30,14 @@ constexpr double kHighestFrequency = 100000;
 
 std::string num(double v, int d) { return LocalizeDecimalMark(formatFixed(v, d), 0); }
 
+/// The fill list: impedance slots 1..3 measured with the port open, then closed.
+std::vector<std::string> slotItems(bool english) {
+    std::vector<std::string> items;
+    for (const char* use : {english ? " vented" : " Reflex", english ? " sealed" : " geschl."})
+        for (int k = 1; k <= 3; ++k) items.push_back(measurementSlotName(k, english) + use);
+    return items;
+}
+
 }  // namespace
 
 TQLmess::TQLmess() : Form("QLmess"), Frame(*this, kQLmessRow) {
@@ -123,10 +131,7 @@ void TQLmess::createButtons() {
     Button1->setCaption("-");
     Button1->setCancel(true);
     Button1->setVisible(false);   // Esc still closes
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 196, 14, 180,
-                         {"Imp.Messung 1 Reflex", "Imp.Messung 2 Reflex", "Imp.Messung 3 Reflex",
-                          "Imp.Messung 1 geschl.", "Imp.Messung 2 geschl.", "Imp.Messung 3 geschl."},
-                         -1, ComboStyle::DropDown);
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 196, 14, 180, slotItems(false), -1, ComboStyle::DropDown);
     ComboBox1->setText("Import LS-Messung");
 }
 
@@ -196,8 +201,7 @@ void TQLmess::SetCaptionsGerman() {
     frame::applyWindowTexts(captionTable(), false);
     Inputs.applyTexts(false);
     setCaption("Messung des Verlustfaktors Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
-    ComboBox1->setItems({"Imp.Messung 1 Reflex", "Imp.Messung 2 Reflex", "Imp.Messung 3 Reflex",
-                         "Imp.Messung 1 geschl.", "Imp.Messung 2 geschl.", "Imp.Messung 3 geschl."});
+    ComboBox1->setItems(slotItems(false));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText("Import LS-Messung");
 }
@@ -207,8 +211,7 @@ void TQLmess::SetCaptionsEnglish() {
     frame::applyWindowTexts(captionTable(), true);
     Inputs.applyTexts(true);
     setCaption("measurement of loss quality Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
-    ComboBox1->setItems({"imp. meas. 1 reflex", "imp. meas. 2 reflex", "imp. meas. 3 reflex", "imp. meas. 1 sealed",
-                         "imp. meas. 2 sealed", "imp. meas. 3 sealed"});
+    ComboBox1->setItems(slotItems(true));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText("import speaker meas.");
 }

@@ -131,7 +131,7 @@ TEST_F(TsparaWindow, TheWorkedDriverShowsEveryResultInBothLanguages) {
     EXPECT_EQ(w.Label15->caption(), "membrane surface Sd=314.2 cm²");
     EXPECT_EQ(w.CheckBox1->caption(), "extra parameter");
     EXPECT_EQ(w.Label31->caption(), "manufacturer");
-    EXPECT_EQ(w.Label22->caption(), "eff. bandwith product EBP=54.1 Hz");
+    EXPECT_EQ(w.Label22->caption(), "eff. bandwidth product EBP=54.1 Hz");
     EXPECT_EQ(w.RadioButton2->caption(), "closed &volume method");
 }
 
