@@ -16,7 +16,7 @@ namespace measurement {
 namespace {
 
 /// Pixels left of the frame for the value labels beside the side margin.
-constexpr int kValueLabelRoom = 30;
+constexpr int kValueLabelRoom = 40;
 
 std::vector<int> normalGrid() {
     std::vector<int> f;

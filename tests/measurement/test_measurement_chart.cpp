@@ -64,8 +64,8 @@ TEST(MeasurementChart, MapsFrequenciesAndValuesOntoTheClientArea) {
     const frame::ChartMargins margins{20, 25, 20, 3};
     const MeasurementChart c =
         measurementChartGeometry(920, 600, 222, margins, measurementView(false), ValueRange{120, 100});
-    // The value labels take 30 pixels left of the frame.
-    EXPECT_EQ(c.x(10), 50);
+    // The value labels take 40 pixels left of the frame.
+    EXPECT_EQ(c.x(10), 60);
     EXPECT_EQ(c.x(20010), 900);
     EXPECT_EQ(c.y(120), 222);
     EXPECT_EQ(c.y(20), 575);
@@ -73,9 +73,9 @@ TEST(MeasurementChart, MapsFrequenciesAndValuesOntoTheClientArea) {
     EXPECT_EQ(c.yPhase(-180), 575);
     EXPECT_NEAR(c.frequencyAt(c.x(1000)), 1000, 10);
     EXPECT_NEAR(c.valueAt(c.y(85)), 85, 0.3);
-    EXPECT_TRUE(c.contains(50, 222));
+    EXPECT_TRUE(c.contains(60, 222));
     EXPECT_TRUE(c.contains(900, 575));
-    EXPECT_FALSE(c.contains(49, 300));
+    EXPECT_FALSE(c.contains(59, 300));
     EXPECT_FALSE(c.contains(100, 576));
     // Before the first draw there is no scale to read.
     EXPECT_EQ(MeasurementChart{}.frequencyAt(100), 0);
@@ -119,7 +119,7 @@ TEST(MeasurementChart, DrawsALightGridADarkFrameAndCurvesClippedAtTheFrame) {
     EXPECT_EQ(drawn.second, first + 4);
     const auto green = linesOf(canvas, colors::Green);
     ASSERT_EQ(green.size(), 4u);
-    EXPECT_EQ(green[0].from, (Point{49, c.y(90)}));
+    EXPECT_EQ(green[0].from, (Point{59, c.y(90)}));
     EXPECT_EQ(green[2].from, (Point{901, c.y(90)}));
     // 21 value lines and 31 frequency lines in the light grid, the frame over it.
     const auto grid = linesOf(canvas, frame::chartGridPen().color);

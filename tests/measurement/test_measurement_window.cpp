@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -381,6 +383,40 @@ std::string surfaceTexts(const Form& form) {
     for (const DrawOp& op : form.canvas().list().ops)
         if (const auto* t = std::get_if<draw::Text>(&op)) texts += t->text + "\n";
     return texts;
+}
+
+TEST_F(MeasurementWindow, TheChartsLabelsStandOnTheirBackgroundClearOfTheCurves) {
+    TMessenform& w = open();
+    import(w, "rew_spl.txt", 1);
+    const auto& ops = w.canvas().list().ops;
+    std::vector<const draw::Polyline*> curves;
+    std::optional<Pen> gridPen;
+    for (const DrawOp& op : ops) {
+        if (const auto* p = std::get_if<draw::Polyline>(&op); p && p->pen.width >= 2) curves.push_back(p);
+        if (const auto* l = std::get_if<draw::Line>(&op); l && !gridPen) gridPen = l->pen;
+    }
+    ASSERT_EQ(curves.size() >= 2, true) << "level and phase";
+    ASSERT_TRUE(gridPen);
+    EXPECT_FALSE(curves[0]->pen == *gridPen);
+    EXPECT_NE(curves[0]->pen.color, curves.back()->pen.color) << "level and phase in two colours";
+    const auto crosses = [](Point a, Point b, const Rect& r) {
+        const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
+        for (int i = 0; i <= steps; ++i)
+            if (r.contains({a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps})) return true;
+        return false;
+    };
+    int labels = 0;
+    for (std::size_t i = 1; i < ops.size(); ++i) {
+        const auto* text = std::get_if<draw::Text>(&ops[i]);
+        const auto* fill = std::get_if<draw::FillRect>(&ops[i - 1]);
+        if (!text || text->at.y < w.GroupBox1->top() + w.GroupBox1->height()) continue;
+        ++labels;
+        ASSERT_TRUE(fill) << "\"" << text->text << "\" has no background";
+        for (const draw::Polyline* curve : curves)
+            for (std::size_t k = 1; k < curve->points.size(); ++k)
+                EXPECT_FALSE(crosses(curve->points[k - 1], curve->points[k], fill->rect)) << text->text;
+    }
+    EXPECT_GT(labels, 20);
 }
 
 struct EmptyChartTexts {
