@@ -241,6 +241,15 @@ std::vector<frame::WindowText> Ttspara::captionTable() {
         {Label35, "RMS-Nennleistung Pmax (W)", "max RMS-Power (W)", nullptr, nullptr},
         {Label39, "Herstellerlink", "manuf. link", nullptr, nullptr},
         {Label40, "Datenblattlink", "datasheet link", nullptr, nullptr},
+        // The text edits that turn red say why.
+        {Edit16, nullptr, nullptr, "Hersteller; nötig zum Übernehmen (die ersten 30 Zeichen zählen)",
+         "manufacturer; needed to accept (the first 30 characters count)"},
+        {Edit17, nullptr, nullptr, "Bezeichnung; nötig zum Übernehmen (die ersten 30 Zeichen zählen)",
+         "name; needed to accept (the first 30 characters count)"},
+        {Edit20, nullptr, nullptr, "Name des Zusatzparameters; nicht leer", "name of the extra parameter; not empty"},
+        {Edit21, nullptr, nullptr, "Wert des Zusatzparameters; eine Zahl", "value of the extra parameter; a number"},
+        {Edit22, nullptr, nullptr, "Webadresse des Herstellers oder leer", "manufacturer's web address or empty"},
+        {Edit23, nullptr, nullptr, "Webadresse des Datenblatts oder leer", "datasheet's web address or empty"},
     };
 }
 
@@ -324,6 +333,8 @@ void Ttspara::FormShow(Control&) {
     ComboBox1->setItems(slotItems(english));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText(english ? "import impedance response" : "Import Impedanzmessung");
+    // The starting volume with the language's decimal mark.
+    if (Edit15->text() == "0,5" || Edit15->text() == "0.5") Edit15->setText(localFixed(0.5, 1));
     CalcThieleSmall();
 }
 

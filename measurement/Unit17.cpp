@@ -160,6 +160,8 @@ std::vector<frame::WindowText> TMessenform::captionTable() {
         {GroupBox4, "Mittelung Phase", "average of phase", nullptr, nullptr},
         {RadioButton1, "importierter Verlauf", "imported response", nullptr, nullptr},
         {Label5, "von/bis (Hz)", "from/to (Hz)", nullptr, nullptr},
+        {Edit2, nullptr, nullptr, "Name der gezeigten Kurve, ein Export trägt ihn; nicht leer",
+         "name of the curve shown, an export carries it; not empty"},
         {CheckBox1, nullptr, nullptr, "Import mit Interpolation", "import with interpolation"},
         {CheckBoxPhase, nullptr, nullptr, "zeige und exportiere Phasengang", "show and export phase response"},
         {CheckBox2, nullptr, nullptr, "zeige relativen Frequenzverlauf auf 0dB bezogen",
