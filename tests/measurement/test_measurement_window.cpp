@@ -47,6 +47,12 @@ TEST_F(MeasurementWindow, StartsWithTheImportedCurveAndEveryEmptySlotDisabled) {
         EXPECT_FALSE(b->enabled()) << b->name();
     EXPECT_FALSE(w.ComboBox1->enabled());
     EXPECT_EQ(w.ComboBox1->text(), "exportiere Messung");
+    // The export list opens with all of its twelve targets, without scrolling.
+    EXPECT_EQ(w.ComboBox1->items().size(), 12u);
+    EXPECT_EQ(w.ComboBox1->dropDownCount(), 14);
+    EXPECT_EQ(w.ComboBox1->items()[3], "Frequenzgang 1 (#4)");
+    EXPECT_EQ(w.RadioButton2->caption(), "Frequenzgang 1 (#4)") << "one name for a slot";
+    EXPECT_FALSE(w.Button2->visible()) << "Esc closes, no button shows it";
     EXPECT_EQ(SlotNames[4], "Name");
     // Nothing to show: no grid, no curve.
     for (const DrawOp& op : w.canvas().list().ops) EXPECT_FALSE(std::holds_alternative<draw::Line>(op));
