@@ -212,7 +212,10 @@ bool isCommentLine(const std::string& line) {
 void storeDataLine(ImportedPoints& p, FileFormat format, const std::string& line, long double& sum) {
     const int n = p.lineCount + 1;
     p.lineCount = n;
-    const ColumnFields fields = splitMarkedColumns(markColumns(format, line));
+    // Blanks and TABs at either end stand for no column (a line ending in a TAB keeps its phase).
+    const std::size_t from = line.find_first_not_of(" \t");
+    const std::string trimmed = from == std::string::npos ? "" : line.substr(from, line.find_last_not_of(" \t") - from + 1);
+    const ColumnFields fields = splitMarkedColumns(markColumns(format, trimmed));
     const std::optional<double> f = measuredNumber(fields.frequency);
     const std::optional<double> v = measuredNumber(fields.value);
     const std::optional<double> ph = measuredNumber(fields.phase);

@@ -130,6 +130,14 @@ TEST(MeasurementReader, SkipsALineWhoseValueIsNoNumberAndKeepsThePhaseBeforeATra
     EXPECT_EQ(mapToGrid(p, true).first, FrequencyToIndex(20));
 }
 
+TEST(MeasurementReader, BlanksAtTheEndOfARewOrArtaLineKeepThePhase) {
+    const auto rew = readText("* Freq(Hz) SPL(dB) Phase(degrees)\n20.0 85.0 -12.5 \n30.0 86.0 -13.5\t\n", FileFormat::Rew);
+    EXPECT_EQ(rew.phaseCount, 2);
+    EXPECT_DOUBLE_EQ(rew.phase[1], -12.5);
+    const auto arta = readText("Frequency(Hz) Magnitude(dB)\n  20.0   85.0   -12.5   \n", FileFormat::Arta);
+    EXPECT_EQ(arta.phaseCount, 1);
+}
+
 TEST(MeasurementMapping, ALineOutOfOrderMapsAsTheSortedFile) {
     const auto sorted = readText("100\t10\n200\t20\n300\t30\n400\t40\n", FileFormat::Frd);
     const auto swapped = readText("100\t10\n300\t30\n200\t20\n400\t40\n", FileFormat::Frd);
