@@ -242,8 +242,8 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
 
     // 12: the mapped range.
     if (mapped == 0) {
-        tellNoReadableData(*Label1, "no frequency of the file lies on the program's grid (1 Hz to 100 kHz)",
-                           "keine Frequenz der Datei liegt im Raster des Programms (1 Hz bis 100 kHz)");
+        tellNoReadableData(*Label1, "no point of the program's frequency grid (1 Hz to 100 kHz) lies within the file's frequencies",
+                           "kein Punkt des Frequenzrasters (1 Hz bis 100 kHz) liegt im Frequenzbereich der Datei");
     } else {
         Label1->setCaption((english ? "import done: " : "Import fertig: ") + std::to_string(mapped) +
                            (english ? " points" : " Punkte"));
