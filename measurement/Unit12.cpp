@@ -84,8 +84,10 @@ std::string Ttspara::acceptBlocker() const {
     };
     if (!(i.Re > kTiny)) return reason("type the DC resistance Re", "Gleichstromwiderstand Re eingeben");
     if (!(i.fs >= 10)) return reason("type fs (10 Hz or more)", "fs eingeben (ab 10 Hz)");
-    if (!(r.Qts >= 0.01 && r.Qes >= 0.01)) return reason("peak, f1 and f2 give no Q", "Überhöhung, f1 und f2 ergeben kein Q");
-    if (!(i.dia >= 2 && i.dia <= 100)) return reason("membrane diameter 2 .. 100 cm", "Membrandurchmesser 2 .. 100 cm");
+    if (!(r.Qts >= 0.01 && r.Qes >= 0.01))
+        return reason("peak, f1 and f2 give no Q", "Überhöhung, f1 und f2 ergeben kein Q");
+    if (!(i.dia >= 2 && i.dia <= kLargestDiameter))
+        return reason("membrane diameter 2 .. 100 cm", "Membrandurchmesser 2 .. 100 cm");
     if (!(r.Vas >= 0.01)) return reason("the second measurement gives no Vas", "die Zweitmessung ergibt kein Vas");
     if (!(i.vol > -1000 && i.vol < 1000)) return reason("own volume of the driver", "Eigenvolumen des Chassis");
     if (!(r.Le > kTiny)) return reason("impedance for L above Re", "Impedanz für L über Re");
@@ -93,8 +95,10 @@ std::string Ttspara::acceptBlocker() const {
     if (Manufacturer.empty()) return reason("manufacturer", "Hersteller");
     if (DriverName.empty()) return reason("name", "Bezeichnung");
     if (!ExtraValid) return reason("extra parameter: name and number", "Zusatzparameter: Name und Zahl");
-    if (!ManuLinkValid) return reason("manufacturer link: a web address or empty", "Herstellerlink: Webadresse oder leer");
-    if (!DataLinkValid) return reason("datasheet link: a web address or empty", "Datenblattlink: Webadresse oder leer");
+    if (!ManuLinkValid)
+        return reason("manufacturer link: a web address or empty", "Herstellerlink: Webadresse oder leer");
+    if (!DataLinkValid)
+        return reason("datasheet link: a web address or empty", "Datenblattlink: Webadresse oder leer");
     if (!allFinite(i, r)) return reason("a value too large to compute with", "ein Wert zu groß zum Rechnen");
     return "";
 }
@@ -262,7 +266,8 @@ void Ttspara::applyRangeHints(bool english) {
         {Edit5, &kRelation, {"über fs", "above fs"}},
         {Edit6, &kInductanceFrequency},
         {Edit7, &kRelation, {"über Re", "above Re"}},
-        {Edit8, &kMembraneArea, {"höchstens 100 cm; Membranfläche daraus", "at most 100 cm; the membrane area it gives"}},
+        {Edit8, &kMembraneArea,
+         {"höchstens 100 cm; Membranfläche daraus", "at most 100 cm; the membrane area it gives"}},
         {Edit9, &kAddedMassFs,
          {"im Gehäuse über fs, mit Zusatzmasse unter fs", "in the closed box above fs, with added mass below fs"}},
         {Edit10, &kAddedMass},

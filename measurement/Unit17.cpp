@@ -180,8 +180,10 @@ void TMessenform::applyRangeHints(bool english) {
         {Edit1, &kLevelRange, {"Bezugspegel", "reference level"}},
         {Edit3, &kLevelRange,
          {"dB-Korrekturwert (nur für Mikrofonmessungen)", "add dB value for correction (SPL only)"}},
-        {Edit4, &kLimitRange, {"untere Grenze der gezeigten Kurve, unter der oberen", "lower limit of the curve shown, below the upper"}},
-        {Edit5, &kLimitRange, {"obere Grenze der gezeigten Kurve, über der unteren", "upper limit of the curve shown, above the lower"}},
+        {Edit4, &kLimitRange,
+         {"untere Grenze der gezeigten Kurve, unter der oberen", "lower limit of the curve shown, below the upper"}},
+        {Edit5, &kLimitRange,
+         {"obere Grenze der gezeigten Kurve, über der unteren", "upper limit of the curve shown, above the lower"}},
     };
     frame::applyRangeHints(hints, english);
 }

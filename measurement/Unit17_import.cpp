@@ -51,7 +51,8 @@ std::string filterItem(FileFormat format) {
 
 /// Why a file gave no points in the chosen format, English and German: what
 /// the format needs and, where the file tells, which filter item fits it.
-std::pair<std::string, std::string> whyNoData(const ImportedPoints& p, FileFormat format, const std::string& fileName) {
+std::pair<std::string, std::string> whyNoData(const ImportedPoints& p, FileFormat format,
+                                              const std::string& fileName) {
     std::string en, de;
     if (format == FileFormat::Rew && !p.headerFound) {
         en = "no REW column title \"* Freq(Hz)\" in the first 24 lines";
@@ -218,13 +219,14 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
                       rangeText(p.frequencyCount, p.lowestFrequency, 1, p.highestFrequency, 0) + " Hz" +
                       counted(p.frequencyCount));
     const bool impedance = p.kind == KindImpedance;
-    const std::string valueName = impedance ? (english ? "Impedance: " : "Impedanz: ") : (english ? "Level: " : "Pegel: ");
+    const std::string valueName =
+        impedance ? (english ? "Impedance: " : "Impedanz: ") : (english ? "Level: " : "Pegel: ");
     const std::string unit = impedance ? " Ohm" : p.kind == KindResponse ? " dB" : "";
     ListBox1->addItem(valueName + rangeText(p.valueCount, p.minLevel, 1, p.maxLevel, 1) + unit +
                       (english ? " avg: " : " Mittel: ") + (p.valueCount > 0 ? localFixed(p.meanLevel, 1) : "-") +
                       unit + counted(p.valueCount));
-    ListBox1->addItem("Phase: " + rangeText(p.phaseCount, p.minPhase, 1, p.maxPhase, 1) + (p.phaseCount > 0 ? "°" : "") +
-                      counted(p.phaseCount));
+    ListBox1->addItem("Phase: " + rangeText(p.phaseCount, p.minPhase, 1, p.maxPhase, 1) +
+                      (p.phaseCount > 0 ? "°" : "") + counted(p.phaseCount));
 
     // 9: offset and correction of the new curve.
     Edit1->setText(p.kind == KindResponse ? formatFixed(p.maxLevel, 1) : "0");
@@ -242,7 +244,9 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
 
     // 12: the mapped range.
     if (mapped == 0) {
-        tellNoReadableData(*Label1, "no point of the program's frequency grid (1 Hz to 100 kHz) lies within the file's frequencies",
+        tellNoReadableData(*Label1,
+                           "no point of the program's frequency grid (1 Hz to 100 kHz) lies within the file's "
+                           "frequencies",
                            "kein Punkt des Frequenzrasters (1 Hz bis 100 kHz) liegt im Frequenzbereich der Datei");
     } else {
         Label1->setCaption((english ? "import done: " : "Import fertig: ") + std::to_string(mapped) +

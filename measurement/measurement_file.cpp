@@ -214,7 +214,8 @@ void storeDataLine(ImportedPoints& p, FileFormat format, const std::string& line
     p.lineCount = n;
     // Blanks and TABs at either end stand for no column (a line ending in a TAB keeps its phase).
     const std::size_t from = line.find_first_not_of(" \t");
-    const std::string trimmed = from == std::string::npos ? "" : line.substr(from, line.find_last_not_of(" \t") - from + 1);
+    const std::string trimmed =
+        from == std::string::npos ? "" : line.substr(from, line.find_last_not_of(" \t") - from + 1);
     const ColumnFields fields = splitMarkedColumns(markColumns(format, trimmed));
     const std::optional<double> f = measuredNumber(fields.frequency);
     const std::optional<double> v = measuredNumber(fields.value);

@@ -131,7 +131,8 @@ TEST(MeasurementReader, SkipsALineWhoseValueIsNoNumberAndKeepsThePhaseBeforeATra
 }
 
 TEST(MeasurementReader, BlanksAtTheEndOfARewOrArtaLineKeepThePhase) {
-    const auto rew = readText("* Freq(Hz) SPL(dB) Phase(degrees)\n20.0 85.0 -12.5 \n30.0 86.0 -13.5\t\n", FileFormat::Rew);
+    const auto rew =
+        readText("* Freq(Hz) SPL(dB) Phase(degrees)\n20.0 85.0 -12.5 \n30.0 86.0 -13.5\t\n", FileFormat::Rew);
     EXPECT_EQ(rew.phaseCount, 2);
     EXPECT_DOUBLE_EQ(rew.phase[1], -12.5);
     const auto arta = readText("Frequency(Hz) Magnitude(dB)\n  20.0   85.0   -12.5   \n", FileFormat::Arta);

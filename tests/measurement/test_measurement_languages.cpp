@@ -53,7 +53,8 @@ public:
             // "100,000" and "100.000" are thousands, no decimal mark.
             for (const char* thousands : {"100,000", "100.000"})
                 for (std::size_t at; (at = text.find(thousands)) != std::string::npos;) text.erase(at, 7);
-            for (const char* word : c.otherWords) EXPECT_EQ(text.find(word), std::string::npos) << form.name() << ": " << text;
+            for (const char* word : c.otherWords)
+                EXPECT_EQ(text.find(word), std::string::npos) << form.name() << ": " << text;
             EXPECT_FALSE(std::regex_search(text, otherNumber)) << form.name() << ": " << text;
         }
     }
