@@ -23,13 +23,6 @@ int slotOfDisplayChoice(int choice) {
 
 int kindOfSlot(int k) { return k <= 3 ? 2 : 1; }
 
-std::string measurementSlotName(int k, bool english) {
-    const bool impedance = k <= 3;
-    const std::string n = std::to_string(impedance ? k : k - 3);
-    const char* word = impedance ? (english ? "impedance " : "Impedanz ") : (english ? "response " : "Frequenzgang ");
-    return word + n + " (#" + std::to_string(k) + ")";
-}
-
 std::string emptySlotText(int k, bool english) {
     return english ? measurementSlotName(k, true) +
                          " is empty - import a measurement first (Loudspeaker > measurement import)"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/slot_names.h"
 #include "core/types.h"
 
 namespace measurement {
@@ -36,9 +37,6 @@ int slotOfDisplayChoice(int choice);
 /// The kind of curve slot k holds: impedance for 1..3, response for 4..6.
 int kindOfSlot(int k);
 
-/// A slot's name as every measurement window shows it: "impedance 1 (#1)",
-/// "response 1 (#4)" (German "Impedanz 1 (#1)", "Frequenzgang 1 (#4)").
-std::string measurementSlotName(int k, bool english);
 /// The message for an empty impedance or response slot: which one, and how to fill it.
 std::string emptySlotText(int k, bool english);
 
