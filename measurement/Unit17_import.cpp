@@ -190,6 +190,13 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
     }
     FilePoints = std::move(*read);
     const ImportedPoints& p = FilePoints;
+    // FRD and ZMA take every file: the kind follows the filter, so a file that looks like another format says so.
+    if (const std::optional<FileFormat> guess = guessMeasurementFormat(p.headLines, fileName);
+        !headed && guess && *guess != format)
+        frame::tell(std::string("read as ") + formatName(format) + ", but the file looks like a " +
+                        formatName(*guess) + " file: choose " + filterItem(*guess) + " if it is one",
+                    std::string("als ") + formatName(format) + " gelesen, die Datei sieht aber wie eine " +
+                        formatName(*guess) + "-Datei aus: " + filterItem(*guess) + " wählen, wenn sie eine ist");
     Working.kind = p.kind;
     Working.minLevel = p.minLevel;
     Working.maxLevel = p.maxLevel;

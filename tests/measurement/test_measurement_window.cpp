@@ -180,6 +180,16 @@ TEST_F(MeasurementWindow, AFileWithoutReadableDataSaysWhatWasExpectedAndWhatFits
                                                    "file? choose \"REW (*.txt)\""});
 }
 
+TEST_F(MeasurementWindow, AFileReadThroughAnotherFormatsFilterSaysWhichFits) {
+    TMessenform& w = open();
+    import(w, "woofer.zma", 3);   // an impedance through the FRD filter
+    EXPECT_EQ(messages(), std::vector<std::string>{"als FRD gelesen, die Datei sieht aber wie eine ZMA-Datei aus: "
+                                                   "\"ZMA (*.zma)\" wählen, wenn sie eine ist"});
+    EXPECT_TRUE(w.Working.valid);
+    import(w, "woofer.zma", 4);
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(MeasurementWindow, ACommentLineTakesNothingFromTheFileBefore) {
     TMessenform& w = open();
     import(w, "rew_spl.txt", 1);
