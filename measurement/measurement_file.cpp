@@ -295,14 +295,15 @@ std::optional<ImportedPoints> readMeasurementFile(const std::string& path, FileF
 
 std::optional<FileFormat> guessMeasurementFormat(const std::vector<std::string>& headLines,
                                                  const std::string& fileName) {
-    for (std::size_t i = 0; i < headLines.size() && i < 24; ++i) {
-        if (headLines[i].rfind(kRewHeader.title, 0) == 0) return FileFormat::Rew;
-        if (i < 20 && headLines[i].rfind(kArtaHeader.title, 0) == 0) return FileFormat::Arta;
-    }
+    // The extension of an FRD or ZMA file first: their comment lines may well name the columns.
     std::string extension = std::filesystem::u8path(fileName).extension().string();
     for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (extension == ".frd") return FileFormat::Frd;
     if (extension == ".zma") return FileFormat::Zma;
+    for (std::size_t i = 0; i < headLines.size() && i < 24; ++i) {
+        if (headLines[i].rfind(kRewHeader.title, 0) == 0) return FileFormat::Rew;
+        if (i < 20 && headLines[i].rfind(kArtaHeader.title, 0) == 0) return FileFormat::Arta;
+    }
     return std::nullopt;
 }
 

@@ -103,9 +103,9 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
 /// The same from a file; nothing when it cannot be opened.
 std::optional<ImportedPoints> readMeasurementFile(const std::string& path, FileFormat format, int divider);
 
-/// The format a file looks like: a REW column title ("* Freq(Hz)" opening
-/// one of the first 24 lines), an ARTA one ("Frequency(Hz)" in the first
-/// 20), else the name's extension ".frd" or ".zma"; nothing when it cannot tell.
+/// The format a file looks like: the name's extension ".frd" or ".zma", else
+/// a REW column title ("* Freq(Hz)" opening one of the first 24 lines) or an
+/// ARTA one ("Frequency(Hz)" in the first 20); nothing when it cannot tell.
 std::optional<FileFormat> guessMeasurementFormat(const std::vector<std::string>& headLines,
                                                  const std::string& fileName);
 

@@ -193,6 +193,8 @@ TEST(MeasurementFileGuess, TellsTheFormatAFileLooksLike) {
     EXPECT_EQ(guessMeasurementFormat({"10 5 3"}, "/m/w.ZMA"), FileFormat::Zma);
     EXPECT_EQ(guessMeasurementFormat({"10 5 3"}, "w.frd"), FileFormat::Frd);
     EXPECT_FALSE(guessMeasurementFormat({"10 5 3"}, "w.txt"));
+    // An FRD or ZMA file's comment may name its columns as a REW export does.
+    EXPECT_EQ(guessMeasurementFormat({"* Freq(Hz) Z(Ohm)"}, "w.zma"), FileFormat::Zma);
 }
 
 TEST(MeasurementReader, ReadsARewExportWhoseTitleStandsInLine13) {
