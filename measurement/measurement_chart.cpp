@@ -175,12 +175,18 @@ std::pair<int, int> drawMeasurementChart(Canvas& canvas, const MeasurementChart&
     // The light value grid; the unit stands beside the top label.
     canvas.pen = frame::chartGridPen();
     const int step = valueGridStep(chart.valueRange);
+    // Labels on every grid line while they fit above each other, else on every second or third.
+    int labelStep = step;
+    while (labelStep * chart.yScale < canvas.textHeight("0") + 3 && labelStep < chart.valueRange) labelStep += step;
+    // The highest grid line: it carries the unit.
+    const int topLine = chart.valueTop - ((chart.valueTop % step) + step) % step;
     for (int i = chart.valueTop - chart.valueRange; i <= chart.valueTop; ++i) {
         if (i % step != 0) continue;
         canvas.moveTo(left, chart.y(i));
         canvas.lineTo(right, chart.y(i));
+        if ((topLine - i) % labelStep != 0) continue;
         std::string text = std::to_string(i);
-        if (i + step > chart.valueTop && curve.unit && *curve.unit) text += std::string(" ") + curve.unit;
+        if (i == topLine && curve.unit && *curve.unit) text += std::string(" ") + curve.unit;
         // Right-aligned left of the frame; the lowest stays above the frequency labels.
         const int textY = std::min(chart.y(i) - 5, bottom - canvas.textHeight(text) + 2);
         texts.add(canvas, left - 4 - canvas.textWidth(text), textY, text, 1);

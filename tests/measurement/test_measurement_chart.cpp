@@ -185,6 +185,24 @@ TEST(MeasurementChart, BreaksThePhaseAtAWrapInsteadOfDrawingAVerticalLine) {
             EXPECT_LT(std::abs(piece.points[k].y - piece.points[k - 1].y), 100) << "no line across the chart";
 }
 
+TEST(MeasurementChart, ValueLabelsOnAShortChartStandOnEverySecondLineAndStayInPlace) {
+    const frame::ChartMargins margins{20, 25, 20, 3};
+    const MeasurementView& view = measurementView(true);
+    const MeasurementChart c = measurementChartGeometry(920, 420, 222, margins, view, ValueRange{100, 120});
+    ChartCurve curve;
+    curve.unit = "dB";
+    Canvas canvas;
+    canvas.clear(colors::White, 920, 420);
+    drawMeasurementChart(canvas, c, view, margins, curve);
+    std::vector<int> ys;
+    for (const DrawOp& op : canvas.list().ops)
+        if (const auto* text = std::get_if<draw::Text>(&op); text && text->at.x + canvas.textWidth(text->text) < 60)
+            ys.push_back(text->at.y);
+    ASSERT_GE(ys.size(), 5u);
+    for (std::size_t k = 1; k < ys.size(); ++k) EXPECT_GE(ys[k - 1] - ys[k], canvas.textHeight("0")) << k;
+    EXPECT_EQ(ys.back(), c.y(100) - 5) << "the top label with its unit on its line";
+}
+
 TEST(MeasurementChart, FrequencyLabelsNeverRunIntoEachOther) {
     const frame::ChartMargins margins{20, 25, 20, 3};
     for (bool full : {false, true}) {
