@@ -117,6 +117,11 @@ TChassisform::TChassisform() : Form("Chassisform"), Frame(*this, kDriverRow) {
     connectHandlers();
     ReceiveHandOver = frame::driverVolumeToDriverWindow.provide(
         [this](const frame::DriverOwnVolume& v) { Edit8->setText(v.text); });
+    ReceiveCurrentDriver = frame::currentDriverToDriverWindow.provide([this] {
+        if (!visible()) return;
+        showEntry(entryOfDriver(CurrentDriver));
+        CalcDriver();
+    });
     CalcDriver();
 }
 

@@ -79,6 +79,8 @@ public:
     frame::WindowFrame Frame;
     /// The displacement tool's volume into Edit8, registered while the window exists.
     frame::HandOver<void(const frame::DriverOwnVolume&)>::Registration ReceiveHandOver;
+    /// A driver accepted elsewhere, shown while the window is open.
+    frame::HandOver<void()>::Registration ReceiveCurrentDriver;
 
     // Handlers.
     void FormShow(platform::Control& sender);

@@ -131,4 +131,7 @@ struct FilterChainListing {
 /// Into the main window's chain list and its maximum label.
 extern HandOver<void(const FilterChainListing&)> filterChainListed;
 
+/// A new current driver (the parameter window's accept): an open driver window shows it.
+extern HandOver<void()> currentDriverToDriverWindow;
+
 }  // namespace frame

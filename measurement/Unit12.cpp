@@ -1,9 +1,12 @@
 #include "measurement/Unit12.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "frame/range_rules.h"
 #include "measurement/Unit17.h"
+#include "measurement/measurement_slots.h"
 
 using namespace platform;
 using namespace measurement;
@@ -19,6 +22,17 @@ const frame::WindowRow kTsparaRow{
     frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly};
 
 constexpr double kTiny = 1e-11;
+/// The largest membrane diameter accept takes, cm.
+constexpr double kLargestDiameter = 100;
+
+/// Every value accept stores or the driver file writes is a finite number
+/// (a huge input can make one infinite or not a number).
+bool allFinite(const TspInputs& i, const TspResults& r) {
+    for (double v : {i.Re, i.fs, i.rms, i.dia, i.vol, r.Qts, r.Qes, r.Qms, r.Vas, r.Le, r.SPL, r.eff, r.nominal, r.Sd,
+                     r.Bl, r.Mms, r.Cms, r.Rms, r.Cmes, r.EBP})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
 
 /// The number of an edit; 0 for a text that is no number.
 double valueOf(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : 0; }
@@ -47,6 +61,48 @@ constexpr frame::RangeRule kRelation{};
 
 }  // namespace
 
+namespace {
+
+/// The fill list: impedance slots 1..3 as free-air measurement, then as the second measurement.
+std::vector<std::string> slotItems(bool english) {
+    std::vector<std::string> items;
+    for (const char* use : {english ? " free air" : " Freiluft", english ? " for 2nd meas." : " Zweitmessung"})
+        for (int k = 1; k <= 3; ++k) items.push_back(measurementSlotName(k, english) + use);
+    return items;
+}
+
+}  // namespace
+
+bool Ttspara::isEmptyLink(const std::string& link) { return link.empty() || link == "http://" || link == "https://"; }
+
+std::string Ttspara::acceptBlocker() const {
+    const bool en = isEnglish();
+    const TspInputs& i = In;
+    const TspResults& r = Out;
+    const auto reason = [en](const char* english, const char* german) {
+        return std::string(en ? " - first: " : " - zuerst: ") + (en ? english : german);
+    };
+    if (!(i.Re > kTiny)) return reason("type the DC resistance Re", "Gleichstromwiderstand Re eingeben");
+    if (!(i.fs >= 10)) return reason("type fs (10 Hz or more)", "fs eingeben (ab 10 Hz)");
+    if (!(r.Qts >= 0.01 && r.Qes >= 0.01))
+        return reason("peak, f1 and f2 give no Q", "Überhöhung, f1 und f2 ergeben kein Q");
+    if (!(i.dia >= 2 && i.dia <= kLargestDiameter))
+        return reason("membrane diameter 2 .. 100 cm", "Membrandurchmesser 2 .. 100 cm");
+    if (!(r.Vas >= 0.01)) return reason("the second measurement gives no Vas", "die Zweitmessung ergibt kein Vas");
+    if (!(i.vol > -1000 && i.vol < 1000)) return reason("own volume of the driver", "Eigenvolumen des Chassis");
+    if (!(r.Le > kTiny)) return reason("impedance for L above Re", "Impedanz für L über Re");
+    if (!(i.rms > kTiny)) return reason("RMS power", "RMS-Nennleistung");
+    if (Manufacturer.empty()) return reason("manufacturer", "Hersteller");
+    if (DriverName.empty()) return reason("name", "Bezeichnung");
+    if (!ExtraValid) return reason("extra parameter: name and number", "Zusatzparameter: Name und Zahl");
+    if (!ManuLinkValid)
+        return reason("manufacturer link: a web address or empty", "Herstellerlink: Webadresse oder leer");
+    if (!DataLinkValid)
+        return reason("datasheet link: a web address or empty", "Datenblattlink: Webadresse oder leer");
+    if (!allFinite(i, r)) return reason("a value too large to compute with", "ein Wert zu groß zum Rechnen");
+    return "";
+}
+
 Ttspara::Ttspara() : Form("tspara"), Frame(*this, kTsparaRow) {
     createControls();
     createButtons();
@@ -60,6 +116,7 @@ Ttspara::Ttspara() : Form("tspara"), Frame(*this, kTsparaRow) {
 
 void Ttspara::createControls() {
     setClientSize(900, 470);
+    setBorderStyle(FormBorder::Single);   // a form without a chart: nothing would follow a larger window
     setHelpContext(37);
     setCaption("Ermittlung der Thiele-Small-Parameter");
     constexpr int kEdit = 206;   // the edits of the left column
@@ -143,7 +200,7 @@ void Ttspara::createButtons() {
     const ButtonPlace buttons[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Ok},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
+        {&SpeedButton5, "SpeedButton5", Glyph::Save},  {&SpeedButton6, "SpeedButton6", Glyph::Right},
     };
     buttonRow(buttons, 8, 8);
     SpeedButton2->setEnabled(false);
@@ -152,10 +209,8 @@ void Ttspara::createButtons() {
     Button1->setBounds(218, 14, 24, 24);
     Button1->setCaption("-");
     Button1->setCancel(true);
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 296, 14, 220,
-                         {"Imp.Messung 1 Freiluft", "Imp.Messung 2 Freiluft", "Imp.Messung 3 Freiluft",
-                          "Imp.gang 1 Zweitmessung", "Imp.gang 2 Zweitmessung", "Imp.gang 3 Zweitmessung"},
-                         -1, ComboStyle::DropDown);
+    Button1->setVisible(false);   // Esc still closes
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 296, 14, 220, slotItems(false), -1, ComboStyle::DropDown);
     ComboBox1->setText("Import Impedanzmessung");
 }
 
@@ -169,11 +224,10 @@ std::vector<frame::WindowText> Ttspara::captionTable() {
         {RadioButton2, "Bestimmung über &Volumen", "closed &volume method", nullptr, nullptr},
         {SpeedButton1, nullptr, nullptr, "Fenster schließen ohne Werte zu speichern",
          "close window without saving values"},
-        {SpeedButton2, nullptr, nullptr, "Werte übernehmen", "accept and use values"},
         {SpeedButton3, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton5, nullptr, nullptr, "Daten in Datei speichern", "save values to file"},
-        {SpeedButton6, nullptr, nullptr, "Messdatenimport aufrufen", "call module to import measurements"},
+        {SpeedButton6, nullptr, nullptr, "Fenster Messdatenimport öffnen", "open the measurement import window"},
+        {CheckBox1, "Zusatzparameter", "extra parameter", nullptr, nullptr},
         {Label1, "DC-Widerstand R (Ohm) ", "DC resistance R (Ohm) ", nullptr, nullptr},
         {Label2, "Freiluftresonanz fs (Hz)", "free air res. frequ.(Hz)", nullptr, nullptr},
         {Label3, "Überhöhung (Ohm)", "peak impedance (ohms)", nullptr, nullptr},
@@ -181,16 +235,25 @@ std::vector<frame::WindowText> Ttspara::captionTable() {
         {Label7, "Impedanz für L (Ohm)", "impedance for L (ohm)", nullptr, nullptr},
         {Label8, "Membrandurchmesser (cm)", "membrane diameter (cm)", nullptr, nullptr},
         {Label9, "neue Resonanzfrequenz (Hz)", "new resonance frequ. (Hz)", nullptr, nullptr},
-        {Label10, "Zusatzmasse m* (g)", "additional mass m* (gramms)", nullptr, nullptr},
+        {Label10, "Zusatzmasse m* (g)", "additional mass m* (grams)", nullptr, nullptr},
         {Label11, "geschlossenes Volumen (l)", "closed box volume (liter) ", nullptr, nullptr},
         {Label12, "Überhöhung im Gehäuse (Ohm)", "peak imp. in closed box (ohms)", nullptr, nullptr},
         {Label30, "Eigenvolumen des Chassis (l)", "displacement of speaker (l)", nullptr, nullptr},
-        {Label31, "Hersteller", "manufactor", nullptr, nullptr},
+        {Label31, "Hersteller", "manufacturer", nullptr, nullptr},
         {Label32, "Bezeichnung", "name", nullptr, nullptr},
         {Label34, "Kommentar", "comment", nullptr, nullptr},
         {Label35, "RMS-Nennleistung Pmax (W)", "max RMS-Power (W)", nullptr, nullptr},
         {Label39, "Herstellerlink", "manuf. link", nullptr, nullptr},
         {Label40, "Datenblattlink", "datasheet link", nullptr, nullptr},
+        // The text edits that turn red say why.
+        {Edit16, nullptr, nullptr, "Hersteller; nötig zum Übernehmen (die ersten 30 Zeichen zählen)",
+         "manufacturer; needed to accept (the first 30 characters count)"},
+        {Edit17, nullptr, nullptr, "Bezeichnung; nötig zum Übernehmen (die ersten 30 Zeichen zählen)",
+         "name; needed to accept (the first 30 characters count)"},
+        {Edit20, nullptr, nullptr, "Name des Zusatzparameters; nicht leer", "name of the extra parameter; not empty"},
+        {Edit21, nullptr, nullptr, "Wert des Zusatzparameters; eine Zahl", "value of the extra parameter; a number"},
+        {Edit22, nullptr, nullptr, "Webadresse des Herstellers oder leer", "manufacturer's web address or empty"},
+        {Edit23, nullptr, nullptr, "Webadresse des Datenblatts oder leer", "datasheet's web address or empty"},
     };
 }
 
@@ -203,7 +266,8 @@ void Ttspara::applyRangeHints(bool english) {
         {Edit5, &kRelation, {"über fs", "above fs"}},
         {Edit6, &kInductanceFrequency},
         {Edit7, &kRelation, {"über Re", "above Re"}},
-        {Edit8, &kMembraneArea, {"Membranfläche daraus", "the membrane area it gives"}},
+        {Edit8, &kMembraneArea,
+         {"höchstens 100 cm; Membranfläche daraus", "at most 100 cm; the membrane area it gives"}},
         {Edit9, &kAddedMassFs,
          {"im Gehäuse über fs, mit Zusatzmasse unter fs", "in the closed box above fs, with added mass below fs"}},
         {Edit10, &kAddedMass},
@@ -221,12 +285,21 @@ void Ttspara::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
     applyRangeHints(false);
+    applyAcceptHints();
 }
 
 void Ttspara::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
     applyRangeHints(true);
+    applyAcceptHints();
+}
+
+void Ttspara::applyAcceptHints() {
+    const bool en = isEnglish();
+    const std::string missing = SpeedButton2->enabled() ? "" : acceptBlocker();
+    SpeedButton2->setHint((en ? "accept and use values" : "Werte übernehmen") + missing);
+    SpeedButton5->setHint((en ? "save values to file" : "Daten in Datei speichern") + missing);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -262,15 +335,11 @@ void Ttspara::connectHandlers() {
 
 void Ttspara::FormShow(Control&) {
     const bool english = isEnglish();
-    if (english)
-        ComboBox1->setItems({"imp. meas. 1 free air", "imp. meas. 2 free air", "imp. meas. 3 free air",
-                             "imp. resp. 1 for 2nd meas.", "imp. resp. 2 for 2nd meas.",
-                             "imp. resp. 3 for 2nd meas."});
-    else
-        ComboBox1->setItems({"Imp.Messung 1 Freiluft", "Imp.Messung 2 Freiluft", "Imp.Messung 3 Freiluft",
-                             "Imp.gang 1 Zweitmessung", "Imp.gang 2 Zweitmessung", "Imp.gang 3 Zweitmessung"});
+    ComboBox1->setItems(slotItems(english));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText(english ? "import impedance response" : "Import Impedanzmessung");
+    // The starting volume with the language's decimal mark.
+    if (Edit15->text() == "0,5" || Edit15->text() == "0.5") Edit15->setText(localFixed(0.5, 1));
     CalcThieleSmall();
 }
 
@@ -292,14 +361,7 @@ void Ttspara::Edit5Change(Control&) {
 
 void Ttspara::Edit8Change(Control&) {
     In.dia = valueOf(*Edit8);
-    if (In.dia >= 2) {
-        const double sd = membraneArea(In.dia);
-        Label15->setCaption(isEnglish() ? "membrane surface Sd=" + num(sd, 1) + " sqcm"
-                                        : "Membranfläche Sd=" + num(sd, 1) + " cm²");
-    } else {
-        In.dia = 0;
-        Label15->setCaption("Sd");
-    }
+    if (In.dia < 2) In.dia = 0;
     CalcThieleSmall();
 }
 
@@ -371,7 +433,7 @@ void Ttspara::CalcThieleSmall() {
     colour(*Edit19, kPower, i.rms);
     if (i.Re > kTiny) {
         Label29->setCaption(pick("coil resistance Re=", "Gleichstromwiderstand Re=") + num(i.Re, 2) + " Ohm");
-        Label27->setCaption(pick("impedance Z ca ", "Impedanz Z ca. ") + num(r.nominal, 0) + " Ohm");
+        Label27->setCaption(pick("impedance Z approx. ", "Impedanz Z ca. ") + num(r.nominal, 0) + " Ohm");
     } else {
         Label29->setCaption("Re");
         Label27->setCaption("Z");
@@ -388,8 +450,8 @@ void Ttspara::CalcThieleSmall() {
     }
     // 7, 8. The inductance.
     colour(*Edit6, kInductanceFrequency, i.fL);
-    colour(*Edit7, !(i.ZL > i.Re));
-    Label28->setCaption(r.leMeasured ? pick("coil inductivity Le =", "Chassisinduktivität Le =") + num(r.Le, 0) + " uH"
+    colour(*Edit7, !(i.ZL > i.Re) || (r.leMeasured && !std::isfinite(r.Le)));
+    Label28->setCaption(r.leMeasured ? pick("coil inductance Le =", "Chassisinduktivität Le =") + num(r.Le, 0) + " µH"
                                      : "Le");
     // 9, 10.
     colour(*Edit15, kOwnVolume, i.vol);
@@ -399,7 +461,7 @@ void Ttspara::CalcThieleSmall() {
     if (r.qValid) {
         Label23->setCaption(pick("total Quality Qts=", "Gesamtgüte Qts=") + num(r.Qts, 3));
         Label19->setCaption(pick("mech. Quality Qms=", "mech. Güte Qms=") + num(r.Qms, 3));
-        Label24->setCaption(pick("elektr. Quality Qes=", "elektr. Güte Qes=") + num(r.Qes, 3));
+        Label24->setCaption(pick("electr. Quality Qes=", "elektr. Güte Qes=") + num(r.Qes, 3));
         Label38->setCaption(pick("calc. value fs(f1,f2)= ", "Rechenwert fs(f1,f2)= ") + num(r.fsMean, 1) + " Hz: " +
                             num(r.deviation, 1) + "%");
     } else {
@@ -410,14 +472,18 @@ void Ttspara::CalcThieleSmall() {
     }
     // 12. EBP and Cmes.
     if (r.ebpValid) {
-        Label22->setCaption(pick("eff. bandwith product EBP=", "Bandbreiteprodukt EBP=") + num(r.EBP, 1) + " Hz");
-        Label20->setCaption(pick("elektr. capacity Cmes=", "elektr. Kapazität Cmes=") + num(r.Cmes, 1) + " µF");
+        Label22->setCaption(pick("eff. bandwidth product EBP=", "Bandbreiteprodukt EBP=") + num(r.EBP, 1) + " Hz");
+        Label20->setCaption(pick("electr. capacitance Cmes=", "elektr. Kapazität Cmes=") + num(r.Cmes, 1) + " µF");
     } else {
         Label22->setCaption("EBP");
         Label20->setCaption("Cmes");
     }
-    // 13.
-    colour(*Edit8, kMembraneArea, r.Sd);
+    // 13. The membrane area, in the window's language whenever it is recomputed.
+    const bool diameterValid = i.dia >= 2 && i.dia <= kLargestDiameter;
+    Label15->setCaption(diameterValid ? pick("membrane surface Sd=", "Membranfläche Sd=") +
+                                            num(membraneArea(i.dia), 1) + " cm²"
+                                      : "Sd");
+    colour(*Edit8, kMembraneArea, r.Sd, i.dia <= kLargestDiameter);
     // 14, 15. The second measurement by its method.
     const bool closed = RadioButton2->checked();
     for (Control* c : {static_cast<Control*>(Edit11), static_cast<Control*>(Edit12), static_cast<Control*>(Edit13),
@@ -436,11 +502,11 @@ void Ttspara::CalcThieleSmall() {
         CalcClosedBoxMethod();
     }
     // 16..18.
-    Label21->setCaption(r.blValid ? pick("magnet constant Bxl=", "Wandlerfaktor Bxl=") + num(r.Bl, 2) + " N/A"
+    Label21->setCaption(r.blValid ? pick("magnet constant Bxl=", "Wandlerfaktor Bxl=") + num(r.Bl, 2) + " T·m"
                                   : "Bxl");
     if (r.splValid) {
         Label13->setCaption("SPL = " + num(r.SPL, 1) + " dB/1W1m");
-        Label36->setCaption(pick("Effiency ", "Wirkungsgrad ") + num(r.eff, 1) + " %");
+        Label36->setCaption(pick("efficiency ", "Wirkungsgrad ") + num(r.eff, 1) + " %");
     } else {
         Label13->setCaption("SPL");
         Label36->setCaption("%");
@@ -453,17 +519,18 @@ void Ttspara::CalcThieleSmall() {
                                       : "Cms");
     // 19, 20. The extra parameter and the links.
     ExtraValid = !CheckBox1->checked() || (!Edit20->text().empty() && IsNumberText(Edit21->text()));
-    ManuLinkValid = Edit22->text().empty() || LooksLikeUrl(Edit22->text());
-    DataLinkValid = Edit23->text().empty() || LooksLikeUrl(Edit23->text());
+    ManuLinkValid = isEmptyLink(Edit22->text()) || LooksLikeUrl(Edit22->text());
+    DataLinkValid = isEmptyLink(Edit23->text()) || LooksLikeUrl(Edit23->text());
     colour(*Edit22, !ManuLinkValid);
     colour(*Edit23, !DataLinkValid);
     // 21. Accept and save.
     const bool complete = i.Re > kTiny && i.fs >= 10 && r.Qts >= 0.01 && r.Qes >= 0.01 && r.Vas >= 0.01 &&
-                          i.vol > -1000 && i.vol < 1000 && i.dia >= 2 && i.dia <= 100 && r.Le > kTiny &&
-                          i.rms > kTiny && !Manufacturer.empty() && !DriverName.empty() && ExtraValid &&
-                          ManuLinkValid && DataLinkValid;
+                          i.vol > -1000 && i.vol < 1000 && i.dia >= 2 && i.dia <= kLargestDiameter &&
+                          r.Le > kTiny && i.rms > kTiny && !Manufacturer.empty() && !DriverName.empty() &&
+                          ExtraValid && ManuLinkValid && DataLinkValid && allFinite(i, r);
     SpeedButton2->setEnabled(complete);
     SpeedButton5->setEnabled(complete);
+    applyAcceptHints();
     // 22. Rms.
     Label33->setCaption(r.rmsValid ? pick("mech. resistance Rms=", "mech. Verluste Rms=") + num(r.Rms, 2) + " kg/s"
                                    : "Rms ");

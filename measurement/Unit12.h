@@ -25,7 +25,7 @@ public:
     platform::SpeedButton* SpeedButton3;   ///< print the window
     platform::SpeedButton* SpeedButton4;   ///< help
     platform::SpeedButton* SpeedButton5;   ///< save as a driver file
-    platform::SpeedButton* SpeedButton6;   ///< open the measurement import
+    platform::SpeedButton* SpeedButton6;   ///< open the measurement import window
     platform::Button* Button1;             ///< "-": cancel button, Esc closes
     platform::ComboBox* ComboBox1;         ///< fill from impedance slot 1..3 (free air or second measurement)
     // The free-air measurement.
@@ -158,6 +158,12 @@ private:
     void applyRangeHints(bool english);
     /// The settings file's [Info] and [Chassis] after an accept answered Yes.
     void writeAcceptedDriver();
+    /// Why accept and save are greyed, as a hint's tail (" - first: ..."); empty when they are not.
+    std::string acceptBlocker() const;
+    /// The accept and save buttons' hints, with the reason while they are greyed.
+    void applyAcceptHints();
+    /// An empty link, or the bare scheme the link edits start with.
+    static bool isEmptyLink(const std::string& link);
 };
 
 extern Ttspara* tspara;

@@ -15,7 +15,9 @@
 #include "core/shared_records.h"
 #include "core/version.h"
 #include "frame/driver_file_save.h"
+#include "frame/hand_overs.h"
 #include "measurement/Unit12.h"
+#include "measurement/measurement_slots.h"
 #include "platform/ini_file.h"
 
 using namespace platform;
@@ -25,8 +27,24 @@ namespace {
 
 constexpr double kTiny = 1e-11;
 
-/// Fill texts: '.' as the mark, the edits accept either.
+/// Driver file texts: '.' as the mark.
 std::string pointText(double v, int d) { return formatFixed(v, d); }
+/// Fill texts: the language's mark, as every number the window shows (the edits accept either).
+std::string fillText(double v, int d) { return localFixed(v, d); }
+/// A value as the driver window shows it.
+double shownValue(double v, int d) { return ParseNumber(formatFixed(v, d)); }
+/// The driver's size text from its membrane diameter: "17 cm", "16,5 cm".
+std::string sizeText(double diameterCm) {
+    const double tenths = std::round(diameterCm * 10);
+    return localFixed(diameterCm, std::fmod(tenths, 10) == 0 ? 0 : 1) + " cm";
+}
+/// The slot list's placeholder again, after a choice that filled nothing.
+void resetSlotList(ComboBox& list) {
+    list.setItemIndex(-1);
+    list.setText(isEnglish() ? "import impedance response" : "Import Impedanzmessung");
+}
+/// An empty impedance slot: which one, and how to fill it.
+void tellEmptySlot(int k) { showMessage(emptySlotText(k, isEnglish())); }
 
 /// The grid range of the searches: 10..400 Hz within the slot.
 IndexRange searchRange(const TMeasurementSlot& slot) {
@@ -53,21 +71,27 @@ void Ttspara::ComboBox1Change(Control&) {
     if (item < 0 || item > 5) return;
     const bool en = isEnglish();
     if (item <= 2) {
-        if (In.Re > kTiny || Frame.confirm(en ? "DC resistance is not defined. Nevertheless fill?"
-                                              : "Re-Widerstand nicht definiert. Trotzdem füllen?"))
+        if (In.Re > kTiny ||
+            Frame.confirm(en ? "The DC resistance Re is not typed in. Take Re from the curve's minimum and fill?"
+                             : "Der Gleichstromwiderstand Re fehlt. Re aus dem Minimum der Kurve nehmen und füllen?"))
             FillFromFreeAirMeasurement(item + 1);
+        else
+            resetSlotList(*ComboBox1);
     } else {
         if ((In.Re > kTiny && In.fs >= 10) ||
-            Frame.confirm(en ? "no data from 1st measurement. Nevertheless fill?"
-                             : "Daten aus Erstmessung fehlen. Trotzdem füllen?"))
+            Frame.confirm(en ? "Re and fs of the free-air measurement are missing. Fill anyway?"
+                             : "Re und fs der Freiluftmessung fehlen. Trotzdem füllen?"))
             FillFromSecondMeasurement(item - 2);
+        else
+            resetSlotList(*ComboBox1);
     }
 }
 
 void Ttspara::FillFromFreeAirMeasurement(int k) {
     const TMeasurementSlot& slot = MeasurementSlots[std::size_t(k)];
     if (slot.Used == 0) {
-        frame::tell("no data found", "Keine Messdaten gefunden");
+        tellEmptySlot(k);
+        resetSlotList(*ComboBox1);
         return;
     }
     const GridArray& z = slot.Values;
@@ -79,8 +103,8 @@ void Ttspara::FillFromFreeAirMeasurement(int k) {
     if (peak.accepted) {
         fs = IndexToFrequency(peak.index);
         zmax = peak.value;
-        Edit2->setText(pointText(fs, 1));
-        Edit3->setText(pointText(zmax, 2));
+        Edit2->setText(fillText(fs, 1));
+        Edit3->setText(fillText(zmax, 2));
     } else {
         Edit2->setText("");
         Edit3->setText("");
@@ -88,12 +112,12 @@ void Ttspara::FillFromFreeAirMeasurement(int k) {
     // 2. The DC resistance while none is typed in: the curve's minimum (at most 1000 ohms).
     const int first = std::clamp(slot.FirstIndex, 0, kGridPoints - 1);
     const double re = searchMinimum(z, first, std::max(first + 1, peak.index), 1000);
-    if (In.Re <= kTiny) Edit1->setText(pointText(re, 2));
+    if (In.Re <= kTiny) Edit1->setText(fillText(re, 2));
     // 3. f1 and f2 where the curve crosses sqrt(Re Zmax).
     if (zmax > In.Re && In.Re > kTiny && fs >= 10) {
         const SideFrequencies sides = searchSides(z, range, peak.index, std::sqrt(In.Re * zmax), zmax);
-        Edit4->setText(pointText(sides.f1, 1));
-        Edit5->setText(pointText(sides.f2, 1));
+        Edit4->setText(fillText(sides.f1, 1));
+        Edit5->setText(fillText(sides.f2, 1));
     } else {
         Edit4->setText("");
         Edit5->setText("");
@@ -102,7 +126,7 @@ void Ttspara::FillFromFreeAirMeasurement(int k) {
     if (In.fL > 0.1 && In.fL < 100) {
         const int j = FrequencyToIndex(In.fL * 1000);
         if (j >= slot.FirstIndex && j <= slot.LastIndex && j >= 0 && j < kGridPoints)
-            Edit7->setText(pointText(z[std::size_t(j)], 2));
+            Edit7->setText(fillText(z[std::size_t(j)], 2));
         else
             Edit7->setText("");
     }
@@ -111,7 +135,8 @@ void Ttspara::FillFromFreeAirMeasurement(int k) {
 void Ttspara::FillFromSecondMeasurement(int k) {
     const TMeasurementSlot& slot = MeasurementSlots[std::size_t(k)];
     if (slot.Used == 0) {
-        frame::tell("no data found", "Keine Messdaten gefunden");
+        tellEmptySlot(k);
+        resetSlotList(*ComboBox1);
         return;
     }
     const GridArray& z = slot.Values;
@@ -123,8 +148,8 @@ void Ttspara::FillFromSecondMeasurement(int k) {
     if (peak.accepted) {
         fs2 = IndexToFrequency(peak.index);
         zmax2 = peak.value;
-        Edit9->setText(pointText(fs2, 1));
-        if (closed) Edit12->setText(pointText(zmax2, 2));
+        Edit9->setText(fillText(fs2, 1));
+        if (closed) Edit12->setText(fillText(zmax2, 2));
     } else {
         Edit9->setText("");
         Edit12->setText("");
@@ -132,8 +157,8 @@ void Ttspara::FillFromSecondMeasurement(int k) {
     if (zmax2 > In.Re && In.Re > kTiny && fs2 >= 10) {
         const SideFrequencies sides = searchSides(z, range, peak.index, std::sqrt(In.Re * zmax2), zmax2);
         if (closed) {
-            Edit13->setText(pointText(sides.f1, 1));
-            Edit14->setText(pointText(sides.f2, 1));
+            Edit13->setText(fillText(sides.f1, 1));
+            Edit14->setText(fillText(sides.f2, 1));
         }
     } else {
         Edit13->setText("");
@@ -145,16 +170,19 @@ void Ttspara::FillFromSecondMeasurement(int k) {
 
 void Ttspara::SpeedButton2Click(Control&) {
     TDriverParams& d = CurrentDriver;
-    d.Qts = Out.Qts;
-    d.Qes = Out.Qes;
-    d.Qms = Out.Qms;
+    // As the driver window shows them: Q with 3 decimals, Vas and fs with 1, Le whole.
+    d.Qts = shownValue(Out.Qts, 3);
+    d.Qes = shownValue(Out.Qes, 3);
+    d.Qms = shownValue(Out.Qms, 3);
     d.Re = In.Re;
-    d.fs = In.fs;
-    d.Vas = Out.Vas;
+    d.fs = shownValue(In.fs, 1);
+    d.Vas = shownValue(Out.Vas, 1);
     d.SPL = Out.SPL;
     d.dia = In.dia;
+    d.diaExact = In.dia;
+    d.sizetext = sizeText(In.dia);
     d.vol = In.vol;
-    d.Le = Out.Le;
+    d.Le = shownValue(Out.Le, 0);
     d.RMSpower = In.rms;
     d.manufactor = Manufacturer;
     d.name = DriverName;
@@ -165,7 +193,10 @@ void Ttspara::SpeedButton2Click(Control&) {
     d.manulink = LooksLikeUrl(Edit22->text()) ? Edit22->text() : "";
     d.datalink = LooksLikeUrl(Edit23->text()) ? Edit23->text() : "";
     announceMainPanel(MainPanel::Loudspeaker);
-    if (Frame.confirm(isEnglish() ? "values will be used, save values?" : "Werte wurden übernommen, Werte speichern?"))
+    frame::currentDriverToDriverWindow();
+    if (Frame.confirm(isEnglish()
+                          ? "The values are now the program's current driver. Also store them in the settings?"
+                          : "Die Werte sind jetzt das aktuelle Chassis. Auch in den Einstellungen speichern?"))
         writeAcceptedDriver();
 }
 
@@ -193,8 +224,9 @@ void Ttspara::writeAcceptedDriver() {
             t.setBool("Chassis", "useXparameter", CheckBox1->checked());
             put("Xparameter", Edit20->text());
             put("Xvalue", Edit21->text());
-            put("manulink", ManuLinkValid ? Edit22->text() : "");
-            put("datalink", DataLinkValid ? Edit23->text() : "");
+            put("sizetext", CurrentDriver.sizetext);
+            put("manulink", ManuLinkValid && !isEmptyLink(Edit22->text()) ? Edit22->text() : "");
+            put("datalink", DataLinkValid && !isEmptyLink(Edit23->text()) ? Edit23->text() : "");
         });
     } catch (const IniFileError& e) {
         frame::reportWriteError(e, AppSettings.SettingsFile);

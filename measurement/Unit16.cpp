@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "measurement/Unit17.h"
+#include "measurement/measurement_slots.h"
 #include "measurement/thiele_small.h"
 
 using namespace platform;
@@ -24,8 +25,18 @@ const frame::WindowRow kQLmessRow{
     frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly};
 
 constexpr double kTiny = 1e-11;
+/// The highest frequency of the program's grid, Hz.
+constexpr double kHighestFrequency = 100000;
 
 std::string num(double v, int d) { return LocalizeDecimalMark(formatFixed(v, d), 0); }
+
+/// The fill list: impedance slots 1..3 measured with the port open, then closed.
+std::vector<std::string> slotItems(bool english) {
+    std::vector<std::string> items;
+    for (const char* use : {english ? " vented" : " Reflex", english ? " sealed" : " geschl."})
+        for (int k = 1; k <= 3; ++k) items.push_back(measurementSlotName(k, english) + use);
+    return items;
+}
 
 }  // namespace
 
@@ -40,6 +51,7 @@ TQLmess::TQLmess() : Form("QLmess"), Frame(*this, kQLmessRow) {
 
 void TQLmess::createControls() {
     setClientSize(640, 420);
+    setBorderStyle(FormBorder::Single);   // a form without a chart: nothing would follow a larger window
     setHelpContext(38);
     setCaption("Messung des Verlustfaktors Ql");
     const auto group = [this](const char* name, int left, int top, int width, int height, const char* caption) {
@@ -72,18 +84,20 @@ void TQLmess::createControls() {
 
     GroupBox2 = group("GroupBox2", 196, 48, 180, 212, "Messwerte");
     std::vector<frame::Field> measured = {
-        row(&Edit6, "Edit6", &Label6, "Label6", 20, {"fl (Hz)"}, "Hz", "25,0", frame::from(10)),
-        row(&Edit7, "Edit7", &Label7, "Label7", 46, {"fm (Hz)"}, "Hz", "30,0", frame::above(10),
+        // The measured values start empty: no result from values nobody measured.
+        row(&Edit6, "Edit6", &Label6, "Label6", 20, {"fl (Hz)"}, "Hz", "", frame::between(10, kHighestFrequency)),
+        row(&Edit7, "Edit7", &Label7, "Label7", 46, {"fm (Hz)"}, "Hz", "", frame::aboveUpTo(10, kHighestFrequency),
             {"über fl", "above fl"}),
-        row(&Edit8, "Edit8", &Label8, "Label8", 72, {"Rm (Ohm)"}, "Ohm", "10,0", frame::above(0),
+        row(&Edit8, "Edit8", &Label8, "Label8", 72, {"Rm (Ohm)"}, "Ohm", "", frame::above(0),
             {"über Re · in Reihe / parallel", "above Re · series / parallel"}),
-        row(&Edit9, "Edit9", &Label9, "Label9", 98, {"fh (Hz)"}, "Hz", "40,0", frame::above(0),
+        row(&Edit9, "Edit9", &Label9, "Label9", 98, {"fh (Hz)"}, "Hz", "", frame::aboveUpTo(0, kHighestFrequency),
             {"über fm", "above fm"}),
-        row(&Edit10, "Edit10", &Label10, "Label10", 124, {"fc (Hz)"}, "Hz", "38,0", frame::above(10),
+        row(&Edit10, "Edit10", &Label10, "Label10", 124, {"fc (Hz)"}, "Hz", "",
+            frame::aboveUpTo(10, kHighestFrequency),
             {"fc² unter fl² + fh²; zweifelhaft bis fs", "fc² below fl² + fh²; doubtful up to fs"}),
         row(&Edit11, "Edit11", &Label23, "Label23", 150, {"parallel"}, "", "1", frame::from(1),
             {"Anzahl Lautsprecher parallel geschaltet", "number of speakers in parallel"}),
-        row(&Edit12, "Edit12", &Label24, "Label24", 176, {"in Reihe"}, "", "1", frame::from(1),
+        row(&Edit12, "Edit12", &Label24, "Label24", 176, {"in Reihe", "in series"}, "", "1", frame::from(1),
             {"Anzahl Lautsprecher in Reihe geschaltet", "number of speakers in series"})};
     // Driver counts are whole numbers: a decimal mark gives none.
     measured[5].kind = measured[6].kind = frame::NumberKind::Integer;
@@ -110,17 +124,15 @@ void TQLmess::createButtons() {
         {&SpeedButton1, "SpeedButton1", Glyph::Close},
         {&SpeedButton2, "SpeedButton2", Glyph::Print},
         {&SpeedButton3, "SpeedButton3", Glyph::Help},
-        {&SpeedButton4, "SpeedButton4", Glyph::Open},
+        {&SpeedButton4, "SpeedButton4", Glyph::Right},
     };
     buttonRow(buttons, 8, 8);
     Button1 = make<Button>(nullptr, "Button1");
     Button1->setBounds(148, 14, 24, 24);
     Button1->setCaption("-");
     Button1->setCancel(true);
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 196, 14, 180,
-                         {"Imp.Messung 1 Reflex", "Imp.Messung 2 Reflex", "Imp.Messung 3 Reflex",
-                          "Imp.Messung 1 geschl.", "Imp.Messung 2 geschl.", "Imp.Messung 3 geschl."},
-                         -1, ComboStyle::DropDown);
+    Button1->setVisible(false);   // Esc still closes
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 196, 14, 180, slotItems(false), -1, ComboStyle::DropDown);
     ComboBox1->setText("Import LS-Messung");
 }
 
@@ -177,7 +189,7 @@ std::vector<frame::WindowText> TQLmess::captionTable() {
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Fenster drucken", "print"},
         {SpeedButton3, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton4, nullptr, nullptr, "Messdatenimport-Modul öffnen", "open measurement import"},
+        {SpeedButton4, nullptr, nullptr, "Fenster Messdatenimport öffnen", "open the measurement import window"},
         {GroupBox2, "Messwerte", "measured values", nullptr, nullptr},
         {GroupBox3, "Einzelwerte", "single results", nullptr, nullptr},
         {Label23, nullptr, nullptr, "Anzahl Lautsprecher parallel geschaltet", "number of speakers in parallel"},
@@ -190,8 +202,7 @@ void TQLmess::SetCaptionsGerman() {
     frame::applyWindowTexts(captionTable(), false);
     Inputs.applyTexts(false);
     setCaption("Messung des Verlustfaktors Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
-    ComboBox1->setItems({"Imp.Messung 1 Reflex", "Imp.Messung 2 Reflex", "Imp.Messung 3 Reflex",
-                         "Imp.Messung 1 geschl.", "Imp.Messung 2 geschl.", "Imp.Messung 3 geschl."});
+    ComboBox1->setItems(slotItems(false));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText("Import LS-Messung");
 }
@@ -201,8 +212,7 @@ void TQLmess::SetCaptionsEnglish() {
     frame::applyWindowTexts(captionTable(), true);
     Inputs.applyTexts(true);
     setCaption("measurement of loss quality Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
-    ComboBox1->setItems({"imp. meas. 1 reflex", "imp. meas. 2 reflex", "imp. meas. 3 reflex", "imp. meas. 1 sealed",
-                         "imp. meas. 2 sealed", "imp. meas. 3 sealed"});
+    ComboBox1->setItems(slotItems(true));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText("import speaker meas.");
 }
@@ -261,7 +271,6 @@ void TQLmess::CalcLossFactor() {
     in.parallel = Inputs.value(*Edit11);
     in.series = Inputs.value(*Edit12);
     Results = calcLossFactorValues(in);
-    const LossFactorResults& r = Results;
 
     // 1. The inputs' colours: their declared ranges, then the rules between them.
     Inputs.recompute();
@@ -272,11 +281,17 @@ void TQLmess::CalcLossFactor() {
     unless(*Edit4, in.Qes > in.Qts);
     unless(*Edit7, in.fm > in.fl);
     unless(*Edit9, in.fh > in.fm);
-    unless(*Edit8, in.Rm * r.ratio > in.Re);
-    if (in.fc * in.fc >= in.fl * in.fl + in.fh * in.fh)
+    unless(*Edit8, in.Rm * Results.ratio > in.Re);
+    // The rule between fc, fl and fh once fl and fh are given.
+    if (in.fl > 0 && in.fh > 0 && in.fc * in.fc >= in.fl * in.fl + in.fh * in.fh)
         Edit10->setColor(colors::Red);
     else if (Edit10->color() != colors::Red && in.fc <= in.fs)
         Edit10->setColor(colors::Yellow);
+    // A red input leaves no result standing.
+    const Edit* edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
+    if (std::any_of(std::begin(edits), std::end(edits), [](const Edit* e) { return e->color() == colors::Red; }))
+        Results = LossFactorResults{};
+    const LossFactorResults& r = Results;
 
     // 2..6.
     Label13->setCaption(r.fbValid ? "fb = " + num(r.fb, 1) + " Hz" : "fb");
@@ -293,19 +308,28 @@ void TQLmess::CalcLossFactor() {
         Label22->setCaption((en ? "tolerance = " : "Abweichung = ") + num(r.tolerance, 1) + " %");
     } else {
         Label12->setCaption("fb/fm ");
-        Label22->setCaption("tol. in %");
+        Label22->setCaption(en ? "tol. in %" : "Abw. in %");
     }
 }
 
 // ---- filling from an impedance slot -------------------------------------------------
 
+void TQLmess::resetSlotList() {
+    ComboBox1->setItemIndex(-1);
+    ComboBox1->setText(isEnglish() ? "import speaker meas." : "Import LS-Messung");
+}
+
 void TQLmess::ComboBox1Change(Control&) {
     const int item = ComboBox1->itemIndex();
     if (item < 0 || item > 5) return;
     if (item <= 2) {
-        // The question is German in both languages.
-        if (Inputs.value(*Edit1) > kTiny || Frame.confirm("DC-Widerstand nicht definiert. Trotzdem füllen?"))
+        if (Inputs.value(*Edit1) > kTiny ||
+            Frame.confirm(isEnglish()
+                              ? "The DC resistance Re is not typed in. Take Re from the curve's minimum and fill?"
+                              : "Der Gleichstromwiderstand Re fehlt. Re aus dem Minimum der Kurve nehmen und füllen?"))
             FillFromVentedMeasurement(item + 1);
+        else
+            resetSlotList();
     } else {
         FillFromClosedMeasurement(item - 2);
     }
@@ -314,7 +338,8 @@ void TQLmess::ComboBox1Change(Control&) {
 void TQLmess::FillFromVentedMeasurement(int k) {
     const TMeasurementSlot& slot = MeasurementSlots[std::size_t(k)];
     if (slot.Used == 0) {
-        showMessage("Keine Messdaten gefunden");
+        showMessage(emptySlotText(k, isEnglish()));
+        resetSlotList();
         return;
     }
     const GridArray& z = slot.Values;
@@ -350,7 +375,8 @@ void TQLmess::FillFromVentedMeasurement(int k) {
 void TQLmess::FillFromClosedMeasurement(int k) {
     const TMeasurementSlot& slot = MeasurementSlots[std::size_t(k)];
     if (slot.Used == 0) {
-        showMessage("Keine Messdaten gefunden");
+        showMessage(emptySlotText(k, isEnglish()));
+        resetSlotList();
         return;
     }
     const IndexRange range = slotRange(slot.FirstIndex, slot.LastIndex, 20, 800);

@@ -21,7 +21,7 @@ public:
     platform::SpeedButton* SpeedButton1;   ///< close the window
     platform::SpeedButton* SpeedButton2;   ///< print the window
     platform::SpeedButton* SpeedButton3;   ///< help
-    platform::SpeedButton* SpeedButton4;   ///< open the measurement import
+    platform::SpeedButton* SpeedButton4;   ///< open the measurement import window
     platform::Button* Button1;             ///< "-": cancel button, Esc closes
     platform::ComboBox* ComboBox1;         ///< fill from impedance slot 1..3 (port open or closed)
     // The driver.
@@ -92,6 +92,8 @@ private:
     void createControls();
     void createButtons();
     void connectHandlers();
+    /// The slot list's placeholder again, after a choice that filled nothing.
+    void resetSlotList();
     std::vector<frame::WindowText> captionTable();
     void fillDriverValues();
     void drawSketch();

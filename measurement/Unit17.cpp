@@ -19,6 +19,8 @@ namespace {
 
 /// An offset or correction edit, dB: yellow below 0 and above 120.
 constexpr frame::RangeRule kLevelRange{frame::between(-200, 200), frame::between(0, 120), "dB"};
+/// A limit of the limits button, Hz (the program's grid).
+constexpr frame::RangeRule kLimitRange{frame::between(1, 100000), {}, "Hz"};
 
 /// The measurement window's row of the window frame: no settings section,
 /// no configuration files, "print window?" and the help of the import.
@@ -29,14 +31,14 @@ const frame::WindowRow kMeasurementRow{
 /// A frequency of an edit: one decimal below 100 Hz, none above, the language's mark.
 std::string limitText(double f) { return LocalizeDecimalMark(formatFixed(f, f < 100 ? 1 : 0), 0); }
 
-const char* const kExportItemsEnglish[] = {
-    "impedance meas. 1", "impedance meas. 2", "impedance meas. 3", "frequency meas. 1", "frequency meas. 2",
-    "frequency meas. 3", "box simulation 1",  "box simulation 2",  "box simulation 3",  "box simulation 4",
-    "box simulation 5",  "box simulation 6"};
-const char* const kExportItemsGerman[] = {
-    "Impedanzmessung 1",     "Impedanzmessung 2",     "Impedanzmessung 3",     "Frequenzgangmessung 1",
-    "Frequenzgangmessung 2", "Frequenzgangmessung 3", "Gehäusesimulation 1",   "Gehäusesimulation 2",
-    "Gehäusesimulation 3",   "Gehäusesimulation 4",   "Gehäusesimulation 5",   "Gehäusesimulation 6"};
+/// The export list: the six measurement slots by their names, then the box simulation slots.
+std::vector<std::string> exportItems(bool english) {
+    std::vector<std::string> items;
+    for (int k = 1; k <= 6; ++k) items.push_back(measurementSlotName(k, english));
+    for (int n = 1; n <= 6; ++n)
+        items.push_back((english ? "box simulation " : "Gehäusesimulation ") + std::to_string(n));
+    return items;
+}
 
 }  // namespace
 
@@ -72,12 +74,13 @@ void TMessenform::createControls() {
     Edit1 = edit(nullptr, "Edit1", 168, 172, 52, "0");
     Label4 = label(nullptr, "Label4", 228, 176, "Korrektur:");
     Edit3 = edit(nullptr, "Edit3", 300, 172, 44, "0");
-    Edit4 = edit(nullptr, "Edit4", 8, 196, 60, "fmin");
-    Edit5 = edit(nullptr, "Edit5", 72, 196, 60, "fmax");
+    Label5 = label(nullptr, "Label5", 8, 200, "von/bis (Hz)");
+    Edit4 = edit(nullptr, "Edit4", 88, 196, 60, "fmin");
+    Edit5 = edit(nullptr, "Edit5", 152, 196, 60, "fmax");
     Button4 = make<Button>(nullptr, "Button4");
-    Button4->setBounds(136, 196, 24, 21);
+    Button4->setBounds(216, 196, 24, 21);
     Button4->setCaption("!");
-    CheckBoxUpdate = checkBox(nullptr, "CheckBoxUpdate", 170, 198, 60, "Update");
+    CheckBoxUpdate = checkBox(nullptr, "CheckBoxUpdate", 250, 198, 60, "Update");
     CheckBoxUpdate->setVisible(false);
 
     // What is shown.
@@ -100,6 +103,7 @@ void TMessenform::createControls() {
 
     // Export and smoothing on the right.
     ComboBox1 = comboBox(nullptr, "ComboBox1", 660, 40, 252, {}, -1, ComboStyle::DropDown);
+    ComboBox1->setDropDownCount(14);   // all twelve targets without scrolling
     ComboBox1->setText("exportiere Messung");
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
     GroupBox3->setBounds(660, 68, 124, 100);
@@ -128,6 +132,7 @@ void TMessenform::createControls() {
     Button2->setBounds(364, 14, 24, 24);
     Button2->setCaption("-");
     Button2->setCancel(true);
+    Button2->setVisible(false);   // Esc still closes
 }
 
 void TMessenform::createButtons() {
@@ -154,12 +159,9 @@ std::vector<frame::WindowText> TMessenform::captionTable() {
         {GroupBox3, "Mittelung Pegel", "average of level", nullptr, nullptr},
         {GroupBox4, "Mittelung Phase", "average of phase", nullptr, nullptr},
         {RadioButton1, "importierter Verlauf", "imported response", nullptr, nullptr},
-        {RadioButton2, "Frequenzgang 1", "frequency resp. 1", nullptr, nullptr},
-        {RadioButton3, "Frequenzgang 2", "frequency resp. 2", nullptr, nullptr},
-        {RadioButton4, "Frequenzgang 3", "frequency resp. 3", nullptr, nullptr},
-        {RadioButton5, "Impedanzgang 1", "impedance resp. 1", nullptr, nullptr},
-        {RadioButton6, "Impedanzgang 2", "impedance resp. 2", nullptr, nullptr},
-        {RadioButton7, "Impedanzgang 3", "impedance resp. 3", nullptr, nullptr},
+        {Label5, "von/bis (Hz)", "from/to (Hz)", nullptr, nullptr},
+        {Edit2, nullptr, nullptr, "Name der gezeigten Kurve, ein Export trägt ihn; nicht leer",
+         "name of the curve shown, an export carries it; not empty"},
         {CheckBox1, nullptr, nullptr, "Import mit Interpolation", "import with interpolation"},
         {CheckBoxPhase, nullptr, nullptr, "zeige und exportiere Phasengang", "show and export phase response"},
         {CheckBox2, nullptr, nullptr, "zeige relativen Frequenzverlauf auf 0dB bezogen",
@@ -178,20 +180,31 @@ void TMessenform::applyRangeHints(bool english) {
         {Edit1, &kLevelRange, {"Bezugspegel", "reference level"}},
         {Edit3, &kLevelRange,
          {"dB-Korrekturwert (nur für Mikrofonmessungen)", "add dB value for correction (SPL only)"}},
+        {Edit4, &kLimitRange,
+         {"untere Grenze der gezeigten Kurve, unter der oberen", "lower limit of the curve shown, below the upper"}},
+        {Edit5, &kLimitRange,
+         {"obere Grenze der gezeigten Kurve, über der unteren", "upper limit of the curve shown, above the lower"}},
     };
     frame::applyRangeHints(hints, english);
+}
+
+void TMessenform::applySlotNames(bool english) {
+    RadioButton* slotButtons[] = {RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7};
+    for (int e = 2; e <= 7; ++e) slotButtons[e - 2]->setCaption(measurementSlotName(slotOfDisplayChoice(e), english));
 }
 
 void TMessenform::SetMeasurementCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
     applyRangeHints(false);
+    applySlotNames(false);
 }
 
 void TMessenform::SetMeasurementCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
     applyRangeHints(true);
+    applySlotNames(true);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -244,9 +257,7 @@ void TMessenform::FormShow(Control&) {
     frame::applyLanguage(*this);
     const bool english = isEnglish();
     setCaption(english ? "Import of measurement data" : "Import von Messdaten");
-    std::vector<std::string> items;
-    for (const char* item : english ? kExportItemsEnglish : kExportItemsGerman) items.emplace_back(item);
-    ComboBox1->setItems(items);
+    ComboBox1->setItems(exportItems(english));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText(english ? "export measurement" : "exportiere Messung");
     Label2->setHint(english
@@ -372,7 +383,7 @@ void TMessenform::RecomputeWorkingCurve() {
     if (avgZButton1->checked())
         Working.phase = RawPhase;
     else
-        smoothCurve(RawPhase, Working.first, Working.last, OctaveFraction(ScrollBar2->position()), Working.phase);
+        smoothPhaseCurve(RawPhase, Working.first, Working.last, OctaveFraction(ScrollBar2->position()), Working.phase);
     UpdateMeasurementWindow();
     repaintWithChart();
 }
@@ -421,7 +432,7 @@ void TMessenform::ComboBox1Change(Control&) {
     else if (Working.kind != KindImpedance)
         exportToComparisonSlot(index - 5);
     else
-        frame::tell("impedancy measurement found, will not be exported",
+        frame::tell("impedance measurement found, it is not exported",
                     "Impedanzmessung erkannt, wird nicht exportiert");
     UpdateMeasurementWindow();
     ExportInProgress = false;
@@ -440,9 +451,9 @@ void TMessenform::exportToMeasurementSlot(int k) {
     if (!write) {
         const std::string question =
             wanted == KindImpedance
-                ? (english ? "no impedancy measurement found, nevertheless export?"
+                ? (english ? "no impedance measurement found, export anyway?"
                            : "Keine Impedanzmessung erkannt, trotzdem exportieren?")
-                : (english ? "no frequency response found, nevertheless export?"
+                : (english ? "no frequency response found, export anyway?"
                            : "Kein Frequenzgang erkannt, trotzdem exportieren?");
         write = frame::confirmYes(question, 0);
     }

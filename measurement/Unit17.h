@@ -65,6 +65,7 @@ public:
     platform::Edit* Edit1;                 ///< reference level of the curve shown, dB
     platform::Label* Label4;               ///< "adjustment"
     platform::Edit* Edit3;                 ///< correction of the imported response, dB
+    platform::Label* Label5;               ///< "from/to (Hz)": the limits
     platform::Edit* Edit4;                 ///< lower frequency of the curve shown, Hz
     platform::Edit* Edit5;                 ///< upper frequency, Hz
     platform::Button* Button4;             ///< "!": apply Edit4 and Edit5 as limits
@@ -79,6 +80,7 @@ public:
     GridArray RawPhase{};
     measurement::WorkingCurve Working;        ///< `WorkingLevel`, `WorkingFirst`, ..., `ImportCorrection`
     std::string ImportFileName;
+    std::string ImportedCurveName;            ///< the name an import gave the curve (its file's)
     std::string AveragingCaption;
     bool ExportInProgress = false;
     bool ImportAttempted = false;             ///< a file was read (the empty chart says what it found)
@@ -139,6 +141,8 @@ private:
     std::vector<frame::WindowText> captionTable();
     /// The level edits' hints with their range.
     void applyRangeHints(bool english);
+    /// The slot radio buttons by the names every measurement window uses.
+    void applySlotNames(bool english);
     /// Repaints, then redraws the chart.
     void repaintWithChart();
     /// A radio button of the display group: update, repaint, redraw.

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "frame/chart_style.h"
+#include "frame/window_frame.h"
 
 using namespace platform;
 using namespace measurement;
@@ -22,7 +23,7 @@ void TMessenform::RedrawMeasurementChart() {
 
 void TMessenform::drawChart(bool full) {
     const frame::ChartMargins margins = frame::chartMarginsFromSettings();
-    PlotMarginLeft = PlotMarginRight = margins.side;
+    PlotMarginRight = margins.side;
     PlotMarginBottom = margins.bottom;
     Plot.frame.top = plotTop();
 
@@ -52,6 +53,7 @@ void TMessenform::drawChart(bool full) {
                                               : CurveUnit::Unknown;
     const ValueRange range = valueRangeFor(unit, full, relative).value_or(ValueRange{Plot.valueTop, Plot.valueRange});
     Plot = measurementChartGeometry(clientWidth(), clientHeight(), plotTop(), margins, view, range);
+    PlotMarginLeft = Plot.frame.left;
 
     ChartCurve curve;
     bool hasPhase = false;
@@ -73,6 +75,7 @@ void TMessenform::drawChart(bool full) {
         hasPhase = slot.HasPhase != 0;
     }
     if (!(hasPhase && CheckBoxPhase->checked())) curve.phase = nullptr;
+    curve.unit = unit == CurveUnit::Impedance ? "Ohm" : unit == CurveUnit::Response ? "dB" : "";
     if (choice <= 4 && !relative) {
         curve.marks = choice == 1 ? ReferenceMarks::Four : ReferenceMarks::One;
         curve.reference = SlotOffsets[std::size_t(choice)];
@@ -147,6 +150,9 @@ void TMessenform::Button4Click(Control&) {
     };
     const double fmin = frequencyOf(*Edit4);
     const double fmax = frequencyOf(*Edit5);
+    if (IsNumberText(Edit4->text()) && IsNumberText(Edit5->text()) && fmin >= fmax)
+        frame::tell("the lower limit must be below the upper limit: nothing changed",
+                    "die untere Grenze muss unter der oberen liegen: nichts geändert");
     const int choice = DisplayChoice();
     if (choice == 1) {
         if (Working.valid) {

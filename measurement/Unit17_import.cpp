@@ -21,10 +21,11 @@ bool fileExists(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
 }
 
-/// The import found nothing to read: the status line says so, and a message.
-void tellNoReadableData(platform::Label& status) {
-    status.setCaption(isEnglish() ? "no readable data found" : "Keine Daten zum lesen gefunden");
-    frame::tell("no readable data found", "Keine Daten zum lesen gefunden");
+/// The import found nothing to read: the status line says so, and a
+/// message with the reason.
+void tellNoReadableData(platform::Label& status, const std::string& english, const std::string& german) {
+    status.setCaption(isEnglish() ? "no readable data found" : "Keine Daten zum Lesen gefunden");
+    frame::tell("no readable data found: " + english, "Keine Daten zum Lesen gefunden: " + german);
 }
 
 const char* formatName(FileFormat format) {
@@ -35,6 +36,50 @@ const char* formatName(FileFormat format) {
     case FileFormat::Zma: return "ZMA";
     }
     return "";
+}
+
+/// The open dialog's filter item of a format.
+std::string filterItem(FileFormat format) {
+    switch (format) {
+    case FileFormat::Rew: return "\"REW (*.txt)\"";
+    case FileFormat::Arta: return "\"ARTA (*.txt)\"";
+    case FileFormat::Frd: return "\"FRD (*.frd)\"";
+    case FileFormat::Zma: return "\"ZMA (*.zma)\"";
+    }
+    return "";
+}
+
+/// Why a file gave no points in the chosen format, English and German: what
+/// the format needs and, where the file tells, which filter item fits it.
+std::pair<std::string, std::string> whyNoData(const ImportedPoints& p, FileFormat format,
+                                              const std::string& fileName) {
+    std::string en, de;
+    if (format == FileFormat::Rew && !p.headerFound) {
+        en = "no REW column title \"* Freq(Hz)\" in the first 24 lines";
+        de = "kein REW-Spaltentitel \"* Freq(Hz)\" in den ersten 24 Zeilen";
+    } else if (format == FileFormat::Arta && !p.headerFound) {
+        en = "no ARTA column title \"Frequency(Hz)\" in the first 20 lines";
+        de = "kein ARTA-Spaltentitel \"Frequency(Hz)\" in den ersten 20 Zeilen";
+    } else {
+        en = "no line with a frequency and a value";
+        de = "keine Zeile mit Frequenz und Wert";
+        if (format == FileFormat::Frd || format == FileFormat::Zma) {
+            en += " (columns separated by TABs or blanks)";
+            de += " (Spalten durch TAB oder Leerzeichen getrennt)";
+        }
+    }
+    const std::optional<FileFormat> guess = guessMeasurementFormat(p.headLines, fileName);
+    if (guess && *guess != format) {
+        en += std::string(" - is this a ") + formatName(*guess) + " file? choose " + filterItem(*guess);
+        de += std::string(" - ist das eine ") + formatName(*guess) + "-Datei? " + filterItem(*guess) + " wählen";
+    }
+    return {en, de};
+}
+
+/// "low...high" of a column with the language's decimal mark, "-" without a value.
+std::string rangeText(int count, double low, int lowDecimals, double high, int highDecimals) {
+    if (count == 0) return "-";
+    return localFixed(low, lowDecimals) + "..." + localFixed(high, highDecimals);
 }
 
 }  // namespace
@@ -111,14 +156,17 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
         }
         CheckBoxPhase->setChecked(Working.hasPhase);
         ImportFileName = Working.valid ? fileName : "";
-        if (format == FileFormat::Arta && Working.kind == KindUnknown)
-            showMessage("Please contact SW developer, impedance file not detetced");
+        if (format == FileFormat::Arta && Working.kind == KindUnknown && Working.valid)
+            frame::tell("ARTA export: neither \"Magnitude(dB)\" nor \"Impedance(Ohm)\" in the first 20 lines - "
+                        "the curve's kind is not known",
+                        "ARTA-Export: weder \"Magnitude(dB)\" noch \"Impedance(Ohm)\" in den ersten 20 Zeilen - "
+                        "die Art der Kurve ist unbekannt");
         repaintWithChart();
     };
 
     // 3, 4: the file, its statistics and the questions.
     if (!fileExists(fileName)) {
-        tellNoReadableData(*Label1);
+        tellNoReadableData(*Label1, "the file does not exist", "die Datei gibt es nicht");
         finish();
         return;
     }
@@ -127,15 +175,28 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
 
     // 5..7: the reading pass.
     std::optional<ImportedPoints> read = readMeasurementFile(fileName, format, ScrollBar3->position());
-    if (!read || (headed && !read->headerFound) || (!headed && read->lineCount == 0)) {
-        if (read) FilePoints = std::move(*read);
+    if (!read) {
+        tellNoReadableData(*Label1, "the file cannot be read", "die Datei ist nicht lesbar");
+        finish();
+        return;
+    }
+    if ((headed && !read->headerFound) || read->frequencyCount == 0) {
+        FilePoints = std::move(*read);
         Working.kind = FilePoints.kind;
-        tellNoReadableData(*Label1);
+        const auto [en, de] = whyNoData(FilePoints, format, fileName);
+        tellNoReadableData(*Label1, en, de);
         finish();
         return;
     }
     FilePoints = std::move(*read);
     const ImportedPoints& p = FilePoints;
+    // FRD and ZMA take every file: the kind follows the filter, so a file that looks like another format says so.
+    if (const std::optional<FileFormat> guess = guessMeasurementFormat(p.headLines, fileName);
+        !headed && guess && *guess != format)
+        frame::tell(std::string("read as ") + formatName(format) + ", but the file looks like a " +
+                        formatName(*guess) + " file: choose " + filterItem(*guess) + " if it is one",
+                    std::string("als ") + formatName(format) + " gelesen, die Datei sieht aber wie eine " +
+                        formatName(*guess) + "-Datei aus: " + filterItem(*guess) + " wählen, wenn sie eine ist");
     Working.kind = p.kind;
     Working.minLevel = p.minLevel;
     Working.maxLevel = p.maxLevel;
@@ -155,17 +216,24 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
                            : p.kind == KindImpedance ? (english ? "Impedance response " : "Impedanzgang ")
                                                      : "?";
     ListBox1->addItem(std::string(english ? "Type " : "Typ ") + kindText);
-    ListBox1->addItem("Anzahl: " + Label2->caption());
-    ListBox1->addItem("Wertezeilen: " + std::to_string(p.lineCount));
+    ListBox1->addItem((english ? "reading: " : "Anzahl: ") + Label2->caption());
+    ListBox1->addItem((english ? "data lines: " : "Wertezeilen: ") + std::to_string(p.lineCount));
     if (p.truncated)
         ListBox1->addItem(english ? "only the first 100000 values were read"
                                   : "nur die ersten 100000 Werte eingelesen");
-    ListBox1->addItem("Frequency: " + formatFixed(p.lowestFrequency, 1) + "..." + formatFixed(p.highestFrequency, 0) +
-                      " Hz (" + std::to_string(p.frequencyCount) + " " + word + ")");
-    ListBox1->addItem("Level: " + formatFixed(p.minLevel, 1) + "..." + formatFixed(p.maxLevel, 1) +
-                      " avg: " + formatFixed(p.meanLevel, 1) + " (" + std::to_string(p.valueCount) + " " + word + ")");
-    ListBox1->addItem("Phase: " + formatFixed(p.minPhase, 1) + "..." + formatFixed(p.maxPhase, 1) + " (" +
-                      std::to_string(p.phaseCount) + " " + word + ")");
+    const auto counted = [&word](int count) { return " (" + std::to_string(count) + " " + word + ")"; };
+    ListBox1->addItem((english ? "Frequency: " : "Frequenz: ") +
+                      rangeText(p.frequencyCount, p.lowestFrequency, 1, p.highestFrequency, 0) + " Hz" +
+                      counted(p.frequencyCount));
+    const bool impedance = p.kind == KindImpedance;
+    const std::string valueName =
+        impedance ? (english ? "Impedance: " : "Impedanz: ") : (english ? "Level: " : "Pegel: ");
+    const std::string unit = impedance ? " Ohm" : p.kind == KindResponse ? " dB" : "";
+    ListBox1->addItem(valueName + rangeText(p.valueCount, p.minLevel, 1, p.maxLevel, 1) + unit +
+                      (english ? " avg: " : " Mittel: ") + (p.valueCount > 0 ? localFixed(p.meanLevel, 1) : "-") +
+                      unit + counted(p.valueCount));
+    ListBox1->addItem("Phase: " + rangeText(p.phaseCount, p.minPhase, 1, p.maxPhase, 1) +
+                      (p.phaseCount > 0 ? "°" : "") + counted(p.phaseCount));
 
     // 9: offset and correction of the new curve.
     Edit1->setText(p.kind == KindResponse ? formatFixed(p.maxLevel, 1) : "0");
@@ -183,13 +251,25 @@ void TMessenform::ImportMeasurementFile(FileFormat format) {
 
     // 12: the mapped range.
     if (mapped == 0) {
-        tellNoReadableData(*Label1);
+        tellNoReadableData(*Label1,
+                           "no point of the program's frequency grid (1 Hz to 100 kHz) lies within the file's "
+                           "frequencies",
+                           "kein Punkt des Frequenzrasters (1 Hz bis 100 kHz) liegt im Frequenzbereich der Datei");
     } else {
-        Label1->setCaption(":)");
-        ListBox1->addItem("in " + std::to_string(mapped) + " " + word + " : " + std::to_string(Working.first) + " [" +
-                          formatFixed(IndexToFrequency(Working.first), 1) + "Hz]" + "..." +
-                          std::to_string(Working.last) + " [" + formatFixed(IndexToFrequency(Working.last), 0) + "Hz]");
+        Label1->setCaption((english ? "import done: " : "Import fertig: ") + std::to_string(mapped) +
+                           (english ? " points" : " Punkte"));
+        ListBox1->addItem("in " + std::to_string(mapped) + " " + word + " : " +
+                          std::to_string(Working.first) + " [" + localFixed(IndexToFrequency(Working.first), 1) +
+                          " Hz]" + "..." + std::to_string(Working.last) + " [" +
+                          localFixed(IndexToFrequency(Working.last), 0) + " Hz]");
         Working.hasPhase = p.frequencyCount > 0 && p.phaseCount > 0;
+        // The curve is named after its file unless the user typed a name.
+        if (SlotNames[1] == "Name" || SlotNames[1] == ImportedCurveName || SlotNames[1].empty()) {
+            const std::u8string stem = std::filesystem::u8path(fileName).stem().u8string();
+            ImportedCurveName.assign(stem.begin(), stem.end());
+            if (RadioButton1->checked()) Edit2->setText(ImportedCurveName);
+            SlotNames[1] = ImportedCurveName;
+        }
         RecomputeWorkingCurve();
     }
     finish();

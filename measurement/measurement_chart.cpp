@@ -7,12 +7,16 @@
 
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
+#include "frame/chart_style.h"
 
 using namespace platform;
 
 namespace measurement {
 
 namespace {
+
+/// Pixels left of the frame for the value labels beside the side margin.
+constexpr int kValueLabelRoom = 40;
 
 std::vector<int> normalGrid() {
     std::vector<int> f;
@@ -136,7 +140,8 @@ MeasurementChart measurementChartGeometry(int clientWidth, int clientHeight, int
     c.fMax = view.fMax;
     c.valueTop = range.top;
     c.valueRange = range.range;
-    c.frame.left = margins.side;
+    // The value labels stand left of the frame, right-aligned.
+    c.frame.left = margins.side + kValueLabelRoom;
     c.frame.right = clientWidth - margins.side;
     c.frame.top = top;
     c.frame.bottom = clientHeight - margins.bottom;
@@ -144,7 +149,7 @@ MeasurementChart measurementChartGeometry(int clientWidth, int clientHeight, int
     c.frame.frequencyLabelY = clientHeight - margins.text;
     c.frame.scale = frame::FrequencyScale::Logarithmic;
     const double h = clientHeight - top - margins.bottom;
-    const double w = clientWidth - 2 * margins.side;
+    const double w = c.frame.right - c.frame.left;
     const double decades = std::log(double(view.fMax + view.fMin) / view.fMin) / std::log(10.0);
     c.frame.axes.logFrom = view.fMin;
     c.frame.axes.decadeShare = 1 / decades;
@@ -164,41 +169,62 @@ std::pair<int, int> drawMeasurementChart(Canvas& canvas, const MeasurementChart&
     const int right = chart.frame.right;
     const int top = chart.frame.top;
     const int bottom = chart.frame.bottom;
+    // Labels are drawn last on their own background, so that no line crosses them.
+    frame::ChartTexts texts;
 
-    // The value grid.
+    // The light value grid; the unit stands beside the top label.
+    canvas.pen = frame::chartGridPen();
     const int step = valueGridStep(chart.valueRange);
+    // Labels on every grid line while they fit above each other, else on every second or third.
+    int labelStep = step;
+    while (labelStep * chart.yScale < canvas.textHeight("0") + 3 && labelStep < chart.valueRange) labelStep += step;
+    // The highest grid line: it carries the unit.
+    const int topLine = chart.valueTop - ((chart.valueTop % step) + step) % step;
     for (int i = chart.valueTop - chart.valueRange; i <= chart.valueTop; ++i) {
         if (i % step != 0) continue;
         canvas.moveTo(left, chart.y(i));
         canvas.lineTo(right, chart.y(i));
-        char text[16];
-        std::snprintf(text, sizeof text, "%2d", i);
-        canvas.textOut(margins.textSide, chart.y(i) - 5, text);
+        if ((topLine - i) % labelStep != 0) continue;
+        std::string text = std::to_string(i);
+        if (i == topLine && curve.unit && *curve.unit) text += std::string(" ") + curve.unit;
+        // Right-aligned left of the frame; the lowest stays above the frequency labels.
+        const int textY = std::min(chart.y(i) - 5, bottom - canvas.textHeight(text) + 2);
+        texts.add(canvas, left - 4 - canvas.textWidth(text), textY, text, 1);
     }
     const int yMid = pixel((bottom - top) / 2.0) + top;
 
     // The frequency grid. A label that would run into the one before it is
     // left out (10k to 20k of the full view on a narrow window).
     int labelEnd = std::numeric_limits<int>::min();
+    bool unitShown = false;
     for (int f : view.gridFrequencies) {
         const int x = chart.x(f);
         canvas.moveTo(x, top);
         canvas.lineTo(x, bottom);
         if (!frequencyLabelShown(f, chart.fMax)) continue;
-        const std::string text = frequencyLabelText(f);
+        std::string text = frequencyLabelText(f);
+        if (!unitShown) text += " Hz";
         const int at = x - 8;
         const std::size_t lead = text.find_first_not_of(' ');
         if (at + canvas.textWidth(text.substr(0, lead)) <= labelEnd) continue;
-        canvas.textOut(at, chart.clientHeight - margins.text, text);
+        texts.add(canvas, at, chart.clientHeight - margins.text, text, 1);
         labelEnd = at + canvas.textWidth(text) + 1;
+        unitShown = true;
     }
+    // The dark frame over the grid.
+    canvas.pen = frame::chartFramePen();
+    canvas.moveTo(left, top);
+    canvas.lineTo(right, top);
+    canvas.lineTo(right, bottom);
+    canvas.lineTo(left, bottom);
+    canvas.lineTo(left, top);
 
     const int first = std::max(view.lowIndex, curve.first);
     const int last = std::min(view.highIndex, curve.last);
 
     // The reference marks at the curve's offset.
     if (curve.marks != ReferenceMarks::None) {
-        setColour(canvas, colors::Green);
+        canvas.pen = Pen{colors::Green, 1, PenStyle::Solid};
         const int yRef = chart.y(curve.reference);
         if (curve.marks == ReferenceMarks::Four) {
             canvas.moveTo(left - 1, yRef);
@@ -213,43 +239,84 @@ std::pair<int, int> drawMeasurementChart(Canvas& canvas, const MeasurementChart&
             canvas.moveTo(left - 2, yRef);
             canvas.lineTo(left + 20, yRef);
         }
-        setColour(canvas, colors::Black);
     }
 
-    // The magnitude: a gap above the range, the bottom edge below it.
-    const double lowest = chart.valueTop - chart.valueRange;
+    // A curve as polylines, clipped where it leaves the range (it stops at
+    // the frame instead of running along it) and, for the phase, broken at
+    // a wrap from +180 to -180 degrees.
     const auto walk = [&](const std::function<double(int)>& valueAt, const std::function<int(double)>& toY,
-                          double low, double high) {
+                          double low, double high, bool breakAtWrap) {
         if (first > last) return;   // wholly outside the view
-        canvas.moveTo(chart.x(IndexToFrequency(first)), toY(valueAt(first)));
+        std::vector<Point> line;
+        const auto flush = [&] {
+            if (line.size() >= 2) canvas.polyline(line);
+            line.clear();
+        };
+        const auto add = [&](double x, double v) {
+            const Point point{pixel(x), std::clamp(toY(v), top, bottom)};
+            if (line.empty() || line.back().x != point.x || line.back().y != point.y) line.push_back(point);
+        };
+        const auto inside = [&](double v) { return std::isfinite(v) && v >= low && v <= high; };
+        bool havePrevious = false;
+        double previousX = 0, previous = 0;
         for (int i = first; i <= last; ++i) {
             const double v = valueAt(i);
-            const int x = chart.x(IndexToFrequency(i));
-            const int y = std::min(toY(v), bottom);
-            if (v < low || v > high || !std::isfinite(v))
-                canvas.moveTo(x, y);
-            else
-                canvas.lineTo(x, y);
+            const double x = chart.x(IndexToFrequency(i));
+            if (!std::isfinite(v)) {
+                flush();
+                havePrevious = false;
+                continue;
+            }
+            const bool in = inside(v);
+            if (havePrevious) {
+                const bool wasIn = inside(previous);
+                // Where the segment crosses the edge it leaves or enters by.
+                const auto crossing = [&](double edge) {
+                    return IsZero(v - previous) ? x : LinearInterpolate(previous, previousX, v, x, edge);
+                };
+                if (wasIn && in && breakAtWrap && std::fabs(v - previous) > 180) {
+                    flush();
+                } else if (wasIn && !in) {
+                    const double edge = v > high ? high : low;
+                    add(crossing(edge), edge);
+                    flush();
+                } else if (!wasIn && in) {
+                    const double edge = previous > high ? high : low;
+                    add(crossing(edge), edge);
+                }
+            }
+            if (in) add(x, v);
+            havePrevious = true;
+            previousX = x;
+            previous = v;
         }
+        flush();
     };
-    if (curve.value && first >= 0 && first <= kGridLastIndex)
-        walk(curve.value, [&](double v) { return chart.y(v); }, lowest, chart.valueTop);
+    const double lowest = chart.valueTop - chart.valueRange;
+    if (curve.value && first >= 0 && first <= kGridLastIndex) {
+        canvas.pen = frame::chartCurvePen(colors::Black);
+        walk(curve.value, [&](double v) { return chart.y(v); }, lowest, chart.valueTop, false);
+    }
 
-    // The phase in blue: its frame and labels, then the curve.
+    // The phase in blue over dashed grey reference lines at +180, 0 and -180 degrees.
     if (curve.phase) {
-        setColour(canvas, colors::Blue);
+        canvas.pen = Pen{colors::Gray, 1, PenStyle::Dash};
         for (int y : {top, bottom, yMid}) {
             canvas.moveTo(left, y);
             canvas.lineTo(right, y);
         }
         const int w = chart.clientWidth;
-        canvas.textOut(w - left - 23, top + 3, "+180°");
-        canvas.textOut(w - left - 22, bottom - 16, "-180°");
-        canvas.textOut(w - left - 12, yMid - 14, "0°");
+        canvas.font.color = colors::Blue;
+        texts.add(canvas, w - left - 23, top + 3, "+180°", 1);
+        texts.add(canvas, w - left - 22, bottom - 16, "-180°", 1);
+        texts.add(canvas, w - left - 12, yMid - 14, "0°", 1);
+        canvas.pen = frame::chartCurvePen(colors::Blue);
         if (first >= 0 && first <= kGridLastIndex)
-            walk(curve.phase, [&](double p) { return chart.yPhase(p); }, -180, 180);
-        setColour(canvas, colors::Black);
+            walk(curve.phase, [&](double p) { return chart.yPhase(p); }, -180, 180, true);
     }
+    texts.draw(canvas);
+    canvas.pen = Pen{};
+    setColour(canvas, colors::Black);
     return {first, last};
 }
 

@@ -91,6 +91,7 @@ struct ChartCurve {
     std::function<double(int)> phase;       ///< degrees; empty: no phase
     ReferenceMarks marks = ReferenceMarks::None;
     double reference = 0;                   ///< level of the reference marks
+    const char* unit = "";                  ///< the value axis's unit: "dB", "Ohm" or none
 };
 /// Grid, labels, reference marks, magnitude and (when `curve.phase` is set)
 /// the phase frame and curve. Returns the index range drawn

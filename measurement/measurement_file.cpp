@@ -1,6 +1,8 @@
 #include "measurement/measurement_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -84,10 +86,31 @@ std::string MarkColumnsByDigits(std::string line) {
 }
 
 std::string MarkTabColumns(std::string line) {
-    std::erase(line, ' ');
-    markPair(line, "\t");
-    appendYYWithoutY(line);
-    return line;
+    // Leading and trailing separators stand for no column; a run of TABs
+    // and blanks between two fields is one separator.
+    const auto isSeparator = [](char c) { return c == ' ' || c == '\t'; };
+    std::string marked;
+    int separators = 0;
+    std::size_t i = 0;
+    while (i < line.size() && isSeparator(line[i])) ++i;
+    while (i < line.size()) {
+        if (!isSeparator(line[i])) {
+            marked.push_back(line[i++]);
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && isSeparator(line[end])) ++end;
+        if (end == line.size()) break;
+        const std::string run = line.substr(i, end - i);
+        if (separators < 2)
+            marked += separators == 0 ? "X" : "Y";
+        else
+            marked += run;
+        ++separators;
+        i = end;
+    }
+    appendYYWithoutY(marked);
+    return marked;
 }
 
 std::string markColumns(FileFormat format, const std::string& line) {
@@ -98,6 +121,32 @@ std::string markColumns(FileFormat format, const std::string& line) {
     case FileFormat::Zma: return MarkTabColumns(line);
     }
     return MarkTabColumns(line);
+}
+
+std::optional<double> measuredNumber(const std::string& text) {
+    std::string mantissa = text;
+    if (mantissa.size() > 1 && mantissa[0] == '+' && mantissa[1] != '-') mantissa.erase(0, 1);
+    const std::size_t e = mantissa.find_first_of("eE");
+    if (e == std::string::npos) {
+        if (!IsNumberText(mantissa)) return std::nullopt;
+        return ParseNumber(mantissa);   // finite: IsNumberText refuses the rest
+    }
+    std::string power = mantissa.substr(e + 1);
+    mantissa.erase(e);
+    const bool negativePower = !power.empty() && power[0] == '-';
+    if (!power.empty() && (power[0] == '+' || power[0] == '-')) power.erase(0, 1);
+    if (power.empty() || power.size() > 4 || !IsNumberText(mantissa) ||
+        !std::all_of(power.begin(), power.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    // The mantissa with '.' as its mark, read with its exponent in one go.
+    std::string clean = mantissa;
+    const std::size_t mark = clean.find_last_of(".,");
+    if (mark != std::string::npos) clean[mark] = '.';
+    clean += std::string(negativePower ? "e-" : "e") + power;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    if (ec != std::errc() || ptr != clean.data() + clean.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 ColumnFields splitMarkedColumns(const std::string& marked) {
@@ -153,19 +202,31 @@ struct HeaderRule {
 const HeaderRule kRewHeader{24, "* Freq(Hz)", "SPL(dB)", "Z(Ohms)"};
 const HeaderRule kArtaHeader{20, "Frequency(Hz)", "Magnitude(dB)", "Impedance(Ohm"};
 
-/// A number text whose value is finite (a field of hundreds of digits is not).
-bool isFiniteNumber(const std::string& text) { return IsNumberText(text) && std::isfinite(ParseNumber(text)); }
+/// Comment lines of FRD and ZMA files: the first character after leading
+/// blanks is '*', '#' or ';'.
+bool isCommentLine(const std::string& line) {
+    const std::size_t at = line.find_first_not_of(" \t");
+    return at != std::string::npos && (line[at] == '*' || line[at] == '#' || line[at] == ';');
+}
 
-void storeDataLine(ImportedPoints& p, FileFormat format, const std::string& line, double& sum) {
+void storeDataLine(ImportedPoints& p, FileFormat format, const std::string& line, long double& sum) {
     const int n = p.lineCount + 1;
     p.lineCount = n;
-    const ColumnFields fields = splitMarkedColumns(markColumns(format, line));
-    const bool hasF = isFiniteNumber(fields.frequency);
-    const bool hasV = isFiniteNumber(fields.value);
-    const bool hasP = isFiniteNumber(fields.phase);
-    p.frequency.push_back(hasF ? ParseNumber(fields.frequency) : 0);
-    p.level.push_back(hasV ? ParseNumber(fields.value) : 0);
-    p.phase.push_back(hasP ? ParseNumber(fields.phase) : 0);
+    // Blanks and TABs at either end stand for no column (a line ending in a TAB keeps its phase).
+    const std::size_t from = line.find_first_not_of(" \t");
+    const std::string trimmed =
+        from == std::string::npos ? "" : line.substr(from, line.find_last_not_of(" \t") - from + 1);
+    const ColumnFields fields = splitMarkedColumns(markColumns(format, trimmed));
+    const std::optional<double> f = measuredNumber(fields.frequency);
+    const std::optional<double> v = measuredNumber(fields.value);
+    const std::optional<double> ph = measuredNumber(fields.phase);
+    // A frequency without a value is no point: it would map as 0 dB or 0 ohm.
+    const bool hasF = f && v;
+    const bool hasV = hasF;
+    const bool hasP = hasF && ph;
+    p.frequency.push_back(hasF ? *f : 0);
+    p.level.push_back(hasV ? *v : 0);
+    p.phase.push_back(hasP ? *ph : 0);
     p.hasFrequency.push_back(hasF ? 1 : 0);
     const std::size_t i = std::size_t(n);
     if (hasF) {
@@ -195,7 +256,7 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
     if (format == FileFormat::Frd) p.kind = KindResponse;
     if (format == FileFormat::Zma) p.kind = KindImpedance;
     divider = std::clamp(divider, 1, 10);
-    double sum = 0;
+    long double sum = 0;   // wide enough for 100000 values near the double range
     std::string line;
     std::string dropped;
     int pass = 0;
@@ -216,12 +277,13 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
             dataLine = p.headerFound && lineNumber >= p.dataStart;
         }
         if (!dataLine) continue;
+        if (!headed && isCommentLine(line)) continue;
         storeDataLine(p, format, line, sum);
         for (int skip = 1; skip < divider; ++skip)
             if (!readLimitedLine(in, dropped)) break;
     }
     if (pass >= kMaxReadingPasses && readLimitedLine(in, line)) p.truncated = true;
-    p.meanLevel = p.valueCount > 0 ? sum / p.valueCount : 0;
+    p.meanLevel = p.valueCount > 0 ? double(sum / p.valueCount) : 0;
     return p;
 }
 
@@ -229,6 +291,20 @@ std::optional<ImportedPoints> readMeasurementFile(const std::string& path, FileF
     std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     if (!in) return std::nullopt;
     return readMeasurementStream(in, format, divider);
+}
+
+std::optional<FileFormat> guessMeasurementFormat(const std::vector<std::string>& headLines,
+                                                 const std::string& fileName) {
+    // The extension of an FRD or ZMA file first: their comment lines may well name the columns.
+    std::string extension = std::filesystem::u8path(fileName).extension().string();
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".frd") return FileFormat::Frd;
+    if (extension == ".zma") return FileFormat::Zma;
+    for (std::size_t i = 0; i < headLines.size() && i < 24; ++i) {
+        if (headLines[i].rfind(kRewHeader.title, 0) == 0) return FileFormat::Rew;
+        if (i < 20 && headLines[i].rfind(kArtaHeader.title, 0) == 0) return FileFormat::Arta;
+    }
+    return std::nullopt;
 }
 
 std::int64_t GetFileSizeBytes(const std::string& path) {
@@ -258,111 +334,108 @@ std::int64_t countFileLines(const std::string& path) {
 
 namespace {
 
-/// The data lines with a numeric frequency, ordered by frequency and then
-/// by line, so that a bisection finds the nearest line of each grid point.
-struct FrequencyIndex {
-    struct Entry {
-        double f;
-        int line;
-        int runStart;   ///< position of the first entry of the same frequency
-    };
-    std::vector<Entry> entries;
-    std::vector<int> previous;   ///< per line: the line before it with a frequency, 0 none
-    std::vector<int> next;       ///< per line: the line after it with a frequency, 0 none
+/// A phase in degrees brought into -180..180.
+double wrappedPhase(double degrees) {
+    double wrapped = std::fmod(degrees, 360.0);
+    if (wrapped > 180) wrapped -= 360;
+    if (wrapped < -180) wrapped += 360;
+    return wrapped;
+}
 
-    explicit FrequencyIndex(const ImportedPoints& p) {
-        const int n = p.lineCount;
-        previous.assign(std::size_t(n) + 2, 0);
-        next.assign(std::size_t(n) + 2, 0);
-        for (int k = 1; k <= n; ++k)
-            if (p.hasFrequency[std::size_t(k)]) entries.push_back({p.frequency[std::size_t(k)], k, 0});
-        std::sort(entries.begin(), entries.end(),
-                  [](const Entry& a, const Entry& b) { return a.f < b.f || (a.f == b.f && a.line < b.line); });
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            entries[i].runStart = i > 0 && entries[i - 1].f == entries[i].f ? entries[i - 1].runStart : int(i);
-        int last = 0;
-        for (int k = 1; k <= n; ++k) {
-            previous[std::size_t(k)] = last;
-            if (p.hasFrequency[std::size_t(k)]) last = k;
-        }
-        last = 0;
-        for (int k = n; k >= 1; --k) {
-            next[std::size_t(k)] = last;
-            if (p.hasFrequency[std::size_t(k)]) last = k;
-        }
-    }
-
-    /// The line nearest to f, the first line on ties.
-    int nearest(double f) const {
-        const auto at = std::lower_bound(entries.begin(), entries.end(), f,
-                                         [](const Entry& e, double value) { return e.f < value; });
-        if (at == entries.begin()) return at->line;
-        const Entry& below = entries[std::size_t(std::prev(at)->runStart)];
-        if (at == entries.end()) return below.line;
-        const double dBelow = f - below.f;
-        const double dAbove = at->f - f;
-        if (dBelow < dAbove) return below.line;
-        if (dAbove < dBelow) return at->line;
-        return std::min(below.line, at->line);
-    }
+/// One frequency of the file: the mean of its lines when it stands twice.
+struct FilePoint {
+    double f;
+    double level;
+    double phase;
 };
+
+/// The lines with a numeric frequency in order of frequency, lines of one
+/// frequency merged into their mean: a file written out of order maps as
+/// the same file in order.
+std::vector<FilePoint> orderedPoints(const ImportedPoints& p) {
+    std::vector<FilePoint> lines;
+    for (int k = 1; k <= p.lineCount; ++k) {
+        const std::size_t i = std::size_t(k);
+        if (p.hasFrequency[i]) lines.push_back({p.frequency[i], p.level[i], p.phase[i]});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const FilePoint& a, const FilePoint& b) { return a.f < b.f; });
+    std::vector<FilePoint> merged;
+    for (std::size_t from = 0; from < lines.size();) {
+        std::size_t to = from;
+        double level = 0, phase = 0;
+        // Phases about the first line's, so that 179 and -179 degrees meet at 180.
+        bool wraps = false;
+        for (; to < lines.size() && lines[to].f == lines[from].f; ++to) {
+            level += lines[to].level;
+            const double step = lines[to].phase - lines[from].phase;
+            wraps = wraps || std::fabs(step) > 180;
+            phase += lines[from].phase + (std::fabs(step) > 180 ? wrappedPhase(step) : step);
+        }
+        const double count = double(to - from);
+        merged.push_back({lines[from].f, level / count, wraps ? wrappedPhase(phase / count) : phase / count});
+        from = to;
+    }
+    return merged;
+}
+
+/// The phase between two points: across a wrap (a step of more than 180
+/// degrees) along the short way round, wrapped back into -180..180.
+double interpolatePhase(const FilePoint& a, const FilePoint& b, double f) {
+    const double step = b.phase - a.phase;
+    if (std::fabs(step) <= 180) return LinearInterpolate(a.f, a.phase, b.f, b.phase, f);
+    const double unwrapped = b.phase - 360.0 * std::round(step / 360.0);
+    return wrappedPhase(LinearInterpolate(a.f, a.phase, b.f, unwrapped, f));
+}
 
 }  // namespace
 
 GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
     GridCurve curve;
     if (p.frequencyCount == 0) return curve;
-    const FrequencyIndex index(p);
-    const auto F = [&](int k) { return p.frequency[std::size_t(k)]; };
-    const auto L = [&](int k) { return p.level[std::size_t(k)]; };
-    const auto P = [&](int k) { return p.phase[std::size_t(k)]; };
+    const std::vector<FilePoint> points = orderedPoints(p);
+    if (points.empty()) return curve;
+    const double lowest = points.front().f;
+    const double highest = points.back().f;
     for (int i = 0; i <= kGridLastIndex; ++i) {
         const double f = IndexToFrequency(i);
         const std::size_t gi = std::size_t(i);
-        if (f < p.lowestFrequency || f > p.highestFrequency) continue;
+        if (f < lowest || f > highest) continue;
         ++curve.mapped;
         if (curve.first == -1) curve.first = i;
         curve.last = i;
-        const int k = index.nearest(f);
-        if (!interpolate) {
-            curve.level[gi] = L(k);
-            curve.phase[gi] = P(k);
-            continue;
-        }
-        int a = k;
-        int b = k;
-        if (F(k) <= f) {
-            if (index.next[std::size_t(k)] > 0) b = index.next[std::size_t(k)];
-        } else if (index.previous[std::size_t(k)] > 0) {
-            a = index.previous[std::size_t(k)];
-        }
-        // Two lines of one frequency give no slope: the nearest line's own values.
-        if (a == b || IsZero(F(b) - F(a))) {
-            curve.level[gi] = L(k);
-            curve.phase[gi] = P(k);
+        // The first point at or above f and the one below it.
+        const auto above = std::lower_bound(points.begin(), points.end(), f,
+                                            [](const FilePoint& e, double value) { return e.f < value; });
+        const std::size_t hi = std::size_t(above - points.begin());
+        const std::size_t lo = hi > 0 ? hi - 1 : 0;
+        if (above->f == f || hi == 0) {
+            curve.level[gi] = above->level;
+            curve.phase[gi] = above->phase;
+        } else if (!interpolate) {
+            // The nearest point, the lower one on ties.
+            const FilePoint& k = f - points[lo].f <= above->f - f ? points[lo] : *above;
+            curve.level[gi] = k.level;
+            curve.phase[gi] = k.phase;
         } else {
-            curve.level[gi] = LinearInterpolate(F(a), L(a), F(b), L(b), f);
-            curve.phase[gi] = LinearInterpolate(F(a), P(a), F(b), P(b), f);
+            curve.level[gi] = LinearInterpolate(points[lo].f, points[lo].level, above->f, above->level, f);
+            curve.phase[gi] = interpolatePhase(points[lo], *above, f);
         }
     }
     if (curve.mapped == 0) return curve;
 
     // The edges: below when the lowest frequency lies between two grid points,
     // above when the highest is past the middle between them.
-    const int firstLine = index.entries.empty() ? 1 : (p.hasFrequency[1] ? 1 : index.next[1]);
-    int lastLine = p.lineCount;
-    if (!p.hasFrequency[std::size_t(lastLine)]) lastLine = index.previous[std::size_t(lastLine)];
-    if (p.lowestFrequency > IndexToFrequency(0) && p.lowestFrequency < IndexToFrequency(curve.first)) {
+    if (lowest > IndexToFrequency(0) && lowest < IndexToFrequency(curve.first)) {
         --curve.first;
-        curve.level[std::size_t(curve.first)] = L(firstLine);
-        curve.phase[std::size_t(curve.first)] = P(firstLine);
+        curve.level[std::size_t(curve.first)] = points.front().level;
+        curve.phase[std::size_t(curve.first)] = points.front().phase;
         ++curve.mapped;
     }
-    if (curve.last < kGridLastIndex && p.highestFrequency < IndexToFrequency(kGridLastIndex) &&
-        p.highestFrequency >= (IndexToFrequency(curve.last) + IndexToFrequency(curve.last + 1)) / 2) {
+    if (curve.last < kGridLastIndex && highest < IndexToFrequency(kGridLastIndex) &&
+        highest >= (IndexToFrequency(curve.last) + IndexToFrequency(curve.last + 1)) / 2) {
         ++curve.last;
-        curve.level[std::size_t(curve.last)] = L(lastLine);
-        curve.phase[std::size_t(curve.last)] = P(lastLine);
+        curve.level[std::size_t(curve.last)] = points.back().level;
+        curve.phase[std::size_t(curve.last)] = points.back().phase;
         ++curve.mapped;
     }
     return curve;

@@ -45,7 +45,9 @@ std::string MarkColumnsBySeparator(std::string line);
 /// ARTA: up to three numbers of at least two characters ('-', '.' and
 /// digits), the first two followed by a blank.
 std::string MarkColumnsByDigits(std::string line);
-/// FRD, ZMA: every blank deleted, then the first TAB "X", the next "Y".
+/// FRD, ZMA: columns separated by TABs or runs of blanks (or both),
+/// leading and trailing ones ignored: the first separator "X", the next "Y";
+/// any later one stays as it is.
 std::string MarkTabColumns(std::string line);
 /// The splitter of a format.
 std::string markColumns(FileFormat format, const std::string& line);
@@ -59,6 +61,12 @@ struct ColumnFields {
     std::string phase;
 };
 ColumnFields splitMarkedColumns(const std::string& marked);
+
+/// A field of a measurement file as a number: the number rule of the edits
+/// (either decimal mark), and beyond it a leading '+' and an exponent ("e"
+/// or "E", optionally signed) as measuring programs write them. Nothing for
+/// a text that is no number or whose value is not finite.
+std::optional<double> measuredNumber(const std::string& text);
 
 // ---- the reading pass --------------------------------------------------------------
 
@@ -94,6 +102,12 @@ struct ImportedPoints {
 ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int divider);
 /// The same from a file; nothing when it cannot be opened.
 std::optional<ImportedPoints> readMeasurementFile(const std::string& path, FileFormat format, int divider);
+
+/// The format a file looks like: the name's extension ".frd" or ".zma", else
+/// a REW column title ("* Freq(Hz)" opening one of the first 24 lines) or an
+/// ARTA one ("Frequency(Hz)" in the first 20); nothing when it cannot tell.
+std::optional<FileFormat> guessMeasurementFormat(const std::vector<std::string>& headLines,
+                                                 const std::string& fileName);
 
 /// Size in bytes, -1 when the file is not found.
 std::int64_t GetFileSizeBytes(const std::string& path);

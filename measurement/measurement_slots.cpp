@@ -23,6 +23,13 @@ int slotOfDisplayChoice(int choice) {
 
 int kindOfSlot(int k) { return k <= 3 ? 2 : 1; }
 
+std::string emptySlotText(int k, bool english) {
+    return english ? measurementSlotName(k, true) +
+                         " is empty - import a measurement first (Loudspeaker > measurement import)"
+                   : measurementSlotName(k, false) +
+                         " ist leer - zuerst eine Messung importieren (Lautsprecher > Messdatenimport)";
+}
+
 bool WriteMeasurementSlot(const std::string& target, const WorkingCurve& curve, bool withPhase) {
     const int k = slotOfTarget(target);
     if (k == 0 || !curve.exportable()) return false;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/slot_names.h"
 #include "core/types.h"
 
 namespace measurement {
@@ -35,6 +36,9 @@ int displayChoiceOfSlot(int k);
 int slotOfDisplayChoice(int choice);
 /// The kind of curve slot k holds: impedance for 1..3, response for 4..6.
 int kindOfSlot(int k);
+
+/// The message for an empty impedance or response slot: which one, and how to fill it.
+std::string emptySlotText(int k, bool english);
 
 /// Copies the curve into the slot of `target` when its range holds two
 /// points: values (responses with the correction added), phases when

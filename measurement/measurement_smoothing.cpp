@@ -1,5 +1,6 @@
 #include "measurement/measurement_smoothing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,6 +45,26 @@ void smoothCurve(const GridArray& raw, int first, int last, int n, GridArray& ou
             sum += raw[std::size_t(j)];
         }
         out[std::size_t(i)] = sum / a;
+    }
+}
+
+void smoothPhaseCurve(const GridArray& raw, int first, int last, int n, GridArray& out) {
+    if (first < 0 || last < first || last > kGridLastIndex) return;
+    GridArray unwrapped = raw;
+    std::vector<double> turns(std::size_t(kGridPoints), 0.0);
+    for (int i = first + 1; i <= last; ++i) {
+        const std::size_t k = std::size_t(i);
+        const double step = raw[k] - raw[k - 1];
+        turns[k] = turns[k - 1] - std::round(step / 360.0);
+        unwrapped[k] = raw[k] + 360.0 * turns[k];
+    }
+    smoothCurve(unwrapped, first, last, n, out);
+    if (std::all_of(turns.begin(), turns.end(), [](double t) { return t == 0; })) return;
+    for (int i = first; i <= last; ++i) {
+        const std::size_t k = std::size_t(i);
+        out[k] -= 360.0 * turns[k];
+        // Back into -180..180 when the point was there.
+        if (std::fabs(raw[k]) <= 180 && std::fabs(out[k]) > 180) out[k] -= 360.0 * std::round(out[k] / 360.0);
     }
 }
 

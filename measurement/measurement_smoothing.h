@@ -15,5 +15,10 @@ int smoothingSampleCount(int n);
 /// `out`[first..last] := `raw` smoothed over 1/n octave; the other entries
 /// of `out` stay. Nothing for an empty range.
 void smoothCurve(const GridArray& raw, int first, int last, int n, GridArray& out);
+/// The same for a phase in degrees: the phase is unwrapped over the range
+/// (no step of more than 180 degrees between neighbours), smoothed, and
+/// each result brought back by the whole turns its point was moved, so that
+/// a curve without a wrap smooths exactly as `smoothCurve` does.
+void smoothPhaseCurve(const GridArray& raw, int first, int last, int n, GridArray& out);
 
 }  // namespace measurement

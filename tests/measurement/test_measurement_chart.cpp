@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/frequency_grid.h"
+#include "frame/chart_style.h"
 #include "measurement/measurement_chart.h"
 
 namespace {
@@ -61,7 +64,8 @@ TEST(MeasurementChart, MapsFrequenciesAndValuesOntoTheClientArea) {
     const frame::ChartMargins margins{20, 25, 20, 3};
     const MeasurementChart c =
         measurementChartGeometry(920, 600, 222, margins, measurementView(false), ValueRange{120, 100});
-    EXPECT_EQ(c.x(10), 20);
+    // The value labels take 40 pixels left of the frame.
+    EXPECT_EQ(c.x(10), 60);
     EXPECT_EQ(c.x(20010), 900);
     EXPECT_EQ(c.y(120), 222);
     EXPECT_EQ(c.y(20), 575);
@@ -69,9 +73,9 @@ TEST(MeasurementChart, MapsFrequenciesAndValuesOntoTheClientArea) {
     EXPECT_EQ(c.yPhase(-180), 575);
     EXPECT_NEAR(c.frequencyAt(c.x(1000)), 1000, 10);
     EXPECT_NEAR(c.valueAt(c.y(85)), 85, 0.3);
-    EXPECT_TRUE(c.contains(20, 222));
+    EXPECT_TRUE(c.contains(60, 222));
     EXPECT_TRUE(c.contains(900, 575));
-    EXPECT_FALSE(c.contains(19, 300));
+    EXPECT_FALSE(c.contains(59, 300));
     EXPECT_FALSE(c.contains(100, 576));
     // Before the first draw there is no scale to read.
     EXPECT_EQ(MeasurementChart{}.frequencyAt(100), 0);
@@ -85,8 +89,16 @@ std::vector<draw::Line> linesOf(const Canvas& canvas, Color colour) {
         if (const auto* line = std::get_if<draw::Line>(&op); line && line->pen.color == colour) lines.push_back(*line);
     return lines;
 }
+/// The polylines of one colour on a canvas.
+std::vector<draw::Polyline> curvesOf(const Canvas& canvas, Color colour) {
+    std::vector<draw::Polyline> curves;
+    for (const DrawOp& op : canvas.list().ops)
+        if (const auto* line = std::get_if<draw::Polyline>(&op); line && line->pen.color == colour)
+            curves.push_back(*line);
+    return curves;
+}
 
-TEST(MeasurementChart, DrawsGapsAboveClampsBelowAndTheMarksAndPhaseInColour) {
+TEST(MeasurementChart, DrawsALightGridADarkFrameAndCurvesClippedAtTheFrame) {
     const frame::ChartMargins margins{20, 25, 20, 3};
     const MeasurementView& view = measurementView(false);
     const MeasurementChart c = measurementChartGeometry(920, 600, 222, margins, view, ValueRange{120, 100});
@@ -94,11 +106,12 @@ TEST(MeasurementChart, DrawsGapsAboveClampsBelowAndTheMarksAndPhaseInColour) {
     ChartCurve curve;
     curve.first = first;
     curve.last = first + 4;
-    // 80 dB, above the top (a gap), 80, below the bottom (the bottom edge), 80.
+    // 80 dB, above the top, 80, below the bottom, 80: three pieces, each ending at the frame.
     curve.value = [first](int i) { return i == first + 1 ? 130.0 : i == first + 3 ? 0.0 : 80.0; };
     curve.phase = [](int) { return 0.0; };
     curve.marks = ReferenceMarks::Four;
     curve.reference = 90;
+    curve.unit = "dB";
     Canvas canvas;
     canvas.clear(colors::White, 920, 600);
     const auto drawn = drawMeasurementChart(canvas, c, view, margins, curve);
@@ -106,15 +119,39 @@ TEST(MeasurementChart, DrawsGapsAboveClampsBelowAndTheMarksAndPhaseInColour) {
     EXPECT_EQ(drawn.second, first + 4);
     const auto green = linesOf(canvas, colors::Green);
     ASSERT_EQ(green.size(), 4u);
-    EXPECT_EQ(green[0].from, (Point{19, c.y(90)}));
+    EXPECT_EQ(green[0].from, (Point{59, c.y(90)}));
     EXPECT_EQ(green[2].from, (Point{901, c.y(90)}));
-    const auto black = linesOf(canvas, colors::Black);
-    // 21 value lines, 31 frequency lines, then the curve in three pieces.
-    ASSERT_EQ(black.size(), 21u + 31u + 3u);
-    EXPECT_EQ(black[52].to.y, c.y(80));
-    EXPECT_LT(black[53].from.y, 222) << "the line back into the chart starts above it";
-    EXPECT_EQ(black[54].from, (Point{c.x(IndexToFrequency(first + 3)), 575}));
-    EXPECT_EQ(linesOf(canvas, colors::Blue).size(), 3u + 5u);
+    // 21 value lines and 31 frequency lines in the light grid, the frame over it.
+    const auto grid = linesOf(canvas, frame::chartGridPen().color);
+    EXPECT_EQ(grid.size(), 21u + 31u);
+    for (const draw::Line& line : grid) EXPECT_EQ(line.pen.width, 1);
+    EXPECT_EQ(linesOf(canvas, frame::chartFramePen().color).size(), 4u);
+    const auto level = curvesOf(canvas, colors::Black);
+    ASSERT_EQ(level.size(), 3u);
+    for (const draw::Polyline& piece : level) {
+        EXPECT_EQ(piece.pen.width, 2);
+        for (const Point& p : piece.points) {
+            EXPECT_GE(p.y, 222);
+            EXPECT_LE(p.y, 575);
+        }
+    }
+    EXPECT_EQ(level[0].points.front().y, c.y(80));
+    EXPECT_EQ(level[0].points.back().y, 222) << "the curve stops at the top edge";
+    EXPECT_EQ(level[1].points.front().y, 222);
+    EXPECT_EQ(level[1].points.back().y, 575) << "and at the bottom edge";
+    // The phase in blue, 2 px, over dashed grey reference lines.
+    const auto phase = curvesOf(canvas, colors::Blue);
+    ASSERT_EQ(phase.size(), 1u);
+    EXPECT_EQ(phase[0].pen.width, 2);
+    const auto references = linesOf(canvas, colors::Gray);
+    ASSERT_EQ(references.size(), 3u);
+    for (const draw::Line& line : references) EXPECT_EQ(line.pen.style, PenStyle::Dash);
+    EXPECT_TRUE(linesOf(canvas, colors::Blue).empty());
+    // The value axis carries its unit.
+    bool unit = false;
+    for (const DrawOp& op : canvas.list().ops)
+        if (const auto* text = std::get_if<draw::Text>(&op)) unit = unit || text->text == "120 dB";
+    EXPECT_TRUE(unit);
 
     // A curve wholly outside the view: grid and marks, no curve line.
     curve.first = 3000;
@@ -123,8 +160,47 @@ TEST(MeasurementChart, DrawsGapsAboveClampsBelowAndTheMarksAndPhaseInColour) {
     Canvas outside;
     outside.clear(colors::White, 920, 600);
     drawMeasurementChart(outside, c, view, margins, curve);
-    EXPECT_EQ(linesOf(outside, colors::Black).size(), 52u);
+    EXPECT_EQ(linesOf(outside, frame::chartGridPen().color).size(), 52u);
+    EXPECT_TRUE(curvesOf(outside, colors::Black).empty());
     EXPECT_EQ(linesOf(outside, colors::Green).size(), 4u);
+}
+
+TEST(MeasurementChart, BreaksThePhaseAtAWrapInsteadOfDrawingAVerticalLine) {
+    const frame::ChartMargins margins{20, 25, 20, 3};
+    const MeasurementView& view = measurementView(false);
+    const MeasurementChart c = measurementChartGeometry(920, 600, 222, margins, view, ValueRange{120, 100});
+    ChartCurve curve;
+    curve.first = FrequencyToIndex(1000);
+    curve.last = curve.first + 20;
+    curve.value = [](int) { return 80.0; };
+    // Falling by 20 degrees a point, wrapping from -170 to +170.
+    curve.phase = [&curve](int i) { return std::remainder(-120.0 - 20 * (i - curve.first), 360.0); };
+    Canvas canvas;
+    canvas.clear(colors::White, 920, 600);
+    drawMeasurementChart(canvas, c, view, margins, curve);
+    const auto phase = curvesOf(canvas, colors::Blue);
+    ASSERT_GE(phase.size(), 2u);
+    for (const draw::Polyline& piece : phase)
+        for (std::size_t k = 1; k < piece.points.size(); ++k)
+            EXPECT_LT(std::abs(piece.points[k].y - piece.points[k - 1].y), 100) << "no line across the chart";
+}
+
+TEST(MeasurementChart, ValueLabelsOnAShortChartStandOnEverySecondLineAndStayInPlace) {
+    const frame::ChartMargins margins{20, 25, 20, 3};
+    const MeasurementView& view = measurementView(true);
+    const MeasurementChart c = measurementChartGeometry(920, 420, 222, margins, view, ValueRange{100, 120});
+    ChartCurve curve;
+    curve.unit = "dB";
+    Canvas canvas;
+    canvas.clear(colors::White, 920, 420);
+    drawMeasurementChart(canvas, c, view, margins, curve);
+    std::vector<int> ys;
+    for (const DrawOp& op : canvas.list().ops)
+        if (const auto* text = std::get_if<draw::Text>(&op); text && text->at.x + canvas.textWidth(text->text) < 60)
+            ys.push_back(text->at.y);
+    ASSERT_GE(ys.size(), 5u);
+    for (std::size_t k = 1; k < ys.size(); ++k) EXPECT_GE(ys[k - 1] - ys[k], canvas.textHeight("0")) << k;
+    EXPECT_EQ(ys.back(), c.y(100) - 5) << "the top label with its unit on its line";
 }
 
 TEST(MeasurementChart, FrequencyLabelsNeverRunIntoEachOther) {
@@ -147,6 +223,7 @@ TEST(MeasurementChart, FrequencyLabelsNeverRunIntoEachOther) {
         }
         // 1k and 10k are always there; the normal view keeps all of its labels.
         EXPECT_NE(std::find(labels.begin(), labels.end(), "10k"), labels.end());
+        EXPECT_NE(labels[0].find("Hz"), std::string::npos) << "the first label carries the unit";
         if (!full) {
             EXPECT_EQ(labels.size(), 19u);
         }

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
+#include <cmath>
+
 #include "core/frequency_grid.h"
+#include "core/number_text.h"
 #include "measurement/measurement_file.h"
+#include "measurement/measurement_smoothing.h"
 
 namespace {
 
@@ -45,8 +50,13 @@ TEST(MeasurementSplitters, MarkTheColumnsAsEachFormatSeparatesThem) {
         {FileFormat::Arta, "5   85.3   -12.5", "YY", "A", "", "Y"},
         {FileFormat::Frd, "20.00\t85.3\t-12.5", "20.00X85.3Y-12.5", "20.00", "85.3", "-12.5"},
         {FileFormat::Frd, " 20.00 \t 85.3 \t-12.5 ", "20.00X85.3Y-12.5", "20.00", "85.3", "-12.5"},
-        {FileFormat::Frd, "20.00 85.3 -12.5", "20.0085.3-12.5YY", "A", "20.0085.3-12.5", "Y"},
-        {FileFormat::Zma, "20.00; 85.3; -12.5", "20.00;85.3;-12.5YY", "A", "20.00;85.3;-12.5", "Y"},
+        // Runs of blanks separate as a TAB does; leading and trailing ones stand for no column.
+        {FileFormat::Frd, "20.00 85.3 -12.5", "20.00X85.3Y-12.5", "20.00", "85.3", "-12.5"},
+        {FileFormat::Zma, "   10.000    +7.1179   +25.2241   ", "10.000X+7.1179Y+25.2241", "10.000", "+7.1179",
+         "+25.2241"},
+        {FileFormat::Zma, "20\t85.3\t-12.5\t", "20X85.3Y-12.5", "20", "85.3", "-12.5"},
+        {FileFormat::Zma, "20 \t  85.3", "20X85.3YY", "20", "85.3", "Y"},
+        {FileFormat::Zma, "20;85.3;-12.5", "20;85.3;-12.5YY", "A", "20;85.3;-12.5", "Y"},
         {FileFormat::Zma, "", "YY", "A", "", "Y"},
     };
     for (const SplitCase& c : cases) {
@@ -60,6 +70,131 @@ TEST(MeasurementSplitters, MarkTheColumnsAsEachFormatSeparatesThem) {
     }
     EXPECT_EQ(splitMarkedColumns("").phase, "C");
     EXPECT_EQ(splitMarkedColumns("1X2").value, "B");
+}
+
+TEST(MeasurementNumbers, TakeThePlusSignsAndExponentsOfMeasuringPrograms) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"7.1179", 7.1179},       {"+7.1179", 7.1179},     {"-25,5", -25.5},        {"1.02000000e+01", 10.2},
+        {"7.3756E+00", 7.3756},   {"+2.5e-3", 0.0025},     {"1e5", 100000},         {"-1,5E2", -150},
+        {"+", std::nullopt},      {"++1", std::nullopt},   {"+-1", std::nullopt},   {"1e", std::nullopt},
+        {"1e+", std::nullopt},    {"e5", std::nullopt},    {"1e5.5", std::nullopt}, {"1e400", std::nullopt},
+        {"1e-400", std::nullopt}, {"n/a", std::nullopt},   {"", std::nullopt},      {"1.000,5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> v = measuredNumber(c.text);
+        ASSERT_EQ(v.has_value(), c.value.has_value());
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, *c.value);
+        }
+    }
+}
+
+TEST(MeasurementReader, ReadsImpedanceFilesAsMeasuringJigsWriteThemAsTheirTabVersions) {
+    // Blanks, '*', '#' and ';' comment lines, '+' signs, trailing blanks,
+    // exponents, lines out of order, a line twice and a value that is no number.
+    for (const char* name : {"woofer_free", "woofer_8g", "woofer_16g"}) {
+        SCOPED_TRACE(name);
+        const auto written = readMeasurementFile(kData + name + ".zma", FileFormat::Zma, 1);
+        const auto tabs = readMeasurementFile(kData + name + "_tabs.zma", FileFormat::Zma, 1);
+        ASSERT_TRUE(written && tabs);
+        EXPECT_EQ(written->frequencyCount, tabs->frequencyCount + (std::string(name) == "woofer_16g" ? 1 : 0));
+        EXPECT_EQ(written->phaseCount, written->frequencyCount);
+        EXPECT_DOUBLE_EQ(written->lowestFrequency, tabs->lowestFrequency);
+        EXPECT_DOUBLE_EQ(written->highestFrequency, tabs->highestFrequency);
+        EXPECT_NEAR(written->maxLevel, tabs->maxLevel, 1e-9);
+        for (const bool interpolate : {false, true}) {
+            const GridCurve a = mapToGrid(*written, interpolate);
+            const GridCurve b = mapToGrid(*tabs, interpolate);
+            EXPECT_EQ(a.first, b.first);
+            EXPECT_EQ(a.last, b.last);
+            for (int i = b.first; i <= b.last; ++i) {
+                EXPECT_NEAR(a.level[std::size_t(i)], b.level[std::size_t(i)], 1e-9) << i;
+                EXPECT_NEAR(a.phase[std::size_t(i)], b.phase[std::size_t(i)], 1e-9) << i;
+            }
+        }
+    }
+}
+
+TEST(MeasurementReader, SkipsALineWhoseValueIsNoNumberAndKeepsThePhaseBeforeATrailingTab) {
+    const auto p = readText("* FILE: woofer.zma\n15.9\tx\t1\n20\t5\t10\t\n30\t6\t20\n", FileFormat::Zma);
+    EXPECT_EQ(p.frequencyCount, 2);
+    EXPECT_DOUBLE_EQ(p.lowestFrequency, 20);
+    EXPECT_DOUBLE_EQ(p.minLevel, 5);
+    EXPECT_EQ(p.phaseCount, 2);
+    EXPECT_DOUBLE_EQ(p.phase[2], 10);
+    EXPECT_EQ(mapToGrid(p, true).first, FrequencyToIndex(20));
+}
+
+TEST(MeasurementReader, BlanksAtTheEndOfARewOrArtaLineKeepThePhase) {
+    const auto rew =
+        readText("* Freq(Hz) SPL(dB) Phase(degrees)\n20.0 85.0 -12.5 \n30.0 86.0 -13.5\t\n", FileFormat::Rew);
+    EXPECT_EQ(rew.phaseCount, 2);
+    EXPECT_DOUBLE_EQ(rew.phase[1], -12.5);
+    const auto arta = readText("Frequency(Hz) Magnitude(dB)\n  20.0   85.0   -12.5   \n", FileFormat::Arta);
+    EXPECT_EQ(arta.phaseCount, 1);
+}
+
+TEST(MeasurementMapping, ALineOutOfOrderMapsAsTheSortedFile) {
+    const auto sorted = readText("100\t10\n200\t20\n300\t30\n400\t40\n", FileFormat::Frd);
+    const auto swapped = readText("100\t10\n300\t30\n200\t20\n400\t40\n", FileFormat::Frd);
+    EXPECT_EQ(mapToGrid(swapped, true).level, mapToGrid(sorted, true).level);
+    EXPECT_EQ(mapToGrid(swapped, false).level, mapToGrid(sorted, false).level);
+}
+
+/// A response of 1 ms delay: its phase wraps every 1 kHz.
+std::string delayedResponse() {
+    std::string text;
+    for (int k = 0; k <= 480; ++k) {
+        const double f = 20 * std::pow(2.0, k / 48.0);
+        if (f > 20000) break;
+        const double phase = std::remainder(-360.0 * f / 1000, 360.0);
+        text += formatFixed(f, 3) + "\t85\t" + formatFixed(phase, 3) + "\n";
+    }
+    return text;
+}
+
+/// The distance of two phases in degrees, whole turns left out.
+double phaseDistance(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+TEST(MeasurementMapping, InterpolatesThePhaseAcrossAWrapTheShortWayRound) {
+    const GridCurve curve = mapToGrid(readText(delayedResponse(), FileFormat::Frd), true);
+    for (int i = curve.first + 1; i < curve.last; ++i) {
+        const double f = IndexToFrequency(i);
+        const double phase = curve.phase[std::size_t(i)];
+        EXPECT_LE(std::fabs(phase), 180.0) << f;
+        EXPECT_LT(phaseDistance(phase, -360.0 * f / 1000), 2.0) << f;
+    }
+}
+
+TEST(MeasurementSmoothing, AveragesThePhaseUnwrappedAndWrapsTheResult) {
+    const GridCurve curve = mapToGrid(readText(delayedResponse(), FileFormat::Frd), true);
+    GridArray smooth{};
+    smoothPhaseCurve(curve.phase, curve.first, curve.last, 6, smooth);
+    const std::size_t at = std::size_t(FrequencyToIndex(5477));
+    EXPECT_NEAR(smooth[at], -171.7, 3.0);   // the mean of a 1/6 octave lies a little higher
+    for (int i = curve.first; i <= curve.last - 40; ++i) EXPECT_LE(std::fabs(smooth[std::size_t(i)]), 180.0) << i;
+    // A phase without a wrap smooths exactly as a level does.
+    GridArray ramp{};
+    for (int i = 0; i < kGridPoints; ++i) ramp[std::size_t(i)] = -170 + 340.0 * i / kGridLastIndex;
+    GridArray a{}, b{};
+    smoothPhaseCurve(ramp, 100, 3000, 6, a);
+    smoothCurve(ramp, 100, 3000, 6, b);
+    EXPECT_EQ(a, b);
+}
+
+TEST(MeasurementFileGuess, TellsTheFormatAFileLooksLike) {
+    EXPECT_EQ(guessMeasurementFormat({"* REW", "* Freq(Hz) Z(Ohms) Phase(degrees)"}, "a.txt"), FileFormat::Rew);
+    EXPECT_EQ(guessMeasurementFormat({"x", "Frequency(Hz) Impedance(Ohm)"}, "a.txt"), FileFormat::Arta);
+    EXPECT_EQ(guessMeasurementFormat({"10 5 3"}, "/m/w.ZMA"), FileFormat::Zma);
+    EXPECT_EQ(guessMeasurementFormat({"10 5 3"}, "w.frd"), FileFormat::Frd);
+    EXPECT_FALSE(guessMeasurementFormat({"10 5 3"}, "w.txt"));
+    // An FRD or ZMA file's comment may name its columns as a REW export does.
+    EXPECT_EQ(guessMeasurementFormat({"* Freq(Hz) Z(Ohm)"}, "w.zma"), FileFormat::Zma);
 }
 
 TEST(MeasurementReader, ReadsARewExportWhoseTitleStandsInLine13) {
@@ -91,8 +226,9 @@ TEST(MeasurementReader, FollowsTheHeaderAndKindRulesOfEachFormat) {
     const Case cases[] = {
         {"rew_impedance.txt", FileFormat::Rew, true, KindImpedance, 200, 200},
         {"arta_impedance.txt", FileFormat::Arta, true, KindImpedance, 120, 120},
-        {"tweeter_tabs.frd", FileFormat::Frd, false, KindResponse, 61, 60},
-        {"tweeter_blanks.frd", FileFormat::Frd, false, KindResponse, 60, 0},
+        // The '*' line on top is a comment, no data line.
+        {"tweeter_tabs.frd", FileFormat::Frd, false, KindResponse, 60, 60},
+        {"tweeter_blanks.frd", FileFormat::Frd, false, KindResponse, 60, 60},
         {"woofer.zma", FileFormat::Zma, false, KindImpedance, 80, 80},
     };
     for (const Case& c : cases) {
@@ -104,10 +240,11 @@ TEST(MeasurementReader, FollowsTheHeaderAndKindRulesOfEachFormat) {
         EXPECT_EQ(p->lineCount, c.lines);
         EXPECT_EQ(p->phaseCount, c.phases);
     }
-    // Blank-separated FRD columns give no field: nothing to map.
+    // Blank-separated FRD columns read as the TAB-separated ones.
     const auto blanks = readMeasurementFile(kData + "tweeter_blanks.frd", FileFormat::Frd, 1);
-    EXPECT_EQ(blanks->frequencyCount, 0);
-    EXPECT_EQ(mapToGrid(*blanks, true).mapped, 0);
+    const auto tabs = readMeasurementFile(kData + "tweeter_tabs.frd", FileFormat::Frd, 1);
+    EXPECT_EQ(blanks->frequencyCount, 60);
+    EXPECT_EQ(mapToGrid(*blanks, true).level, mapToGrid(*tabs, true).level);
 }
 
 TEST(MeasurementReader, ALaterKindLineWinsAndAFileWithoutTitleHasNoData) {
@@ -126,7 +263,7 @@ TEST(MeasurementReader, ALaterKindLineWinsAndAFileWithoutTitleHasNoData) {
 
 TEST(MeasurementReader, ALineWithoutNumbersKeepsItsNumberButEntersNoExtremes) {
     const auto p = readText("* comment\r\n100\t80\t10\r\n\r\n200\t90\t20\r\n", FileFormat::Frd);
-    EXPECT_EQ(p.lineCount, 4);
+    EXPECT_EQ(p.lineCount, 3);   // the comment is no data line, the empty line is
     EXPECT_EQ(p.frequencyCount, 2);
     EXPECT_EQ(p.valueCount, 2);
     EXPECT_DOUBLE_EQ(p.lowestFrequency, 100);
@@ -158,14 +295,16 @@ TEST(MeasurementReader, StopsAtTheLastPassAndSaysSo) {
 }
 
 TEST(MeasurementReader, SurvivesHostileLines) {
-    // An endless line is cut, bytes of any kind pass, "1e5" is no number, and
-    // neither is a number of 400 digits (beyond the double range).
+    // An endless line is cut, bytes of any kind pass, "1e5" is a number (a
+    // measuring program's exponent), a number of 400 digits is none (beyond
+    // the double range).
     const std::string longLine(100000, '9');
     const auto p = readText(longLine + "\t1\n" + std::string("\0\xff\t\x80\t-", 7) + "\n1e5\t2\n" +
                                 std::string(400, '9') + "\t1\n50\t1\n",
                             FileFormat::Frd);
     EXPECT_EQ(p.lineCount, 5);
-    EXPECT_EQ(p.frequencyCount, 1);
+    EXPECT_EQ(p.frequencyCount, 2);
+    EXPECT_TRUE(p.hasFrequency[3]);
     EXPECT_FALSE(p.hasFrequency[4]);
     EXPECT_TRUE(p.hasFrequency[5]);
     const GridCurve curve = mapToGrid(p, true);
@@ -195,17 +334,18 @@ TEST(MeasurementMapping, MapsAFileFrom20HzTo20kHzOntoIndexes190To2890) {
     EXPECT_DOUBLE_EQ(curve.level[2891], 0);
 }
 
-TEST(MeasurementMapping, TakesTheNearestLineFirstOnTiesOrInterpolates) {
-    const auto p = readText("100\t10\t1\n110\t20\t2\n110\t99\t9\n120\t30\t3\n", FileFormat::Frd);
+TEST(MeasurementMapping, TakesTheNearestPointLowerOnTiesOrInterpolates) {
+    const auto p = readText("100\t10\t1\n110\t20\t2\n110\t40\t4\n120\t30\t3\n", FileFormat::Frd);
     const GridCurve nearest = mapToGrid(p, false);
     const auto at = [](double f) { return std::size_t(FrequencyToIndex(f)); };
     EXPECT_DOUBLE_EQ(nearest.level[at(104)], 10);
-    EXPECT_DOUBLE_EQ(nearest.level[at(105)], 10);   // a tie: the first line
-    EXPECT_DOUBLE_EQ(nearest.level[at(110)], 20);   // the first of two equal frequencies
+    EXPECT_DOUBLE_EQ(nearest.level[at(105)], 10);   // a tie: the lower frequency
+    EXPECT_DOUBLE_EQ(nearest.level[at(110)], 30);   // two lines of one frequency: their mean
+    EXPECT_DOUBLE_EQ(nearest.phase[at(110)], 3);
     EXPECT_DOUBLE_EQ(nearest.phase[at(116)], 3);
     const GridCurve smooth = mapToGrid(p, true);
-    EXPECT_DOUBLE_EQ(smooth.level[at(104)], 14);
-    EXPECT_DOUBLE_EQ(smooth.level[at(110)], 20);    // two lines of one frequency give no slope
+    EXPECT_DOUBLE_EQ(smooth.level[at(104)], 18);
+    EXPECT_DOUBLE_EQ(smooth.level[at(110)], 30);
     EXPECT_DOUBLE_EQ(smooth.level[at(120)], 30);    // the end of the data
 }
 

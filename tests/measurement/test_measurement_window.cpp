@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -45,6 +47,12 @@ TEST_F(MeasurementWindow, StartsWithTheImportedCurveAndEveryEmptySlotDisabled) {
         EXPECT_FALSE(b->enabled()) << b->name();
     EXPECT_FALSE(w.ComboBox1->enabled());
     EXPECT_EQ(w.ComboBox1->text(), "exportiere Messung");
+    // The export list opens with all of its twelve targets, without scrolling.
+    EXPECT_EQ(w.ComboBox1->items().size(), 12u);
+    EXPECT_EQ(w.ComboBox1->dropDownCount(), 14);
+    EXPECT_EQ(w.ComboBox1->items()[3], "Frequenzgang 1 (#4)");
+    EXPECT_EQ(w.RadioButton2->caption(), "Frequenzgang 1 (#4)") << "one name for a slot";
+    EXPECT_FALSE(w.Button2->visible()) << "Esc closes, no button shows it";
     EXPECT_EQ(SlotNames[4], "Name");
     // Nothing to show: no grid, no curve.
     for (const DrawOp& op : w.canvas().list().ops) EXPECT_FALSE(std::holds_alternative<draw::Line>(op));
@@ -63,9 +71,10 @@ TEST_F(MeasurementWindow, ImportsARewResponseAndListsWhatItFound) {
     EXPECT_EQ(list[15], "Typ Frequenzgang ");
     EXPECT_EQ(list[16], "Anzahl: alle Messwerte einlesen");
     EXPECT_EQ(list[17], "Wertezeilen: 200");
-    EXPECT_EQ(list[18], "Frequency: 20.0...20000 Hz (200 Werte)");
-    EXPECT_EQ(list[21], "in 2701 Werte : 190 [20.0Hz]...2890 [20000Hz]");
-    EXPECT_EQ(w.Label1->caption(), ":)");
+    EXPECT_EQ(list[18], "Frequenz: 20,0...20000 Hz (200 Werte)");
+    EXPECT_EQ(list[21], "in 2701 Werte : 190 [20,0 Hz]...2890 [20000 Hz]");
+    EXPECT_EQ(w.Label1->caption(), "Import fertig: 2701 Punkte");
+    EXPECT_EQ(w.Edit2->text(), "rew_spl") << "the curve is named after its file";
     EXPECT_TRUE(w.Working.valid);
     EXPECT_TRUE(w.CheckBoxPhase->checked());
     EXPECT_TRUE(w.ComboBox1->enabled());
@@ -138,24 +147,47 @@ TEST_F(MeasurementWindow, SaysWhenReadingStopsAtTheLimit) {
     EXPECT_NE(std::find(list.begin(), list.end(), "nur die ersten 100000 Werte eingelesen"), list.end());
 }
 
-TEST_F(MeasurementWindow, AFileWithoutReadableDataEndsInvalid) {
+TEST_F(MeasurementWindow, AFileWithoutReadableDataSaysWhatWasExpectedAndWhatFits) {
     TMessenform& w = open();
     import(w, "rew_spl.txt", 1);
-    import(w, "tweeter_blanks.frd", 3);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten zum lesen gefunden"});
+    testfiles::writeAll(path("words.frd"), "* nothing but words\r\nfrequency level phase\r\n");
+    services_.queueFile(path("words.frd"), 3);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten zum Lesen gefunden: keine Zeile mit Frequenz und "
+                                                   "Wert (Spalten durch TAB oder Leerzeichen getrennt)"});
     EXPECT_FALSE(w.Working.valid);
     EXPECT_FALSE(w.ComboBox1->enabled());
-    EXPECT_EQ(w.Label1->caption(), "Keine Daten zum lesen gefunden");
-    EXPECT_EQ(items(w)[3], "Kein Dateikopf in diesem Dateityp FRD");
+    EXPECT_EQ(w.Label1->caption(), "Keine Daten zum Lesen gefunden");
     EXPECT_EQ(w.RadioButton1->hint(), "");
+    // No start values shown as extremes.
+    for (const std::string& line : items(w)) EXPECT_EQ(line.find("100000"), std::string::npos) << line;
 
-    // A REW file without its column title, a file that vanished after the dialog.
+    // A ZMA file through the REW filter, a REW export through the ARTA one:
+    // the message names the filter item that fits.
     import(w, "woofer.zma", 1);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten zum lesen gefunden"});
-    EXPECT_EQ(w.Label1->caption(), "Keine Daten zum lesen gefunden") << "no status of a reading that ended";
+    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten zum Lesen gefunden: kein REW-Spaltentitel "
+                                                   "\"* Freq(Hz)\" in den ersten 24 Zeilen - ist das eine "
+                                                   "ZMA-Datei? \"ZMA (*.zma)\" wählen"});
+    EXPECT_EQ(w.Label1->caption(), "Keine Daten zum Lesen gefunden") << "no status of a reading that ended";
     services_.queueFile(path("gone.txt"), 1);
     w.SpeedButton5->userClick();
     EXPECT_EQ(messages(), std::vector<std::string>{"keine Datei, nichts zu importieren"});
+    settings("[Info]\r\nSprache=english\r\n");
+    w.FormShow(w);
+    import(w, "rew_impedance.txt", 2);
+    EXPECT_EQ(messages(), std::vector<std::string>{"no readable data found: no ARTA column title "
+                                                   "\"Frequency(Hz)\" in the first 20 lines - is this a REW "
+                                                   "file? choose \"REW (*.txt)\""});
+}
+
+TEST_F(MeasurementWindow, AFileReadThroughAnotherFormatsFilterSaysWhichFits) {
+    TMessenform& w = open();
+    import(w, "woofer.zma", 3);   // an impedance through the FRD filter
+    EXPECT_EQ(messages(), std::vector<std::string>{"als FRD gelesen, die Datei sieht aber wie eine ZMA-Datei aus: "
+                                                   "\"ZMA (*.zma)\" wählen, wenn sie eine ist"});
+    EXPECT_TRUE(w.Working.valid);
+    import(w, "woofer.zma", 4);
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(MeasurementWindow, ACommentLineTakesNothingFromTheFileBefore) {
@@ -163,8 +195,9 @@ TEST_F(MeasurementWindow, ACommentLineTakesNothingFromTheFileBefore) {
     import(w, "rew_spl.txt", 1);
     import(w, "tweeter_tabs.frd", 3);
     const auto list = items(w);
-    EXPECT_EQ(list[6], "Wertezeilen: 61");
-    EXPECT_EQ(list[7], "Frequency: 1000.0...20000 Hz (60 Werte)");
+    EXPECT_EQ(list[6], "Wertezeilen: 60");
+    EXPECT_EQ(list[7], "Frequenz: 1000,0...20000 Hz (60 Werte)");
+    EXPECT_EQ(list[8], "Pegel: 84,1...90,0 dB Mittel: 87,0 dB (60 Werte)");
     EXPECT_EQ(w.Working.first, FrequencyToIndex(1000));
     EXPECT_TRUE(w.Working.valid);
 }
@@ -183,7 +216,8 @@ TEST_F(MeasurementWindow, ImpedanceAndUnknownKindsSwitchTheAveragingOff) {
     testfiles::writeAll(path("plain.txt"), "Frequency(Hz) Value\r\n  20.0   80.0   1.0\r\n  30.0   81.0   2.0\r\n");
     services_.queueFile(path("plain.txt"), 2);
     w.SpeedButton5->userClick();
-    EXPECT_EQ(messages(), std::vector<std::string>{"Please contact SW developer, impedance file not detetced"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"ARTA-Export: weder \"Magnitude(dB)\" noch \"Impedance(Ohm)\" in "
+                                                   "den ersten 20 Zeilen - die Art der Kurve ist unbekannt"});
     EXPECT_TRUE(w.Working.valid);
 }
 
@@ -261,7 +295,7 @@ TEST_F(MeasurementWindow, ExportsAResponseIntoAComparisonSlotButNoImpedance) {
     w.ComboBox1->userChoose(7);   // box simulation 2
     EXPECT_TRUE(BoxSimulationSlot.used(2));
     EXPECT_EQ(BoxSimulationSlot.ResultValues[2].BoxType, BoxMeasurement);
-    EXPECT_EQ(BoxSimulationSlot.ResultValues[2].Description, "Name: Import ohne avg.");
+    EXPECT_EQ(BoxSimulationSlot.ResultValues[2].Description, "rew_spl: Import ohne avg.");
     EXPECT_EQ(BoxSimulationSlot.ResultCurves[2][19], -100.0L);
     EXPECT_EQ(refreshed_, std::vector<int>{3});
 
@@ -301,7 +335,14 @@ TEST_F(MeasurementWindow, ASlotShownKeepsItsOwnNameOffsetAndRange) {
     // Back to the import: every stored name stays.
     w.RadioButton1->userClick();
     EXPECT_EQ(SlotNames[5], "woofer Z");
-    EXPECT_EQ(w.Edit2->text(), "Name");
+    EXPECT_EQ(w.Edit2->text(), "rew_impedance");
+
+    // A name the user typed stays over the next import; the file's name follows a file.
+    import(w, "woofer.zma", 4);
+    EXPECT_EQ(w.Edit2->text(), "woofer");
+    w.Edit2->userSetText("my woofer");
+    import(w, "rew_impedance.txt", 1);
+    EXPECT_EQ(w.Edit2->text(), "my woofer");
 }
 
 TEST_F(MeasurementWindow, TheLimitsOfTheImportCutAndStretchItsRawCurve) {
@@ -360,6 +401,40 @@ std::string surfaceTexts(const Form& form) {
     return texts;
 }
 
+TEST_F(MeasurementWindow, TheChartsLabelsStandOnTheirBackgroundClearOfTheCurves) {
+    TMessenform& w = open();
+    import(w, "rew_spl.txt", 1);
+    const auto& ops = w.canvas().list().ops;
+    std::vector<const draw::Polyline*> curves;
+    std::optional<Pen> gridPen;
+    for (const DrawOp& op : ops) {
+        if (const auto* p = std::get_if<draw::Polyline>(&op); p && p->pen.width >= 2) curves.push_back(p);
+        if (const auto* l = std::get_if<draw::Line>(&op); l && !gridPen) gridPen = l->pen;
+    }
+    ASSERT_EQ(curves.size() >= 2, true) << "level and phase";
+    ASSERT_TRUE(gridPen);
+    EXPECT_FALSE(curves[0]->pen == *gridPen);
+    EXPECT_NE(curves[0]->pen.color, curves.back()->pen.color) << "level and phase in two colours";
+    const auto crosses = [](Point a, Point b, const Rect& r) {
+        const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
+        for (int i = 0; i <= steps; ++i)
+            if (r.contains({a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps})) return true;
+        return false;
+    };
+    int labels = 0;
+    for (std::size_t i = 1; i < ops.size(); ++i) {
+        const auto* text = std::get_if<draw::Text>(&ops[i]);
+        const auto* fill = std::get_if<draw::FillRect>(&ops[i - 1]);
+        if (!text || text->at.y < w.GroupBox1->top() + w.GroupBox1->height()) continue;
+        ++labels;
+        ASSERT_TRUE(fill) << "\"" << text->text << "\" has no background";
+        for (const draw::Polyline* curve : curves)
+            for (std::size_t k = 1; k < curve->points.size(); ++k)
+                EXPECT_FALSE(crosses(curve->points[k - 1], curve->points[k], fill->rect)) << text->text;
+    }
+    EXPECT_GT(labels, 20);
+}
+
 struct EmptyChartTexts {
     const char* settings;
     const char* nothingImported;
@@ -378,7 +453,9 @@ TEST_P(MeasurementChartReason, AnEmptyChartSaysWhyUntilACurveIsDrawn) {
     TMessenform& w = open(t.settings);
     EXPECT_TRUE(shows(surfaceTexts(w), t.nothingImported)) << surfaceTexts(w);
 
-    import(w, "tweeter_blanks.frd", 3);
+    testfiles::writeAll(path("words.frd"), "frequency level phase\r\n");
+    services_.queueFile(path("words.frd"), 3);
+    w.SpeedButton5->userClick();
     messages();
     EXPECT_TRUE(shows(surfaceTexts(w), t.nothingRead)) << surfaceTexts(w);
     EXPECT_FALSE(shows(surfaceTexts(w), t.nothingImported));

@@ -57,6 +57,12 @@ public:
         services_.runPendingPaints();
         return w;
     }
+    /// The measured values of the worked box typed in.
+    void typeMeasured(TQLmess& w) {
+        const std::pair<Edit*, const char*> inputs[] = {
+            {w.Edit6, "25,0"}, {w.Edit7, "30,0"}, {w.Edit8, "10,0"}, {w.Edit9, "40,0"}, {w.Edit10, "38,0"}};
+        for (const auto& [edit, text] : inputs) edit->userSetText(text);
+    }
 };
 
 TEST_F(LossFactorWindow, TheStartingValuesGiveQlAndItsTolerance) {
@@ -69,7 +75,12 @@ TEST_F(LossFactorWindow, TheStartingValuesGiveQlAndItsTolerance) {
     EXPECT_EQ(w.caption(), "Messung des Verlustfaktors Ql (Acme W8)");
     EXPECT_EQ(w.Edit1->text(), "3,50");
     EXPECT_EQ(w.Edit2->text(), "0,300");
-    EXPECT_EQ(w.Edit6->text(), "25,0");
+    // Nothing measured yet: no result from values nobody entered.
+    for (Edit* e : {w.Edit6, w.Edit7, w.Edit8, w.Edit9, w.Edit10}) EXPECT_EQ(e->text(), "") << e->name();
+    EXPECT_EQ(w.Label11->caption(), "Ql ");
+    EXPECT_EQ(w.Label22->caption(), "Abw. in %");
+    EXPECT_FALSE(w.Button1->visible()) << "Esc closes, no button shows it";
+    typeMeasured(w);
     EXPECT_EQ(w.Label13->caption(), "fb = 27,9 Hz");
     EXPECT_EQ(w.Label18->caption(), "Qtsb = 0,252");
     EXPECT_EQ(w.Label21->caption(), "0,128");
@@ -81,6 +92,7 @@ TEST_F(LossFactorWindow, TheStartingValuesGiveQlAndItsTolerance) {
 
 TEST_F(LossFactorWindow, ColoursFcAndTheDriverCounts) {
     TQLmess& w = open();
+    typeMeasured(w);
     w.Edit10->userSetText("30");   // equal to fs
     EXPECT_EQ(w.Edit10->color(), colors::Yellow);
     w.Edit10->userSetText("48");   // fc² >= fl² + fh²
@@ -95,7 +107,7 @@ TEST_F(LossFactorWindow, ColoursFcAndTheDriverCounts) {
 
 TEST_F(LossFactorWindow, HintsStateTheRangesThatColourTheEdits) {
     TQLmess& w = open();
-    EXPECT_EQ(w.Edit6->hint(), "gültig ab 10 Hz");
+    EXPECT_EQ(w.Edit6->hint(), "gültig 10 bis 100000 Hz");
     EXPECT_EQ(w.Edit11->hint(), "Anzahl Lautsprecher parallel geschaltet; gültig ab 1");
     EXPECT_EQ(w.Edit3->hint(), "über Qts; gültig über 0");
     w.Edit6->userSetText("9,9");
@@ -108,11 +120,12 @@ TEST_F(LossFactorWindow, HintsStateTheRangesThatColourTheEdits) {
     w.repaint();   // the paint reads the language, the next show applies it
     w.close();
     w.show();
-    EXPECT_EQ(w.Edit10->hint(), "fc² below fl² + fh²; doubtful up to fs; valid above 10 Hz");
+    EXPECT_EQ(w.Edit10->hint(), "fc² below fl² + fh²; doubtful up to fs; valid above 10 Hz up to 100000 Hz");
 }
 
 TEST_F(LossFactorWindow, TakesTheDriverOnEveryShowAndCaptionsOnlyThen) {
     TQLmess& w = open();
+    typeMeasured(w);
     w.Edit1->userSetText("4");
     CurrentDriver.Re = 7.2;
     w.Button4->userClick();
@@ -159,13 +172,29 @@ TEST_F(LossFactorWindow, TakesReFromTheCurveWhenNoneIsGiven) {
     EXPECT_NEAR(numberOf(w.Edit1->text()), 6, 0.05);
 }
 
-TEST_F(LossFactorWindow, AskesInGermanAndTellsOfAnEmptySlotInGerman) {
+TEST_F(LossFactorWindow, AsksAndTellsOfAnEmptySlotInTheWindowsLanguage) {
     TQLmess& w = open("[Info]\r\nSprache=english\r\n");
     w.Edit1->userSetText("");
     w.ComboBox1->userChoose(0);
-    EXPECT_EQ(messages(), std::vector<std::string>{"DC-Widerstand nicht definiert. Trotzdem füllen?"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"The DC resistance Re is not typed in. Take Re from the curve's "
+                                                   "minimum and fill?"});
+    EXPECT_EQ(w.ComboBox1->itemIndex(), -1);
     w.ComboBox1->userChoose(4);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Messdaten gefunden"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"impedance 2 (#2) is empty - import a measurement first "
+                                                   "(Loudspeaker > measurement import)"});
+    EXPECT_EQ(w.ComboBox1->text(), "import speaker meas.");
+    w.close();
+    w.show();   // the captions follow the language on a show
+    EXPECT_EQ(w.Label24->caption(), "in series");
+}
+
+TEST_F(LossFactorWindow, AHugeMeasuredValueTurnsRedAndLeavesNoResult) {
+    TQLmess& w = open();
+    typeMeasured(w);
+    w.Edit9->userSetText(std::string(300, '9'));
+    EXPECT_EQ(w.Edit9->color(), colors::Red);
+    for (Label* l : {w.Label11, w.Label13, w.Label15, w.Label18, w.Label22})
+        EXPECT_EQ(l->caption().find_first_of("0123456789"), std::string::npos) << l->caption();
 }
 
 TEST_F(LossFactorWindow, ASlotBelowTheSearchEmptiesTheUpperPeak) {

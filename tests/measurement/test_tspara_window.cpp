@@ -7,9 +7,12 @@
 #include <cmath>
 #include <complex>
 #include <filesystem>
+#include <regex>
 
 #include "core/frequency_grid.h"
+#include "core/number_text.h"
 #include "core/shared_records.h"
+#include "drivers/Unit2.h"
 #include "drivers/driver_file.h"
 #include "golden.h"
 #include "measurement/Unit12.h"
@@ -76,7 +79,30 @@ TEST_F(TsparaWindow, StartsWithItsInitialTextsAndNothingToAccept) {
     EXPECT_EQ(w.Label33->caption(), "Rms ");
     EXPECT_EQ(w.Label28->caption(), "Le");
     EXPECT_EQ(w.Edit1->color(), colors::Red);
-    EXPECT_EQ(w.Edit22->color(), colors::Red) << "\"http://\" alone is no address";
+    EXPECT_EQ(w.Edit22->color(), colors::Window) << "\"http://\" alone is an empty link";
+    EXPECT_EQ(w.SpeedButton2->hint(), "Werte übernehmen - zuerst: Gleichstromwiderstand Re eingeben");
+    EXPECT_EQ(w.Button1->visible(), false) << "Esc closes, no button shows it";
+}
+
+TEST_F(TsparaWindow, TheBareLinksNeitherBlockAcceptNorReachAnyFile) {
+    Ttspara& w = open();
+    typeWorkedDriver(w);
+    w.Edit22->userSetText("http://");
+    w.Edit23->userSetText("http://");
+    EXPECT_TRUE(w.SpeedButton2->enabled());
+    EXPECT_EQ(w.SpeedButton2->hint(), "Werte übernehmen");
+    services_.queueAnswer(MsgResult::Yes);
+    w.SpeedButton2->userClick();
+    messages();
+    EXPECT_EQ(CurrentDriver.manulink, "");
+    const IniFile ini(AppSettings.SettingsFile);
+    EXPECT_EQ(ini.readString("Chassis", "manulink", "x"), "");
+    EXPECT_EQ(ini.readString("Chassis", "datalink", "x"), "");
+    // The first missing value names itself in the hint of a greyed accept.
+    w.Edit17->userSetText("");
+    EXPECT_FALSE(w.SpeedButton2->enabled());
+    EXPECT_EQ(w.SpeedButton2->hint(), "Werte übernehmen - zuerst: Bezeichnung");
+    EXPECT_EQ(w.SpeedButton5->hint(), "Daten in Datei speichern - zuerst: Bezeichnung");
 }
 
 TEST_F(TsparaWindow, TheWorkedDriverShowsEveryResultInBothLanguages) {
@@ -89,7 +115,7 @@ TEST_F(TsparaWindow, TheWorkedDriverShowsEveryResultInBothLanguages) {
     EXPECT_EQ(w.Label4->caption(), "f1 (Hz) @ 18,97 Ohm");
     EXPECT_EQ(w.Label15->caption(), "Membranfläche Sd=314,2 cm²");
     EXPECT_EQ(w.Label25->caption(), "Vas = 110,3 l");
-    EXPECT_EQ(w.Label28->caption(), "Chassisinduktivität Le =1068 uH");
+    EXPECT_EQ(w.Label28->caption(), "Chassisinduktivität Le =1068 µH");
     EXPECT_EQ(w.Label38->caption(), "Rechenwert fs(f1,f2)= 30,0 Hz: 0,1%");
     EXPECT_EQ(w.Label33->caption(), "mech. Verluste Rms=1,34 kg/s");
 
@@ -97,10 +123,15 @@ TEST_F(TsparaWindow, TheWorkedDriverShowsEveryResultInBothLanguages) {
     w.repaint();
     w.Edit19->userSetText("100,0");
     EXPECT_EQ(w.Label23->caption(), "total Quality Qts=0.499");
-    EXPECT_EQ(w.Label21->caption(), "magnet constant Bxl=8.44 N/A");
+    EXPECT_EQ(w.Label21->caption(), "magnet constant Bxl=8.44 T·m");
     EXPECT_EQ(w.Label13->caption(), "SPL = 89.2 dB/1W1m");
-    EXPECT_EQ(w.Label36->caption(), "Effiency 0.5 %");
-    EXPECT_EQ(w.Label22->caption(), "eff. bandwith product EBP=54.1 Hz");
+    EXPECT_EQ(w.Label36->caption(), "efficiency 0.5 %");
+    EXPECT_EQ(w.Label24->caption(), "electr. Quality Qes=0.555");
+    EXPECT_EQ(w.Label27->caption(), "impedance Z approx. 8 Ohm");
+    EXPECT_EQ(w.Label15->caption(), "membrane surface Sd=314.2 cm²");
+    EXPECT_EQ(w.CheckBox1->caption(), "extra parameter");
+    EXPECT_EQ(w.Label31->caption(), "manufacturer");
+    EXPECT_EQ(w.Label22->caption(), "eff. bandwidth product EBP=54.1 Hz");
     EXPECT_EQ(w.RadioButton2->caption(), "closed &volume method");
 }
 
@@ -144,7 +175,7 @@ TEST_F(TsparaWindow, NamesAreCutToThirtyInTheWorkingCopyOnly) {
     EXPECT_EQ(w.Edit21->color(), colors::Red);
     w.Edit21->userSetText("6,5");
     EXPECT_TRUE(w.SpeedButton2->enabled());
-    w.Edit23->userSetText("http://");
+    w.Edit23->userSetText("datasheet");
     EXPECT_FALSE(w.SpeedButton2->enabled());
 }
 
@@ -152,20 +183,24 @@ TEST_F(TsparaWindow, FillsTheFreeAirValuesFromAnImpedanceSlot) {
     Ttspara& w = open();
     freeAirSlot(1, 6, 60, 30, 5);
     w.ComboBox1->userChoose(0);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Re-Widerstand nicht definiert. Trotzdem füllen?"})
+    EXPECT_EQ(messages(), std::vector<std::string>{"Der Gleichstromwiderstand Re fehlt. Re aus dem Minimum der "
+                                                   "Kurve nehmen und füllen?"})
         << "unanswered: No";
     EXPECT_EQ(w.Edit2->text(), "");
+    EXPECT_EQ(w.ComboBox1->itemIndex(), -1) << "the list shows its placeholder again";
+    EXPECT_EQ(w.ComboBox1->text(), "Import Impedanzmessung");
 
     services_.queueAnswer(MsgResult::Yes);
     w.ComboBox1->userChoose(0);
     messages();
-    EXPECT_EQ(w.Edit2->text(), "30.0");
-    EXPECT_EQ(w.Edit3->text(), "60.00");
-    EXPECT_EQ(w.Edit1->text(), "6.01") << "the curve's minimum, at 1 Hz";
+    // The language's decimal mark, as every number the window shows.
+    EXPECT_EQ(w.Edit2->text(), "30,0");
+    EXPECT_EQ(w.Edit3->text(), "60,00");
+    EXPECT_EQ(w.Edit1->text(), "6,01") << "the curve's minimum, at 1 Hz";
     // sqrt(6 x 60) is reached where Qms (f/fs - fs/f) = ±3: f = 21.9 and 41.1 Hz.
-    EXPECT_NEAR(std::stod(w.Edit4->text()), 22.0, 0.15);
-    EXPECT_NEAR(std::stod(w.Edit5->text()), 41.0, 0.15);
-    EXPECT_NEAR(std::stod(w.Edit7->text()), 6.0, 0.05) << "the impedance at 1 kHz";
+    EXPECT_NEAR(ParseNumber(w.Edit4->text()), 22.0, 0.15);
+    EXPECT_NEAR(ParseNumber(w.Edit5->text()), 41.0, 0.15);
+    EXPECT_NEAR(ParseNumber(w.Edit7->text()), 6.0, 0.05) << "the impedance at 1 kHz";
 
     // With Re typed in, the curve's minimum is not written.
     w.Edit1->userSetText("5,5");
@@ -178,7 +213,9 @@ TEST_F(TsparaWindow, EmptiesWhatASearchDoesNotFindAndTellsOfAnEmptySlot) {
     Ttspara& w = open();
     w.Edit1->userSetText("6");
     w.ComboBox1->userChoose(1);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Messdaten gefunden"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Impedanz 2 (#2) ist leer - zuerst eine Messung importieren "
+                                                   "(Lautsprecher > Messdatenimport)"});
+    EXPECT_EQ(w.ComboBox1->itemIndex(), -1);
     // A resonance at 380 Hz is too high to be accepted; the slot ends at 800 Hz.
     freeAirSlot(2, 6, 60, 380, 5, 5, 800);
     w.Edit2->userSetText("30");
@@ -195,15 +232,46 @@ TEST_F(TsparaWindow, FillsTheSecondMeasurementByItsMethod) {
     w.Edit12->setText("77");
     w.ComboBox1->userChoose(5);
     EXPECT_TRUE(messages().empty()) << "Re and fs are there: no question";
-    EXPECT_EQ(w.Edit9->text(), "45.0");
+    EXPECT_EQ(w.Edit9->text(), "45,0");
     EXPECT_EQ(w.Edit12->text(), "77") << "the added-mass method only fills fs'";
 
     w.RadioButton2->userClick();
     w.ComboBox1->userChoose(5);
-    EXPECT_EQ(w.Edit12->text(), "50.00");
-    EXPECT_NEAR(std::stod(w.Edit13->text()), 33.5, 1.0);
-    EXPECT_NEAR(std::stod(w.Edit14->text()), 60.0, 1.0);
+    EXPECT_EQ(w.Edit12->text(), "50,00");
+    EXPECT_NEAR(ParseNumber(w.Edit13->text()), 33.5, 1.0);
+    EXPECT_NEAR(ParseNumber(w.Edit14->text()), 60.0, 1.0);
     EXPECT_EQ(w.Edit1->text(), "6") << "Re is not taken from the second measurement";
+}
+
+/// fs, Qts, Mms and Vas from three impedance files (free air, 8 g and 16 g
+/// added mass) imported into slots 1..3 and filled into the window.
+std::vector<std::string> parametersFromFiles(TsparaWindow& harness, Ttspara& w, const std::string& suffix,
+                                             platform::ScriptedServices& services) {
+    for (int k = 1; k <= 3; ++k) {
+        static const char* const names[] = {"woofer_free", "woofer_8g", "woofer_16g"};
+        services.queueFile(kData + names[k - 1] + suffix, 4);
+        Messenform->SpeedButton5->userClick();
+        Messenform->ComboBox1->userChoose(k - 1);
+    }
+    harness.messages();
+    w.Edit1->userSetText("5,6");
+    w.ComboBox1->userChoose(0);
+    w.Edit8->userSetText("17");
+    w.Edit10->userSetText("8");
+    w.ComboBox1->userChoose(4);
+    return {w.Label26->caption(), w.Label23->caption(), w.Label17->caption(), w.Label25->caption()};
+}
+
+TEST_F(TsparaWindow, ImpedanceFilesAsMeasuringJigsWriteThemGiveTheParametersOfTheirTabVersions) {
+    Ttspara& w = open("[Options]\r\nAskBeforeOWmess=0\r\n");
+    Messenform->show();
+    const auto tabs = parametersFromFiles(*this, w, "_tabs.zma", services_);
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(MeasurementSlots[std::size_t(k)].Used) << k;
+    const auto written = parametersFromFiles(*this, w, ".zma", services_);
+    EXPECT_EQ(written, tabs);
+    EXPECT_NEAR(ParseNumber(w.Edit2->text()), 45, 0.5) << "the model's resonance";
+    EXPECT_NEAR(ParseNumber(w.Edit9->text()), 45 * std::sqrt(20.0 / 28), 0.5) << "with 8 g";
+    EXPECT_NE(written[2].find("Mms="), std::string::npos) << written[2];
 }
 
 // ---- accept --------------------------------------------------------------------
@@ -215,17 +283,21 @@ TEST_F(TsparaWindow, AcceptAdoptsTheDriverAndAsksBeforeTheSettingsFile) {
     CurrentDriver.useQesQms = False32;
     CurrentDriver.sizetext = "8 inch";
     w.SpeedButton2->userClick();
-    EXPECT_EQ(messages(), std::vector<std::string>{"Werte wurden übernommen, Werte speichern?"}) << "No";
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Werte sind jetzt das aktuelle Chassis. Auch in den "
+                                                   "Einstellungen speichern?"})
+        << "No";
     EXPECT_EQ(CurrentDriver.manufactor, std::string(30, 'M'));
     EXPECT_EQ(CurrentDriver.fs, 30);
-    EXPECT_NEAR(CurrentDriver.Qts, 0.499, 0.0005);
-    EXPECT_NEAR(CurrentDriver.Vas, 110.3, 0.05);
+    // As the driver window shows them: Q with 3 decimals, Vas 1, Le whole.
+    EXPECT_EQ(CurrentDriver.Qts, 0.499);
+    EXPECT_EQ(CurrentDriver.Vas, 110.3);
+    EXPECT_EQ(CurrentDriver.Le, 1068);
     EXPECT_EQ(CurrentDriver.dia, 20);
     EXPECT_EQ(CurrentDriver.vol, 0.5);
     EXPECT_EQ(CurrentDriver.comment, "-");
     EXPECT_EQ(CurrentDriver.Xparameter, "");
     EXPECT_EQ(CurrentDriver.useQesQms, False32) << "kept";
-    EXPECT_EQ(CurrentDriver.sizetext, "8 inch");
+    EXPECT_EQ(CurrentDriver.sizetext, "20 cm") << "the size follows the diameter";
     EXPECT_EQ(refreshed_, std::vector<int>{2});
     EXPECT_FALSE(IniFile(AppSettings.SettingsFile).valueExists("Chassis", "name")) << "No leaves the file";
 
@@ -242,8 +314,46 @@ TEST_F(TsparaWindow, AcceptAdoptsTheDriverAndAsksBeforeTheSettingsFile) {
     EXPECT_EQ(ini.readString("Chassis", "vol", ""), "0,5");
     EXPECT_EQ(ini.readString("Chassis", "Xparameter", ""), "Xmax (mm)") << "written though unchecked";
     EXPECT_EQ(ini.readString("Chassis", "useQesQms", ""), "1");
-    EXPECT_EQ(ini.readString("Chassis", "sizetext", ""), "8 inch") << "other keys stay";
-    EXPECT_NEAR(ini.readFloat("Chassis", "Qts", 0), 0.499, 0.0005);
+    EXPECT_EQ(ini.readString("Chassis", "sizetext", ""), "20 cm");
+    EXPECT_EQ(ini.readFloat("Chassis", "Qts", 0), 0.499);
+}
+
+TEST_F(TsparaWindow, AHugeNumberTurnsItsEditRedAndIsNeitherShownNorAccepted) {
+    Ttspara& w = open();
+    for (Edit* e : {w.Edit8, w.Edit7, w.Edit2, w.Edit3, w.Edit10}) {
+        SCOPED_TRACE(e->name());
+        typeWorkedDriver(w);
+        ASSERT_TRUE(w.SpeedButton2->enabled());
+        e->userSetText(std::string(300, '9'));
+        EXPECT_FALSE(w.SpeedButton2->enabled());
+        EXPECT_FALSE(w.SpeedButton5->enabled());
+        if (e == w.Edit8 || e == w.Edit7) {
+            EXPECT_EQ(e->color(), colors::Red);
+        }
+        for (Label* l : {w.Label15, w.Label17, w.Label18, w.Label19, w.Label20, w.Label21, w.Label22, w.Label23,
+                         w.Label24, w.Label25, w.Label26, w.Label28, w.Label13, w.Label36, w.Label33}) {
+            const std::string& c = l->caption();
+            EXPECT_FALSE(std::regex_search(c, std::regex("\\b(inf|nan)\\b", std::regex::icase))) << c;
+            if (e == w.Edit8 || e == w.Edit7) {
+                EXPECT_LT(c.size(), 60u) << c;
+            }
+        }
+    }
+}
+
+TEST_F(TsparaWindow, AcceptShowsTheRoundedDriverInAnOpenDriverWindow) {
+    Ttspara& w = open();
+    TChassisform& driver = create(Chassisform);
+    driver.show();
+    typeWorkedDriver(w);
+    w.SpeedButton2->userClick();
+    messages();
+    EXPECT_EQ(driver.Edit1->text(), "Acme");
+    EXPECT_EQ(driver.Edit4->text(), "20 cm") << "the size follows the diameter";
+    EXPECT_EQ(driver.Edit5->text(), "0,499");
+    EXPECT_EQ(driver.Edit9->text(), "110,3");
+    EXPECT_EQ(driver.Edit10->text(), "30");
+    EXPECT_EQ(driver.Edit13->text(), "1068");
 }
 
 // ---- the driver file -------------------------------------------------------------
@@ -335,12 +445,12 @@ TEST_F(TsparaWindow, TheSecondMeasurementAsksWithoutAFirst) {
     Ttspara& w = open();
     freeAirSlot(1, 6, 50, 45, 5);
     w.ComboBox1->userChoose(3);
-    EXPECT_EQ(messages(), std::vector<std::string>{"Daten aus Erstmessung fehlen. Trotzdem füllen?"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Re und fs der Freiluftmessung fehlen. Trotzdem füllen?"});
     EXPECT_EQ(w.Edit9->text(), "") << "No changes nothing";
     services_.queueAnswer(MsgResult::Yes);
     w.ComboBox1->userChoose(3);
     messages();
-    EXPECT_EQ(w.Edit9->text(), "45.0");
+    EXPECT_EQ(w.Edit9->text(), "45,0");
     EXPECT_EQ(w.Edit13->text(), "") << "without Re no f1'";
 }
 
