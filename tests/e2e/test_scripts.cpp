@@ -8,7 +8,7 @@
 // A script holds driver commands (docs/driver.md) and two things more:
 // - `$SESSION` stands for the session's folder (files to save and load),
 //   in the script and in its expected output; `$DATA` for the tests' data
-//   folder (tests/data, files to read);
+//   folder (tests/data, files to read), in the script and in its output;
 // - a line `#! restart` ends the driver's run, and the next run starts the
 //   program again with the same program and configuration folders.
 // The expected file holds the output of every run, with the same `#! restart`
@@ -69,9 +69,10 @@ TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
     ASSERT_TRUE(fs::exists(folder / (GetParam() + ".drive"))) << "no " << folder / (GetParam() + ".drive");
     ASSERT_TRUE(fs::exists(expectedFile)) << "no " << expectedFile;
     const drivetest::DriveSession session;
+    const std::string data = (folder.parent_path() / "data").string();
     const auto runs = splitRuns(testfiles::splitLines(
         replaceAll(replaceAll(testfiles::readAll(folder / (GetParam() + ".drive")), "$SESSION", session.root()),
-                   "$DATA", (folder.parent_path() / "data").string())));
+                   "$DATA", data)));
     const std::vector<std::string> expected = testfiles::splitLines(testfiles::readAll(expectedFile));
     const auto expectedRuns = splitRuns(expected);
 
@@ -82,7 +83,8 @@ TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
         for (const std::string& line : runs[i]) script += line + "\n";
         const drivetest::DriveRun run = session.run(script);
         if (i > 0) output.push_back(kRestart);
-        for (const std::string& line : run.lines) output.push_back(replaceAll(line, session.root(), "$SESSION"));
+        for (const std::string& line : run.lines)
+            output.push_back(replaceAll(replaceAll(line, session.root(), "$SESSION"), data, "$DATA"));
 
         const auto& mine = i < expectedRuns.size() ? expectedRuns[i] : std::vector<std::string>{};
         const bool errors = std::any_of(mine.begin(), mine.end(), [](const std::string& l) { return l.rfind("error:", 0) == 0; });
