@@ -75,7 +75,10 @@ void TExpo::createControls() {
                             .usual = frame::between(50, 1000), .configKey = "Ah", .configDefault = "1",
                             .onChange = design},
                            {.edit = &Edit4, .name = "Edit4", .left = 160, .top = 112, .width = 50,
-                            .defaultText = "1000", .substitute = -1, .onChange = design}}});
+                            .hint = {"Mundfläche, größer als die Halsfläche Ah",
+                                     "mouth area, larger than the throat area Ah"},
+                            .unit = "cm²", .defaultText = "1000", .substitute = -1, .valid = frame::above(5),
+                            .onChange = design}}});
     Edit4->setEnabled(false);
     Label16 = label(nullptr, "Label16", 216, 50, "");
     Label4 = label(nullptr, "Label4", 8, 74);
@@ -165,8 +168,9 @@ void TExpo::createControls() {
     RadioButton7->setBounds(0, 38, 130, 17);
     CheckBox6 = checkBox(nullptr, "CheckBox6", 845, 62, 60, "x=y");
 
+    // The cancel button lies hidden under the fill button of the fold group.
     Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(260, 170, 20, 20);
+    Button1->setBounds(853, 168, 20, 20);
     Button1->setCaption("-");
     Button1->setCancel(true);
 }
@@ -244,6 +248,7 @@ void TExpo::SetCaptionsGerman() {
     frame::applyWindowTexts(captionTable(), false);
     Inputs.applyTexts(false);
     colourSides();
+    colourMouth();
     Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", false));
 }
 
@@ -252,6 +257,7 @@ void TExpo::SetCaptionsEnglish() {
     frame::applyWindowTexts(captionTable(), true);
     Inputs.applyTexts(true);
     colourSides();
+    colourMouth();
     Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", true));
 }
 
@@ -458,16 +464,16 @@ void TExpo::CalcHornDesign() {
     if (!horn::hornInputsValid(d.Ah, k, d.stacks)) {
         d.k = 0;
         ScrollBar1->setEnabled(false);
-        Label14->setCaption("Fläche bei x");
         // No walls either: the readout of the former horn would stand beside its placeholder.
-        Label19->setCaption("-");
-        Label8->setCaption("-");
+        showNoReadout();
         Label11->setCaption("-");
-        Label6->setCaption("Am");
-        Label10->setCaption("Xm");
-        Label9->setCaption("SPL");
+        Label6->setCaption("Am = ?");
+        Label10->setCaption("Xm = ?");
+        Label9->setCaption("SPL = ?");
         Labelboxvol->setCaption("-");
         Label11->setHint("");
+        // The chamber follows the throat, whatever the horn constant.
+        CalcPressureChamber();
         redraw();
         return;
     }
@@ -491,11 +497,13 @@ void TExpo::CalcHornDesign() {
         d.Xm = horn::hornLength(d.Am, d.Ah, k);
     } else {
         d.Xm = -1;
+        // A mouth not above the throat makes no horn: no length, no gain.
+        Label6->setCaption("Am = ?");
     }
+    colourMouth();
     d.sqrtAh = std::sqrt(d.Ah);
     const double D = std::sqrt(4 * std::fabs(d.Ah) / kPi);
-    // A manual mouth of no area has no gain to show.
-    const bool gainDefined = d.Am > 1e-11;
+    const bool gainDefined = mouthValid;
     if (gainDefined) {
         d.gain = horn::hornGain(d.Am, d.Ah);
         d.splWithHorn =
@@ -511,15 +519,15 @@ void TExpo::CalcHornDesign() {
     const auto n1 = [english](double v) { return labelNumber(v, 1, english); };
     if (english) {
         Label11->setCaption("cm² (" + n1(p) + "%)  =" + n1(d.sqrtAh) + "x" + n1(d.sqrtAh) + "cm / D=" + n1(D) + "cm");
-        Label10->setCaption("horn length Xm= " + formatFixed(d.Xm, 0) + " mm");
+        Label10->setCaption(mouthValid ? "horn length Xm= " + formatFixed(d.Xm, 0) + " mm" : "Xm = ?");
         Label9->setCaption(gainDefined ? "SPL gain of horn " + n1(d.gain) + " dB to " + n1(d.splWithHorn) + " dB"
-                                       : "SPL");
+                                       : "SPL = ?");
     } else {
         Label11->setCaption("cm² (" + n1(p) + "%) =" + n1(d.sqrtAh) + "x" + n1(d.sqrtAh) + "cm / d=" + n1(D) + "cm");
-        Label10->setCaption("Trichterlänge Xmax= " + formatFixed(d.Xm, 0) + " mm");
+        Label10->setCaption(mouthValid ? "Trichterlänge Xmax= " + formatFixed(d.Xm, 0) + " mm" : "Xm = ?");
         Label9->setCaption(gainDefined ? "Schalldruckgewinn durch Trichter " + n1(d.gain) + " dB auf " +
                                              n1(d.splWithHorn) + " dB"
-                                       : "SPL");
+                                       : "SPL = ?");
     }
     Label11->setHint(LocalizeDecimalMark(
         CurrentDriver.manufactor + " " + CurrentDriver.name + ": " + formatFixed(Sd, 0) + " cm²", 0));
@@ -537,6 +545,8 @@ void TExpo::CalcHornDesign() {
     } else {
         ScrollBar1->setMax(10);
     }
+    // The chamber follows the throat.
+    CalcPressureChamber();
     redraw();
 }
 
@@ -564,6 +574,18 @@ double TExpo::HornOpeningAngle(double xCm) const { return horn::HornOpeningAngle
 
 double TExpo::BuildHornWallLengthTable(double lengthMm) {
     return horn::BuildHornWallLengthTable(geometry(), lengthMm, *HornWallLength);
+}
+
+void TExpo::colourMouth() {
+    if (CheckBox7->checked() || !Edit4->enabled()) return;
+    const double Am = Inputs.value(*Edit4);
+    if (!(Am > 5 && Am > Inputs.value(*Ah))) Edit4->setColor(colors::Red);
+}
+
+void TExpo::showNoReadout() {
+    Label14->setCaption(isEnglish() ? "area at x = ?" : "Fläche bei x = ?");
+    Label19->setCaption("-");
+    Label8->setCaption("-");
 }
 
 void TExpo::colourSides() {
@@ -596,9 +618,7 @@ void TExpo::ShowHornWallAt() {
         // No valid horn, or none longer than 10 mm (a mouth not above the
         // throat): the linear side would be extrapolated from nothing, so the
         // placeholders of an invalid horn stand instead.
-        Label14->setCaption("Fläche bei x");
-        Label19->setCaption("-");
-        Label8->setCaption("-");
+        showNoReadout();
         redraw();
         return;
     }

@@ -186,6 +186,10 @@ private:
     std::vector<frame::WindowText> captionTable();
     /// A throat side above the mouth side makes both red, after their ranges.
     void colourSides();
+    /// A manual mouth not above 5 cm² and the throat is red, after its range.
+    void colourMouth();
+    /// The readout's placeholders while there is no horn to read along.
+    void showNoReadout();
     /// Refresh, then the chart when the AutoBoxSim copy is on.
     void redraw();
     bool restorePending_ = false;   ///< [Expo] is put back on the first activation after a show

@@ -78,7 +78,17 @@ void TExpo::SpeedButton5Click(Control&) {
     SaveDialog1.title = english ? "Save / export horn data to file" : "Speichern / exportieren von Horndaten in Datei";
     SaveDialog1.filter = frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, english);
     Frame.runSave([this](const std::string& name) { WriteModuleConfig(name); },
-                  [this](const std::string& name, bool exportVariant) { WriteSimulationFile(name, exportVariant); },
+                  [this, english](const std::string& name, bool exportVariant) {
+                      // The dimensions of no horn are no file to build from.
+                      if (!hornDrawable()) {
+                          showMessage(english ? "No valid horn (the mouth must be larger than the throat; check the "
+                                                "fields marked red): no file written"
+                                              : "Kein gültiges Horn (die Mundfläche muss größer als die Halsfläche "
+                                                "sein; rot markierte Felder prüfen): keine Datei geschrieben");
+                          return;
+                      }
+                      WriteSimulationFile(name, exportVariant);
+                  },
                   true);
 }
 

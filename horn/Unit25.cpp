@@ -55,6 +55,11 @@ void Toffen::createControls() {
     CheckBox1 = checkBox(nullptr, "CheckBox1", 470, 34, 190);
     CheckBox1->setShowHint(true);
     CheckBox1->setVisible(false);
+    // The cancel button lies hidden under the export list.
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(686, 9, 20, 19);
+    Button1->setCaption("-");
+    Button1->setCancel(true);
     // A list, so that typing into it cannot start an export.
     exportbox = comboBox(nullptr, "exportbox", 684, 8, 92, {"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"}, -1,
                          ComboStyle::DropDownList);
@@ -65,10 +70,6 @@ void Toffen::createControls() {
     Label4 = label(nullptr, "Label4", 270, 74, "Schalldruckverlust");
     Label5 = label(nullptr, "Label5", 560, 74, "Einbaugüte Qtc=");
     Label5->setVisible(false);
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(684, 36, 92, 21);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
 }
 
 void Toffen::createButtons() {
@@ -117,7 +118,7 @@ void Toffen::showResistanceHint(bool english) {
 
 std::string Toffen::plainCaption() const {
     const std::string driver = CurrentDriver.manufactor + " " + CurrentDriver.name;
-    return driver + (isEnglish() ? " in open box" : " im offenem Gehäuse");
+    return driver + (isEnglish() ? " in open box" : " im offenen Gehäuse");
 }
 
 // ---- handlers -------------------------------------------------------------------

@@ -128,7 +128,7 @@ void Toffen::FormMouseMove(Control&, ShiftState shift, int x, int y) {
     const std::string driver = CurrentDriver.manufactor + " " + CurrentDriver.name;
     if (!frame::pointerOverChart(chart, clientWidth(), clientHeight(), frame::chartMarginsFromSettings(), x, y)) {
         setCursor(Cursor::Default);
-        setCaption(driver + (english ? " in open box" : " im offenem Gehäuse "));
+        setCaption(driver + (english ? " in open box" : " im offenen Gehäuse "));
         return;
     }
     setCursor(Cursor::Cross);
@@ -139,11 +139,11 @@ void Toffen::FormMouseMove(Control&, ShiftState shift, int x, int y) {
             d >= 0.05 && QtsEff >= 0.01 && drv.fs >= 10 ? horn::OpenBaffleLevel(model(), f, horn::kReadoutBoxFactor) : 0;
         setCaption(driver + (english ? " in open box (curve " + readoutNumber(level) + " dB at " + readoutNumber(f) +
                                            " Hz)"
-                                     : " im offenem Gehäuse (Kurve " + readoutNumber(level) + " dB bei " +
+                                     : " im offenen Gehäuse (Kurve " + readoutNumber(level) + " dB bei " +
                                            readoutNumber(f) + " Hz)"));
         return;
     }
     const double level = frame::chartLevelAt(chart, y);
-    setCaption(driver + (english ? " in open box (cursor " : " im offenem Gehäuse (Cursor ") + readoutNumber(f) +
+    setCaption(driver + (english ? " in open box (cursor " : " im offenen Gehäuse (Cursor ") + readoutNumber(f) +
                "Hz / " + readoutNumber(level) + "dB)");
 }

@@ -73,11 +73,11 @@ TEST_F(ExpoWindowTest, AnInvalidLowerCutLeavesThePlaceholdersAndNoChart) {
     EXPECT_EQ(w.Edit_k->text(), "0");
     EXPECT_EQ(w.Edit_k->color(), colors::Red);
     EXPECT_EQ(w.Label2->caption(), "Trichterkonstante k ? ");
-    EXPECT_EQ(w.Label6->caption(), "Am");
-    EXPECT_EQ(w.Label10->caption(), "Xm");
-    EXPECT_EQ(w.Label9->caption(), "SPL");
+    EXPECT_EQ(w.Label6->caption(), "Am = ?");
+    EXPECT_EQ(w.Label10->caption(), "Xm = ?");
+    EXPECT_EQ(w.Label9->caption(), "SPL = ?");
     EXPECT_EQ(w.Labelboxvol->caption(), "-");
-    EXPECT_EQ(w.Label14->caption(), "Fläche bei x");
+    EXPECT_EQ(w.Label14->caption(), "Fläche bei x = ?");
     EXPECT_FALSE(w.ScrollBar1->enabled());
     EXPECT_EQ(drawn(w), 0);
 }
@@ -94,13 +94,49 @@ TEST_F(ExpoWindowTest, ThroatColoursAndAManualMouthBelowTheThroat) {
         w.Ah->userSetText(c.text);
         EXPECT_EQ(w.Ah->color(), c.colour);
     }
-    w.Ah->userSetText("400");
+}
+
+TEST_F(ExpoWindowTest, AManualMouthNotAboveTheThroatIsRedAndGivesNoHorn) {
+    TExpo& w = open();
     w.CheckBox7->userClick();
+    for (const char* mouth : {"400", "300", "5", "0", "abc"}) {
+        SCOPED_TRACE(mouth);
+        w.Edit4->userSetText(mouth);
+        EXPECT_EQ(w.Edit4->color(), colors::Red);
+        EXPECT_EQ(w.Label10->caption(), "Xm = ?");
+        EXPECT_EQ(w.Label9->caption(), "SPL = ?") << "no gain of a mouth not above the throat";
+        EXPECT_EQ(w.Label6->caption(), "Am = ?");
+        EXPECT_EQ(w.Label14->caption(), "Fläche bei x = ?");
+        EXPECT_EQ(drawn(w), 0);
+    }
+    // 10 log10(1600 / 400) = 6.0 dB
+    w.Edit4->userSetText("1600");
+    EXPECT_EQ(w.Edit4->color(), colors::Window);
+    EXPECT_EQ(w.Label9->caption().rfind("Schalldruckgewinn durch Trichter 6,0 dB auf ", 0), 0u) << w.Label9->caption();
+    EXPECT_EQ(w.Edit4->hint(), "Mundfläche, größer als die Halsfläche Ah; gültig über 5 cm²");
+
+    // The text export of no horn writes nothing and says why.
     w.Edit4->userSetText("300");
-    EXPECT_EQ(w.Label10->caption(), "Trichterlänge Xmax= -1 mm");
-    EXPECT_EQ(w.Label6->caption(), "= 135,4 cm x 135,4 cm (50 Hz)") << "the mouth label keeps its text";
-    w.Edit4->userSetText("0");
-    EXPECT_EQ(w.Label9->caption(), "SPL");
+    services_.queueFile(path("horn"), 2);
+    w.SpeedButton5->userClick();
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Kein gültiges Horn", 0), 0u) << shown[0];
+    EXPECT_FALSE(std::filesystem::exists(path("horn.txt")));
+}
+
+TEST_F(ExpoWindowTest, ThePressureChamberFollowsTheThroat) {
+    TExpo& w = open();
+    // 5.4113 x Ah / fo litres at fo = 500 Hz
+    const struct {
+        const char* throat;
+        const char* chamber;
+    } cases[] = {{"400", "Druckkammervolumen 4,33 l"}, {"250", "Druckkammervolumen 2,71 l"},
+                 {"50", "Druckkammervolumen 0,54 l"}, {"5", "-"}, {"250", "Druckkammervolumen 2,71 l"}};
+    for (const auto& c : cases) {
+        w.Ah->userSetText(c.throat);
+        EXPECT_EQ(w.Label12->caption(), c.chamber) << "Ah " << c.throat;
+    }
 }
 
 TEST_F(ExpoWindowTest, TheColourBandsOfTheCutFrequenciesAndTheHornConstant) {
@@ -277,16 +313,6 @@ TEST_F(ExpoWindowTest, AFailedExportSaysSoInTheWindowsLanguage) {
     EXPECT_FALSE(std::filesystem::exists(path("missing")));
 }
 
-TEST_F(ExpoWindowTest, TheTextFileOfAnInvalidMouthHasNoMillimetreRows) {
-    settings("[Info]\r\nSprache=english\r\n");
-    TExpo& w = open();
-    w.CheckBox7->userClick();
-    w.Edit4->userSetText("300");
-    services_.queueFile(path("horn"), 2);
-    w.SpeedButton5->userClick();
-    testfiles::expectGolden(path("horn.txt"), golden("expo_invalid_mouth.txt"));
-}
-
 TEST_F(ExpoWindowTest, TheThroatLabelTakesFortyOrFiftyPercentOfThePiston) {
     TExpo& w = open();   // a driver of 16.5 cm: piston 213.8 cm²
     w.Label4->userClick();
@@ -406,7 +432,7 @@ TEST_F(ExpoWindowTest, AnEmptyChartSaysWhy) {
     w.CheckBox7->userClick();
     w.Edit4->userSetText("300");
     EXPECT_TRUE(drew(w, "Kein Horn: die Mundfläche Am muss größer als die Halsfläche Ah sein"));
-    EXPECT_EQ(w.Label14->caption(), "Fläche bei x") << "no sides extrapolated from a horn of no length";
+    EXPECT_EQ(w.Label14->caption(), "Fläche bei x = ?") << "no sides extrapolated from a horn of no length";
     w.Edit4->userSetText("401");
     EXPECT_TRUE(drew(w, "Horn zu kurz: Xm = 1 mm (mehr als 10 mm nötig)"));
     w.Edit4->userSetText("20000");

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(OpenWindowTest, TheExampleDriverGivesItsLabelsMarkerAndQ) {
     Toffen& w = open();
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse");
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse");
     EXPECT_EQ(w.Label3->caption(), "untere Grenzfrequ. der Abstimmung 170 Hz, einfache Schallwandbreite 0,500 m");
     EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. 0,0 dB");
     EXPECT_TRUE(w.Label5->visible());
@@ -160,14 +160,14 @@ TEST_F(OpenWindowTest, TheCursorReadsTheChartOrTheCurve) {
     ShiftState left;
     left.left = true;
     w.userMouseMove(left, ss, 300);
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse (Kurve -44,8 dB bei 10,0 Hz)") << "the true level below -30 dB";
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse (Kurve -44,8 dB bei 10,0 Hz)") << "the true level below -30 dB";
     w.userMouseMove({}, ss, 100);
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse (Cursor 10,0Hz / 10,0dB)");
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse (Cursor 10,0Hz / 10,0dB)");
     w.userMouseMove({}, ss, 20);
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse ");
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse ");
     w.Edit1->userSetText("9");   // d = 0.045 m: drawn, but no curve readout
     w.userMouseMove(left, ss, 300);
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse (Kurve 0,0 dB bei 10,0 Hz)");
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse (Kurve 0,0 dB bei 10,0 Hz)");
 }
 
 TEST_F(OpenWindowTest, TheExportFillsTheSlotAsTabled) {
