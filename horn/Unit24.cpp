@@ -25,6 +25,10 @@ constexpr std::size_t kCut = 0, kHorn = 1, kSides = 2;
 /// The upper cut frequency fo, Hz: red outside (and below the horn's fu), yellow above 500 Hz.
 constexpr frame::Range kUpperCutValid = frame::between(50, 10000);
 constexpr frame::Range kUpperCutUsual = frame::upTo(500);
+/// A manual mouth, cm²: up to 100 m², so that length and gain stay numbers.
+constexpr frame::Range kMouthValid = frame::aboveUpTo(5, 1e6);
+/// The linear sides, cm: up to the side of the largest manual mouth.
+constexpr double kLongestSide = 1000;
 
 /// A number for a German label (comma) or an English one (point).
 std::string labelNumber(double v, int decimals, bool english) {
@@ -77,7 +81,7 @@ void TExpo::createControls() {
                            {.edit = &Edit4, .name = "Edit4", .left = 160, .top = 112, .width = 50,
                             .hint = {"Mundfläche, größer als die Halsfläche Ah",
                                      "mouth area, larger than the throat area Ah"},
-                            .unit = "cm²", .defaultText = "1000", .substitute = -1, .valid = frame::above(5),
+                            .unit = "cm²", .defaultText = "1000", .substitute = -1, .valid = kMouthValid,
                             .onChange = design}}});
     Edit4->setEnabled(false);
     Label16 = label(nullptr, "Label16", 216, 50, "");
@@ -129,11 +133,11 @@ void TExpo::createControls() {
     Inputs.add({.fields = {{.edit = &Edit2, .name = "Edit2", .left = 100, .top = 14, .width = 45, .label = &Label17,
                             .labelName = "Label17", .labelLeft = 8, .labelTop = 18,
                             .caption = {"Hals a0 (cm)", "throat a0 (cm)"}, .unit = "cm", .defaultText = "20",
-                            .substitute = -1, .valid = frame::above(5), .onChange = walls},
+                            .substitute = -1, .valid = frame::aboveUpTo(5, kLongestSide), .onChange = walls},
                            {.edit = &Edit3, .name = "Edit3", .left = 100, .top = 37, .width = 45, .label = &Label18,
                             .labelName = "Label18", .labelLeft = 8, .labelTop = 41,
                             .caption = {"Mund az (cm)", "mouth az (cm)"}, .unit = "cm", .defaultText = "67.8",
-                            .substitute = -1, .valid = frame::above(6), .onChange = walls}}},
+                            .substitute = -1, .valid = frame::aboveUpTo(6, kLongestSide), .onChange = walls}}},
                GroupBox1);
     Button8 = make<Button>(GroupBox1, "Button8");
     Button8->setBounds(150, 14, 20, 21);
@@ -195,9 +199,13 @@ void TExpo::createFoldControls() {
     StringGrid1->setColWidth(2, 54);
     StringGrid1->setColWidth(3, 54);
     StringGrid1->setEditable(true);
-    StringGrid1->setBounds(770, 200, 205, 19 * 5 + 5);
+    // As wide as its columns, so that no empty sliver stands beside the last one.
+    StringGrid1->setBounds(775, 200, 24 + 60 + 54 + 54 + 4, 19 * 5 + 5);
     StringGrid1->setRowCount(5);
     StringGrid1->setVisible(false);
+    // Beside the button row, above the chart.
+    LabelFold = label(nullptr, "LabelFold", 250, 178, "");
+    LabelFold->setFontColor(colors::Red);
 }
 
 void TExpo::createButtons() {
@@ -249,7 +257,7 @@ void TExpo::SetCaptionsGerman() {
     Inputs.applyTexts(false);
     colourSides();
     colourMouth();
-    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", false));
+    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", false) + "; nicht unter fu");
 }
 
 void TExpo::SetCaptionsEnglish() {
@@ -258,7 +266,7 @@ void TExpo::SetCaptionsEnglish() {
     Inputs.applyTexts(true);
     colourSides();
     colourMouth();
-    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", true));
+    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", true) + "; not below fu");
 }
 
 std::string TExpo::plainCaption() const {
@@ -488,7 +496,7 @@ void TExpo::CalcHornDesign() {
     } else {
         d.Am = Inputs.value(*Edit4);
     }
-    const bool mouthValid = d.Am > 5 && d.Am > d.Ah;
+    const bool mouthValid = d.Am > 5 && d.Am > d.Ah && (CheckBox7->checked() || kMouthValid.contains(d.Am));
     if (mouthValid) {
         d.sqrtAm = std::sqrt(d.Am);
         const double fAm = std::sqrt(horn::ScaleHornMouthArea(1, where, d.stacks) * 91991557 / d.Am);
@@ -604,7 +612,7 @@ void TExpo::ShowHornWallAt() {
     colourSides();
     const double x = ScrollBar1->position() / 10.0;
     const double A = d.Ah * std::exp(d.k * x / 100);
-    const bool sidesValid = horn::linearSidesValid(d.a0, d.az);
+    const bool sidesValid = horn::linearSidesValid(d.a0, d.az) && Inputs.valid(*Edit2) && Inputs.valid(*Edit3);
     double w = 0, h = 0;
     if (sidesValid && x >= 0 && A > 1e-11) {
         d.hThroat = d.Ah / d.a0;
@@ -623,12 +631,14 @@ void TExpo::ShowHornWallAt() {
         return;
     }
     const auto n1 = [english](double v) { return labelNumber(v, 1, english); };
+    // The sides at x only of usable linear sides.
+    const std::string wText = sidesValid ? n1(w) : "?", hText = sidesValid ? n1(h) : "?";
     if (english)
-        Label14->setCaption("at x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: mouth lin=" + n1(w) +
-                            "cm, exp=" + n1(h) + "cm)");
+        Label14->setCaption("at x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: mouth lin=" + wText +
+                            "cm, exp=" + hText + "cm)");
     else
-        Label14->setCaption("bei x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: Öffnung lin=" + n1(w) +
-                            "cm, exp=" + n1(h) + "cm");
+        Label14->setCaption("bei x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: Öffnung lin=" + wText +
+                            "cm, exp=" + hText + "cm");
 
     // Angles and lengths only of a horn whose linear side is usable.
     const horn::HornGeometry g = geometry();

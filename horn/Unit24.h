@@ -78,6 +78,7 @@ public:
     platform::CheckBox* CheckBox5;       ///< show the folded course (enabled while the table is valid)
     platform::Button* Button10;          ///< "Fülle Tab.": fill on the exponential course
     platform::StringGrid* StringGrid1;   ///< fold table: #, A (cm²), X (cm), Y (cm)
+    platform::Label* LabelFold;          ///< why the folded course cannot be shown, red; empty when it can
     // Buttons.
     platform::SpeedButton* SpeedButton1;   ///< close
     platform::SpeedButton* SpeedButton2;   ///< update graphics

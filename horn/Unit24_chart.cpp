@@ -253,6 +253,17 @@ void TExpo::DrawHornViews() {
     c.pen = Pen{};
     c.font.color = colors::Black;
     c.textOut(side + 18, top + 3, titles[version - 1][english ? 1 : 0]);
+    // The views are sketches: the note says so and gives the horn's measures
+    // (linear x exponential side).
+    c.textOut(side + 18, top + 19, english ? "sketch, not to scale" : "Skizze, nicht maßstäblich");
+    const HornDesign& d = Design;
+    if (hornDrawable() && d.hThroat > 0 && d.hMouth > 0) {
+        const auto n1 = [](double v) { return localNumber(v, 1); };
+        c.textOut(side + 18, top + 35,
+                  (english ? "horn length " : "Hornlänge ") + n1(d.Xm / 10) + " cm, " + (english ? "throat " : "Hals ") +
+                      n1(d.a0) + " x " + n1(d.hThroat) + " cm, " + (english ? "mouth " : "Mund ") + n1(d.az) + " x " +
+                      n1(d.hMouth) + " cm");
+    }
     for (auto [l, r] : {std::pair{L1, R1}, std::pair{L2, R2}}) {
         c.moveTo(l, top);
         c.lineTo(l, bottom);

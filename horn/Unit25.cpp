@@ -228,11 +228,12 @@ void Toffen::CalcOpenBaffle() {
     if (Rs >= 0) {
         QtsEff = horn::OpenEffectiveQts(drv, Rs);
         loss = horn::OpenLevelLoss(drv.Re, Rs);
-        const std::string l = formatFixed(loss, 1);
-        Label4->setCaption(english ? "spl loss at higher frequ. " + l + " dB"
-                                   : "Schalldruckverlust bei höheren Frequ. " + PointToComma(l) + " dB");
     }
     Edit2->setColor(Rs > 10 * drv.Re ? colors::Red : frame::rangeColour(Rs, kSeriesResistance, {}));
+    // The loss of a red resistor is no number to build by.
+    const std::string l = Edit2->color() == colors::Red ? "?" : formatFixed(loss, 1);
+    Label4->setCaption(english ? "spl loss at higher frequ. " + l + " dB"
+                               : "Schalldruckverlust bei höheren Frequ. " + PointToComma(l) + " dB");
     Vb = 100 * drv.Vas;
     QValue = 0;
 }

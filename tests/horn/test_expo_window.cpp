@@ -113,7 +113,7 @@ TEST_F(ExpoWindowTest, AManualMouthNotAboveTheThroatIsRedAndGivesNoHorn) {
     w.Edit4->userSetText("1600");
     EXPECT_EQ(w.Edit4->color(), colors::Window);
     EXPECT_EQ(w.Label9->caption().rfind("Schalldruckgewinn durch Trichter 6,0 dB auf ", 0), 0u) << w.Label9->caption();
-    EXPECT_EQ(w.Edit4->hint(), "Mundfläche, größer als die Halsfläche Ah; gültig über 5 cm²");
+    EXPECT_EQ(w.Edit4->hint(), "Mundfläche, größer als die Halsfläche Ah; gültig über 5 cm² bis 1000000 cm²");
 
     // The text export of no horn writes nothing and says why.
     w.Edit4->userSetText("300");
@@ -170,12 +170,12 @@ TEST_F(ExpoWindowTest, HintsStateTheRangesOfTheColours) {
     TExpo& w = open();
     EXPECT_EQ(w.Editfu->hint(), "gültig 20 bis 500 Hz; zweifelhaft unter 40 Hz und über 150 Hz");
     EXPECT_EQ(w.Ah->hint(), "gültig über 5 cm² unter 3000 cm²; zweifelhaft unter 50 cm² und über 1000 cm²");
-    EXPECT_EQ(w.Edit1->hint(), "gültig 50 bis 10000 Hz; zweifelhaft über 500 Hz");
-    EXPECT_EQ(w.Edit2->hint(), "gültig über 5 cm");
+    EXPECT_EQ(w.Edit1->hint(), "gültig 50 bis 10000 Hz; zweifelhaft über 500 Hz; nicht unter fu");
+    EXPECT_EQ(w.Edit2->hint(), "gültig über 5 cm bis 1000 cm");
     settings("[Info]\r\nSprache=english\r\n");
     w.repaint();
     services_.runPendingPaints();
-    EXPECT_EQ(w.Edit1->hint(), "valid 50 to 10000 Hz; doubtful above 500 Hz");
+    EXPECT_EQ(w.Edit1->hint(), "valid 50 to 10000 Hz; doubtful above 500 Hz; not below fu");
 }
 
 TEST_F(ExpoWindowTest, AThroatSideAboveTheMouthSideMakesBothRedAlsoAfterAPaint) {
@@ -197,9 +197,20 @@ TEST_F(ExpoWindowTest, InvalidLinearSidesShowNoWallLengthsOrAngles) {
     w.ScrollBar1->userScroll(500);
     EXPECT_NE(w.Label8->caption().find("exp. "), std::string::npos);
     EXPECT_EQ(w.Label8->caption().find('?'), std::string::npos);
+    const std::string huge = "1" + std::string(308, '0');
+    for (Edit* side : {w.Edit2, w.Edit3}) {
+        for (const std::string& text : {std::string("-1"), huge}) {
+            SCOPED_TRACE(side->name() + " " + text.substr(0, 5));
+            const std::string before = side->text();
+            side->userSetText(text);
+            EXPECT_EQ(side->color(), colors::Red);
+            EXPECT_EQ(w.Label8->caption(), "Länge: lin. ? cm; exp. ? cm");
+            EXPECT_EQ(w.Label19->caption(), "Winkel: lin. ?°, exp. ?°");
+            EXPECT_NE(w.Label14->caption().find("Öffnung lin=?cm, exp=?cm"), std::string::npos) << w.Label14->caption();
+            side->userSetText(before);
+        }
+    }
     w.Edit2->userSetText("-1");
-    EXPECT_EQ(w.Label8->caption(), "Länge: lin. ? cm; exp. ? cm");
-    EXPECT_EQ(w.Label19->caption(), "Winkel: lin. ?°, exp. ?°");
     w.ScrollBar1->userScroll(0);
     EXPECT_EQ(w.Label8->caption(), "l =0 cm");
 }
@@ -398,9 +409,12 @@ TEST_F(ExpoWindowTest, TheFourHousingViewsAreTitledByTheSideCheckBoxes) {
         if (w.CheckBox2->checked() != v.twoExp) w.CheckBox2->userClick();
         if (w.CheckBox3->checked() != v.twoLin) w.CheckBox3->userClick();
         const std::vector<std::string> drawnTexts = texts(w);
-        ASSERT_EQ(drawnTexts.size(), 3u);
+        ASSERT_EQ(drawnTexts.size(), 5u);
         EXPECT_EQ(drawnTexts[0], v.title);
-        EXPECT_EQ(drawnTexts[1], v.leftCaption);
+        EXPECT_EQ(drawnTexts[1], "sketch, not to scale");
+        // The default horn: 2079 mm long, throat 20 x 400/20 cm, mouth 135.4 x 18342/135.4 cm.
+        EXPECT_EQ(drawnTexts[2], "horn length 207.9 cm, throat 20.0 x 20.0 cm, mouth 135.4 x 135.5 cm");
+        EXPECT_EQ(drawnTexts[3], v.leftCaption);
         int curves = 0;
         for (const auto& op : w.canvas().list().ops)
             if (const auto* p = std::get_if<draw::Polyline>(&op)) curves += p->points.size() == 251;

@@ -123,12 +123,13 @@ TEST_F(OpenWindowTest, PathAndResistanceLimits) {
         EXPECT_EQ(curveDrawn(w), !c.pathRed && !c.resistanceRed);
         EXPECT_EQ(w.Label5->visible(), !c.pathRed && !c.resistanceRed);
     }
-    // The loss follows a valid resistance above the limit, and keeps its value for a non-number.
-    w.Edit2->userSetText("100");
-    EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. 23,9 dB");
-    w.Edit2->userSetText("x");
-    EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. 23,9 dB");
-    EXPECT_FALSE(curveDrawn(w));
+    // A red resistance, above the driver's limit, huge or no number, gives no loss.
+    for (const std::string& red : {std::string("100"), std::string("x"), "1" + std::string(308, '0')}) {
+        w.Edit2->userSetText(red);
+        EXPECT_EQ(w.Edit2->color(), colors::Red);
+        EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. ? dB");
+        EXPECT_FALSE(curveDrawn(w));
+    }
 }
 
 TEST_F(OpenWindowTest, APeakIsLabelledRightOfItUpTo200HzAndLeftAbove) {
