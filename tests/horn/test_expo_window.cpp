@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <variant>
 
@@ -240,10 +241,16 @@ TEST_F(ExpoWindowTest, TheFilledFoldTablePassesItsCheckAndEachFaultDisablesIt) {
     EXPECT_EQ(w.StringGrid1->cell(2, 2), "69,3");
     EXPECT_EQ(w.StringGrid1->cell(2, 4), "207,9");
     ASSERT_TRUE(w.CheckBox5->enabled());
+    EXPECT_EQ(w.LabelFold->caption(), "");
     const struct {
         int col, row;
         const char* text;
-    } faults[] = {{2, 1, "1"}, {2, 3, "60"}, {3, 3, "1"}, {3, 4, "500"}, {2, 2, "x"}};
+        const char* why;
+    } faults[] = {{2, 1, "1", "Zeile 1: X muss 0 sein (Hals)"},
+                  {2, 3, "60", "Zeile 3: X steigt nicht"},
+                  {3, 3, "1", "Zeile 3: Y 1,0 < Hals 20,0 cm (weniger Faltungen)"},
+                  {3, 4, "500", "Zeile 4: Y 500,0 > Mund 135,5 cm"},
+                  {2, 2, "x", "Zeile 2: X keine Zahl"}};
     for (const auto& f : faults) {
         SCOPED_TRACE(f.text);
         w.Button10->userClick();
@@ -252,9 +259,31 @@ TEST_F(ExpoWindowTest, TheFilledFoldTablePassesItsCheckAndEachFaultDisablesIt) {
         w.StringGrid1->userSetCell(f.col, f.row, f.text);
         EXPECT_FALSE(w.CheckBox5->enabled());
         EXPECT_FALSE(w.CheckBox5->checked());
+        EXPECT_EQ(w.LabelFold->caption(), std::string("keine Faltung: ") + f.why);
     }
+    w.Button10->userClick();
+    EXPECT_EQ(w.LabelFold->caption(), "");
     w.RadioButton7->userClick();
     EXPECT_FALSE(w.CheckBox4->checked());
+}
+
+TEST_F(ExpoWindowTest, SixteenFoldsFilledOnTheDefaultHornSayWhyTheyCannotBeShown) {
+    TExpo& w = open();
+    w.ScrollBar2->userScroll(16);
+    w.Button10->userClick();
+    // The second fold point lies 2079 / 16 mm from the throat: the linear side has grown from
+    // 20 to 20 + 115.4 / 16 cm while the area grew by e^(1.84 x 0.1299), so the exponential
+    // side narrows below the throat's 20 cm.
+    const double x = 207.9 / 16, w2 = 20 + (135.4 - 20) / 16, y2 = 400 * std::exp(1.84 * x / 100) / w2;
+    EXPECT_NEAR(y2, 18.7, 0.05);
+    EXPECT_EQ(w.StringGrid1->cell(3, 2), "18,7");
+    EXPECT_FALSE(w.CheckBox5->enabled());
+    EXPECT_EQ(w.LabelFold->caption(), "keine Faltung: Zeile 2: Y 18,7 < Hals 20,0 cm (weniger Faltungen)");
+    EXPECT_EQ(w.CheckBox5->hint(), w.LabelFold->caption());
+    w.ScrollBar2->userScroll(3);
+    w.Button10->userClick();
+    EXPECT_TRUE(w.CheckBox5->enabled());
+    EXPECT_EQ(w.LabelFold->caption(), "");
 }
 
 TEST_F(ExpoWindowTest, TheConfigurationKeepsTheFoldTable) {
