@@ -322,6 +322,25 @@ TEST_F(ExpoWindowTest, TheConfigurationKeepsTheFoldTable) {
     w.SpeedButton6->userClick();
     EXPECT_EQ(w.ScrollBar1->position(), 0);
     EXPECT_EQ(w.StringGrid1->cell(2, 5), x5);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + path("short.kvlcfg") +
+                                                   " ist unvollständig; diese Werte erhielten ihre Vorgaben: Amauto, "
+                                                   "fo, stacks, 2seitigexp, 2seitiglin, installation, a0, az, Anzeige"});
+
+    // A file cut in half, inside a key: what was read is kept, the rest is named.
+    const std::string whole = testfiles::readAll(file);
+    const std::size_t cut = whole.find("az=");
+    ASSERT_NE(cut, std::string::npos);
+    testfiles::writeAll(path("cut.kvlcfg"), whole.substr(0, cut + 1));
+    w.Ah->userSetText("300");
+    services_.queueFile(path("cut.kvlcfg"), 1);
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(w.Ah->text(), "400") << "read before the cut";
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("ist unvollständig; diese Werte erhielten ihre Vorgaben: 2seitigexp, 2seitiglin, "
+                            "installation, az, Anzeige, position, usefaltung"),
+              std::string::npos)
+        << shown[0];
 
     testfiles::writeAll(path("other.kvlcfg"), "[Expo-Horn]\r\nkey=2\r\n");
     services_.queueFile(path("other.kvlcfg"), 1);

@@ -378,6 +378,15 @@ TEST_F(OpenFilesTest, ConfigurationRoundTripAndTheKeptDriver) {
     EXPECT_EQ(w.Edit1->text(), "100");
     EXPECT_EQ(w.Edit2->text(), "2,50");
     EXPECT_TRUE(w.CheckBox2->checked());
+
+    // Cut inside a key: the path read before the cut is kept, the rest is named.
+    testfiles::writeAll(path("cut.kvlcfg"), "[open]\r\nkey=1\r\ndistance_m=0.6\r\nRser");
+    load(w, path("cut.kvlcfg"));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + path("cut.kvlcfg") +
+                                                   " ist unvollständig; diese Werte erhielten ihre Vorgaben: "
+                                                   "CheckBox-3dB, Rseries"});
+    EXPECT_EQ(w.Edit1->text(), "120");
+    EXPECT_EQ(w.Edit2->text(), "0,00");
 }
 
 TEST_F(OpenFilesTest, TheComparisonImportsReadWhatTheWindowWrites) {

@@ -272,6 +272,25 @@ TEST_F(TmlWindowTest, TheConfigurationFileAndItsReadBack) {
     EXPECT_EQ(w.Edit1->text(), "19,6");
     EXPECT_EQ(w.Edit4->text(), "35,5");
     EXPECT_TRUE(w.Radl1->checked());
+
+    // A file holding only its key, and one cut inside a key: what was read is kept, the rest is named.
+    const std::string whole = testfiles::readAll(file);
+    const std::size_t cut = whole.find("length_l=");
+    ASSERT_NE(cut, std::string::npos);
+    const struct {
+        std::string text;
+        const char* missing;
+    } cases[] = {{"[TML]\r\nkey=1\r\n", "table, extended, quad, insulation, type, volume, length_l, width, height, length_l1"},
+                 {whole.substr(0, cut + 4), "length_l, width, height, length_l1"}};
+    for (const auto& c : cases) {
+        testfiles::writeAll(path("cut.kvlcfg"), c.text);
+        services_.queueFile(path("cut.kvlcfg"), 1);
+        w.SpeedButton5->userClick();
+        EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + path("cut.kvlcfg") +
+                                                       " ist unvollständig; diese Werte erhielten ihre Vorgaben: " +
+                                                       c.missing});
+    }
+    EXPECT_TRUE(w.RadioButton3->checked()) << "read before the cut";
 }
 
 TEST_F(TmlWindowTest, AnotherDriverInTheFileIsReplacedOnlyAfterYes) {
