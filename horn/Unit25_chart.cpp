@@ -94,6 +94,16 @@ void Toffen::DrawOpenResponse() {
             else
                 leader(p3, {rnd(a - top), y}, {rnd(a - top - 40), y}, text);
             square(p3);
+        } else if (trace.f3 == 0) {
+            // The -3 dB point lies beyond the chart: a note at its right edge says where.
+            const int f3 = horn::OpenBaffleF3AboveChart(m, threshold);
+            if (f3 > 0) {
+                const std::string level = LocalizeDecimalMark(formatFixed(threshold, 1), 0);
+                const std::string text = english ? level + " dB at " + std::to_string(f3) + " Hz (off the chart)"
+                                                 : level + " dB bei " + std::to_string(f3) + " Hz (außerhalb)";
+                texts.add(c, chart.right - c.textWidth(text) - 6, frame::chartY(chart, threshold) - c.textHeight(text) - 4,
+                          text);
+            }
         }
         if (trace.peakLevel >= -30 && trace.peakFrequency < 400) {
             const double fmax = trace.peakFrequency;

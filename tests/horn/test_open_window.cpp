@@ -121,7 +121,13 @@ TEST_F(OpenWindowTest, PathAndResistanceLimits) {
         EXPECT_EQ(w.Edit1->color(), c.pathRed ? colors::Red : colors::Window);
         EXPECT_EQ(w.Edit2->color(), c.resistanceRed ? colors::Red : colors::Window);
         EXPECT_EQ(curveDrawn(w), !c.pathRed && !c.resistanceRed);
-        EXPECT_EQ(w.Label5->visible(), !c.pathRed && !c.resistanceRed);
+        // A Q only of a valid design, and only where the level at fs lies above the chart's floor.
+        if (c.pathRed || c.resistanceRed) {
+            EXPECT_FALSE(w.Label5->visible());
+        }
+        if (w.Label5->visible()) {
+            EXPECT_EQ(w.Label5->caption().find("Qtc= 0,0 "), std::string::npos);
+        }
     }
     // A red resistance, above the driver's limit, huge or no number, gives no loss.
     for (const std::string& red : {std::string("100"), std::string("x"), "1" + std::string(308, '0')}) {
