@@ -56,7 +56,7 @@ TTML::TTML() : Form("TML"), Frame(*this, construction::kTMLRow) {
 // ---- controls and geometry ----------------------------------------------------
 
 void TTML::createControls() {
-    setClientSize(493, 475);
+    setClientSize(493, 500);
     setCaption("Transmissionline (TML)");
 
     // The cancel button lies hidden under the line type group.
@@ -102,7 +102,7 @@ void TTML::createControls() {
     GroupBox1->setBounds(8, 248, 477, 98);
     Label4 = label(GroupBox1, "Label4", 10, 16);
     Inputs.add({.results = {{.label = &Label2, .name = "Label2", .left = 10, .top = 32,
-                             .prefix = {"Resonanzfrequenz der Leitung fp= ", "resonancy frequency of pipe fp= "},
+                             .prefix = {"Resonanzfrequenz der Leitung fp= ", "resonance frequency of pipe fp= "},
                              .decimals = 0, .unit = "Hz"},
                             {.label = &Label5, .name = "Label5", .left = 10, .top = 64,
                              .prefix = {"Gesamtlänge der Leitung l= ", "total length of pipe l= "}, .decimals = 0,
@@ -118,8 +118,9 @@ void TTML::createControls() {
 
 void TTML::createDimensionControls() {
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
-    GroupBox3->setBounds(8, 350, 477, 122);
-    const int rows[] = {14, 35, 56, 77, 98};
+    // Rows 24 px apart: 3 px between the edits; the group ends 8 px above the window's edge.
+    GroupBox3->setBounds(8, 350, 477, 142);
+    const int rows[] = {16, 40, 64, 88, 112};
     const auto recompute = [this] { CalcTmlCrossSection(); };
     Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 118, .top = rows[0], .width = 56,
                             .label = &Label8, .labelName = "Label8", .labelLeft = 10, .labelTop = rows[0] + 4,
@@ -154,7 +155,7 @@ void TTML::createDimensionControls() {
     }
     for (RadioButton* r : {Radt, Radb, Radl1}) r->setEnabled(false);
 
-    CheckBox2 = checkBox(GroupBox3, "CheckBox2", 215, 14, 255, "", true);
+    CheckBox2 = checkBox(GroupBox3, "CheckBox2", 215, rows[0] + 2, 255, "", true);
     Label13 = label(GroupBox3, "Label13", 215, rows[1] + 4);
     Label20 = label(GroupBox3, "Label20", 215, rows[2] + 4);
     Label21 = label(GroupBox3, "Label21", 215, rows[3] + 4);
@@ -192,7 +193,7 @@ std::vector<frame::WindowText> TTML::captionTable() {
         {CheckBox2, "quadratischer Querschnitt", "quadratic cross section (square)", nullptr, nullptr},
         {RadioButton0, "gerade Leitung", "standard pipe", nullptr, nullptr},
         {RadioButton1, "verjüngt / zulaufend 1:4", "taper pipe 1:4", nullptr, nullptr},
-        {RadioButton2, "mit Koppelvolumen", "with couple volume", nullptr, nullptr},
+        {RadioButton2, "mit Koppelvolumen", "with coupling volume", nullptr, nullptr},
         {RadioButton3, "Offset Driver Line", "Offset Driver Line", nullptr, nullptr},
         {Label7, "Material: ", "material: ", nullptr, nullptr},
         {Label9, "Tiefe t (cm) :", "width t (cm) :", nullptr, nullptr},
@@ -355,7 +356,7 @@ void TTML::CalcTml() {
                          CurrentDriver.fs);
     const auto value = [&](const std::string& text) { return Line.valid ? text : std::string("?"); };
     if (type == horn::kCoupledLine)
-        Label1->setCaption((english ? "couple volume Vk " : "Koppelvolumen Vk ") + value(volumeText(Line.Vk)) +
+        Label1->setCaption((english ? "coupling volume Vk " : "Koppelvolumen Vk ") + value(volumeText(Line.Vk)) +
                            " Liter," + (english ? " volume pipe " : " Vol. Leitung ") +
                            value(volumeText(Line.Vline)) + " Liter");
     else

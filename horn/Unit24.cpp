@@ -236,7 +236,7 @@ std::vector<frame::WindowText> TExpo::captionTable() {
         {RadioButton6, "Maße a,b", "dimensions", nullptr, nullptr},
         {RadioButton7, "Gehäuse", "housing", nullptr, nullptr},
         {GroupBox1, "Hornmaße", "horn dimensions", nullptr, nullptr},
-        {CheckBox7, "Mundfläche Am (cm²)", "mouth Am (sqcm)", nullptr, nullptr},
+        {CheckBox7, "Mundfläche Am (cm²)", "mouth Am (cm²)", nullptr, nullptr},
         {CheckBox2, "2 Seiten exponentiell", "2 sides exponential", nullptr, nullptr},
         {CheckBox3, "2 Seiten linear", "2 sides linear", nullptr, nullptr},
         {Label13, "obere Grenzfrequenz", "upper cut frequency", nullptr, nullptr},
@@ -247,6 +247,15 @@ std::vector<frame::WindowText> TExpo::captionTable() {
         {Button10, "Fülle Tab.", "fill table", nullptr, nullptr},
         {Label21, nullptr, nullptr, "Anzahl der Einzelhörner", "number of single horns"},
         {ScrollBar3, nullptr, nullptr, "Anzahl der Einzelhörner", "number of single horns"},
+        {ScrollBar1, nullptr, nullptr, "Position x entlang des Horns (mm) für die Werte darunter",
+         "position x along the horn (mm) for the values below"},
+        {ScrollBar2, nullptr, nullptr, "Anzahl der Faltungen", "number of folds"},
+        {Button8, nullptr, nullptr, "a0 := Seite eines quadratischen Halses", "a0 := side of a square throat"},
+        {Button9, nullptr, nullptr, "az := Seite eines quadratischen Mundes", "az := side of a square mouth"},
+        {Button5, nullptr, nullptr, "az := a0 (lineare Seite gleich breit)", "az := a0 (linear side of constant width)"},
+        {Button10, nullptr, nullptr, "Tabelle mit Punkten auf dem exponentiellen Verlauf füllen",
+         "fill the table with points on the exponential course"},
+        {CheckBox6, nullptr, nullptr, "gleicher Maßstab für beide Achsen", "one scale for both axes"},
     });
     return table;
 }

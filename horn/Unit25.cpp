@@ -92,6 +92,8 @@ std::vector<frame::WindowText> Toffen::captionTable() {
         {CheckBox2, "-3dB-Messpunkt anpassen", "variable -3dB point", "Marker bei Pegelreduzierung verschieben",
          "mark shift at level reduction"},
         {CheckBox1, "Lade TS-Parameter beim Import", "load TSPs with configuration", nullptr, nullptr},
+        {exportbox, nullptr, nullptr, "Frequenzgang in einen Vergleichsplatz # 1 .. # 6 übernehmen",
+         "store the response in a comparison slot # 1 .. # 6"},
     });
     return table;
 }
