@@ -366,6 +366,10 @@ void TExpo::FormPaint(Control&) {
     frame::applyLanguage(*this);
     Frame.applyWindowColor();
     frame::showDriverLinkButton(*SpeedButton7);
+    // A disabled link button says why it is disabled.
+    if (SpeedButton7->hint().empty())
+        SpeedButton7->setHint(isEnglish() ? "no data sheet or maker link with the driver"
+                                          : "kein Datenblatt- oder Hersteller-Link beim Chassis");
     if (Frame.autoDraw()) DrawHornChart();
 }
 

@@ -170,6 +170,10 @@ void Toffen::FormPaint(Control&) {
     Frame.reReadOnPaint();
     Frame.applyWindowColor();
     frame::showDriverLinkButton(*SpeedButton7);
+    // A disabled link button says why it is disabled.
+    if (SpeedButton7->hint().empty())
+        SpeedButton7->setHint(isEnglish() ? "no data sheet or maker link with the driver"
+                                          : "kein Datenblatt- oder Hersteller-Link beim Chassis");
     frame::applyLanguage(*this);
     scope.drawIfWanted([this] { DrawOpenResponse(); });
 }

@@ -109,7 +109,7 @@ void Toffen::DrawOpenResponse() {
             const double fmax = trace.peakFrequency;
             const Point pm{frame::chartX(chart, fmax), frame::chartY(chart, trace.peakLevel)};
             const std::string text = "max." + LocalizeDecimalMark(formatFixed(trace.peakLevel, 0), 0) + "dB/" +
-                                     formatFixed(fmax, 1) + " Hz";
+                                     LocalizeDecimalMark(formatFixed(fmax, 1), 0) + " Hz";
             const double a = A(fmax);
             const int y = CH - top - 50 - sb;
             // A peak at 200 Hz gets both leaders and both texts.

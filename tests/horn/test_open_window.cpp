@@ -145,7 +145,7 @@ TEST_F(OpenWindowTest, APeakIsLabelledRightOfItUpTo200HzAndLeftAbove) {
         const char* text;
         double peak;   ///< Hz
         bool right;
-    } cases[] = {{60, "40", "max.-10dB/73.0 Hz", 73, true}, {200, "10", "max.-11dB/243.0 Hz", 243, false}};
+    } cases[] = {{60, "40", "max.-10dB/73,0 Hz", 73, true}, {200, "10", "max.-11dB/243,0 Hz", 243, false}};
     CurrentDriver.Qts = 2;
     Toffen& w = open();
     for (const auto& c : cases) {
