@@ -648,7 +648,7 @@ void TExpo::ShowHornWallAt() {
     const std::string wText = sidesValid ? n1(w) : "?", hText = sidesValid ? n1(h) : "?";
     if (english)
         Label14->setCaption("at x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: mouth lin=" + wText +
-                            "cm, exp=" + hText + "cm)");
+                            "cm, exp=" + hText + "cm");
     else
         Label14->setCaption("bei x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: Öffnung lin=" + wText +
                             "cm, exp=" + hText + "cm");
