@@ -27,7 +27,8 @@ constexpr frame::Range kUpperCutValid = frame::between(50, 10000);
 constexpr frame::Range kUpperCutUsual = frame::upTo(500);
 /// A manual mouth, cm²: up to 100 m², so that length and gain stay numbers.
 constexpr frame::Range kMouthValid = frame::aboveUpTo(5, 1e6);
-/// The linear sides, cm: up to the side of the largest manual mouth.
+/// The linear side at the mouth, cm: up to the side of the largest manual
+/// mouth (the throat's side is red above it in any case).
 constexpr double kLongestSide = 1000;
 
 /// A number for a German label (comma) or an English one (point).
@@ -133,7 +134,7 @@ void TExpo::createControls() {
     Inputs.add({.fields = {{.edit = &Edit2, .name = "Edit2", .left = 100, .top = 14, .width = 45, .label = &Label17,
                             .labelName = "Label17", .labelLeft = 8, .labelTop = 18,
                             .caption = {"Hals a0 (cm)", "throat a0 (cm)"}, .unit = "cm", .defaultText = "20",
-                            .substitute = -1, .valid = frame::aboveUpTo(5, kLongestSide), .onChange = walls},
+                            .substitute = -1, .valid = frame::above(5), .onChange = walls},
                            {.edit = &Edit3, .name = "Edit3", .left = 100, .top = 37, .width = 45, .label = &Label18,
                             .labelName = "Label18", .labelLeft = 8, .labelTop = 41,
                             .caption = {"Mund az (cm)", "mouth az (cm)"}, .unit = "cm", .defaultText = "67.8",

@@ -120,6 +120,11 @@ void TExpo::DrawHornDimensions() {
         c.pen = Pen{};
         c.textOut(side + 18, L.top + 3, english ? "horn cross-section" : "Trichterfläche");
         c.textOut(side + 18, L.top + 16, "A in cm²");
+        if (CheckBox5->checked()) {
+            c.font.color = colors::Green;
+            c.textOut(side + 18, L.top + 29, english ? "folded course" : "gefalteter Verlauf");
+            c.font.color = colors::Black;
+        }
         yScale = L.H / yTop;
         xScale = L.W / xTop;
         std::vector<Point> curve{{L.x0, L.y0 - rnd(yScale * d.Ah)}};
@@ -172,9 +177,10 @@ void TExpo::DrawHornDimensions() {
     c.textOut(side + 18, L.top + 16, english ? "linear characteristics in cm" : "linearer Verlauf in cm");
     c.font.color = colors::Red;
     c.textOut(side + 18, L.top + 29, english ? "exponential characteristics in cm" : "exponentieller Verlauf in cm");
-    if (!english && CheckBox5->checked()) {
+    // The folded course has its legend line in both languages.
+    if (CheckBox5->checked()) {
         c.font.color = colors::Green;
-        c.textOut(side + 18, L.top + 42, "gefalteter exponentieller Verlauf");
+        c.textOut(side + 18, L.top + 42, english ? "folded exponential characteristics" : "gefalteter exponentieller Verlauf");
     }
     c.font.color = colors::Black;
     yScale = L.H / yTop;
