@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,17 +23,8 @@ using namespace platform;
 
 /// "inf" or "nan" as a word of its own, in any case of letters.
 bool hasNonFinite(const std::string& text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    for (const char* word : {"inf", "nan"}) {
-        for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-            const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]));
-            const std::size_t end = at + 3;
-            const bool endsWord = end >= lower.size() || !std::isalpha(static_cast<unsigned char>(lower[end]));
-            if (startsWord && endsWord) return true;
-        }
-    }
-    return false;
+    static const std::regex word("(^|[^a-z])(inf|nan)([^a-z]|$)", std::regex::icase);
+    return std::regex_search(text, word);
 }
 
 /// The first caption, edit text or drawing of `form` that holds INF or NAN.
