@@ -494,6 +494,10 @@ void TExpo::CalcHornDesign() {
         Label9->setCaption("SPL = ?");
         Labelboxvol->setCaption("-");
         Label11->setHint("");
+        // Nor the cut frequency of a red k, nor the automatic mouth of the former horn.
+        const bool kValid = Inputs.valid(*Edit_k);
+        Label16->setCaption("(fu = " + (kValid ? localNumber(horn::cutFrequencyOfK(k), 1) : std::string("?")) + " Hz)");
+        if (CheckBox7->checked()) Edit4->setText("?");
         // The chamber follows the throat, whatever the horn constant.
         CalcPressureChamber();
         redraw();

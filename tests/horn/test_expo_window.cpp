@@ -79,6 +79,8 @@ TEST_F(ExpoWindowTest, AnInvalidLowerCutLeavesThePlaceholdersAndNoChart) {
     EXPECT_EQ(w.Label9->caption(), "SPL = ?");
     EXPECT_EQ(w.Labelboxvol->caption(), "-");
     EXPECT_EQ(w.Label14->caption(), "Fläche bei x = ?");
+    EXPECT_EQ(w.Label16->caption(), "(fu = ? Hz)") << "no cut frequency of the former k";
+    EXPECT_EQ(w.Edit4->text(), "?") << "no automatic mouth of the former horn";
     EXPECT_FALSE(w.ScrollBar1->enabled());
     EXPECT_EQ(drawn(w), 0);
 }
