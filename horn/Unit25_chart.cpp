@@ -121,7 +121,8 @@ void Toffen::DrawOpenResponse() {
     }
 
     // The Q readout, also after a skipped chart (then with the Q that CalcOpenBaffle cleared).
-    if (QValue < 0.01) {
+    // A Q that rounds to 0.0 says nothing: the level at fs lies near the chart's floor.
+    if (QValue < 0.05) {
         Label5->setVisible(false);
         return;
     }

@@ -87,6 +87,18 @@ TEST_F(OpenWindowTest, TheExampleDriverGivesItsLabelsMarkerAndQ) {
     EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. 1,2 dB");
     EXPECT_NE(textStarting(w, "-4,2 dB @ "), nullptr) << "the threshold moves down by the loss";
 
+    // A 30 cm path: the level at fs lies on the chart's floor (the baffle alone takes
+    // 10 log10(1 + (340 / (4 x 29 x 0.15))^2) = 25.8 dB), so no Q; the -3 dB point is noted off the chart.
+    w.CheckBox2->userClick();
+    w.Edit2->userSetText("0");
+    w.Edit1->userSetText("30");
+    EXPECT_FALSE(w.Label5->visible());
+    EXPECT_EQ(textStarting(w, "-3,0 dB @ "), nullptr);
+    const draw::Text* note = textStarting(w, "-3,0 dB bei ");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text.ends_with(" Hz (außerhalb)")) << note->text;
+    w.Edit1->userSetText("100");
+
     settings("[Info]\r\nSprache=english\r\n");
     reopen(w);
     EXPECT_EQ(w.caption(), "Acme W8 in open box");
