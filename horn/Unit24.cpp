@@ -27,9 +27,10 @@ constexpr frame::Range kUpperCutValid = frame::between(50, 10000);
 constexpr frame::Range kUpperCutUsual = frame::upTo(500);
 /// A manual mouth, cm²: up to 100 m², so that length and gain stay numbers.
 constexpr frame::Range kMouthValid = frame::aboveUpTo(5, 1e6);
-/// The linear side at the mouth, cm: up to the side of the largest manual
-/// mouth (the throat's side is red above it in any case).
-constexpr double kLongestSide = 1000;
+/// The linear side at the mouth, cm: up to 100 m, beyond any mouth the
+/// automatic area gives for a usual horn constant (the throat's side is red
+/// above the mouth's in any case).
+constexpr double kLongestSide = 10000;
 
 /// A number for a German label (comma) or an English one (point).
 std::string labelNumber(double v, int decimals, bool english) {

@@ -175,7 +175,7 @@ TEST_F(ExpoWindowTest, HintsStateTheRangesOfTheColours) {
     EXPECT_EQ(w.Ah->hint(), "gültig über 5 cm² unter 3000 cm²; zweifelhaft unter 50 cm² und über 1000 cm²");
     EXPECT_EQ(w.Edit1->hint(), "gültig 50 bis 10000 Hz; zweifelhaft über 500 Hz; nicht unter fu");
     EXPECT_EQ(w.Edit2->hint(), "gültig über 5 cm");
-    EXPECT_EQ(w.Edit3->hint(), "gültig über 6 cm bis 1000 cm");
+    EXPECT_EQ(w.Edit3->hint(), "gültig über 6 cm bis 10000 cm");
     settings("[Info]\r\nSprache=english\r\n");
     w.repaint();
     services_.runPendingPaints();
