@@ -355,14 +355,14 @@ void TTML::CalcTml() {
     Line = horn::tmlLine(type, CheckBox1->checked(), CheckBoxtab->checked(), CurrentDriver.Qts, CurrentDriver.Vas,
                          CurrentDriver.fs);
     const auto value = [&](const std::string& text) { return Line.valid ? text : std::string("?"); };
+    const std::string litres = english ? " litres" : " Liter";
     if (type == horn::kCoupledLine)
         Label1->setCaption((english ? "coupling volume Vk " : "Koppelvolumen Vk ") + value(volumeText(Line.Vk)) +
-                           " Liter," + (english ? " volume pipe " : " Vol. Leitung ") +
-                           value(volumeText(Line.Vline)) + " Liter");
+                           litres + "," + (english ? " volume pipe " : " Vol. Leitung ") +
+                           value(volumeText(Line.Vline)) + litres);
     else
         Label1->setCaption("");
-    Label4->setCaption((english ? "total volume Vp= " : "Gesamtvolumen Vp= ") + value(volumeText(Line.Vp)) +
-                       " Liter");
+    Label4->setCaption((english ? "total volume Vp= " : "Gesamtvolumen Vp= ") + value(volumeText(Line.Vp)) + litres);
     const std::string cutLead = english ? "lower cut frequency fgu" : "untere Grenzfrequenz fgu";
     Label3->setCaption(Line.valid && Line.fgu > 1 ? cutLead + "= " + formatFixed(Line.fgu, 0) + " Hz" : cutLead + " ?");
     Inputs.recompute(kLineResults);

@@ -64,7 +64,7 @@ TEST_F(TmlWindowTest, EnglishTextsUseThePoint) {
     settings("[Info]\r\nSprache=english\r\n");
     TTML& w = open();
     EXPECT_EQ(w.caption(), "Acme W8 on Transmission Line (TML)");
-    EXPECT_EQ(w.Label4->caption(), "total volume Vp= 18.8 Liter");
+    EXPECT_EQ(w.Label4->caption(), "total volume Vp= 18.8 litres");
     EXPECT_EQ(w.Label2->caption(), "resonance frequency of pipe fp= 68 Hz");
     EXPECT_EQ(w.Label6->caption(), "density 15.5 kg/m³ ( 1.0 lbs/ft³ )");
     EXPECT_EQ(w.Edit1->text(), "19.6");
@@ -74,7 +74,7 @@ TEST_F(TmlWindowTest, EnglishTextsUseThePoint) {
     EXPECT_EQ(w.ListBox1->items()[1], "mineral wool");
     EXPECT_EQ(w.SpeedButton2->hint(), "print window");
     w.RadioButton2->userClick();
-    EXPECT_EQ(w.Label1->caption(), "coupling volume Vk 12.8 Liter, volume pipe 25.6 Liter");
+    EXPECT_EQ(w.Label1->caption(), "coupling volume Vk 12.8 litres, volume pipe 25.6 litres");
     services_.queueFile(path("line"), 1);
     w.SpeedButton4->userClick();
     const IniFile ini(path("line.kvlcfg"));
