@@ -1,5 +1,7 @@
 #include "horn/TML_unit.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
@@ -16,8 +18,14 @@ namespace {
 
 /// The groups of declared fields: the line's results, the box's volume and length.
 constexpr std::size_t kLineResults = 0, kBoxInputs = 1;
-/// t, b and l1 as inputs, cm.
-constexpr frame::Range kSide = frame::above(0);
+/// t, b and l1 as inputs, cm; the upper bounds keep the box's numbers finite.
+constexpr frame::Range kSide = frame::aboveUpTo(0, 100000);
+/// The box volume, l, and the line length, cm.
+constexpr frame::Range kBoxVolume = frame::between(0.1, 100000);
+constexpr frame::Range kLineLength = frame::between(2, 100000);
+
+/// A dimension of the box, or "?" when it cannot be one (no input gives it).
+bool isDimension(double v) { return std::isfinite(v) && v > 1e-11; }
 
 /// A volume text: no decimals above 50 l, one otherwise, the language's mark.
 std::string volumeText(double litres) { return localNumber(litres, litres > 50 ? 0 : 1); }
@@ -48,9 +56,14 @@ TTML::TTML() : Form("TML"), Frame(*this, construction::kTMLRow) {
 // ---- controls and geometry ----------------------------------------------------
 
 void TTML::createControls() {
-    setClientSize(493, 475);
+    setClientSize(493, 500);
     setCaption("Transmissionline (TML)");
 
+    // The cancel button lies hidden under the line type group.
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(200, 100, 20, 20);
+    Button1->setCaption("-");
+    Button1->setCancel(true);
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
     GroupBox2->setBounds(8, 40, 240, 98);
     RadioButton0 = make<RadioButton>(GroupBox2, "RadioButton0");
@@ -89,7 +102,7 @@ void TTML::createControls() {
     GroupBox1->setBounds(8, 248, 477, 98);
     Label4 = label(GroupBox1, "Label4", 10, 16);
     Inputs.add({.results = {{.label = &Label2, .name = "Label2", .left = 10, .top = 32,
-                             .prefix = {"Resonanzfrequenz der Leitung fp= ", "resonancy frequency of pipe fp= "},
+                             .prefix = {"Resonanzfrequenz der Leitung fp= ", "resonance frequency of pipe fp= "},
                              .decimals = 0, .unit = "Hz"},
                             {.label = &Label5, .name = "Label5", .left = 10, .top = 64,
                              .prefix = {"Gesamtlänge der Leitung l= ", "total length of pipe l= "}, .decimals = 0,
@@ -105,17 +118,18 @@ void TTML::createControls() {
 
 void TTML::createDimensionControls() {
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
-    GroupBox3->setBounds(8, 350, 477, 122);
-    const int rows[] = {14, 35, 56, 77, 98};
+    // Rows 24 px apart: 3 px between the edits; the group ends 8 px above the window's edge.
+    GroupBox3->setBounds(8, 350, 477, 142);
+    const int rows[] = {16, 40, 64, 88, 112};
     const auto recompute = [this] { CalcTmlCrossSection(); };
     Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 118, .top = rows[0], .width = 56,
                             .label = &Label8, .labelName = "Label8", .labelLeft = 10, .labelTop = rows[0] + 4,
                             .caption = {"Volumen (l) : ", "volume (l) : "}, .unit = "l", .defaultText = "100",
-                            .valid = frame::from(0.1), .key = "volume", .onChange = recompute},
+                            .valid = kBoxVolume, .key = "volume", .onChange = recompute},
                            {.edit = &Edit2, .name = "Edit2", .left = 118, .top = rows[1], .width = 56,
                             .label = &Label11, .labelName = "Label11", .labelLeft = 10, .labelTop = rows[1] + 4,
                             .caption = {"Länge l (cm) : ", "length l (cm) : "}, .unit = "cm", .defaultText = "200",
-                            .valid = frame::from(2), .key = "length_l", .onChange = recompute}}},
+                            .valid = kLineLength, .key = "length_l", .onChange = recompute}}},
                GroupBox3);
     // The three blue labels offer a start value or choose the computed dimension.
     Label9 = label(GroupBox3, "Label9", 10, rows[2] + 4);
@@ -141,7 +155,7 @@ void TTML::createDimensionControls() {
     }
     for (RadioButton* r : {Radt, Radb, Radl1}) r->setEnabled(false);
 
-    CheckBox2 = checkBox(GroupBox3, "CheckBox2", 215, 14, 255, "", true);
+    CheckBox2 = checkBox(GroupBox3, "CheckBox2", 215, rows[0] + 2, 255, "", true);
     Label13 = label(GroupBox3, "Label13", 215, rows[1] + 4);
     Label20 = label(GroupBox3, "Label20", 215, rows[2] + 4);
     Label21 = label(GroupBox3, "Label21", 215, rows[3] + 4);
@@ -155,10 +169,6 @@ void TTML::createButtons() {
         {&SpeedButton5, "SpeedButton5", Glyph::Open},
     };
     buttonRow(row, 8, 4);
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(180, 9, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
 }
 
 void TTML::drawPictures() {
@@ -183,7 +193,7 @@ std::vector<frame::WindowText> TTML::captionTable() {
         {CheckBox2, "quadratischer Querschnitt", "quadratic cross section (square)", nullptr, nullptr},
         {RadioButton0, "gerade Leitung", "standard pipe", nullptr, nullptr},
         {RadioButton1, "verjüngt / zulaufend 1:4", "taper pipe 1:4", nullptr, nullptr},
-        {RadioButton2, "mit Koppelvolumen", "with couple volume", nullptr, nullptr},
+        {RadioButton2, "mit Koppelvolumen", "with coupling volume", nullptr, nullptr},
         {RadioButton3, "Offset Driver Line", "Offset Driver Line", nullptr, nullptr},
         {Label7, "Material: ", "material: ", nullptr, nullptr},
         {Label9, "Tiefe t (cm) :", "width t (cm) :", nullptr, nullptr},
@@ -233,7 +243,7 @@ void TTML::showSideHints(bool english) {
 
 std::string TTML::plainCaption() const {
     const std::string driver = CurrentDriver.manufactor + " " + CurrentDriver.name;
-    return driver + (isEnglish() ? " on Transmission Line (TML)" : " im Transmissionline (TML)");
+    return driver + (isEnglish() ? " on Transmission Line (TML)" : " in der Transmissionline (TML)");
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -345,14 +355,14 @@ void TTML::CalcTml() {
     Line = horn::tmlLine(type, CheckBox1->checked(), CheckBoxtab->checked(), CurrentDriver.Qts, CurrentDriver.Vas,
                          CurrentDriver.fs);
     const auto value = [&](const std::string& text) { return Line.valid ? text : std::string("?"); };
+    const std::string litres = english ? " litres" : " Liter";
     if (type == horn::kCoupledLine)
-        Label1->setCaption((english ? "couple volume Vk " : "Koppelvolumen Vk ") + value(volumeText(Line.Vk)) +
-                           " Liter," + (english ? " volume pipe " : " Vol. Leitung ") +
-                           value(volumeText(Line.Vline)) + " Liter");
+        Label1->setCaption((english ? "coupling volume Vk " : "Koppelvolumen Vk ") + value(volumeText(Line.Vk)) +
+                           litres + "," + (english ? " volume pipe " : " Vol. Leitung ") +
+                           value(volumeText(Line.Vline)) + litres);
     else
         Label1->setCaption("");
-    Label4->setCaption((english ? "total volume Vp= " : "Gesamtvolumen Vp= ") + value(volumeText(Line.Vp)) +
-                       " Liter");
+    Label4->setCaption((english ? "total volume Vp= " : "Gesamtvolumen Vp= ") + value(volumeText(Line.Vp)) + litres);
     const std::string cutLead = english ? "lower cut frequency fgu" : "untere Grenzfrequenz fgu";
     Label3->setCaption(Line.valid && Line.fgu > 1 ? cutLead + "= " + formatFixed(Line.fgu, 0) + " Hz" : cutLead + " ?");
     Inputs.recompute(kLineResults);
@@ -380,17 +390,24 @@ void TTML::CalcTmlCrossSection() {
     in.l = Inputs.value(*Edit2);
     in.square = CheckBox2->checked();
     in.computed = dimensionSet();
+    // While an input is red, no dimension is shown: a builder would cut by it.
+    bool inputsValid = Inputs.valid(*Edit1) && (in.type == horn::kCoupledLine || Inputs.valid(*Edit2));
     /// An input edit: its value, red outside its range.
-    const auto input = [](Edit& e) {
+    const auto input = [&inputsValid](Edit& e) {
         const double v = editValue(e, 0);
         e.setColor(frame::rangeColour(v, kSide, {}));
+        inputsValid = inputsValid && kSide.contains(v);
         return v;
     };
-    /// A result edit: the value with one decimal.
-    const auto result = [](Edit& e, double v) {
-        colourEdit(e, true);
-        e.setText(localNumber(v, 1));
+    const auto shown = [&inputsValid](double v, const std::string& text) {
+        return inputsValid && isDimension(v) ? text : std::string("?");
     };
+    /// A result edit: the value with one decimal.
+    const auto result = [&](Edit& e, double v) {
+        colourEdit(e, true);
+        e.setText(shown(v, localNumber(v, 1)));
+    };
+    const auto length = [&](double cm) { return shown(cm, labelLength(cm, english)); };
     const std::string dLead = english ? "height d = " : "Höhe d = ";
 
     if (in.type == horn::kCoupledLine) {
@@ -405,8 +422,8 @@ void TTML::CalcTmlCrossSection() {
         if (!Edit3->enabled()) result(*Edit3, Section.t);
         if (!Edit4->enabled()) result(*Edit4, Section.b);
         if (!Edit5->enabled()) result(*Edit5, Section.l1);
-        Label13->setCaption((english ? "length l2 = " : "Länge l2 = ") + labelLength(Section.l2, english) + " cm");
-        Label20->setCaption(dLead + labelLength(Section.d, english) + " cm");
+        Label13->setCaption((english ? "length l2 = " : "Länge l2 = ") + length(Section.l2) + " cm");
+        Label20->setCaption(dLead + length(Section.d) + " cm");
     } else {
         // t is a result of these types; the enabled state of its edit stays.
         Edit5->setEnabled(false);
@@ -419,16 +436,16 @@ void TTML::CalcTmlCrossSection() {
         Label13->setCaption("-   ");
         if (in.type == horn::kTaperedLine) {
             if (in.square) Edit5->setText("-");
-            Label20->setCaption(dLead + labelLength(Section.d, english) + " cm");
+            Label20->setCaption(dLead + length(Section.d) + " cm");
         } else {
             Label20->setCaption("-");
-            Edit5->setText(in.type == horn::kOffsetLine ? localNumber(Section.l1, 1) : "-");
+            Edit5->setText(in.type == horn::kOffsetLine ? shown(Section.l1, localNumber(Section.l1, 1)) : "-");
         }
     }
-    Label21->setCaption(english ? "closed cross section Ar = " + formatFixed(Section.Ar, 0) + " sqcm"
-                                : "Anfangsfläche Ar = " + formatFixed(Section.Ar, 0) + " qcm");
-    Label22->setCaption(english ? "open cross section Al = " + formatFixed(Section.Al, 0) + " sqcm"
-                                : "Öffnungsfläche Al = " + formatFixed(Section.Al, 0) + " qcm");
+    Label21->setCaption((english ? "closed cross section Ar = " : "Anfangsfläche Ar = ") +
+                        shown(Section.Ar, formatFixed(Section.Ar, 0)) + " cm²");
+    Label22->setCaption((english ? "open cross section Al = " : "Öffnungsfläche Al = ") +
+                        shown(Section.Al, formatFixed(Section.Al, 0)) + " cm²");
 }
 
 void TTML::DefaultTmlSection() {

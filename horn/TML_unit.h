@@ -113,7 +113,7 @@ public:
     int lineType() const;
     /// Which of t, b, l1 type 2 computes: 1, 2, 3 (`dimensionset`).
     int dimensionSet() const;
-    /// manufactor + " " + name + " im Transmissionline (TML)" / " on Transmission Line (TML)".
+    /// manufactor + " " + name + " in der Transmissionline (TML)" / " on Transmission Line (TML)".
     std::string plainCaption() const;
 
 private:

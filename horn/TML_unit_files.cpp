@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/config_keys.h"
 #include "frame/window_frame.h"
 #include "horn/TML_unit.h"
 
@@ -89,5 +90,9 @@ void TTML::ReadModuleConfig(const IniFile& ini) {
     // The driver may have been taken from the file.
     setCaption(plainCaption());
     // `dimensionset` is not read back: the computed dimension stays as it is.
+    frame::tellIncompleteConfig(ini.fileName(), frame::missingConfigKeys(ini, kSection,
+                                                                         {"table", "extended", "quad", "insulation",
+                                                                          "type", "volume", "length_l", "width",
+                                                                          "height", "length_l1"}));
     restoreControls(ini, kSection);
 }

@@ -25,6 +25,12 @@ constexpr std::size_t kCut = 0, kHorn = 1, kSides = 2;
 /// The upper cut frequency fo, Hz: red outside (and below the horn's fu), yellow above 500 Hz.
 constexpr frame::Range kUpperCutValid = frame::between(50, 10000);
 constexpr frame::Range kUpperCutUsual = frame::upTo(500);
+/// A manual mouth, cm²: up to 100 m², so that length and gain stay numbers.
+constexpr frame::Range kMouthValid = frame::aboveUpTo(5, 1e6);
+/// The linear side at the mouth, cm: up to 100 m, beyond any mouth the
+/// automatic area gives for a usual horn constant (the throat's side is red
+/// above the mouth's in any case).
+constexpr double kLongestSide = 10000;
 
 /// A number for a German label (comma) or an English one (point).
 std::string labelNumber(double v, int decimals, bool english) {
@@ -75,7 +81,10 @@ void TExpo::createControls() {
                             .usual = frame::between(50, 1000), .configKey = "Ah", .configDefault = "1",
                             .onChange = design},
                            {.edit = &Edit4, .name = "Edit4", .left = 160, .top = 112, .width = 50,
-                            .defaultText = "1000", .substitute = -1, .onChange = design}}});
+                            .hint = {"Mundfläche, größer als die Halsfläche Ah",
+                                     "mouth area, larger than the throat area Ah"},
+                            .unit = "cm²", .defaultText = "1000", .substitute = -1, .valid = kMouthValid,
+                            .onChange = design}}});
     Edit4->setEnabled(false);
     Label16 = label(nullptr, "Label16", 216, 50, "");
     Label4 = label(nullptr, "Label4", 8, 74);
@@ -130,7 +139,7 @@ void TExpo::createControls() {
                            {.edit = &Edit3, .name = "Edit3", .left = 100, .top = 37, .width = 45, .label = &Label18,
                             .labelName = "Label18", .labelLeft = 8, .labelTop = 41,
                             .caption = {"Mund az (cm)", "mouth az (cm)"}, .unit = "cm", .defaultText = "67.8",
-                            .substitute = -1, .valid = frame::above(6), .onChange = walls}}},
+                            .substitute = -1, .valid = frame::aboveUpTo(6, kLongestSide), .onChange = walls}}},
                GroupBox1);
     Button8 = make<Button>(GroupBox1, "Button8");
     Button8->setBounds(150, 14, 20, 21);
@@ -165,8 +174,9 @@ void TExpo::createControls() {
     RadioButton7->setBounds(0, 38, 130, 17);
     CheckBox6 = checkBox(nullptr, "CheckBox6", 845, 62, 60, "x=y");
 
+    // The cancel button lies hidden under the fill button of the fold group.
     Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(260, 170, 20, 20);
+    Button1->setBounds(853, 168, 20, 20);
     Button1->setCaption("-");
     Button1->setCancel(true);
 }
@@ -191,9 +201,13 @@ void TExpo::createFoldControls() {
     StringGrid1->setColWidth(2, 54);
     StringGrid1->setColWidth(3, 54);
     StringGrid1->setEditable(true);
-    StringGrid1->setBounds(770, 200, 205, 19 * 5 + 5);
+    // As wide as its columns, so that no empty sliver stands beside the last one.
+    StringGrid1->setBounds(775, 200, 24 + 60 + 54 + 54 + 4, 19 * 5 + 5);
     StringGrid1->setRowCount(5);
     StringGrid1->setVisible(false);
+    // Beside the button row, above the chart.
+    LabelFold = label(nullptr, "LabelFold", 250, 178, "");
+    LabelFold->setFontColor(colors::Red);
 }
 
 void TExpo::createButtons() {
@@ -224,7 +238,7 @@ std::vector<frame::WindowText> TExpo::captionTable() {
         {RadioButton6, "Maße a,b", "dimensions", nullptr, nullptr},
         {RadioButton7, "Gehäuse", "housing", nullptr, nullptr},
         {GroupBox1, "Hornmaße", "horn dimensions", nullptr, nullptr},
-        {CheckBox7, "Mundfläche Am (cm²)", "mouth Am (sqcm)", nullptr, nullptr},
+        {CheckBox7, "Mundfläche Am (cm²)", "mouth Am (cm²)", nullptr, nullptr},
         {CheckBox2, "2 Seiten exponentiell", "2 sides exponential", nullptr, nullptr},
         {CheckBox3, "2 Seiten linear", "2 sides linear", nullptr, nullptr},
         {Label13, "obere Grenzfrequenz", "upper cut frequency", nullptr, nullptr},
@@ -235,6 +249,15 @@ std::vector<frame::WindowText> TExpo::captionTable() {
         {Button10, "Fülle Tab.", "fill table", nullptr, nullptr},
         {Label21, nullptr, nullptr, "Anzahl der Einzelhörner", "number of single horns"},
         {ScrollBar3, nullptr, nullptr, "Anzahl der Einzelhörner", "number of single horns"},
+        {ScrollBar1, nullptr, nullptr, "Position x entlang des Horns (mm) für die Werte darunter",
+         "position x along the horn (mm) for the values below"},
+        {ScrollBar2, nullptr, nullptr, "Anzahl der Faltungen", "number of folds"},
+        {Button8, nullptr, nullptr, "a0 := Seite eines quadratischen Halses", "a0 := side of a square throat"},
+        {Button9, nullptr, nullptr, "az := Seite eines quadratischen Mundes", "az := side of a square mouth"},
+        {Button5, nullptr, nullptr, "az := a0 (lineare Seite gleich breit)", "az := a0 (linear side of constant width)"},
+        {Button10, nullptr, nullptr, "Tabelle mit Punkten auf dem exponentiellen Verlauf füllen",
+         "fill the table with points on the exponential course"},
+        {CheckBox6, nullptr, nullptr, "gleicher Maßstab für beide Achsen", "one scale for both axes"},
     });
     return table;
 }
@@ -244,7 +267,8 @@ void TExpo::SetCaptionsGerman() {
     frame::applyWindowTexts(captionTable(), false);
     Inputs.applyTexts(false);
     colourSides();
-    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", false));
+    colourMouth();
+    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", false) + "; nicht unter fu");
 }
 
 void TExpo::SetCaptionsEnglish() {
@@ -252,7 +276,8 @@ void TExpo::SetCaptionsEnglish() {
     frame::applyWindowTexts(captionTable(), true);
     Inputs.applyTexts(true);
     colourSides();
-    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", true));
+    colourMouth();
+    Edit1->setHint(frame::rangeText(kUpperCutValid, kUpperCutUsual, "Hz", true) + "; not below fu");
 }
 
 std::string TExpo::plainCaption() const {
@@ -343,6 +368,10 @@ void TExpo::FormPaint(Control&) {
     frame::applyLanguage(*this);
     Frame.applyWindowColor();
     frame::showDriverLinkButton(*SpeedButton7);
+    // A disabled link button says why it is disabled.
+    if (SpeedButton7->hint().empty())
+        SpeedButton7->setHint(isEnglish() ? "no data sheet or maker link with the driver"
+                                          : "kein Datenblatt- oder Hersteller-Link beim Chassis");
     if (Frame.autoDraw()) DrawHornChart();
 }
 
@@ -458,16 +487,20 @@ void TExpo::CalcHornDesign() {
     if (!horn::hornInputsValid(d.Ah, k, d.stacks)) {
         d.k = 0;
         ScrollBar1->setEnabled(false);
-        Label14->setCaption("Fläche bei x");
         // No walls either: the readout of the former horn would stand beside its placeholder.
-        Label19->setCaption("-");
-        Label8->setCaption("-");
+        showNoReadout();
         Label11->setCaption("-");
-        Label6->setCaption("Am");
-        Label10->setCaption("Xm");
-        Label9->setCaption("SPL");
+        Label6->setCaption("Am = ?");
+        Label10->setCaption("Xm = ?");
+        Label9->setCaption("SPL = ?");
         Labelboxvol->setCaption("-");
         Label11->setHint("");
+        // Nor the cut frequency of a red k, nor the automatic mouth of the former horn.
+        const bool kValid = Inputs.valid(*Edit_k);
+        Label16->setCaption("(fu = " + (kValid ? localNumber(horn::cutFrequencyOfK(k), 1) : std::string("?")) + " Hz)");
+        if (CheckBox7->checked()) Edit4->setText("?");
+        // The chamber follows the throat, whatever the horn constant.
+        CalcPressureChamber();
         redraw();
         return;
     }
@@ -482,7 +515,7 @@ void TExpo::CalcHornDesign() {
     } else {
         d.Am = Inputs.value(*Edit4);
     }
-    const bool mouthValid = d.Am > 5 && d.Am > d.Ah;
+    const bool mouthValid = d.Am > 5 && d.Am > d.Ah && (CheckBox7->checked() || kMouthValid.contains(d.Am));
     if (mouthValid) {
         d.sqrtAm = std::sqrt(d.Am);
         const double fAm = std::sqrt(horn::ScaleHornMouthArea(1, where, d.stacks) * 91991557 / d.Am);
@@ -491,11 +524,13 @@ void TExpo::CalcHornDesign() {
         d.Xm = horn::hornLength(d.Am, d.Ah, k);
     } else {
         d.Xm = -1;
+        // A mouth not above the throat makes no horn: no length, no gain.
+        Label6->setCaption("Am = ?");
     }
+    colourMouth();
     d.sqrtAh = std::sqrt(d.Ah);
     const double D = std::sqrt(4 * std::fabs(d.Ah) / kPi);
-    // A manual mouth of no area has no gain to show.
-    const bool gainDefined = d.Am > 1e-11;
+    const bool gainDefined = mouthValid;
     if (gainDefined) {
         d.gain = horn::hornGain(d.Am, d.Ah);
         d.splWithHorn =
@@ -511,15 +546,15 @@ void TExpo::CalcHornDesign() {
     const auto n1 = [english](double v) { return labelNumber(v, 1, english); };
     if (english) {
         Label11->setCaption("cm² (" + n1(p) + "%)  =" + n1(d.sqrtAh) + "x" + n1(d.sqrtAh) + "cm / D=" + n1(D) + "cm");
-        Label10->setCaption("horn length Xm= " + formatFixed(d.Xm, 0) + " mm");
+        Label10->setCaption(mouthValid ? "horn length Xm= " + formatFixed(d.Xm, 0) + " mm" : "Xm = ?");
         Label9->setCaption(gainDefined ? "SPL gain of horn " + n1(d.gain) + " dB to " + n1(d.splWithHorn) + " dB"
-                                       : "SPL");
+                                       : "SPL = ?");
     } else {
         Label11->setCaption("cm² (" + n1(p) + "%) =" + n1(d.sqrtAh) + "x" + n1(d.sqrtAh) + "cm / d=" + n1(D) + "cm");
-        Label10->setCaption("Trichterlänge Xmax= " + formatFixed(d.Xm, 0) + " mm");
+        Label10->setCaption(mouthValid ? "Trichterlänge Xmax= " + formatFixed(d.Xm, 0) + " mm" : "Xm = ?");
         Label9->setCaption(gainDefined ? "Schalldruckgewinn durch Trichter " + n1(d.gain) + " dB auf " +
                                              n1(d.splWithHorn) + " dB"
-                                       : "SPL");
+                                       : "SPL = ?");
     }
     Label11->setHint(LocalizeDecimalMark(
         CurrentDriver.manufactor + " " + CurrentDriver.name + ": " + formatFixed(Sd, 0) + " cm²", 0));
@@ -537,6 +572,8 @@ void TExpo::CalcHornDesign() {
     } else {
         ScrollBar1->setMax(10);
     }
+    // The chamber follows the throat.
+    CalcPressureChamber();
     redraw();
 }
 
@@ -566,6 +603,18 @@ double TExpo::BuildHornWallLengthTable(double lengthMm) {
     return horn::BuildHornWallLengthTable(geometry(), lengthMm, *HornWallLength);
 }
 
+void TExpo::colourMouth() {
+    if (CheckBox7->checked() || !Edit4->enabled()) return;
+    const double Am = Inputs.value(*Edit4);
+    if (!(Am > 5 && Am > Inputs.value(*Ah))) Edit4->setColor(colors::Red);
+}
+
+void TExpo::showNoReadout() {
+    Label14->setCaption(isEnglish() ? "area at x = ?" : "Fläche bei x = ?");
+    Label19->setCaption("-");
+    Label8->setCaption("-");
+}
+
 void TExpo::colourSides() {
     if (Design.a0 <= Design.az) return;
     Edit2->setColor(colors::Red);
@@ -582,7 +631,7 @@ void TExpo::ShowHornWallAt() {
     colourSides();
     const double x = ScrollBar1->position() / 10.0;
     const double A = d.Ah * std::exp(d.k * x / 100);
-    const bool sidesValid = horn::linearSidesValid(d.a0, d.az);
+    const bool sidesValid = horn::linearSidesValid(d.a0, d.az) && Inputs.valid(*Edit2) && Inputs.valid(*Edit3);
     double w = 0, h = 0;
     if (sidesValid && x >= 0 && A > 1e-11) {
         d.hThroat = d.Ah / d.a0;
@@ -596,19 +645,19 @@ void TExpo::ShowHornWallAt() {
         // No valid horn, or none longer than 10 mm (a mouth not above the
         // throat): the linear side would be extrapolated from nothing, so the
         // placeholders of an invalid horn stand instead.
-        Label14->setCaption("Fläche bei x");
-        Label19->setCaption("-");
-        Label8->setCaption("-");
+        showNoReadout();
         redraw();
         return;
     }
     const auto n1 = [english](double v) { return labelNumber(v, 1, english); };
+    // The sides at x only of usable linear sides.
+    const std::string wText = sidesValid ? n1(w) : "?", hText = sidesValid ? n1(h) : "?";
     if (english)
-        Label14->setCaption("at x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: mouth lin=" + n1(w) +
-                            "cm, exp=" + n1(h) + "cm)");
+        Label14->setCaption("at x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: mouth lin=" + wText +
+                            "cm, exp=" + hText + "cm");
     else
-        Label14->setCaption("bei x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: Öffnung lin=" + n1(w) +
-                            "cm, exp=" + n1(h) + "cm");
+        Label14->setCaption("bei x=" + n1(x) + "cm, A=" + formatFixed(A, 0) + "cm²: Öffnung lin=" + wText +
+                            "cm, exp=" + hText + "cm");
 
     // Angles and lengths only of a horn whose linear side is usable.
     const horn::HornGeometry g = geometry();

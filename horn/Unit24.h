@@ -78,6 +78,7 @@ public:
     platform::CheckBox* CheckBox5;       ///< show the folded course (enabled while the table is valid)
     platform::Button* Button10;          ///< "Fülle Tab.": fill on the exponential course
     platform::StringGrid* StringGrid1;   ///< fold table: #, A (cm²), X (cm), Y (cm)
+    platform::Label* LabelFold;          ///< why the folded course cannot be shown, red; empty when it can
     // Buttons.
     platform::SpeedButton* SpeedButton1;   ///< close
     platform::SpeedButton* SpeedButton2;   ///< update graphics
@@ -186,6 +187,10 @@ private:
     std::vector<frame::WindowText> captionTable();
     /// A throat side above the mouth side makes both red, after their ranges.
     void colourSides();
+    /// A manual mouth not above 5 cm² and the throat is red, after its range.
+    void colourMouth();
+    /// The readout's placeholders while there is no horn to read along.
+    void showNoReadout();
     /// Refresh, then the chart when the AutoBoxSim copy is on.
     void redraw();
     bool restorePending_ = false;   ///< [Expo] is put back on the first activation after a show

@@ -120,6 +120,11 @@ void TExpo::DrawHornDimensions() {
         c.pen = Pen{};
         c.textOut(side + 18, L.top + 3, english ? "horn cross-section" : "Trichterfläche");
         c.textOut(side + 18, L.top + 16, "A in cm²");
+        if (CheckBox5->checked()) {
+            c.font.color = colors::Green;
+            c.textOut(side + 18, L.top + 29, english ? "folded course" : "gefalteter Verlauf");
+            c.font.color = colors::Black;
+        }
         yScale = L.H / yTop;
         xScale = L.W / xTop;
         std::vector<Point> curve{{L.x0, L.y0 - rnd(yScale * d.Ah)}};
@@ -172,9 +177,10 @@ void TExpo::DrawHornDimensions() {
     c.textOut(side + 18, L.top + 16, english ? "linear characteristics in cm" : "linearer Verlauf in cm");
     c.font.color = colors::Red;
     c.textOut(side + 18, L.top + 29, english ? "exponential characteristics in cm" : "exponentieller Verlauf in cm");
-    if (!english && CheckBox5->checked()) {
+    // The folded course has its legend line in both languages.
+    if (CheckBox5->checked()) {
         c.font.color = colors::Green;
-        c.textOut(side + 18, L.top + 42, "gefalteter exponentieller Verlauf");
+        c.textOut(side + 18, L.top + 42, english ? "folded exponential characteristics" : "gefalteter exponentieller Verlauf");
     }
     c.font.color = colors::Black;
     yScale = L.H / yTop;
@@ -253,6 +259,17 @@ void TExpo::DrawHornViews() {
     c.pen = Pen{};
     c.font.color = colors::Black;
     c.textOut(side + 18, top + 3, titles[version - 1][english ? 1 : 0]);
+    // The views are sketches: the note says so and gives the horn's measures
+    // (linear x exponential side).
+    c.textOut(side + 18, top + 19, english ? "sketch, not to scale" : "Skizze, nicht maßstäblich");
+    const HornDesign& d = Design;
+    if (hornDrawable() && d.hThroat > 0 && d.hMouth > 0) {
+        const auto n1 = [](double v) { return localNumber(v, 1); };
+        c.textOut(side + 18, top + 35,
+                  (english ? "horn length " : "Hornlänge ") + n1(d.Xm / 10) + " cm, " + (english ? "throat " : "Hals ") +
+                      n1(d.a0) + " x " + n1(d.hThroat) + " cm, " + (english ? "mouth " : "Mund ") + n1(d.az) + " x " +
+                      n1(d.hMouth) + " cm");
+    }
     for (auto [l, r] : {std::pair{L1, R1}, std::pair{L2, R2}}) {
         c.moveTo(l, top);
         c.lineTo(l, bottom);

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/config_keys.h"
 #include "frame/window_frame.h"
 #include "horn/Unit24.h"
 
@@ -78,7 +79,17 @@ void TExpo::SpeedButton5Click(Control&) {
     SaveDialog1.title = english ? "Save / export horn data to file" : "Speichern / exportieren von Horndaten in Datei";
     SaveDialog1.filter = frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, english);
     Frame.runSave([this](const std::string& name) { WriteModuleConfig(name); },
-                  [this](const std::string& name, bool exportVariant) { WriteSimulationFile(name, exportVariant); },
+                  [this, english](const std::string& name, bool exportVariant) {
+                      // The dimensions of no horn are no file to build from.
+                      if (!hornDrawable()) {
+                          showMessage(english ? "No valid horn (the mouth must be larger than the throat; check the "
+                                                "fields marked red): no file written"
+                                              : "Kein gültiges Horn (die Mundfläche muss größer als die Halsfläche "
+                                                "sein; rot markierte Felder prüfen): keine Datei geschrieben");
+                          return;
+                      }
+                      WriteSimulationFile(name, exportVariant);
+                  },
                   true);
 }
 
@@ -133,6 +144,19 @@ void TExpo::WriteModuleConfig(const std::string& name) {
 
 void TExpo::ReadModuleConfig(const IniFile& ini) {
     const std::string s = kConfig;
+    std::vector<std::string> keys{"Amauto", "fu", "k-value", "Ah", "fo", "stacks"};
+    if (!ini.readBool(s, "Amauto", true)) keys.push_back("Am");
+    keys.insert(keys.end(), {"2seitigexp", "2seitiglin", "installation", "a0", "az", "Anzeige", "position",
+                             "usefaltung"});
+    if (ini.readBool(s, "usefaltung", false)) {
+        keys.insert(keys.end(), {"Faltungen", "showfalttab"});
+        const int folds = ini.readInteger(s, "Faltungen", 3);
+        for (int r = 1; r <= std::min(folds, horn::kMaxFolds) + 1; ++r) {
+            keys.push_back("FaltX" + std::to_string(r));
+            keys.push_back("FaltY" + std::to_string(r));
+        }
+    }
+    frame::tellIncompleteConfig(ini.fileName(), frame::missingConfigKeys(ini, s, keys));
     CheckBox7->setChecked(ini.readBool(s, "Amauto", true));
     Inputs.read(ini, s, true);
     Edit1->setText(ini.readString(s, "fo", "1000"));

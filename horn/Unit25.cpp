@@ -55,6 +55,11 @@ void Toffen::createControls() {
     CheckBox1 = checkBox(nullptr, "CheckBox1", 470, 34, 190);
     CheckBox1->setShowHint(true);
     CheckBox1->setVisible(false);
+    // The cancel button lies hidden under the export list.
+    Button1 = make<Button>(nullptr, "Button1");
+    Button1->setBounds(686, 9, 20, 19);
+    Button1->setCaption("-");
+    Button1->setCancel(true);
     // A list, so that typing into it cannot start an export.
     exportbox = comboBox(nullptr, "exportbox", 684, 8, 92, {"# 1", "# 2", "# 3", "# 4", "# 5", "# 6"}, -1,
                          ComboStyle::DropDownList);
@@ -65,10 +70,6 @@ void Toffen::createControls() {
     Label4 = label(nullptr, "Label4", 270, 74, "Schalldruckverlust");
     Label5 = label(nullptr, "Label5", 560, 74, "Einbaugüte Qtc=");
     Label5->setVisible(false);
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(684, 36, 92, 21);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
 }
 
 void Toffen::createButtons() {
@@ -91,6 +92,8 @@ std::vector<frame::WindowText> Toffen::captionTable() {
         {CheckBox2, "-3dB-Messpunkt anpassen", "variable -3dB point", "Marker bei Pegelreduzierung verschieben",
          "mark shift at level reduction"},
         {CheckBox1, "Lade TS-Parameter beim Import", "load TSPs with configuration", nullptr, nullptr},
+        {exportbox, nullptr, nullptr, "Frequenzgang in einen Vergleichsplatz # 1 .. # 6 übernehmen",
+         "store the response in a comparison slot # 1 .. # 6"},
     });
     return table;
 }
@@ -117,7 +120,7 @@ void Toffen::showResistanceHint(bool english) {
 
 std::string Toffen::plainCaption() const {
     const std::string driver = CurrentDriver.manufactor + " " + CurrentDriver.name;
-    return driver + (isEnglish() ? " in open box" : " im offenem Gehäuse");
+    return driver + (isEnglish() ? " in open box" : " im offenen Gehäuse");
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -167,6 +170,10 @@ void Toffen::FormPaint(Control&) {
     Frame.reReadOnPaint();
     Frame.applyWindowColor();
     frame::showDriverLinkButton(*SpeedButton7);
+    // A disabled link button says why it is disabled.
+    if (SpeedButton7->hint().empty())
+        SpeedButton7->setHint(isEnglish() ? "no data sheet or maker link with the driver"
+                                          : "kein Datenblatt- oder Hersteller-Link beim Chassis");
     frame::applyLanguage(*this);
     scope.drawIfWanted([this] { DrawOpenResponse(); });
 }
@@ -227,11 +234,12 @@ void Toffen::CalcOpenBaffle() {
     if (Rs >= 0) {
         QtsEff = horn::OpenEffectiveQts(drv, Rs);
         loss = horn::OpenLevelLoss(drv.Re, Rs);
-        const std::string l = formatFixed(loss, 1);
-        Label4->setCaption(english ? "spl loss at higher frequ. " + l + " dB"
-                                   : "Schalldruckverlust bei höheren Frequ. " + PointToComma(l) + " dB");
     }
     Edit2->setColor(Rs > 10 * drv.Re ? colors::Red : frame::rangeColour(Rs, kSeriesResistance, {}));
+    // The loss of a red resistor is no number to build by.
+    const std::string l = Edit2->color() == colors::Red ? "?" : formatFixed(loss, 1);
+    Label4->setCaption(english ? "spl loss at higher frequ. " + l + " dB"
+                               : "Schalldruckverlust bei höheren Frequ. " + PointToComma(l) + " dB");
     Vb = 100 * drv.Vas;
     QValue = 0;
 }

@@ -88,7 +88,7 @@ public:
     void ReadSimulationFile(const std::string& fileName);
     std::vector<std::string> simulationFileLines(bool exportVariant) const;
 
-    /// manufactor + " " + name + " in open box" / " im offenem Gehäuse".
+    /// manufactor + " " + name + " in open box" / " im offenen Gehäuse".
     std::string plainCaption() const;
 
 private:

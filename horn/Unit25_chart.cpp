@@ -94,12 +94,22 @@ void Toffen::DrawOpenResponse() {
             else
                 leader(p3, {rnd(a - top), y}, {rnd(a - top - 40), y}, text);
             square(p3);
+        } else if (trace.f3 == 0) {
+            // The -3 dB point lies beyond the chart: a note at its right edge says where.
+            const int f3 = horn::OpenBaffleF3AboveChart(m, threshold);
+            if (f3 > 0) {
+                const std::string level = LocalizeDecimalMark(formatFixed(threshold, 1), 0);
+                const std::string text = english ? level + " dB at " + std::to_string(f3) + " Hz (off the chart)"
+                                                 : level + " dB bei " + std::to_string(f3) + " Hz (außerhalb)";
+                texts.add(c, chart.right - c.textWidth(text) - 6, frame::chartY(chart, threshold) - c.textHeight(text) - 4,
+                          text);
+            }
         }
         if (trace.peakLevel >= -30 && trace.peakFrequency < 400) {
             const double fmax = trace.peakFrequency;
             const Point pm{frame::chartX(chart, fmax), frame::chartY(chart, trace.peakLevel)};
             const std::string text = "max." + LocalizeDecimalMark(formatFixed(trace.peakLevel, 0), 0) + "dB/" +
-                                     formatFixed(fmax, 1) + " Hz";
+                                     LocalizeDecimalMark(formatFixed(fmax, 1), 0) + " Hz";
             const double a = A(fmax);
             const int y = CH - top - 50 - sb;
             // A peak at 200 Hz gets both leaders and both texts.
@@ -111,7 +121,8 @@ void Toffen::DrawOpenResponse() {
     }
 
     // The Q readout, also after a skipped chart (then with the Q that CalcOpenBaffle cleared).
-    if (QValue < 0.01) {
+    // A Q that rounds to 0.0 says nothing: the level at fs lies near the chart's floor.
+    if (QValue < 0.05) {
         Label5->setVisible(false);
         return;
     }
@@ -128,7 +139,7 @@ void Toffen::FormMouseMove(Control&, ShiftState shift, int x, int y) {
     const std::string driver = CurrentDriver.manufactor + " " + CurrentDriver.name;
     if (!frame::pointerOverChart(chart, clientWidth(), clientHeight(), frame::chartMarginsFromSettings(), x, y)) {
         setCursor(Cursor::Default);
-        setCaption(driver + (english ? " in open box" : " im offenem Gehäuse "));
+        setCaption(driver + (english ? " in open box" : " im offenen Gehäuse "));
         return;
     }
     setCursor(Cursor::Cross);
@@ -139,11 +150,11 @@ void Toffen::FormMouseMove(Control&, ShiftState shift, int x, int y) {
             d >= 0.05 && QtsEff >= 0.01 && drv.fs >= 10 ? horn::OpenBaffleLevel(model(), f, horn::kReadoutBoxFactor) : 0;
         setCaption(driver + (english ? " in open box (curve " + readoutNumber(level) + " dB at " + readoutNumber(f) +
                                            " Hz)"
-                                     : " im offenem Gehäuse (Kurve " + readoutNumber(level) + " dB bei " +
+                                     : " im offenen Gehäuse (Kurve " + readoutNumber(level) + " dB bei " +
                                            readoutNumber(f) + " Hz)"));
         return;
     }
     const double level = frame::chartLevelAt(chart, y);
-    setCaption(driver + (english ? " in open box (cursor " : " im offenem Gehäuse (Cursor ") + readoutNumber(f) +
+    setCaption(driver + (english ? " in open box (cursor " : " im offenen Gehäuse (Cursor ") + readoutNumber(f) +
                "Hz / " + readoutNumber(level) + "dB)");
 }

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/config_keys.h"
 #include "frame/window_frame.h"
 #include "horn/Unit25.h"
 
@@ -121,6 +122,8 @@ void Toffen::ReadModuleConfig(const std::string& fileName) {
     Frame.readConfig(
         fileName,
         [&](const IniFile& ini) {
+            frame::tellIncompleteConfig(fileName,
+                                        frame::missingConfigKeys(ini, kConfig, {"CheckBox-3dB", "distance_m", "Rseries"}));
             CheckBox2->setChecked(ini.readBool(kConfig, "CheckBox-3dB", false));
             const std::string distance = ini.readString(kConfig, "distance_m", "0.5");
             const double value = IsNumberText(distance) ? ParseNumber(distance) : 0.5;

@@ -46,7 +46,8 @@ OpenBaffleTrace TraceOpenBaffle(const OpenBaffleModel& m, double threshold) {
     for (int f = 10; f <= 400; ++f) {
         const double l = std::max(OpenBaffleLevel(m, f, kChartBoxFactor), -30.0);
         if (t.f3 == 0 && l >= threshold) t.f3 = f;
-        if (f == fsRounded) t.q = std::pow(10.0, l / 20);
+        // A level on the chart's floor gives no Q: the true level lies below it.
+        if (f == fsRounded && l > -30) t.q = std::pow(10.0, l / 20);
         if (!peakFrozen) {
             if (l >= t.peakLevel) {
                 t.peakLevel = l;
@@ -57,6 +58,12 @@ OpenBaffleTrace TraceOpenBaffle(const OpenBaffleModel& m, double threshold) {
         }
     }
     return t;
+}
+
+int OpenBaffleF3AboveChart(const OpenBaffleModel& m, double threshold) {
+    for (int f = 401; f <= 20000; ++f)
+        if (OpenBaffleLevel(m, f, kChartBoxFactor) >= threshold) return f;
+    return 0;
 }
 
 }  // namespace horn

@@ -46,8 +46,11 @@ struct OpenBaffleTrace {
     int f3 = 0;              ///< first frequency at or above the threshold; 0 none
     double peakLevel = -30;  ///< the first local maximum (ties move it on)
     int peakFrequency = 0;
-    double q = 0;            ///< the linear level at fs rounded, 0 when that lies outside 10..400 Hz
+    double q = 0;            ///< the linear level at fs rounded, 0 when that lies outside 10..400 Hz or on the -30 dB floor
 };
 OpenBaffleTrace TraceOpenBaffle(const OpenBaffleModel& m, double threshold);
+/// The first frequency from 401 Hz up to 20 kHz (1 Hz steps) at or above the
+/// threshold, for a -3 dB point beyond the chart's 400 Hz; 0 none.
+int OpenBaffleF3AboveChart(const OpenBaffleModel& m, double threshold);
 
 }  // namespace horn

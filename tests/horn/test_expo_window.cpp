@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <variant>
 
@@ -73,11 +74,13 @@ TEST_F(ExpoWindowTest, AnInvalidLowerCutLeavesThePlaceholdersAndNoChart) {
     EXPECT_EQ(w.Edit_k->text(), "0");
     EXPECT_EQ(w.Edit_k->color(), colors::Red);
     EXPECT_EQ(w.Label2->caption(), "Trichterkonstante k ? ");
-    EXPECT_EQ(w.Label6->caption(), "Am");
-    EXPECT_EQ(w.Label10->caption(), "Xm");
-    EXPECT_EQ(w.Label9->caption(), "SPL");
+    EXPECT_EQ(w.Label6->caption(), "Am = ?");
+    EXPECT_EQ(w.Label10->caption(), "Xm = ?");
+    EXPECT_EQ(w.Label9->caption(), "SPL = ?");
     EXPECT_EQ(w.Labelboxvol->caption(), "-");
-    EXPECT_EQ(w.Label14->caption(), "Fläche bei x");
+    EXPECT_EQ(w.Label14->caption(), "Fläche bei x = ?");
+    EXPECT_EQ(w.Label16->caption(), "(fu = ? Hz)") << "no cut frequency of the former k";
+    EXPECT_EQ(w.Edit4->text(), "?") << "no automatic mouth of the former horn";
     EXPECT_FALSE(w.ScrollBar1->enabled());
     EXPECT_EQ(drawn(w), 0);
 }
@@ -94,13 +97,49 @@ TEST_F(ExpoWindowTest, ThroatColoursAndAManualMouthBelowTheThroat) {
         w.Ah->userSetText(c.text);
         EXPECT_EQ(w.Ah->color(), c.colour);
     }
-    w.Ah->userSetText("400");
+}
+
+TEST_F(ExpoWindowTest, AManualMouthNotAboveTheThroatIsRedAndGivesNoHorn) {
+    TExpo& w = open();
     w.CheckBox7->userClick();
+    for (const char* mouth : {"400", "300", "5", "0", "abc"}) {
+        SCOPED_TRACE(mouth);
+        w.Edit4->userSetText(mouth);
+        EXPECT_EQ(w.Edit4->color(), colors::Red);
+        EXPECT_EQ(w.Label10->caption(), "Xm = ?");
+        EXPECT_EQ(w.Label9->caption(), "SPL = ?") << "no gain of a mouth not above the throat";
+        EXPECT_EQ(w.Label6->caption(), "Am = ?");
+        EXPECT_EQ(w.Label14->caption(), "Fläche bei x = ?");
+        EXPECT_EQ(drawn(w), 0);
+    }
+    // 10 log10(1600 / 400) = 6.0 dB
+    w.Edit4->userSetText("1600");
+    EXPECT_EQ(w.Edit4->color(), colors::Window);
+    EXPECT_EQ(w.Label9->caption().rfind("Schalldruckgewinn durch Trichter 6,0 dB auf ", 0), 0u) << w.Label9->caption();
+    EXPECT_EQ(w.Edit4->hint(), "Mundfläche, größer als die Halsfläche Ah; gültig über 5 cm² bis 1000000 cm²");
+
+    // The text export of no horn writes nothing and says why.
     w.Edit4->userSetText("300");
-    EXPECT_EQ(w.Label10->caption(), "Trichterlänge Xmax= -1 mm");
-    EXPECT_EQ(w.Label6->caption(), "= 135,4 cm x 135,4 cm (50 Hz)") << "the mouth label keeps its text";
-    w.Edit4->userSetText("0");
-    EXPECT_EQ(w.Label9->caption(), "SPL");
+    services_.queueFile(path("horn"), 2);
+    w.SpeedButton5->userClick();
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Kein gültiges Horn", 0), 0u) << shown[0];
+    EXPECT_FALSE(std::filesystem::exists(path("horn.txt")));
+}
+
+TEST_F(ExpoWindowTest, ThePressureChamberFollowsTheThroat) {
+    TExpo& w = open();
+    // 5.4113 x Ah / fo litres at fo = 500 Hz
+    const struct {
+        const char* throat;
+        const char* chamber;
+    } cases[] = {{"400", "Druckkammervolumen 4,33 l"}, {"250", "Druckkammervolumen 2,71 l"},
+                 {"50", "Druckkammervolumen 0,54 l"}, {"5", "-"}, {"250", "Druckkammervolumen 2,71 l"}};
+    for (const auto& c : cases) {
+        w.Ah->userSetText(c.throat);
+        EXPECT_EQ(w.Label12->caption(), c.chamber) << "Ah " << c.throat;
+    }
 }
 
 TEST_F(ExpoWindowTest, TheColourBandsOfTheCutFrequenciesAndTheHornConstant) {
@@ -134,12 +173,13 @@ TEST_F(ExpoWindowTest, HintsStateTheRangesOfTheColours) {
     TExpo& w = open();
     EXPECT_EQ(w.Editfu->hint(), "gültig 20 bis 500 Hz; zweifelhaft unter 40 Hz und über 150 Hz");
     EXPECT_EQ(w.Ah->hint(), "gültig über 5 cm² unter 3000 cm²; zweifelhaft unter 50 cm² und über 1000 cm²");
-    EXPECT_EQ(w.Edit1->hint(), "gültig 50 bis 10000 Hz; zweifelhaft über 500 Hz");
+    EXPECT_EQ(w.Edit1->hint(), "gültig 50 bis 10000 Hz; zweifelhaft über 500 Hz; nicht unter fu");
     EXPECT_EQ(w.Edit2->hint(), "gültig über 5 cm");
+    EXPECT_EQ(w.Edit3->hint(), "gültig über 6 cm bis 10000 cm");
     settings("[Info]\r\nSprache=english\r\n");
     w.repaint();
     services_.runPendingPaints();
-    EXPECT_EQ(w.Edit1->hint(), "valid 50 to 10000 Hz; doubtful above 500 Hz");
+    EXPECT_EQ(w.Edit1->hint(), "valid 50 to 10000 Hz; doubtful above 500 Hz; not below fu");
 }
 
 TEST_F(ExpoWindowTest, AThroatSideAboveTheMouthSideMakesBothRedAlsoAfterAPaint) {
@@ -161,9 +201,20 @@ TEST_F(ExpoWindowTest, InvalidLinearSidesShowNoWallLengthsOrAngles) {
     w.ScrollBar1->userScroll(500);
     EXPECT_NE(w.Label8->caption().find("exp. "), std::string::npos);
     EXPECT_EQ(w.Label8->caption().find('?'), std::string::npos);
+    const std::string huge = "1" + std::string(308, '0');
+    for (Edit* side : {w.Edit2, w.Edit3}) {
+        for (const std::string& text : {std::string("-1"), huge}) {
+            SCOPED_TRACE(side->name() + " " + text.substr(0, 5));
+            const std::string before = side->text();
+            side->userSetText(text);
+            EXPECT_EQ(side->color(), colors::Red);
+            EXPECT_EQ(w.Label8->caption(), "Länge: lin. ? cm; exp. ? cm");
+            EXPECT_EQ(w.Label19->caption(), "Winkel: lin. ?°, exp. ?°");
+            EXPECT_NE(w.Label14->caption().find("Öffnung lin=?cm, exp=?cm"), std::string::npos) << w.Label14->caption();
+            side->userSetText(before);
+        }
+    }
     w.Edit2->userSetText("-1");
-    EXPECT_EQ(w.Label8->caption(), "Länge: lin. ? cm; exp. ? cm");
-    EXPECT_EQ(w.Label19->caption(), "Winkel: lin. ?°, exp. ?°");
     w.ScrollBar1->userScroll(0);
     EXPECT_EQ(w.Label8->caption(), "l =0 cm");
 }
@@ -193,10 +244,16 @@ TEST_F(ExpoWindowTest, TheFilledFoldTablePassesItsCheckAndEachFaultDisablesIt) {
     EXPECT_EQ(w.StringGrid1->cell(2, 2), "69,3");
     EXPECT_EQ(w.StringGrid1->cell(2, 4), "207,9");
     ASSERT_TRUE(w.CheckBox5->enabled());
+    EXPECT_EQ(w.LabelFold->caption(), "");
     const struct {
         int col, row;
         const char* text;
-    } faults[] = {{2, 1, "1"}, {2, 3, "60"}, {3, 3, "1"}, {3, 4, "500"}, {2, 2, "x"}};
+        const char* why;
+    } faults[] = {{2, 1, "1", "Zeile 1: X muss 0 sein (Hals)"},
+                  {2, 3, "60", "Zeile 3: X steigt nicht"},
+                  {3, 3, "1", "Zeile 3: Y 1,0 < Hals 20,0 cm (weniger Faltungen)"},
+                  {3, 4, "500", "Zeile 4: Y 500,0 > Mund 135,5 cm"},
+                  {2, 2, "x", "Zeile 2: X keine Zahl"}};
     for (const auto& f : faults) {
         SCOPED_TRACE(f.text);
         w.Button10->userClick();
@@ -205,9 +262,31 @@ TEST_F(ExpoWindowTest, TheFilledFoldTablePassesItsCheckAndEachFaultDisablesIt) {
         w.StringGrid1->userSetCell(f.col, f.row, f.text);
         EXPECT_FALSE(w.CheckBox5->enabled());
         EXPECT_FALSE(w.CheckBox5->checked());
+        EXPECT_EQ(w.LabelFold->caption(), std::string("keine Faltung: ") + f.why);
     }
+    w.Button10->userClick();
+    EXPECT_EQ(w.LabelFold->caption(), "");
     w.RadioButton7->userClick();
     EXPECT_FALSE(w.CheckBox4->checked());
+}
+
+TEST_F(ExpoWindowTest, SixteenFoldsFilledOnTheDefaultHornSayWhyTheyCannotBeShown) {
+    TExpo& w = open();
+    w.ScrollBar2->userScroll(16);
+    w.Button10->userClick();
+    // The second fold point lies 2079 / 16 mm from the throat: the linear side has grown from
+    // 20 to 20 + 115.4 / 16 cm while the area grew by e^(1.84 x 0.1299), so the exponential
+    // side narrows below the throat's 20 cm.
+    const double x = 207.9 / 16, w2 = 20 + (135.4 - 20) / 16, y2 = 400 * std::exp(1.84 * x / 100) / w2;
+    EXPECT_NEAR(y2, 18.7, 0.05);
+    EXPECT_EQ(w.StringGrid1->cell(3, 2), "18,7");
+    EXPECT_FALSE(w.CheckBox5->enabled());
+    EXPECT_EQ(w.LabelFold->caption(), "keine Faltung: Zeile 2: Y 18,7 < Hals 20,0 cm (weniger Faltungen)");
+    EXPECT_EQ(w.CheckBox5->hint(), w.LabelFold->caption());
+    w.ScrollBar2->userScroll(3);
+    w.Button10->userClick();
+    EXPECT_TRUE(w.CheckBox5->enabled());
+    EXPECT_EQ(w.LabelFold->caption(), "");
 }
 
 TEST_F(ExpoWindowTest, TheConfigurationKeepsTheFoldTable) {
@@ -246,6 +325,25 @@ TEST_F(ExpoWindowTest, TheConfigurationKeepsTheFoldTable) {
     w.SpeedButton6->userClick();
     EXPECT_EQ(w.ScrollBar1->position(), 0);
     EXPECT_EQ(w.StringGrid1->cell(2, 5), x5);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + path("short.kvlcfg") +
+                                                   " ist unvollständig; diese Werte erhielten ihre Vorgaben: Amauto, "
+                                                   "fo, stacks, 2seitigexp, 2seitiglin, installation, a0, az, Anzeige"});
+
+    // A file cut in half, inside a key: what was read is kept, the rest is named.
+    const std::string whole = testfiles::readAll(file);
+    const std::size_t cut = whole.find("az=");
+    ASSERT_NE(cut, std::string::npos);
+    testfiles::writeAll(path("cut.kvlcfg"), whole.substr(0, cut + 1));
+    w.Ah->userSetText("300");
+    services_.queueFile(path("cut.kvlcfg"), 1);
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(w.Ah->text(), "400") << "read before the cut";
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("ist unvollständig; diese Werte erhielten ihre Vorgaben: 2seitigexp, 2seitiglin, "
+                            "installation, az, Anzeige, position, usefaltung"),
+              std::string::npos)
+        << shown[0];
 
     testfiles::writeAll(path("other.kvlcfg"), "[Expo-Horn]\r\nkey=2\r\n");
     services_.queueFile(path("other.kvlcfg"), 1);
@@ -275,16 +373,6 @@ TEST_F(ExpoWindowTest, AFailedExportSaysSoInTheWindowsLanguage) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind("Datei nicht gespeichert.\n", 0), 0u) << shown[0];
     EXPECT_FALSE(std::filesystem::exists(path("missing")));
-}
-
-TEST_F(ExpoWindowTest, TheTextFileOfAnInvalidMouthHasNoMillimetreRows) {
-    settings("[Info]\r\nSprache=english\r\n");
-    TExpo& w = open();
-    w.CheckBox7->userClick();
-    w.Edit4->userSetText("300");
-    services_.queueFile(path("horn"), 2);
-    w.SpeedButton5->userClick();
-    testfiles::expectGolden(path("horn.txt"), golden("expo_invalid_mouth.txt"));
 }
 
 TEST_F(ExpoWindowTest, TheThroatLabelTakesFortyOrFiftyPercentOfThePiston) {
@@ -372,9 +460,12 @@ TEST_F(ExpoWindowTest, TheFourHousingViewsAreTitledByTheSideCheckBoxes) {
         if (w.CheckBox2->checked() != v.twoExp) w.CheckBox2->userClick();
         if (w.CheckBox3->checked() != v.twoLin) w.CheckBox3->userClick();
         const std::vector<std::string> drawnTexts = texts(w);
-        ASSERT_EQ(drawnTexts.size(), 3u);
+        ASSERT_EQ(drawnTexts.size(), 5u);
         EXPECT_EQ(drawnTexts[0], v.title);
-        EXPECT_EQ(drawnTexts[1], v.leftCaption);
+        EXPECT_EQ(drawnTexts[1], "sketch, not to scale");
+        // The default horn: 2079 mm long, throat 20 x 400/20 cm, mouth 135.4 x 18342/135.4 cm.
+        EXPECT_EQ(drawnTexts[2], "horn length 207.9 cm, throat 20.0 x 20.0 cm, mouth 135.4 x 135.5 cm");
+        EXPECT_EQ(drawnTexts[3], v.leftCaption);
         int curves = 0;
         for (const auto& op : w.canvas().list().ops)
             if (const auto* p = std::get_if<draw::Polyline>(&op)) curves += p->points.size() == 251;
@@ -406,7 +497,7 @@ TEST_F(ExpoWindowTest, AnEmptyChartSaysWhy) {
     w.CheckBox7->userClick();
     w.Edit4->userSetText("300");
     EXPECT_TRUE(drew(w, "Kein Horn: die Mundfläche Am muss größer als die Halsfläche Ah sein"));
-    EXPECT_EQ(w.Label14->caption(), "Fläche bei x") << "no sides extrapolated from a horn of no length";
+    EXPECT_EQ(w.Label14->caption(), "Fläche bei x = ?") << "no sides extrapolated from a horn of no length";
     w.Edit4->userSetText("401");
     EXPECT_TRUE(drew(w, "Horn zu kurz: Xm = 1 mm (mehr als 10 mm nötig)"));
     w.Edit4->userSetText("20000");

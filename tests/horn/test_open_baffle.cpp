@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "horn/open_baffle.h"
 
 namespace {
@@ -60,8 +62,18 @@ TEST(OpenBaffleNumbers, TheChartWalkFindsThresholdPeakAndQ) {
     EXPECT_EQ(TraceOpenBaffle({60, 2, 0.2, 0}, -3).peakFrequency, 73);
     EXPECT_EQ(TraceOpenBaffle({200, 2, 0.05, 0}, -3).peakFrequency, 243);
     EXPECT_EQ(TraceOpenBaffle({5, 0.41, 0.5, 0}, -3).q, 0) << "fs below the chart: no Q";
-    // Below -30 dB the walk sees the bottom line: Q is the level of -30 dB.
-    EXPECT_NEAR(TraceOpenBaffle({29, 0.41, 0.02, 0}, -3).q, 0.0316, 1e-4);
+    // Below -30 dB the walk sees the bottom line, whose level is no Q of the driver.
+    EXPECT_EQ(TraceOpenBaffle({29, 0.41, 0.02, 0}, -3).q, 0);
+}
+
+TEST(OpenBaffleNumbers, AMinusThreeDecibelPointBeyondTheChartIsFound) {
+    // A 30 cm path: the baffle alone is -3 dB where (c / (4 f d))^2 = 10^0.3 - 1, about 568 Hz
+    // (c = 340 m/s, d = 0.15 m); the driver far above fs takes a few hundredths of a dB more.
+    const OpenBaffleModel m{29, 0.41, 0.15, 0};
+    const double f3 = 340 / (4 * 0.15) / std::sqrt(std::pow(10, 0.3) - 1);
+    EXPECT_EQ(TraceOpenBaffle(m, -3).f3, 0) << "not on the chart";
+    EXPECT_NEAR(OpenBaffleF3AboveChart(m, -3), f3, 0.015 * f3);
+    EXPECT_EQ(OpenBaffleF3AboveChart({29, 0.41, 0.001, 0}, -3), 0) << "beyond 20 kHz";
 }
 
 TEST(OpenBaffleNumbers, ChartGuards) {

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(OpenWindowTest, TheExampleDriverGivesItsLabelsMarkerAndQ) {
     Toffen& w = open();
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse");
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse");
     EXPECT_EQ(w.Label3->caption(), "untere Grenzfrequ. der Abstimmung 170 Hz, einfache Schallwandbreite 0,500 m");
     EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. 0,0 dB");
     EXPECT_TRUE(w.Label5->visible());
@@ -86,6 +86,18 @@ TEST_F(OpenWindowTest, TheExampleDriverGivesItsLabelsMarkerAndQ) {
     w.CheckBox2->userClick();
     EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. 1,2 dB");
     EXPECT_NE(textStarting(w, "-4,2 dB @ "), nullptr) << "the threshold moves down by the loss";
+
+    // A 30 cm path: the level at fs lies on the chart's floor (the baffle alone takes
+    // 10 log10(1 + (340 / (4 x 29 x 0.15))^2) = 25.8 dB), so no Q; the -3 dB point is noted off the chart.
+    w.CheckBox2->userClick();
+    w.Edit2->userSetText("0");
+    w.Edit1->userSetText("30");
+    EXPECT_FALSE(w.Label5->visible());
+    EXPECT_EQ(textStarting(w, "-3,0 dB @ "), nullptr);
+    const draw::Text* note = textStarting(w, "-3,0 dB bei ");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text.ends_with(" Hz (außerhalb)")) << note->text;
+    w.Edit1->userSetText("100");
 
     settings("[Info]\r\nSprache=english\r\n");
     reopen(w);
@@ -121,14 +133,21 @@ TEST_F(OpenWindowTest, PathAndResistanceLimits) {
         EXPECT_EQ(w.Edit1->color(), c.pathRed ? colors::Red : colors::Window);
         EXPECT_EQ(w.Edit2->color(), c.resistanceRed ? colors::Red : colors::Window);
         EXPECT_EQ(curveDrawn(w), !c.pathRed && !c.resistanceRed);
-        EXPECT_EQ(w.Label5->visible(), !c.pathRed && !c.resistanceRed);
+        // A Q only of a valid design, and only where the level at fs lies above the chart's floor.
+        if (c.pathRed || c.resistanceRed) {
+            EXPECT_FALSE(w.Label5->visible());
+        }
+        if (w.Label5->visible()) {
+            EXPECT_EQ(w.Label5->caption().find("Qtc= 0,0 "), std::string::npos);
+        }
     }
-    // The loss follows a valid resistance above the limit, and keeps its value for a non-number.
-    w.Edit2->userSetText("100");
-    EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. 23,9 dB");
-    w.Edit2->userSetText("x");
-    EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. 23,9 dB");
-    EXPECT_FALSE(curveDrawn(w));
+    // A red resistance, above the driver's limit, huge or no number, gives no loss.
+    for (const std::string& red : {std::string("100"), std::string("x"), "1" + std::string(308, '0')}) {
+        w.Edit2->userSetText(red);
+        EXPECT_EQ(w.Edit2->color(), colors::Red);
+        EXPECT_EQ(w.Label4->caption(), "Schalldruckverlust bei höheren Frequ. ? dB");
+        EXPECT_FALSE(curveDrawn(w));
+    }
 }
 
 TEST_F(OpenWindowTest, APeakIsLabelledRightOfItUpTo200HzAndLeftAbove) {
@@ -138,7 +157,7 @@ TEST_F(OpenWindowTest, APeakIsLabelledRightOfItUpTo200HzAndLeftAbove) {
         const char* text;
         double peak;   ///< Hz
         bool right;
-    } cases[] = {{60, "40", "max.-10dB/73.0 Hz", 73, true}, {200, "10", "max.-11dB/243.0 Hz", 243, false}};
+    } cases[] = {{60, "40", "max.-10dB/73,0 Hz", 73, true}, {200, "10", "max.-11dB/243,0 Hz", 243, false}};
     CurrentDriver.Qts = 2;
     Toffen& w = open();
     for (const auto& c : cases) {
@@ -160,14 +179,14 @@ TEST_F(OpenWindowTest, TheCursorReadsTheChartOrTheCurve) {
     ShiftState left;
     left.left = true;
     w.userMouseMove(left, ss, 300);
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse (Kurve -44,8 dB bei 10,0 Hz)") << "the true level below -30 dB";
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse (Kurve -44,8 dB bei 10,0 Hz)") << "the true level below -30 dB";
     w.userMouseMove({}, ss, 100);
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse (Cursor 10,0Hz / 10,0dB)");
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse (Cursor 10,0Hz / 10,0dB)");
     w.userMouseMove({}, ss, 20);
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse ");
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse ");
     w.Edit1->userSetText("9");   // d = 0.045 m: drawn, but no curve readout
     w.userMouseMove(left, ss, 300);
-    EXPECT_EQ(w.caption(), "Acme W8 im offenem Gehäuse (Kurve 0,0 dB bei 10,0 Hz)");
+    EXPECT_EQ(w.caption(), "Acme W8 im offenen Gehäuse (Kurve 0,0 dB bei 10,0 Hz)");
 }
 
 TEST_F(OpenWindowTest, TheExportFillsTheSlotAsTabled) {
@@ -377,6 +396,15 @@ TEST_F(OpenFilesTest, ConfigurationRoundTripAndTheKeptDriver) {
     EXPECT_EQ(w.Edit1->text(), "100");
     EXPECT_EQ(w.Edit2->text(), "2,50");
     EXPECT_TRUE(w.CheckBox2->checked());
+
+    // Cut inside a key: the path read before the cut is kept, the rest is named.
+    testfiles::writeAll(path("cut.kvlcfg"), "[open]\r\nkey=1\r\ndistance_m=0.6\r\nRser");
+    load(w, path("cut.kvlcfg"));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + path("cut.kvlcfg") +
+                                                   " ist unvollständig; diese Werte erhielten ihre Vorgaben: "
+                                                   "CheckBox-3dB, Rseries"});
+    EXPECT_EQ(w.Edit1->text(), "120");
+    EXPECT_EQ(w.Edit2->text(), "0,00");
 }
 
 TEST_F(OpenFilesTest, TheComparisonImportsReadWhatTheWindowWrites) {

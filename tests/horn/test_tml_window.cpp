@@ -33,7 +33,7 @@ protected:
 
 TEST_F(TmlWindowTest, TheTaperedLineOfTheDriverInGerman) {
     TTML& w = open();
-    EXPECT_EQ(w.caption(), "Acme W8 im Transmissionline (TML)");
+    EXPECT_EQ(w.caption(), "Acme W8 in der Transmissionline (TML)");
     EXPECT_EQ(w.Label4->caption(), "Gesamtvolumen Vp= 18,8 Liter");
     EXPECT_EQ(w.Label2->caption(), "Resonanzfrequenz der Leitung fp= 68 Hz");
     EXPECT_EQ(w.Label3->caption(), "untere Grenzfrequenz fgu= 55 Hz");
@@ -47,8 +47,8 @@ TEST_F(TmlWindowTest, TheTaperedLineOfTheDriverInGerman) {
     EXPECT_EQ(w.Edit5->text(), "-");
     EXPECT_EQ(w.Label13->caption(), "-   ");
     EXPECT_EQ(w.Label20->caption(), "Höhe d = 3,9 cm");
-    EXPECT_EQ(w.Label21->caption(), "Anfangsfläche Ar = 243 qcm");
-    EXPECT_EQ(w.Label22->caption(), "Öffnungsfläche Al = 61 qcm");
+    EXPECT_EQ(w.Label21->caption(), "Anfangsfläche Ar = 243 cm²");
+    EXPECT_EQ(w.Label22->caption(), "Öffnungsfläche Al = 61 cm²");
     EXPECT_TRUE(w.Image2->visible());
     EXPECT_FALSE(w.Image1->visible() || w.Image3->visible() || w.Image4->visible());
     EXPECT_EQ(w.ListBox1->itemIndex(), 0);
@@ -64,17 +64,17 @@ TEST_F(TmlWindowTest, EnglishTextsUseThePoint) {
     settings("[Info]\r\nSprache=english\r\n");
     TTML& w = open();
     EXPECT_EQ(w.caption(), "Acme W8 on Transmission Line (TML)");
-    EXPECT_EQ(w.Label4->caption(), "total volume Vp= 18.8 Liter");
-    EXPECT_EQ(w.Label2->caption(), "resonancy frequency of pipe fp= 68 Hz");
+    EXPECT_EQ(w.Label4->caption(), "total volume Vp= 18.8 litres");
+    EXPECT_EQ(w.Label2->caption(), "resonance frequency of pipe fp= 68 Hz");
     EXPECT_EQ(w.Label6->caption(), "density 15.5 kg/m³ ( 1.0 lbs/ft³ )");
     EXPECT_EQ(w.Edit1->text(), "19.6");
     EXPECT_EQ(w.Label20->caption(), "height d = 3.9 cm");
-    EXPECT_EQ(w.Label21->caption(), "closed cross section Ar = 243 sqcm");
-    EXPECT_EQ(w.Label22->caption(), "open cross section Al = 61 sqcm");
+    EXPECT_EQ(w.Label21->caption(), "closed cross section Ar = 243 cm²");
+    EXPECT_EQ(w.Label22->caption(), "open cross section Al = 61 cm²");
     EXPECT_EQ(w.ListBox1->items()[1], "mineral wool");
     EXPECT_EQ(w.SpeedButton2->hint(), "print window");
     w.RadioButton2->userClick();
-    EXPECT_EQ(w.Label1->caption(), "couple volume Vk 12.8 Liter, volume pipe 25.6 Liter");
+    EXPECT_EQ(w.Label1->caption(), "coupling volume Vk 12.8 litres, volume pipe 25.6 litres");
     services_.queueFile(path("line"), 1);
     w.SpeedButton4->userClick();
     const IniFile ini(path("line.kvlcfg"));
@@ -112,7 +112,7 @@ TEST_F(TmlWindowTest, EachTypeShowsItsPictureAndItsControls) {
     EXPECT_EQ(w.Label3->caption(), "untere Grenzfrequenz fgu= 55 Hz");
     w.RadioButton0->userClick();
     EXPECT_EQ(w.Label3->caption(), "untere Grenzfrequenz fgu ?") << "the straight line has no cut-off";
-    EXPECT_EQ(w.Label21->caption(), "Anfangsfläche Ar = 152 qcm") << "19.6 l over 129 cm";
+    EXPECT_EQ(w.Label21->caption(), "Anfangsfläche Ar = 152 cm²") << "19.6 l over 129 cm";
 
     // b as an input of a section that is not square; a click on its label offers 1.25 x 16.5 cm.
     w.CheckBox2->userClick();
@@ -121,8 +121,8 @@ TEST_F(TmlWindowTest, EachTypeShowsItsPictureAndItsControls) {
     EXPECT_EQ(w.Edit4->text(), "20,6");
     w.Edit4->userSetText("0");
     EXPECT_EQ(w.Edit4->color(), colors::Red);
-    EXPECT_EQ(w.Edit4->hint(), "gültig über 0 cm");
-    EXPECT_EQ(w.Edit3->text(), "0,0");
+    EXPECT_EQ(w.Edit4->hint(), "gültig über 0 cm bis 100000 cm");
+    EXPECT_EQ(w.Edit3->text(), "?");
 }
 
 TEST_F(TmlWindowTest, TheCoupledLineComputesTheCheckedDimension) {
@@ -151,8 +151,8 @@ TEST_F(TmlWindowTest, TheCoupledLineComputesTheCheckedDimension) {
     EXPECT_EQ(w.Label13->caption(), "Länge l2 = 180,0 cm");
     EXPECT_EQ(w.Label20->caption(), "Höhe d = 9,1 cm");
     w.Edit5->userSetText("300");
-    EXPECT_EQ(w.Label13->caption(), "Länge l2 = 0,0 cm");
-    EXPECT_EQ(w.Label22->caption(), "Öffnungsfläche Al = 0 qcm");
+    EXPECT_EQ(w.Label13->caption(), "Länge l2 = ? cm") << "a chamber longer than the line";
+    EXPECT_EQ(w.Label22->caption(), "Öffnungsfläche Al = ? cm²");
     w.Edit5->userSetText("20");
 
     // Not square, b computed: t gets the start value 1.25 x the diameter.
@@ -164,20 +164,30 @@ TEST_F(TmlWindowTest, TheCoupledLineComputesTheCheckedDimension) {
     EXPECT_EQ(w.Edit4->text(), "80,9");   // 100 / (0.003 x 20 x 20.6)
     w.Edit5->userSetText("x");
     EXPECT_EQ(w.Edit5->color(), colors::Red);
-    EXPECT_EQ(w.Edit4->text(), "0,0");
+    EXPECT_EQ(w.Edit4->text(), "?");
 }
 
-TEST_F(TmlWindowTest, TooSmallInputsAreRedAndGiveNoDimensions) {
+TEST_F(TmlWindowTest, AnInvalidVolumeOrLengthIsRedAndEveryDimensionShowsAQuestionMark) {
     TTML& w = open();
-    w.Edit1->userSetText("0,05");
-    EXPECT_EQ(w.Edit1->color(), colors::Red);
-    EXPECT_EQ(w.Edit3->text(), "0,0");
-    EXPECT_EQ(w.Label21->caption(), "Anfangsfläche Ar = 0 qcm");
-    w.Edit1->userSetText("100");
-    EXPECT_EQ(w.Edit1->color(), colors::Window);
-    w.Edit2->userSetText("1");
-    EXPECT_EQ(w.Edit2->color(), colors::Red);
-    EXPECT_EQ(w.Label22->caption(), "Öffnungsfläche Al = 0 qcm");
+    const std::string huge = "1" + std::string(308, '0');
+    const struct {
+        Edit* edit;
+        std::string text;
+    } cases[] = {{w.Edit1, "0,05"}, {w.Edit1, "-5"}, {w.Edit1, huge}, {w.Edit2, "1"}, {w.Edit2, huge}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit->name() + " " + c.text.substr(0, 8));
+        const std::string before = c.edit->text();
+        c.edit->userSetText(c.text);
+        EXPECT_EQ(c.edit->color(), colors::Red);
+        EXPECT_EQ(w.Edit3->text(), "?");
+        EXPECT_EQ(w.Edit4->text(), "?");
+        EXPECT_EQ(w.Label20->caption(), "Höhe d = ? cm");
+        EXPECT_EQ(w.Label21->caption(), "Anfangsfläche Ar = ? cm²");
+        EXPECT_EQ(w.Label22->caption(), "Öffnungsfläche Al = ? cm²");
+        c.edit->userSetText(before);
+        EXPECT_EQ(c.edit->color(), colors::Window);
+        EXPECT_EQ(w.Label21->caption(), "Anfangsfläche Ar = 243 cm²") << "19.6 l over 129 cm";
+    }
 }
 
 TEST_F(TmlWindowTest, AQtsBeyondTheTableShowsQuestionMarksAndKeepsTheEdits) {
@@ -190,7 +200,7 @@ TEST_F(TmlWindowTest, AQtsBeyondTheTableShowsQuestionMarksAndKeepsTheEdits) {
     EXPECT_EQ(w.Label6->caption(), "Dichte ?");
     EXPECT_EQ(w.Edit1->text(), "100");
     EXPECT_EQ(w.Edit2->text(), "200");
-    EXPECT_EQ(w.Label21->caption(), "Anfangsfläche Ar = 800 qcm") << "the section of the edits' values";
+    EXPECT_EQ(w.Label21->caption(), "Anfangsfläche Ar = 800 cm²") << "the section of the edits' values";
     w.CheckBox1->userClick();   // the extended rows reach further
     EXPECT_EQ(w.Label4->caption(), "Gesamtvolumen Vp= ? Liter");
 }
@@ -262,6 +272,25 @@ TEST_F(TmlWindowTest, TheConfigurationFileAndItsReadBack) {
     EXPECT_EQ(w.Edit1->text(), "19,6");
     EXPECT_EQ(w.Edit4->text(), "35,5");
     EXPECT_TRUE(w.Radl1->checked());
+
+    // A file holding only its key, and one cut inside a key: what was read is kept, the rest is named.
+    const std::string whole = testfiles::readAll(file);
+    const std::size_t cut = whole.find("length_l=");
+    ASSERT_NE(cut, std::string::npos);
+    const struct {
+        std::string text;
+        const char* missing;
+    } cases[] = {{"[TML]\r\nkey=1\r\n", "table, extended, quad, insulation, type, volume, length_l, width, height, length_l1"},
+                 {whole.substr(0, cut + 4), "length_l, width, height, length_l1"}};
+    for (const auto& c : cases) {
+        testfiles::writeAll(path("cut.kvlcfg"), c.text);
+        services_.queueFile(path("cut.kvlcfg"), 1);
+        w.SpeedButton5->userClick();
+        EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + path("cut.kvlcfg") +
+                                                       " ist unvollständig; diese Werte erhielten ihre Vorgaben: " +
+                                                       c.missing});
+    }
+    EXPECT_TRUE(w.RadioButton3->checked()) << "read before the cut";
 }
 
 TEST_F(TmlWindowTest, AnotherDriverInTheFileIsReplacedOnlyAfterYes) {
