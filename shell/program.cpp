@@ -13,6 +13,7 @@
 #include "circuits/boxparallel.h"
 #include "circuits/cable.h"
 #include "components/NTCPTC.h"
+#include "components/PCBtherm.h"
 #include "components/kondis.h"
 #include "components/tubes.h"
 #include "construction/Tpyramidebox.h"
@@ -99,6 +100,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tmehrbox>(), mehrbox);
     app.addForm(std::make_unique<Tunitcalc>(), unitcalc);
     app.addForm(std::make_unique<TCapacitor>(), Capacitor);
+    app.addForm(std::make_unique<TPCBform>(), PCBform);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -16,6 +16,6 @@ inline const std::vector<std::string> kProgramWindows = {
     "weiche",      "ResultCompare", "Druck",        "dezibelarea", "quader",   "Expo",        "TML",
     "offen",       "trapezbox",     "pyramide",     "Zylinderform", "Messenform", "tspara",    "QLmess",
     "displacement", "coils",     "roehren",      "NTCR",         "cables",       "mehrbox",
-    "unitcalc",     "Capacitor",    "options",      "about",        "assistent"};
+    "unitcalc",     "Capacitor",    "PCBform",  "options",      "about",        "assistent"};
 
 }  // namespace testwindows
