@@ -162,26 +162,18 @@ TrackLabels trackLabels(const Track& t) {
     return l;
 }
 
+const TrackRanges& trackRanges(bool energyModel) { return energyModel ? kEnergyRanges : kIpcRanges; }
+
 TrackValidity trackValidity(const Track& t) {
-    const double ambientK = t.ambientC + kKelvinOffset;
-    const double maxK = t.maxC + kKelvinOffset;
-    const double rise = maxK - ambientK;
-    const bool kelvinOk = ambientK > 100 && ambientK <= 550 && maxK > 100 && maxK <= 550;
+    const TrackRanges& r = trackRanges(t.energyModel);
     TrackValidity v;
-    if (!t.energyModel) {
-        v.temperatures = kelvinOk && rise >= 10 && rise <= 100;
-        v.current = t.currentA > 0 && t.currentA <= 35;
-        v.length = t.lengthMm > 0;
-        v.thickness = t.thicknessUm > 10 && t.thicknessUm <= 110;
-        v.width = t.widthMm > 0.01 && t.widthMm < 11;
-    } else {
-        v.temperatures = kelvinOk && rise > 0;
-        v.current = above(t.currentA) && t.currentA <= 100;
-        v.length = above(t.lengthMm);
-        v.thickness = t.thicknessUm > 1 && t.thicknessUm <= 1000;
-        v.width = t.widthMm > 0.01 && t.widthMm < 26;
-        v.time = t.timeMs >= 0.1 && t.timeMs <= 10000;
-    }
+    v.temperatures = kTrackKelvin.contains(t.ambientC + kKelvinOffset) && kTrackKelvin.contains(t.maxC + kKelvinOffset) &&
+                     r.rise.contains(t.maxC - t.ambientC);
+    v.current = r.current.contains(t.currentA);
+    v.length = r.length.contains(t.lengthMm);
+    v.thickness = r.thickness.contains(t.thicknessUm);
+    v.width = r.width.contains(t.widthMm);
+    v.time = !r.time || r.time->contains(t.timeMs);
     return v;
 }
 
@@ -257,6 +249,62 @@ ViaDetails viaDetails(const Vias& v) {
         r.dropMV = r.resistanceMOhm * v.currentA;
     }
     return r;
+}
+
+namespace {
+
+std::string areaText(double um2) {
+    return formatFixed(um2, 0) + " um² = " + localFixed(um2 / 1e6, 3) + " mm² = " + localFixed(um2 / kSqUmPerSqMil, 1) +
+           " sqmils";
+}
+
+std::string powerText(double w) {
+    return w > 1 ? "P= " + localFixed(w, 2) + " W" : "P= " + localFixed(w * 1000, 2) + " mW";
+}
+
+}  // namespace
+
+ViaLabels viaLabels(const Vias& v, bool english, const ViaLabels& kept) {
+    const ViaDetails d = viaDetails(v);
+    ViaLabels l = kept;
+    if (!d.complete) {
+        for (std::string* s : {&l.drill, &l.totalArea, &l.oneArea, &l.ratio, &l.board, &l.resistance, &l.drop, &l.rest})
+            *s = "?";
+        return l;
+    }
+    l.board = "mm =" + formatFixed(v.boardMm * 1000, 0) + " um= " + localFixed(v.boardMm * 1000 / kUmPerMil, 1) + " mil";
+    l.drill = "um =" + localFixed(v.drillUm / 1000, 2) + " mm= " + localFixed(v.drillUm / kUmPerMil, 1) + " mil";
+    l.ratio = std::string(english ? "aspect ratio of thickness to drill diameter: " : "Verhältnis LP-Dicke zu Bohrdurchmesser: ") +
+              localFixed(d.aspectRatio, 1) + " : 1";
+    l.rest = std::string(english ? "rest diameter " : "Rest-Durchmesser ") +
+             (above(d.restDiameterUm) ? formatFixed(d.restDiameterUm, 0) + " um = " + localFixed(d.restDiameterUm / 1000, 3) +
+                                            " mmm = " + localFixed(d.restDiameterUm / kUmPerMil, 1) + " mil"
+                                      : std::string(" ? "));
+    l.plating = " um = " + localFixed(v.platingUm / kUmPerMil, 2) + " mil";
+    l.count = "= " + std::to_string(RoundToInt(1, v.count - 0.001));
+    l.totalArea = areaText(d.totalAreaUm2);
+    l.oneArea = areaText(d.oneAreaUm2);
+    std::string maxC = formatFixed(v.maxC, 0);
+    if (maxC.size() < 2) maxC.insert(0, 2 - maxC.size(), ' ');
+    l.resistance = "R= " + localFixed(d.resistanceMOhm, 3) + " mOhm @ " + maxC + " °C, " + powerText(d.powerW);
+    l.drop = "dU = " + localFixed(d.dropMV, 2) + " mV, I/A = " + localFixed(d.densityAPerMm2, 2) + " A/mm²";
+    return l;
+}
+
+Spacing trackSpacing(double volts, double um, bool fromVoltage, bool inner) {
+    Spacing s;
+    if (fromVoltage) {
+        s.volts = volts;
+        s.mil = spacingMilForVoltage(volts, inner);
+        s.um = s.mil * kUmPerMil;
+    } else {
+        s.um = um;
+        s.mil = above(um) ? um / kUmPerMil : 0.0;
+        s.volts = voltageForSpacingMil(s.mil, inner);
+    }
+    s.mm = localFixed(above(s.um) ? s.um / 1000 : 0.0, 2) + " mm";
+    s.inch = localFixed(above(s.um) ? s.mil / 1000 : 0.0, 3) + " inch";
+    return s;
 }
 
 double spacingMilForVoltage(double volts, bool inner) {

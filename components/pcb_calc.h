@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "frame/fields.h"
+
 namespace pcb {
 
 /// The solved quantity of the track group, in the order the window tests its radio buttons.
@@ -57,6 +59,24 @@ struct TrackLabels {
 };
 TrackLabels trackLabels(const Track& t);
 
+/// The validity ranges of one track model; an input outside its range is red.
+struct TrackRanges {
+    frame::Range rise;       ///< maximum minus ambient temperature, K
+    frame::Range current;    ///< A
+    frame::Range length;     ///< mm
+    frame::Range thickness;  ///< µm
+    frame::Range width;      ///< mm
+    std::optional<frame::Range> time;   ///< ms; none: not checked
+};
+inline constexpr TrackRanges kIpcRanges{frame::between(10, 100), frame::aboveUpTo(0, 35), frame::above(0),
+                                        frame::aboveUpTo(10, 110), {0.01, 11, false, false}, std::nullopt};
+inline constexpr TrackRanges kEnergyRanges{frame::above(0), frame::aboveUpTo(0, 100), frame::above(0),
+                                           frame::aboveUpTo(1, 1000), {0.01, 26, false, false},
+                                           frame::between(0.1, 10000)};
+/// Both temperatures of a track, in kelvin, whatever the model.
+inline constexpr frame::Range kTrackKelvin = frame::aboveUpTo(100, 550);
+const TrackRanges& trackRanges(bool energyModel);
+
 /// Which inputs lie inside the chosen model's validity range.
 struct TrackValidity {
     bool temperatures = true;  ///< `Edittemp` and `Edit1` together
@@ -104,6 +124,31 @@ struct ViaDetails {
     double densityAPerMm2 = 0;
 };
 ViaDetails viaDetails(const Vias& v);
+
+/// The via inputs' validity ranges (board mm, drill µm, plating µm, current A).
+inline constexpr frame::Range kBoardRange = frame::above(0.2);
+inline constexpr frame::Range kDrillRange = frame::between(100, 5000);
+inline constexpr frame::Range kPlatingRange = frame::between(10, 250);
+inline constexpr frame::Range kViaCurrentRange = frame::above(0);
+
+/// The labels of the via group, with the language's decimal mark where it is localized.
+struct ViaLabels {
+    std::string board, drill, ratio, rest, plating, count;   ///< `Label26`, `Label16`, `Label21`, `Label31`, `Label17`, `Label24`
+    std::string totalArea, oneArea, resistance, drop;        ///< `Label19`, `Label20`, `Label29`, `Label30`
+};
+/// The labels of a via set; `kept` holds the labels that keep their text
+/// when the set is not complete (`plating`, `count`), which then show "?" elsewhere.
+ViaLabels viaLabels(const Vias& v, bool english, const ViaLabels& kept);
+
+/// The spacing group's results: the voltage, the spacing in µm and mil and its mm and inch forms.
+struct Spacing {
+    double volts = 0, um = 0, mil = 0;
+    std::string mm, inch;   ///< `Label33`, `Label34`
+};
+/// The spacing for a voltage (`fromVoltage`) or the voltage for a spacing in µm.
+Spacing trackSpacing(double volts, double um, bool fromVoltage, bool innerLayers);
+/// The spacing inputs' validity range (V or µm).
+inline constexpr frame::Range kSpacingInputRange = frame::above(0);
 
 /// The minimum spacing in mil for a voltage; 0 for no voltage.
 double spacingMilForVoltage(double volts, bool innerLayers);

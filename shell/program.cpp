@@ -13,6 +13,7 @@
 #include "circuits/boxparallel.h"
 #include "circuits/cable.h"
 #include "components/NTCPTC.h"
+#include "components/PCBtherm.h"
 #include "components/kondis.h"
 #include "components/tubes.h"
 #include "construction/Tpyramidebox.h"
@@ -107,6 +108,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TImp>(), Imp);
     app.addForm(std::make_unique<TRCForm>(), RCForm);
     app.addForm(std::make_unique<TOPV>(), OPV);
+    app.addForm(std::make_unique<TPCBform>(), PCBform);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -197,6 +197,32 @@ TEST(PcbVias, DetailsNeedEveryValue) {
     EXPECT_FALSE(pcb::viaDetails({.boardMm = -1, .count = 3}).complete);
 }
 
+TEST(PcbVias, LabelsInBothLanguagesAndTheirQuestionMarks) {
+    AppSettings.Language = "deutsch";
+    pcb::ViaLabels kept;
+    kept.plating = kept.count = "kept";
+    pcb::ViaLabels l = pcb::viaLabels({.count = 3}, false, kept);
+    EXPECT_EQ(l.board, "mm =2000 um= 78,7 mil");
+    EXPECT_EQ(l.drill, "um =0,50 mm= 19,7 mil");
+    EXPECT_EQ(l.ratio, "Verhältnis LP-Dicke zu Bohrdurchmesser: 4,0 : 1");
+    EXPECT_EQ(l.rest, "Rest-Durchmesser 460 um = 0,460 mmm = 18,1 mil");
+    EXPECT_EQ(l.count, "= 3");
+    EXPECT_EQ(l.oneArea, "30159 um² = 0,030 mm² = 46,7 sqmils");
+    EXPECT_NE(l.resistance.find(" mW"), std::string::npos) << "a power below 1 W is shown in mW: " << l.resistance;
+    EXPECT_EQ(l.resistance.substr(0, 28), "R= 0,405 mOhm @ 140 °C, P= ");
+    l = pcb::viaLabels({.count = 3, .currentA = 80}, false, kept);
+    EXPECT_NE(l.resistance.find(" W"), std::string::npos);
+    EXPECT_EQ(l.resistance.find(" mW"), std::string::npos) << l.resistance;
+    AppSettings.Language = "english";
+    EXPECT_EQ(pcb::viaLabels({.platingUm = 250, .count = 3}, true, kept).rest, "rest diameter  ? ");
+    l = pcb::viaLabels({.count = -1}, true, kept);
+    EXPECT_EQ(l.drill, "?");
+    EXPECT_EQ(l.totalArea, "?");
+    EXPECT_EQ(l.plating, "kept");   // the plating's and the count's labels keep their texts
+    EXPECT_EQ(l.count, "kept");
+    AppSettings.Language = "deutsch";
+}
+
 TEST(PcbSpacing, TableBothWays) {
     struct Case {
         double volts;

@@ -48,6 +48,7 @@
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
 #include "components/NTCPTC.h"
+#include "components/PCBtherm.h"
 #include "components/kondis.h"
 #include "components/tubes.h"
 #include "networks/Dampfform.h"
@@ -459,6 +460,10 @@ const FrameWindow kFrameWindows[] = {
                 "SpeedButton3", "Fenster drucken?", false, true},
     // The op-amp window sets its captions on show and saves nothing.
     FrameWindow{"OPV", opener(OPV), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
+                kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true},
+    // The PCB window saves nothing; it reads the language and the colour on show.
+    FrameWindow{"PCBform", opener(PCBform), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
                 kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
                 false, true}};
 
