@@ -231,14 +231,21 @@ void TBP::connectHandlers() {
     OnPaint = handler(this, &TBP::FormPaint);
     OnClose = handler(this, &TBP::FormClose);
     OnMouseMove = handler(this, &TBP::FormMouseMove);
-    for (Edit* e : {Edit1, Edit2, Edit3}) e->OnChange = handler(this, &TBP::DesignChange);
-    ComboBox1->OnChange = handler(this, &TBP::DesignChange);
-    for (Edit* e : {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13})
-        e->OnChange = handler(this, &TBP::PartChange);
-    for (CheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
-        c->OnClick = handler(this, &TBP::OptionClick);
-    for (RadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
-        r->OnClick = handler(this, &TBP::RadioButtonClick);
+    using Handler = void (TBP::*)(Control&);
+    const std::pair<Edit*, Handler> changes[] = {
+        {Edit1, &TBP::Edit1Change},   {Edit2, &TBP::Edit2Change},   {Edit3, &TBP::Edit3Change},
+        {Edit4, &TBP::Edit4Change},   {Edit5, &TBP::Edit5Change},   {Edit6, &TBP::Edit6Change},
+        {Edit7, &TBP::Edit7Change},   {Edit8, &TBP::Edit8Change},   {Edit9, &TBP::Edit9Change},
+        {Edit10, &TBP::Edit10Change}, {Edit11, &TBP::Edit11Change}, {Edit12, &TBP::Edit12Change},
+        {Edit13, &TBP::Edit13Change}};
+    for (const auto& [e, h] : changes) e->OnChange = handler(this, h);
+    ComboBox1->OnChange = handler(this, &TBP::ComboBox1Change);
+    const std::pair<Control*, Handler> clicks[] = {
+        {CheckBox1, &TBP::CheckBox1Click},       {CheckBox2, &TBP::CheckBox2Click},
+        {CheckBox3, &TBP::CheckBox3Click},       {CheckBox4, &TBP::CheckBox4Click},
+        {CheckBox5, &TBP::CheckBox5Click},       {RadioButton1, &TBP::RadioButton1Click},
+        {RadioButton2, &TBP::RadioButton2Click}, {RadioButton3, &TBP::RadioButton3Click}};
+    for (const auto& [control, h] : clicks) control->OnClick = handler(this, h);
     ComboBox3->OnChange = handler(this, &TBP::ComboBox3Change);
     Button2->OnClick = handler(this, &TBP::Button2Click);
     Button5->OnClick = handler(this, &TBP::Button5Click);
@@ -287,11 +294,14 @@ void TBP::FormShow(Control&) {
 void TBP::FormActivate(Control&) {
     if (!BandPassFirstActivation) return;
     Section.readActivationOptions();
-    if (Frame.gateOpen()) readSettingsSection();
+    const bool restore = Frame.gateOpen();
+    if (restore) readSettingsSection();
     setCaption(isEnglish() ? "band pass" : "Bandpass ");
     if (ComboBox1->itemIndex() < 0) ComboBox1->setItemIndex(kBandPassDefaultItem);
     BandPassFirstActivation = false;
     CalcBandPassComponents();
+    // The stored parts replace those just designed from the stored inputs, as in the low and high pass.
+    if (restore) readStoredParts();
 }
 
 void TBP::FormPaint(Control&) {
@@ -447,6 +457,12 @@ void TBP::readSettingsSection() {
     Edit2->setText(!(fu > 10) || fu > 10000 ? "1000" : text(fu));
     Edit3->setText(!(fo > fu) || fo > 50000 ? "5000" : text(fo));
     ComboBox1->setItemIndex(order == 1 ? 0 : kBandPassDefaultItem);
+}
+
+void TBP::readStoredParts() {
+    const char* section = Frame.row().settingsSection;
+    const IniFile ini = SettingsStore();
+    auto text = [](double v) { return LocalizeDecimalMark(frame::iniFloatText(v), 0); };
     const struct {
         const char* key;
         Edit* edit;

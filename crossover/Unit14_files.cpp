@@ -56,7 +56,7 @@ void TBP::PublishBandPass() {
 // ---- configuration section [bandpass] -------------------------------------------------------
 
 void TBP::WriteBandPassConfig(const std::string& fileName) {
-    Section.writeConfig(fileName, BandPassOrder, ComboBox1->itemIndex(), Design.Z, true,
+    Section.writeConfig(fileName, BandPassOrder, ComboBox1->itemIndex(), Design.Z,
                         [this](IniText& t, const char* section) {
                             const std::pair<const char*, Edit*> keys[13] = {
                                 {"imp", Edit1},    {"Le", Edit8},    {"fcut1", Edit2},  {"fcut2", Edit3},

@@ -266,11 +266,7 @@ void TTP::stepPart(Edit& edit, double (*rule)(double, UpDownDirection), UpDownDi
         edit.setText(FormatSignificant(value, 3));
         return;
     }
-    // Fixed-point with the system's decimal mark.
-    std::string text = formatFixed(value, 3);
-    for (char& c : text)
-        if (c == '.') c = IniFile::floatDecimalMark();
-    edit.setText(text);
+    edit.setText(stepperText(value, 3));
 }
 
 void TTP::Button2Click(Control&) {

@@ -126,6 +126,16 @@ void Tweiche::createControls() {
     GroupBox1->setBounds(0, 0, 400, 100);
     GroupBox1->setCaption("Real");
     GroupBox1->setVisible(false);
+    CheckBox** flagBoxes[15] = {&CheckBoxTPEQ, &CheckBoxTPR, &CheckBoxTPIc, &CheckBoxTPI, &CheckBoxTPLS,
+                                &CheckBoxBPEQ, &CheckBoxBPR, &CheckBoxBPIc, &CheckBoxBPI, &CheckBoxBPLS,
+                                &CheckBoxHPEQ, &CheckBoxHPR, &CheckBoxHPIc, &CheckBoxHPI, &CheckBoxHPLS};
+    static const char* const flagNames[5] = {"EQ", "R", "Ic", "I", "LS"};
+    static const char* const sectionNames[3] = {"TP", "BP", "HP"};
+    for (int k = 0; k < 15; ++k) {
+        const std::string name = std::string("CheckBox") + sectionNames[k / 5] + flagNames[k % 5];
+        *flagBoxes[k] = checkBox(GroupBox1, name, 8 + (k / 5) * 130, 16 + (k % 5) * 16, 126, "");
+        (*flagBoxes[k])->setEnabled(false);
+    }
     Button6 = make<Button>(nullptr, "Button6");
     Button6->setBounds(0, 0, 50, 20);
     Button6->setCaption("export");
@@ -148,8 +158,13 @@ void Tweiche::createButtons() {
 
 // ---- captions -------------------------------------------------------------------
 
+std::array<CheckBox*, 15> Tweiche::optionFlagBoxes() const {
+    return {CheckBoxTPEQ, CheckBoxTPR, CheckBoxTPIc, CheckBoxTPI, CheckBoxTPLS, CheckBoxBPEQ, CheckBoxBPR, CheckBoxBPIc,
+            CheckBoxBPI,  CheckBoxBPLS, CheckBoxHPEQ, CheckBoxHPR, CheckBoxHPIc, CheckBoxHPI, CheckBoxHPLS};
+}
+
 std::vector<frame::WindowText> Tweiche::captionTable() {
-    return {
+    std::vector<frame::WindowText> texts = {
         {this, "Gesamtweiche", "total crossover", nullptr, nullptr},
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Zeichnungsausgabe aktualisieren", "update graphics"},
@@ -171,12 +186,12 @@ std::vector<frame::WindowText> Tweiche::captionTable() {
          "speaker with reversed polarity so phase = 180°"},
         {CheckBox9, nullptr, nullptr, "zeigt auch Phasenverlauf", "shows also phase response"},
         {CheckBox8, "dB(Abstand)", "dB(distance)", "Abstand fließt auch in Pegelberechnung ein",
-         "level calculation dpending on distance"},
-        {CheckBox10, "Einfluss von Abstand", "consider disctance", "berücksichtigt 1 m Abstand zum Lautsprecher",
+         "level calculation depending on distance"},
+        {CheckBox10, "Einfluss von Abstand", "consider distance", "berücksichtigt 1 m Abstand zum Lautsprecher",
          "calculation considers 1 m distance to speaker"},
         {ScrollBar1, nullptr, nullptr, "relativer Pegel des Tiefpasses", "relative level of low pass"},
-        {ScrollBar2, nullptr, nullptr, "relativer Pegel des Bandpasses", "relative level of Bandpass"},
-        {ScrollBar3, nullptr, nullptr, "relativer Pegel des Hochpasses", "relative level of Hochpass"},
+        {ScrollBar2, nullptr, nullptr, "relativer Pegel des Bandpasses", "relative level of band pass"},
+        {ScrollBar3, nullptr, nullptr, "relativer Pegel des Hochpasses", "relative level of high pass"},
         {ScrollBar4, nullptr, nullptr, "relative Position des TT-Lautsprechers", "relative position of woofer"},
         {ScrollBar5, nullptr, nullptr, "relative Position des MT-Lautsprechers", "relative position of midrange"},
         {ScrollBar6, nullptr, nullptr, "relative Position des HT-Lautsprechers", "relative position of tweeter"},
@@ -184,6 +199,17 @@ std::vector<frame::WindowText> Tweiche::captionTable() {
          "Gesamtsimulation als nächsten RC-Filter-Exportschritt anhängen anstatt neu",
          "append total simulation as next RC filter export step (otherwise new)"},
     };
+    // The hidden group's option boxes: the low pass's texts, "BP" and "HP" for the other sections.
+    static const char* const flagTexts[15][2] = {
+        {"TP-EQ:", "LP-EQ"}, {"TP-Dämpfung", "LP attenuation"}, {"TP-Impedanzkorr.", "LP impedance corr."},
+        {"TP: Impedanzverlauf", "LP speaker impedance resp."}, {"TP-LS-Frequenzgang", "LP speaker freq. resp."},
+        {"BP-EQ:", "BP-EQ"}, {"BP-Dämpfung", "BP attenuation"}, {"BP-Impedanzkorr.", "BP impedance corr."},
+        {"BP: Impedanzverlauf", "BP speaker impedance resp."}, {"BP-LS-Frequenzgang", "BP speaker freq. resp."},
+        {"HP-EQ:", "HP-EQ"}, {"HP-Dämpfung", "HP attenuation"}, {"HP-Impedanzkorr.", "HP impedance corr."},
+        {"HP: Impedanzverlauf", "HP speaker impedance resp."}, {"HP-LS-Frequenzgang", "HP speaker freq. resp."}};
+    const std::array<CheckBox*, 15> boxes = optionFlagBoxes();
+    for (std::size_t k = 0; k < 15; ++k) texts.push_back({boxes[k], flagTexts[k][0], flagTexts[k][1], nullptr, nullptr});
+    return texts;
 }
 
 void Tweiche::SetCaptionsGerman() {

@@ -304,7 +304,7 @@ HighPassSchematicOptions SectionWindow::schematicOptions() const {
 
 // ---- files ------------------------------------------------------------------------------
 
-void SectionWindow::writeConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+void SectionWindow::writeConfig(const std::string& fileName, int order, int preset, double z,
                                 const std::function<void(IniText&, const char*)>& windowKeys) {
     // The curve keys follow the parts as displayed.
     steps_.simulate();
@@ -319,7 +319,7 @@ void SectionWindow::writeConfig(const std::string& fileName, int order, int pres
                                          {c_.CheckBox2, "UsePad", "0"},    {c_.CheckBox3, "UseImpCor", "0"},
                                          {c_.CheckBox4, "UseLSZ", "0"},    {c_.CheckBox5, "UseLSSPL", "0"}};
         frame::writeKeys(options, t, section);
-        if (curve) writeCurveKeys(t, section, response_, everyPoint);
+        if (curve) writeCurveKeys(t, section, response_);
     });
 }
 
@@ -336,9 +336,9 @@ std::array<frame::KeyRow, 9> SectionWindow::ladderConfigKeys(const std::array<Ed
              {e[8], "impL", "0"}}};
 }
 
-void SectionWindow::writeLadderConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+void SectionWindow::writeLadderConfig(const std::string& fileName, int order, int preset, double z,
                                       std::span<const frame::KeyRow> keys) {
-    writeConfig(fileName, order, preset, z, everyPoint,
+    writeConfig(fileName, order, preset, z,
                 [keys](IniText& t, const char* section) { frame::writeKeys(keys, t, section); });
 }
 

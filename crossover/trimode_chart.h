@@ -28,7 +28,9 @@ enum class TrimodeChartMode {
     Sum,      ///< their power sum as one curve
 };
 
-/// Labels, grid, frame and the curves (blue). When the parts give no curve
+/// Labels, grid, frame, the curves (satellites' high pass blue, subwoofer's
+/// low pass black, their sum purple; each stops where it reaches the -30 dB
+/// floor) and their legend. When the parts give no curve
 /// (`trimodeChartDrawable`), only the reason in the middle of the plot.
 void drawTrimodeChart(platform::Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
                       const frame::ChartMargins& margins, const TrimodeInputs& in, const TrimodeParts& parts,

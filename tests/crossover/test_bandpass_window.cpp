@@ -205,8 +205,26 @@ TEST_F(BandPassTest, TheSettingsSectionIsRestoredByItsRules) {
         EXPECT_EQ(w.Edit2->text(), c.fu);
         EXPECT_EQ(w.Edit3->text(), c.fo);
         EXPECT_EQ(w.ComboBox1->itemIndex(), c.item);
+        EXPECT_EQ(w.Edit4->text(), "0,5") << "the stored parts replace the designed ones";
+        EXPECT_EQ(w.Edit5->text(), "12");
+        EXPECT_EQ(w.Design.parts.L1, 0.5) << "and are the parts simulated";
         EXPECT_EQ(w.Edit11->text(), "0") << "L3 comes from the part calculation";
     }
+}
+
+TEST_F(BandPassTest, PartsTypedByHandSurviveARestart) {
+    settings("[Options]\r\nSaveFilter=1\r\n");
+    {
+        TBP& w = open();
+        w.Edit4->userSetText("0,47");
+        w.Edit7->userSetText("6,8");
+        w.close();
+    }
+    platform::application().clear();
+    TBP& w = open();
+    EXPECT_EQ(w.Edit4->text(), "0,47");
+    EXPECT_EQ(w.Edit7->text(), "6,8");
+    EXPECT_EQ(w.Design.parts.C2, 6.8);
 }
 
 TEST_F(BandPassTest, ClosingWritesTheSectionOnlyWithSaveFilter) {

@@ -80,10 +80,11 @@ TEST_F(HighPassTest, PartsTypedDecideTheOrderAndTheSlope) {
 
 TEST_F(HighPassTest, SteppersWriteTheirTexts) {
     THP& w = open();
-    const std::string mark(1, IniFile::floatDecimalMark());
-    w.Edit3->userSetText("6,8");
+    // The German window keeps its comma (the settings files their '.').
+    const std::string mark = ",";
+    EXPECT_EQ(w.Edit3->text(), "7,03");
     w.UpDown1->userStep(UpDownButton::Up);
-    EXPECT_EQ(w.Edit3->text(), "7" + mark + "50");
+    EXPECT_EQ(w.Edit3->text(), "7,50");
     w.Edit3->userSetText("1000");
     w.UpDown1->userStep(UpDownButton::Up);
     EXPECT_EQ(w.Edit3->text(), "1000" + mark + "00");

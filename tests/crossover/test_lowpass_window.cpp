@@ -72,7 +72,7 @@ TEST_F(LowPassTest, SteppersWriteTheirTexts) {
     EXPECT_EQ(w.Edit4->text(), "3,60");
     w.Edit4->userSetText("3,3");
     w.UpDown4->userStep(UpDownButton::Up);
-    EXPECT_EQ(w.Edit6->text(), std::string("3") + IniFile::floatDecimalMark() + "600");
+    EXPECT_EQ(w.Edit6->text(), "3,600");
     w.Edit2->userSetText("10");
     w.UpDown5->userStep(UpDownButton::Down);
     EXPECT_EQ(w.Edit2->text(), "10");

@@ -239,8 +239,11 @@ TEST_F(TrimodeChart, SingleModeDrawsBothBranchesOnTheLabelledScale) {
     };
     EXPECT_EQ(yAt(high, x100), 282 + 22);
     EXPECT_EQ(yAt(low, x100), 282 + 28);
-    // 20 kHz at 0.99 of the width; the low pass on the bottom line.
-    EXPECT_EQ(low.back(), (platform::Point{760, 497}));
+    // The low pass reaches the -30 dB floor at about 5.7 kHz and stops on the
+    // bottom line there instead of running along it to 20 kHz.
+    EXPECT_EQ(low.back(), (platform::Point{467, 497}));
+    EXPECT_EQ(high.back().x, 760) << "20 kHz at 0.99 of the width";
+    EXPECT_EQ(d.curves[1]->pen.color, platform::colors::Black) << "the subwoofer in its own colour";
 }
 
 TEST_F(TrimodeChart, SumModeDrawsOneCurve) {
