@@ -297,7 +297,8 @@ void THP::CalcHighPassComponents() {
     Edit1->setColor(impedanceColour(z));
     Edit2->setColor(cutFrequencyColour(f));
     HighPassParts parts = Design.parts;
-    if (z > 1e-11 && f >= 10 && f <= 20000 && Design.Le >= 0) {
+    if (z > 1e-11 && withinRule(kImpedanceRange, z) && f >= 10 && f <= 20000 && Design.Le >= 0 &&
+        Design.Le < kLeLimit) {
         if (HighPassFirstActivation) ComboBox1->setItemIndex(kHighPassDefaultRow);
         const int row = ComboBox1->itemIndex();
         if (row >= 0) parts = highPassPartsFor(row, z, f);

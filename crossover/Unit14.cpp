@@ -187,12 +187,7 @@ void TBP::applyListTexts(bool english) {
     ComboBox2->setItems(english ? std::vector<std::string>{"export to RAM", "export to file"}
                                 : std::vector<std::string>{"Export in RAM", "Export in Datei"});
     ComboBox2->setItemIndex(-1);
-    std::vector<std::string> imports;
-    for (int k = 1; k <= 3; ++k) imports.push_back((english ? "imp.measmt. " : "Imp.gang ") + std::to_string(k));
-    for (int k = 1; k <= 3; ++k) imports.push_back((english ? "freq.measmt. " : "Freq.gang ") + std::to_string(k));
-    for (int k = 1; k <= 6; ++k)
-        imports.push_back((english ? "box simulation " : "Box-Simulation ") + std::to_string(k));
-    ComboBox3->setItems(imports);
+    ComboBox3->setItems(importListItems(english));
     ComboBox3->setItemIndex(-1);
     ComboBox3->setText(english ? "import" : "Import");
 }
@@ -365,7 +360,7 @@ void TBP::ComboBox3Change(Control&) {
         Section.afterImport(imported, true);
     } else {
         const bool imported = importBoxSimulation(branch, item - 5, Curves.response) == ImportOutcome::Imported;
-        if (!imported) frame::tell("not enough data", "keine oder zu wenig Daten");
+        if (!imported) frame::tell(emptySlotMessage(item, true), emptySlotMessage(item, false));
         // A box simulation replaces the response: the box is always unticked first.
         CheckBox5->setChecked(false);
         Section.afterImport(imported, true);

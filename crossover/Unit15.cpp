@@ -303,7 +303,8 @@ void TTP::CalcLowPassComponents() {
     Edit1->setColor(impedanceColour(z));
     Edit2->setColor(cutFrequencyColour(f));
     LowPassParts parts = Design.parts;
-    if (z <= 1e-11 || f < 10 || f > 20000 || Design.Le < 0) {
+    if (z <= 1e-11 || !withinRule(kImpedanceRange, z) || f < 10 || f > 20000 || Design.Le < 0 ||
+        Design.Le >= kLeLimit) {
         parts = {};
     } else {
         if (FirstActivation) ComboBox1->setItemIndex(kLowPassDefaultRow);

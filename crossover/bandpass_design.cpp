@@ -32,7 +32,8 @@ const std::array<BandPassCharacteristic, kBandPassCharacteristicCount>& BandPass
 }
 
 bool bandPassInputsValid(double z, double fu, double fo, double le) {
-    return z > kTiny && inBand(fu) && inBand(fo) && fu < fo && le >= 0;
+    return z > kTiny && withinRule(kImpedanceRange, z) && inBand(fu) && inBand(fo) && fu < fo && le >= 0 &&
+           le < kLeLimit;
 }
 
 BandPassParts bandPassPartsFor(int item, double z, double fu, double fo, double le) {
@@ -96,6 +97,13 @@ BandPassParts bandPassPartsFor(int item, double z, double fu, double fo, double 
 
 int recognizeBandPassOrder(const BandPassDesign& d, BandPassCircuit circuit) {
     const BandPassParts& p = d.parts;
+    // A value beyond its range is no design: it would simulate to INF or NAN.
+    if (!(withinRule(kImpedanceRange, d.Z) && d.Le < kLeLimit && withinRule(kFirstCoilRange, p.L1) &&
+          withinRule(kFirstCapacitorRange, p.C1) && withinRule(kCoilRange, p.L2) && withinRule(kCapacitorRange, p.C2) &&
+          withinRule(kCoilRange, p.L3) && withinRule(kCapacitorRange, p.C3) &&
+          withinRule(kCoilResistanceRange, d.L1R) && withinRule(kCoilResistanceRange, d.L2R) &&
+          withinRule(kCoilResistanceRange, d.L3R)))
+        return 0;
     if (!(d.Z > kTiny && d.Le >= 0 && present(p.L1) && d.L1R >= 0 && present(p.C1) && d.L2R >= 0 && d.L3R >= 0))
         return 0;
     if (IsZero(p.L2) && IsZero(p.C2) && IsZero(p.L3) && IsZero(p.C3)) return 2;
@@ -139,7 +147,7 @@ BandPassInputColours bandPassInputColours(double z, double fu, double fo, double
 }
 
 Color bandPassLeColour(double le) {
-    if (le < 0) return colors::Red;
+    if (le < 0 || le >= kLeLimit) return colors::Red;
     // The order recognition only doubts what the input colour refuses.
     return le < kLeRange.valid.hi ? colors::Window : colors::Yellow;
 }

@@ -201,6 +201,10 @@ void SectionWindow::SpeedButton7Click(Control&) {
         return;
     }
     steps_.publish();
+    // An invalid design only clears the branch's marks: the user must not believe it went over.
+    if (!sectionPublished(branch_))
+        frame::tell("No valid design: nothing passed to the total crossover (check the fields marked red)",
+                    "Kein gültiger Entwurf: nichts an die Gesamtweiche übergeben (rot markierte Felder prüfen)");
 }
 
 // ---- steps of the window's own handlers ---------------------------------------------------
@@ -284,6 +288,11 @@ void SectionWindow::afterImport(bool imported, bool response) {
     CheckBox* box = response ? c_.CheckBox5 : c_.CheckBox4;
     if (!imported) box->setChecked(false);
     box->setEnabled(imported);
+    // A failed choice does not stay in the list as if its curve were in use.
+    if (!imported) {
+        c_.ComboBox3->setItemIndex(-1);
+        c_.ComboBox3->setText(isEnglish() ? "import" : "Import");
+    }
     form_.repaint();
 }
 

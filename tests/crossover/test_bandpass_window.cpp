@@ -257,10 +257,10 @@ TEST_F(BandPassTest, ClosingWritesTheSectionOnlyWithSaveFilter) {
 
 TEST_F(BandPassTest, ImportsFillTheBandPassCurves) {
     TBP& w = open();
-    EXPECT_EQ(w.ComboBox3->items()[0], "Imp.gang 1");
-    EXPECT_EQ(w.ComboBox3->items()[5], "Freq.gang 3");
+    EXPECT_EQ(w.ComboBox3->items()[0], "Impedanz 1 (#1)") << "the slots as the other section windows name them";
+    EXPECT_EQ(w.ComboBox3->items()[5], "Frequenzgang 3 (#6)");
     w.ComboBox3->userChoose(8);   // box simulation 3, empty
-    EXPECT_EQ(messages(), std::vector<std::string>{"keine oder zu wenig Daten"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Box-Simulation 3 enthält keine Simulation: zuerst eine aus einem Boxfenster exportieren (dessen Exportliste)"});
     EXPECT_FALSE(w.CheckBox5->enabled());
 
     TMeasurementSlot& z = MeasurementSlots[1];

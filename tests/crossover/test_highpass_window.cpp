@@ -117,7 +117,7 @@ TEST_F(HighPassTest, TheDriverButtonsTakeZAndLe) {
 TEST_F(HighPassTest, ImportsFillTheCurvesOrSayThereIsNoData) {
     THP& w = open();
     w.ComboBox3->userChoose(8);   // box simulation 3, empty
-    EXPECT_EQ(messages(), std::vector<std::string>{"keine oder zu wenig Daten"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Box-Simulation 3 enthält keine Simulation: zuerst eine aus einem Boxfenster exportieren (dessen Exportliste)"});
     EXPECT_FALSE(w.CheckBox5->enabled());
 
     TMeasurementSlot& z = MeasurementSlots[1];

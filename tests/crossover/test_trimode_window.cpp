@@ -75,9 +75,9 @@ TEST_F(TrimodeWindow, AnInputOutOfRangeClearsThePartsItDesignsTheResultsAndTheCh
         {&TTri::Edit3, "0", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
         {&TTri::Edit3, "20", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
         {&TTri::Edit3, "99999", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
-        {&TTri::Edit3, "9" + std::string(308, '9'), true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
+        {&TTri::Edit3, std::string(308, '9'), true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
         {&TTri::Edit1, "0,5", true, false, "Impedanz des Subwoofers: gültig 1 bis 100 Ohm"},
-        {&TTri::Edit1, "9" + std::string(308, '9'), true, false, "Impedanz des Subwoofers: gültig 1 bis 100 Ohm"},
+        {&TTri::Edit1, std::string(308, '9'), true, false, "Impedanz des Subwoofers: gültig 1 bis 100 Ohm"},
         {&TTri::Edit2, "vier", false, true, "Impedanz der Satelliten: gültig 1 bis 100 Ohm"},
     };
     TTri& w = open();
