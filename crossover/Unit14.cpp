@@ -111,7 +111,7 @@ void TBP::createControls() {
         u->setMax(32767);
         u->setWrap(true);
     }
-    Label7 = label(nullptr, "Label7", 436, 107, "Le (µH) :");
+    Label7 = label(nullptr, "Label7", 436, 107, "Le (µH)");
     Edit8 = edit(nullptr, "Edit8", 498, 104, 56, "0");
     Button5 = make<Button>(nullptr, "Button5");
     Button5->setBounds(556, 104, 20, 21);
@@ -138,7 +138,7 @@ void TBP::createControls() {
                                 {132, 92, "Imp.Korr."},
                                 {226, 106, "LS-Imp.gang"},
                                 {334, 120, "LS-Frequ.gang"},
-                                {470, 40, "°"}}},
+                                {470, 70, "Phase °"}}},
                               nullptr);
     Section.createButtonRow();
     Section.createSchematic(660, 8, 370, 90, 656, 4, 376, 124, drawBandPassPicture);
@@ -154,8 +154,9 @@ std::vector<frame::WindowText> TBP::captionTable() {
         {Label3, "obere Frequenz fgo", "upper cut freq. fu", nullptr, nullptr},
         {GroupBox1, "Simulation", "simulation", nullptr, nullptr},
         {CheckBox3, "Imp.Korr.", "imp.corr.", nullptr, nullptr},
-        {CheckBox4, "LS-Imp.gang", "LS imp.resp.", nullptr, nullptr},
-        {CheckBox5, "LS-Frequ.gang", "LS freq.resp.", nullptr, nullptr},
+        {CheckBox6, "Phase °", "phase °", nullptr, nullptr},
+        {CheckBox4, "LS-Imp.gang", "spkr imp.", nullptr, nullptr},
+        {CheckBox5, "LS-Frequ.gang", "spkr resp.", nullptr, nullptr},
         {GroupBox2, "BP 4.Ordnung", "BP 4th order", "Beschaltung", "circuit"},
         {RadioButton1, "SK", "SR", "Saug- und Sperrkreis L1 C1 L2 C2", "suction and rejection circuits L1 C1 L2 C2"},
         {RadioButton2, "TPHP", "LPHP", "Tiefpass mit nachfolgendem Hochpass L1 C1 C2 L2",
@@ -164,12 +165,12 @@ std::vector<frame::WindowText> TBP::captionTable() {
          "high pass with adjacent low pass C1 L1 L2 C2"},
         {Label24, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte jedes Filterzweigs aus Simulationsergebnis zu errechnen",
          "attempt to calculate resonance frequency and quality of each filter part from simulation result"},
-        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown4, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown5, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown6, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown7, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown8, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
+        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown4, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown5, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown6, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown7, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown8, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
     });
     return texts;
 }
@@ -377,7 +378,7 @@ void TBP::Button5Click(Control&) { Edit8->setText(localized(CurrentDriver.Le, 0)
 void TBP::setDriverHints() {
     const double z = NominalImpedance(CurrentDriver.Re);
     Button2->setHint("TSP: " + localized(z, z <= 0.1 ? 1 : 0) + " Ohm");
-    Button5->setHint("TSP: " + localized(CurrentDriver.Le, 0) + " uH");
+    Button5->setHint("TSP: " + localized(CurrentDriver.Le, 0) + " µH");
 }
 
 // ---- the section's routines ---------------------------------------------------------
@@ -421,7 +422,10 @@ void TBP::ShowBandPassSlope() {
     Edit8->setColor(bandPassLeColour(Design.Le));
     BandPassOrder = recognizeBandPassOrder(Design, circuit());
     const bool ticked = CheckBox1->checked() || CheckBox2->checked() || CheckBox3->checked() || CheckBox4->checked();
-    Label17->setCaption(bandPassQualityText(Design, BandPassOrder, ticked, isEnglish()));
+    // The flank slope first, as the low and high pass show theirs.
+    const std::string quality = bandPassQualityText(Design, BandPassOrder, ticked, isEnglish());
+    const std::string slope = bandPassSlopeText(BandPassOrder, isEnglish());
+    Label17->setCaption(slope.empty() ? quality : quality == "-" ? slope : slope + ", " + quality);
 }
 
 void TBP::SimulateBandPass() {

@@ -57,6 +57,7 @@ void Tweiche::createControls() {
     Button1->setBounds(281, 12, 14, 14);
     Button1->setCaption("-");
     Button1->setCancel(true);
+    Button1->setVisible(false);   // Esc still closes, as in the box windows
 
     // The options of all sections beside the buttons.
     CheckBox10 = checkBox(nullptr, "CheckBox10", 300, 4, 126, "Einfluss von Abstand");
@@ -149,9 +150,10 @@ void Tweiche::createButtons() {
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Undo},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton7, "SpeedButton7", Glyph::Save},  {&SpeedButton8, "SpeedButton8", Glyph::Right},
+        {&SpeedButton5, "SpeedButton5", Glyph::Undo},  {&SpeedButton7, "SpeedButton7", Glyph::Save},
+        {&SpeedButton6, "SpeedButton6", Glyph::Open},  {&SpeedButton8, "SpeedButton8", Glyph::Right},
     };
+    // Save before open, as in the box and section windows.
     buttonRow(row, 8, 4);
     SpeedButton8->setEnabled(false);
 }
@@ -175,6 +177,8 @@ std::vector<frame::WindowText> Tweiche::captionTable() {
          "load configuration or import filter result"},
         {SpeedButton7, nullptr, nullptr, "Konfiguration speichern oder Ergebnis in Datei exportieren",
          "save configuration or export result to file"},
+        {SpeedButton8, nullptr, nullptr, "Gesamtkurve als nächsten Schritt der Filterkette anhängen (nicht verfügbar)",
+         "append the total as the filter chain's next step (not available)"},
         {CheckBox1, "Tiefpass", "low pass", nullptr, nullptr},
         {CheckBox2, "Bandpass", "band pass", nullptr, nullptr},
         {CheckBox3, "Hochpass", "high pass", nullptr, nullptr},

@@ -112,6 +112,35 @@ int recognizeBandPassOrder(const BandPassDesign& d, BandPassCircuit circuit) {
     return 0;
 }
 
+std::string bandPassSlopeText(int order, bool english) {
+    int db = 0;
+    if (order == 2) db = 6;
+    if (order >= 41 && order <= 43) db = 12;
+    if (order == 6) db = 18;
+    if (db == 0) return "";
+    return "2 x " + std::to_string(db) + (english ? "dB/octave" : "dB/Oktave");
+}
+
+std::string bandPassInputReason(double z, double fu, double fo, double le, bool english) {
+    if (inBand(fu) && inBand(fo) && !(fu < fo))
+        return english ? "the lower cut frequency must lie below the upper one"
+                       : "die untere Frequenz muss unter der oberen liegen";
+    const struct {
+        const frame::RangeRule* rule;
+        double value;
+        const char* german;
+        const char* english;
+    } fields[] = {{&kImpedanceRange, z, "Impedanz Z", "impedance Z"},
+                  {&kLowerCutRange, fu, "untere Frequenz", "lower cut frequency"},
+                  {&kUpperCutRange, fo, "obere Frequenz", "upper cut frequency"}};
+    for (const auto& f : fields)
+        if (!f.rule->contains(f.value)) return std::string(english ? f.english : f.german) + ": " + f.rule->text(english);
+    if (!(le >= 0 && le < kLeLimit))
+        return std::string("Le: ") + (english ? "valid from 0 below " : "gültig ab 0 unter ") + std::to_string(int(kLeLimit)) +
+               " µH";
+    return "";
+}
+
 std::string bandPassQualityText(const BandPassDesign& d, int order, bool optionsTicked, bool english) {
     const BandPassParts& p = d.parts;
     auto number = [english](double x) {

@@ -100,8 +100,9 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
     texts.add(canvas, x0 - 5 + roundInt(0.9 * w), labelY, "10k", 1);
     const char* levelLabels[5] = {"10dB/180°", "0dB/90°", "-10dB/0°", "-20dB/-90°", "-30dB/-180°"};
     const int levelOffsets[5] = {0, roundInt(h / 4.0), roundInt(h / 2.0), roundInt(3 * h / 4.0), h};
-    // The top label first: a marker text moves clear of it rather than under it.
-    for (int k = 0; k < 5; ++k) texts.add(canvas, margins.textSide, t - 5 + levelOffsets[k], levelLabels[k], 1);
+    // The top label stays on the top edge (moved, it would go under the options above the chart).
+    for (int k = 1; k < 5; ++k) texts.add(canvas, margins.textSide, t - 5 + levelOffsets[k], levelLabels[k], 1);
+    const Rect topLabel = frame::textBackgroundRect(canvas, margins.textSide, t - 5, levelLabels[0], 1);
 
     // The curves of the last run between 10 Hz and 20 kHz.
     const int first = std::max(response.start, FrequencyToIndex(10));
@@ -178,9 +179,20 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
     canvas.pen = frame::chartCurvePen(colors::Blue);
     phaseLine.draw(canvas);
     canvas.clearClipRect();
-    if (markerAt) texts.add(canvas, markerAt->x, markerAt->y, "-3dB @ " + formatFixed(std::round(markerAt->f), 0) + " Hz");
+    if (markerAt) {
+        const std::string text = "-3dB @ " + formatFixed(std::round(markerAt->f), 0) + " Hz";
+        // Beside the top label rather than under it.
+        const Rect box = frame::textBackgroundRect(canvas, markerAt->x, markerAt->y, text);
+        const bool underLabel = box.left < topLabel.right && topLabel.left < box.right && box.top < topLabel.bottom &&
+                                topLabel.top < box.bottom;
+        int x = underLabel ? topLabel.right + 2 : markerAt->x;
+        // Near the right edge the text stands left of its line, inside the window.
+        if (x + (box.right - box.left) > x0 + w) x = markerAt->x - (box.right - box.left) - 2;
+        texts.add(canvas, x, markerAt->y, text);
+    }
     texts.draw(canvas);
     canvas.font.color = colors::Black;
+    frame::textOnBackground(canvas, margins.textSide, t - 5 + levelOffsets[0], levelLabels[0], 1);
     canvas.pen = Pen{};
     return marker;
 }

@@ -1,5 +1,7 @@
 #include "crossover/section_schematic.h"
 
+#include "core/settings.h"
+
 namespace crossover {
 
 using namespace platform;
@@ -64,7 +66,7 @@ void speaker(Canvas& c, int x, int top, int bottom) {
     c.polygon({{x + 17, mid - 8}, {x + 27, mid - 16}, {x + 27, mid + 17}, {x + 17, mid + 9}});
     wire(c, x + 10, mid + 9, x + 10, bottom);
     wire(c, x + 10, bottom, x, bottom);
-    c.textOut(x + 30, mid - 6, "LS");
+    c.textOut(x + 30, mid - 6, isEnglish() ? "SPK" : "LS");
 }
 
 }  // namespace

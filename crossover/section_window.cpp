@@ -122,7 +122,7 @@ void SectionWindow::createLadderOptionsAndSchematic(void (*drawPicture)(Canvas&,
                         {128, 92, "Imp.Korr"},
                         {222, 110, "LS Imp.gang"},
                         {334, 120, "LS-Frequ.gang"},
-                        {470, 40, "°"}}},
+                        {470, 70, "Phase °"}}},
                       "Simulation");
     createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawPicture);
 }
@@ -131,8 +131,9 @@ std::vector<frame::WindowText> SectionWindow::ladderTexts(Label* estimate) const
     std::vector<frame::WindowText> texts = buttonTexts();
     texts.insert(texts.end(), {
         {c_.CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
-        {c_.CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
-        {c_.CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
+        {c_.CheckBox4, "LS Imp.gang", "spkr imp.", nullptr, nullptr},
+        {c_.CheckBox5, "LS-Frequ.gang", "spkr resp.", nullptr, nullptr},
+        {c_.CheckBox6, "Phase °", "phase °", nullptr, nullptr},
         {estimate, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
          "attempt to calculate resonance frequency and quality from simulation result"},
     });
