@@ -276,7 +276,9 @@ void THP::Button3Click(Control&) {
 void THP::setDriverHints() {
     const double z = NominalImpedance(CurrentDriver.Re);
     Button2->setHint("TSP: " + localFixed(z, z <= 0.1 ? 1 : 0) + " Ohm");
-    Button3->setHint("TSP: " + localFixed(CurrentDriver.Re, 2) + " Ohm / " + localFixed(CurrentDriver.Le, 0) + " µH");
+    // This button sets the design impedance too: the hint says so.
+    Button3->setHint("TSP: Z := Re = " + localFixed(CurrentDriver.Re, 2) + " Ohm, Le := " + localFixed(CurrentDriver.Le, 0) +
+                     " µH");
 }
 
 void THP::ComboBox3Change(Control&) {

@@ -149,7 +149,7 @@ void TBP::createControls() {
 std::vector<frame::WindowText> TBP::captionTable() {
     std::vector<frame::WindowText> texts = Section.buttonTexts();
     texts.insert(texts.end(), {
-        {Label1, "Impedanz  Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
+        {Label1, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
         {Label2, "untere Frequenz fgu", "lower cut freq. fl", nullptr, nullptr},
         {Label3, "obere Frequenz fgo", "upper cut freq. fu", nullptr, nullptr},
         {GroupBox1, "Simulation", "simulation", nullptr, nullptr},

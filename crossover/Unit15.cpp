@@ -283,7 +283,9 @@ void TTP::Button5Click(Control&) {
 void TTP::setDriverHints() {
     const double z = NominalImpedance(CurrentDriver.Re);
     Button2->setHint("TSP: " + localFixed(z, z <= 0.1 ? 1 : 0) + " Ohm");
-    Button5->setHint("TSP: " + localFixed(CurrentDriver.Re, 2) + " Ohm / " + localFixed(CurrentDriver.Le, 0) + " µH");
+    // This button sets the design impedance too: the hint says so.
+    Button5->setHint("TSP: Z := Re = " + localFixed(CurrentDriver.Re, 2) + " Ohm, Le := " + localFixed(CurrentDriver.Le, 0) +
+                     " µH");
 }
 
 void TTP::ComboBox3Change(Control&) {

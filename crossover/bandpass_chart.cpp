@@ -41,15 +41,8 @@ BandPassMarkers drawBandPassChart(Canvas& canvas, const frame::ChartFrame& plot,
     canvas.brush.style = BrushStyle::Clear;
     canvas.font.color = colors::Black;
 
-    const char* levelLabels[5] = {"+10dB/180°", "0dB/90°", "-10dB/0°", "-20dB/-90°", "-30dB/-180°"};
-    const int levelY[5] = {t + 8, t - 13 + roundInt(h * 0.25), t - 13 + roundInt(h * 0.5),
-                           t - 13 + roundInt(h * 0.75), b - 13};
-    for (int k = 0; k < 5; ++k) canvas.textOut(margins.textSide, levelY[k], levelLabels[k]);
-    const int labelY = clientHeight - margins.text;
-    canvas.textOut(x0 - 5, labelY, "10Hz");
-    canvas.textOut(x0 - 5 + roundInt(0.3 * w), labelY, "100");
-    canvas.textOut(x0 - 5 + roundInt(0.605 * w), labelY, "1k");
-    canvas.textOut(x0 - 5 + roundInt(0.9 * w), labelY, "10k");
+    // The labels of the low and high pass, left of the frame and below it.
+    drawSectionAxisLabels(canvas, plot, clientHeight, margins, showPhase);
 
     canvas.pen = frame::chartGridPen();
     for (int k = 1; k <= 3; ++k) {
@@ -118,7 +111,7 @@ BandPassMarkers drawBandPassChart(Canvas& canvas, const frame::ChartFrame& plot,
     canvas.clearClipRect();
     frame::ChartTexts texts;
     canvas.font.color = colors::Black;
-    for (const Placed& m : placed) texts.add(canvas, m.x, t + 2, m.text);
+    for (const Placed& m : placed) texts.add(canvas, m.x, t + 4, m.text);   // clear of the top line
     texts.draw(canvas);
     canvas.pen = Pen{};
     return found;

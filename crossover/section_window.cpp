@@ -134,8 +134,9 @@ std::vector<frame::WindowText> SectionWindow::ladderTexts(Label* estimate) const
         {c_.CheckBox4, "LS Imp.gang", "spkr imp.", nullptr, nullptr},
         {c_.CheckBox5, "LS-Frequ.gang", "spkr resp.", nullptr, nullptr},
         {c_.CheckBox6, "Phase °", "phase °", nullptr, nullptr},
-        {estimate, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
-         "attempt to calculate resonance frequency and quality from simulation result"},
+        {estimate, nullptr, nullptr,
+         "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen (nur ohne Simulationsoptionen)",
+         "attempt to calculate resonance frequency and quality from simulation result (only without options)"},
     });
     return texts;
 }

@@ -46,7 +46,7 @@ TEST_F(BandPassTest, TheFirstActivationDesignsAFourthOrderButterworth) {
     EXPECT_EQ(w.Label24->caption().substr(0, 19), "Sim: QHP=0,71(@853H");
     EXPECT_NE(w.Label24->caption().find("QTP=0,71"), std::string::npos);
     EXPECT_EQ(w.caption(), "Bandpass ");
-    EXPECT_EQ(w.Label1->caption(), "Impedanz  Z (Ohm)");
+    EXPECT_EQ(w.Label1->caption(), "Impedanz Z (Ohm)");
     EXPECT_EQ(w.RadioButton2->caption(), "TPHP");
     EXPECT_NEAR(w.Markers.lower, 853, 3);
     EXPECT_NEAR(w.Markers.upper, 5860, 40);

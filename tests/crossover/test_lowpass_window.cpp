@@ -91,7 +91,7 @@ TEST_F(LowPassTest, TheDriverButtonsTakeZAndLe) {
     EXPECT_EQ(w.Edit1->text(), "6,00");
     EXPECT_EQ(w.Edit9->text(), "500");
     EXPECT_EQ(w.Design.Le, 500);
-    EXPECT_EQ(w.Button5->hint(), "TSP: 6,00 Ohm / 500 µH");
+    EXPECT_EQ(w.Button5->hint(), "TSP: Z := Re = 6,00 Ohm, Le := 500 µH");
 }
 
 TEST_F(LowPassTest, ImportsFillTheCurvesOrSayThereIsNoData) {
