@@ -1,6 +1,7 @@
 #include "crossover/Unit28_weiche.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/arithmetic.h"
@@ -236,6 +237,8 @@ void Tweiche::connectHandlers() {
     OnPaint = handler(this, &Tweiche::FormPaint);
     OnResize = handler(this, &Tweiche::FormResize);
     OnMouseMove = handler(this, &Tweiche::FormMouseMove);
+    OnMouseWheelUp = handler(this, &Tweiche::FormMouseWheelUp);
+    OnMouseWheelDown = handler(this, &Tweiche::FormMouseWheelDown);
     // Close, cancel, print and help as every window has them; update, the
     // range reset, open and save are the window's own.
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
@@ -327,6 +330,37 @@ void Tweiche::dbmaxBarChange(Control&) {
 }
 
 void Tweiche::SpeedButton2Click(Control&) { refreshAndRecompute(); }
+
+namespace {
+
+/// The level axis after a wheel notch at the level `at` (dB): the height
+/// halved (zoom in) or doubled, the top moved so that `at` stays under the
+/// pointer, both within the bars' limits.
+std::pair<int, int> zoomedLevelAxis(int dbmax, int dbbreite, double at, bool zoomIn) {
+    const int breite = std::clamp(zoomIn ? dbbreite / 2 : dbbreite * 2, 6, 50);
+    const double share = dbbreite > 0 ? (dbmax - at) / dbbreite : 0.5;
+    const int top = std::clamp(int(std::lround(at + share * breite)), -40, 20);
+    return {top, breite};
+}
+
+}  // namespace
+
+void Tweiche::FormMouseWheelUp(Control&, ShiftState, int x, int y) {
+    if (!totalReadoutArea(Chart, x, y) || Chart.pixelsPerDb <= 0) return;
+    const double at = Range.dbmax - (y - Chart.top) / Chart.pixelsPerDb;
+    const auto [top, breite] = zoomedLevelAxis(Range.dbmax, Range.dbbreite, at, true);
+    // Through the range bars, whose handlers recompute.
+    dbbreiteBar->setPosition(breite);
+    dbmaxBar->setPosition(top);
+}
+
+void Tweiche::FormMouseWheelDown(Control&, ShiftState, int x, int y) {
+    if (!totalReadoutArea(Chart, x, y) || Chart.pixelsPerDb <= 0) return;
+    const double at = Range.dbmax - (y - Chart.top) / Chart.pixelsPerDb;
+    const auto [top, breite] = zoomedLevelAxis(Range.dbmax, Range.dbbreite, at, false);
+    dbbreiteBar->setPosition(breite);
+    dbmaxBar->setPosition(top);
+}
 
 void Tweiche::SpeedButton5Click(Control&) {
     for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6})

@@ -102,6 +102,11 @@ public:
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    /// The wheel over the chart zooms the level axis about the level under the
+    /// pointer (up: half the height, down: twice, within the range bars' limits);
+    /// the range reset restores it.
+    void FormMouseWheelUp(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    void FormMouseWheelDown(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void fminBarChange(platform::Control& sender);    ///< also fbreiteBar's
     void dbmaxBarChange(platform::Control& sender);   ///< also dbbreiteBar's
     void SpeedButton2Click(platform::Control& sender);

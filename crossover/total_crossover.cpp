@@ -261,6 +261,7 @@ void drawTotalCrossoverChart(Canvas& canvas, const TotalChartGeometry& g, const 
         canvas.lineTo(cw - side, y);
         std::string label = std::to_string(level);
         if (label.size() < 2) label = " " + label;
+        if (level == 0) label = "0dB";   // the unit on the axis, as the box windows write it
         canvas.textOut(g.margins.textSide, y - 5, label);
     }
 
@@ -284,13 +285,17 @@ void drawTotalCrossoverChart(Canvas& canvas, const TotalChartGeometry& g, const 
     const int mode = frequencyGridMode(r.fmin, r.fbreite);
     canvas.pen = gridPen;
     canvas.font.color = c.xover ? c.gridColour() : colors::Black;
+    bool labelled = false;
     for (int f = std::max(r.fmin, 10); f <= r.fmin + r.fbreite && f <= 20000; ++f) {
         const int spacing = frequencyGridSpacing(f, mode);
         if (spacing <= 0 || f % spacing != 0) continue;
         const int xf = g.x(f);
         canvas.moveTo(xf, t);
         canvas.lineTo(xf, g.bottom());
-        if (frequencyGridLabelled(f, r.fbreite)) canvas.textOut(xf - 8, ch - g.margins.text, frequencyGridLabel(f));
+        if (!frequencyGridLabelled(f, r.fbreite)) continue;
+        // The unit on the axis: with the first label, as the box windows write "20Hz".
+        canvas.textOut(xf - 8, ch - g.margins.text, frequencyGridLabel(f) + (labelled ? "" : "Hz"));
+        labelled = true;
     }
 
     // The curves, each one polyline; points on the pixel of the one before add nothing.

@@ -241,4 +241,22 @@ TEST_F(TotalWindow, TheHiddenRealGroupHoldsItsFifteenDisabledOptionBoxes) {
     for (const Box& b : boxes) EXPECT_EQ(w.findControl(b.name)->caption(), b.english) << b.name;
 }
 
+TEST_F(TotalWindow, TheWheelZoomsTheLevelAxisAndTheRangeResetRestoresIt) {
+    make();
+    publish(0, 10, 3690, -1);
+    Tweiche& w = show();
+    EXPECT_EQ(w.LabelBereich->caption(), "10...20000 Hz, -40...10 dB");
+    const int y0dB = w.Chart.yLevel(0);
+    w.userMouseWheel(false, {}, 400, y0dB);   // up: zoom in about 0 dB
+    EXPECT_EQ(w.LabelBereich->caption(), "10...20000 Hz, -20...5 dB") << "0 dB stays under the pointer";
+    w.userMouseWheel(false, {}, 400, w.Chart.yLevel(0));
+    w.userMouseWheel(false, {}, 400, w.Chart.yLevel(0));
+    EXPECT_EQ(w.LabelBereich->caption(), "10...20000 Hz, -5...1 dB") << "down to 6 dB: a ripple of 1 dB reads";
+    w.userMouseWheel(true, {}, 400, w.Chart.yLevel(0));
+    EXPECT_EQ(w.Range.dbbreite, 12);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(w.Range.dbmax, 10) << "the reset restores the level axis";
+    EXPECT_EQ(w.Range.dbbreite, 50);
+}
+
 }  // namespace
