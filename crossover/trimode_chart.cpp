@@ -75,7 +75,8 @@ void drawLegend(Canvas& canvas, const frame::ChartFrame& plot, TrimodeChartMode 
 frame::ChartFrame trimodeChartFrame(int clientWidth, int clientHeight, int upDownBottom,
                                     const frame::ChartMargins& margins) {
     frame::ChartFrame f;
-    f.left = margins.side;
+    // Room for the level labels left of the frame, where no curve runs.
+    f.left = margins.side + kTrimodeLabelRoom;
     f.right = clientWidth - margins.side;
     f.top = std::max(210, upDownBottom + 10);
     f.bottom = clientHeight - margins.bottom;
@@ -118,12 +119,11 @@ void drawTrimodeChart(Canvas& canvas, const frame::ChartFrame& plot, int clientH
     canvas.lineTo(plot.right, b);
     line(canvas, plot.left, t, plot.right, t);
 
-    // The level labels reach over the left axis: on the surface's colour, so that no line crosses them.
-    frame::textOnBackground(canvas, margins.textSide, t - 10, "10dB", 1);
+    // The level labels left of the frame.
+    canvas.textOut(margins.textSide, t - 10, "10dB");
     const char* levelLabels[3] = {"0dB", "-10dB", "-20dB"};
-    for (int k = 1; k <= 3; ++k)
-        frame::textOnBackground(canvas, margins.textSide, roundInt(t + k * h / 4.0 - 13), levelLabels[k - 1], 1);
-    frame::textOnBackground(canvas, margins.textSide, b - 13, "-30dB", 1);
+    for (int k = 1; k <= 3; ++k) canvas.textOut(margins.textSide, roundInt(t + k * h / 4.0 - 13), levelLabels[k - 1]);
+    canvas.textOut(margins.textSide, b - 13, "-30dB");
     const int labelY = clientHeight - margins.text;
     canvas.textOut(plot.left - 5, labelY, "10Hz");
     canvas.textOut(plot.left - 5 + roundInt(0.3 * w), labelY, "100");

@@ -16,9 +16,12 @@ namespace crossover {
 /// 10 Hz at the left edge, 0.3 of the width per decade; +10 dB at the top, -30 dB at the bottom.
 inline constexpr frame::ChartAxes kTrimodeAxes{frame::FrequencyScale::Logarithmic, 0, 200, 10, 0.3, 10, -30};
 
+/// The room left of the trimode chart's frame for its level labels, pixels.
+inline constexpr int kTrimodeLabelRoom = 20;
+
 /// The plot on the window's client area: top = max(210, bottom of the
-/// coil's up-down + 10), `side` from the left and right edges, `bottom`
-/// above the lower edge.
+/// coil's up-down + 10), `side` (plus the labels' room on the left) from
+/// the left and right edges, `bottom` above the lower edge.
 frame::ChartFrame trimodeChartFrame(int clientWidth, int clientHeight, int upDownBottom,
                                     const frame::ChartMargins& margins);
 

@@ -14,6 +14,7 @@
 #include "crossover/lowpass_response.h"
 #include "crossover/section_chart.h"
 #include "crossover/section_schematic.h"
+#include "crossover/trimode_chart.h"
 #include "frame/chart_style.h"
 #include "platform/canvas.h"
 
@@ -193,6 +194,26 @@ TEST(SectionChart, ALevelBelowTheFloorStopsThePhaseBreaksAtAWrapAndNoCrossingHas
         for (std::size_t k = 1; k < curves[c].size(); ++k)
             EXPECT_LT(std::abs(curves[c][k].y - curves[c][k - 1].y), plot.height() / 4) << "no line across the chart";
     EXPECT_EQ(faults(canvas.list()), std::vector<std::string>{});
+}
+
+TEST(TrimodeDrawing, NoTextIsCrossedAndEachCurveHasItsOwnPen) {
+    // The default design in both modes: the legend and the axis labels stay clear of every line.
+    for (const TrimodeChartMode mode : {TrimodeChartMode::Single, TrimodeChartMode::Sum}) {
+        Canvas canvas;
+        canvas.clear(colors::White, 787, 522);
+        const frame::ChartFrame plot = trimodeChartFrame(787, 522, 170, {});
+        drawTrimodeChart(canvas, plot, 522, {}, {8, 4, 100}, {18.01, 42.2, 397.89}, mode, false);
+        EXPECT_EQ(faults(canvas.list()), std::vector<std::string>{});
+        std::vector<Color> colours;
+        for (const DrawOp& op : canvas.list().ops) {
+            const auto* p = std::get_if<draw::Polyline>(&op);
+            if (!p) continue;
+            EXPECT_NE(p->pen, frame::chartGridPen());
+            EXPECT_EQ(p->pen.width, 2);
+            if (std::find(colours.begin(), colours.end(), p->pen.color) == colours.end()) colours.push_back(p->pen.color);
+        }
+        EXPECT_EQ(colours.size(), mode == TrimodeChartMode::Single ? 2u : 1u) << "satellites and sub in two colours";
+    }
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(TrimodeWindow, WithAutoSimulationOffOnlyTheUpdateButtonDraws) {
 
 TEST_F(TrimodeWindow, TheCaptionReadsTheChartUnderThePointer) {
     TTri& w = open();
-    w.userMouseMove({}, 20, 210);
+    w.userMouseMove({}, 40, 210);
     EXPECT_EQ(w.caption(), "Trimode-Weiche für Car-HiFi (Cursor 10,0 Hz / 10,0 dB)");
     EXPECT_EQ(w.cursor(), Cursor::Cross);
     w.userMouseMove({}, 100, 100);
