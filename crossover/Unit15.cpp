@@ -123,7 +123,7 @@ std::vector<frame::WindowText> TTP::captionTable() {
         {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
         {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
         {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
-        {UpDown5, nullptr, nullptr, "Frequenz auf/ab", "Frequenz auf/ab"},
+        {UpDown5, nullptr, nullptr, "Frequenz auf/ab", "frequency up/down"},
     });
     return texts;
 }
