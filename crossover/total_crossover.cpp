@@ -315,7 +315,8 @@ void drawTotalCrossoverChart(Canvas& canvas, const TotalChartGeometry& g, const 
     double previousDeg = 0;
     for (int i = std::max(first, 0); i <= last + 1 && i < int(level.size()) && first <= last; ++i) {
         const int xi = g.x(IndexToFrequency(i));
-        levelLine.add({xi, g.yLevelClamped(level[std::size_t(i)])});
+        // Not held to the plot: the clip ends the curve at the frame instead of running it along.
+        levelLine.add({xi, g.yLevel(std::max(level[std::size_t(i)], -2000.0))});
         if (!showPhase) continue;
         const double deg = phase[std::size_t(i)] * kDegrees;
         if (i > std::max(first, 0) && isPhaseWrap(previousDeg, deg)) phaseLine.breakRun();
