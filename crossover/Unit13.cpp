@@ -100,17 +100,17 @@ void THP::createControls() {
         u->setWrap(true);
     }
 
-    // Third row: Le, the slope, and the coil resistances under their coils.
-    Label11 = label(nullptr, "Label11", 8, 75, "Le (uH)");
+    // Third row: Le, the coil resistances with their names, then the slope on its own.
+    Label11 = label(nullptr, "Label11", 8, 75, "Le (µH)");
     Edit9 = edit(nullptr, "Edit9", 56, 72, 50, "0");
     Button3 = make<Button>(nullptr, "Button3");
     Button3->setBounds(108, 72, 20, 21);
     Button3->setCaption("<");
-    Edit7 = edit(nullptr, "Edit7", 146 + 24, 72, 48, "0");
-    Label14 = label(nullptr, "Label14", 146 + 76, 75, "Ohm");
-    Label13 = label(nullptr, "Label13", 262, 75, "Filterordnung");
-    Edit8 = edit(nullptr, "Edit8", 422 + 24, 72, 48, "0");
-    Label15 = label(nullptr, "Label15", 422 + 76, 75, "Ohm");
+    Label14 = label(nullptr, "Label14", 140, 75, "RL1 (Ohm)");
+    Edit7 = edit(nullptr, "Edit7", 206, 72, 48, "0");
+    Label15 = label(nullptr, "Label15", 264, 75, "RL2 (Ohm)");
+    Edit8 = edit(nullptr, "Edit8", 330, 72, 48, "0");
+    Label13 = label(nullptr, "Label13", 390, 75, "Filterordnung");
 
     // The import list beside the buttons (row in createButtons), the estimate, the options below.
     Section.createLists(262, 104, 150);
@@ -127,8 +127,8 @@ std::vector<frame::WindowText> THP::captionTable() {
     texts.insert(texts.end(), {
         {Label1, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
         {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
-        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
+        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
     });
     return texts;
 }
@@ -276,7 +276,9 @@ void THP::Button3Click(Control&) {
 void THP::setDriverHints() {
     const double z = NominalImpedance(CurrentDriver.Re);
     Button2->setHint("TSP: " + localFixed(z, z <= 0.1 ? 1 : 0) + " Ohm");
-    Button3->setHint("TSP: " + localFixed(CurrentDriver.Re, 2) + " Ohm / " + localFixed(CurrentDriver.Le, 0) + " uH");
+    // This button sets the design impedance too: the hint says so.
+    Button3->setHint("TSP: Z := Re = " + localFixed(CurrentDriver.Re, 2) + " Ohm, Le := " + localFixed(CurrentDriver.Le, 0) +
+                     " µH");
 }
 
 void THP::ComboBox3Change(Control&) {
@@ -297,7 +299,8 @@ void THP::CalcHighPassComponents() {
     Edit1->setColor(impedanceColour(z));
     Edit2->setColor(cutFrequencyColour(f));
     HighPassParts parts = Design.parts;
-    if (z > 1e-11 && f >= 10 && f <= 20000 && Design.Le >= 0) {
+    if (z > 1e-11 && withinRule(kImpedanceRange, z) && f >= 10 && f <= 20000 && Design.Le >= 0 &&
+        Design.Le < kLeLimit) {
         if (HighPassFirstActivation) ComboBox1->setItemIndex(kHighPassDefaultRow);
         const int row = ComboBox1->itemIndex();
         if (row >= 0) parts = highPassPartsFor(row, z, f);

@@ -58,7 +58,7 @@ std::array<frame::KeyRow, 9> THP::configKeys() {
 }
 
 void THP::WriteHighPassConfig(const std::string& fileName) {
-    Section.writeLadderConfig(fileName, HighPassOrder, ComboBox1->itemIndex(), Design.Z, true, configKeys());
+    Section.writeLadderConfig(fileName, HighPassOrder, ComboBox1->itemIndex(), Design.Z, configKeys());
 }
 
 void THP::ReadHighPassConfig(const std::string& fileName) {

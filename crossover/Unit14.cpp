@@ -111,7 +111,7 @@ void TBP::createControls() {
         u->setMax(32767);
         u->setWrap(true);
     }
-    Label7 = label(nullptr, "Label7", 436, 107, "Le (µH) :");
+    Label7 = label(nullptr, "Label7", 436, 107, "Le (µH)");
     Edit8 = edit(nullptr, "Edit8", 498, 104, 56, "0");
     Button5 = make<Button>(nullptr, "Button5");
     Button5->setBounds(556, 104, 20, 21);
@@ -138,7 +138,7 @@ void TBP::createControls() {
                                 {132, 92, "Imp.Korr."},
                                 {226, 106, "LS-Imp.gang"},
                                 {334, 120, "LS-Frequ.gang"},
-                                {470, 40, "°"}}},
+                                {470, 70, "Phase °"}}},
                               nullptr);
     Section.createButtonRow();
     Section.createSchematic(660, 8, 370, 90, 656, 4, 376, 124, drawBandPassPicture);
@@ -149,13 +149,14 @@ void TBP::createControls() {
 std::vector<frame::WindowText> TBP::captionTable() {
     std::vector<frame::WindowText> texts = Section.buttonTexts();
     texts.insert(texts.end(), {
-        {Label1, "Impedanz  Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
+        {Label1, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
         {Label2, "untere Frequenz fgu", "lower cut freq. fl", nullptr, nullptr},
         {Label3, "obere Frequenz fgo", "upper cut freq. fu", nullptr, nullptr},
         {GroupBox1, "Simulation", "simulation", nullptr, nullptr},
         {CheckBox3, "Imp.Korr.", "imp.corr.", nullptr, nullptr},
-        {CheckBox4, "LS-Imp.gang", "LS imp.resp.", nullptr, nullptr},
-        {CheckBox5, "LS-Frequ.gang", "LS freq.resp.", nullptr, nullptr},
+        {CheckBox6, "Phase °", "phase °", nullptr, nullptr},
+        {CheckBox4, "LS-Imp.gang", "spkr imp.", nullptr, nullptr},
+        {CheckBox5, "LS-Frequ.gang", "spkr resp.", nullptr, nullptr},
         {GroupBox2, "BP 4.Ordnung", "BP 4th order", "Beschaltung", "circuit"},
         {RadioButton1, "SK", "SR", "Saug- und Sperrkreis L1 C1 L2 C2", "suction and rejection circuits L1 C1 L2 C2"},
         {RadioButton2, "TPHP", "LPHP", "Tiefpass mit nachfolgendem Hochpass L1 C1 C2 L2",
@@ -164,12 +165,12 @@ std::vector<frame::WindowText> TBP::captionTable() {
          "high pass with adjacent low pass C1 L1 L2 C2"},
         {Label24, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte jedes Filterzweigs aus Simulationsergebnis zu errechnen",
          "attempt to calculate resonance frequency and quality of each filter part from simulation result"},
-        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown4, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown5, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown6, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown7, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown8, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
+        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown4, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown5, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown6, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown7, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown8, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
     });
     return texts;
 }
@@ -187,12 +188,7 @@ void TBP::applyListTexts(bool english) {
     ComboBox2->setItems(english ? std::vector<std::string>{"export to RAM", "export to file"}
                                 : std::vector<std::string>{"Export in RAM", "Export in Datei"});
     ComboBox2->setItemIndex(-1);
-    std::vector<std::string> imports;
-    for (int k = 1; k <= 3; ++k) imports.push_back((english ? "imp.measmt. " : "Imp.gang ") + std::to_string(k));
-    for (int k = 1; k <= 3; ++k) imports.push_back((english ? "freq.measmt. " : "Freq.gang ") + std::to_string(k));
-    for (int k = 1; k <= 6; ++k)
-        imports.push_back((english ? "box simulation " : "Box-Simulation ") + std::to_string(k));
-    ComboBox3->setItems(imports);
+    ComboBox3->setItems(importListItems(english));
     ComboBox3->setItemIndex(-1);
     ComboBox3->setText(english ? "import" : "Import");
 }
@@ -231,14 +227,21 @@ void TBP::connectHandlers() {
     OnPaint = handler(this, &TBP::FormPaint);
     OnClose = handler(this, &TBP::FormClose);
     OnMouseMove = handler(this, &TBP::FormMouseMove);
-    for (Edit* e : {Edit1, Edit2, Edit3}) e->OnChange = handler(this, &TBP::DesignChange);
-    ComboBox1->OnChange = handler(this, &TBP::DesignChange);
-    for (Edit* e : {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13})
-        e->OnChange = handler(this, &TBP::PartChange);
-    for (CheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
-        c->OnClick = handler(this, &TBP::OptionClick);
-    for (RadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
-        r->OnClick = handler(this, &TBP::RadioButtonClick);
+    using Handler = void (TBP::*)(Control&);
+    const std::pair<Edit*, Handler> changes[] = {
+        {Edit1, &TBP::Edit1Change},   {Edit2, &TBP::Edit2Change},   {Edit3, &TBP::Edit3Change},
+        {Edit4, &TBP::Edit4Change},   {Edit5, &TBP::Edit5Change},   {Edit6, &TBP::Edit6Change},
+        {Edit7, &TBP::Edit7Change},   {Edit8, &TBP::Edit8Change},   {Edit9, &TBP::Edit9Change},
+        {Edit10, &TBP::Edit10Change}, {Edit11, &TBP::Edit11Change}, {Edit12, &TBP::Edit12Change},
+        {Edit13, &TBP::Edit13Change}};
+    for (const auto& [e, h] : changes) e->OnChange = handler(this, h);
+    ComboBox1->OnChange = handler(this, &TBP::ComboBox1Change);
+    const std::pair<Control*, Handler> clicks[] = {
+        {CheckBox1, &TBP::CheckBox1Click},       {CheckBox2, &TBP::CheckBox2Click},
+        {CheckBox3, &TBP::CheckBox3Click},       {CheckBox4, &TBP::CheckBox4Click},
+        {CheckBox5, &TBP::CheckBox5Click},       {RadioButton1, &TBP::RadioButton1Click},
+        {RadioButton2, &TBP::RadioButton2Click}, {RadioButton3, &TBP::RadioButton3Click}};
+    for (const auto& [control, h] : clicks) control->OnClick = handler(this, h);
     ComboBox3->OnChange = handler(this, &TBP::ComboBox3Change);
     Button2->OnClick = handler(this, &TBP::Button2Click);
     Button5->OnClick = handler(this, &TBP::Button5Click);
@@ -287,11 +290,14 @@ void TBP::FormShow(Control&) {
 void TBP::FormActivate(Control&) {
     if (!BandPassFirstActivation) return;
     Section.readActivationOptions();
-    if (Frame.gateOpen()) readSettingsSection();
+    const bool restore = Frame.gateOpen();
+    if (restore) readSettingsSection();
     setCaption(isEnglish() ? "band pass" : "Bandpass ");
     if (ComboBox1->itemIndex() < 0) ComboBox1->setItemIndex(kBandPassDefaultItem);
     BandPassFirstActivation = false;
     CalcBandPassComponents();
+    // The stored parts replace those just designed from the stored inputs, as in the low and high pass.
+    if (restore) readStoredParts();
 }
 
 void TBP::FormPaint(Control&) {
@@ -355,7 +361,7 @@ void TBP::ComboBox3Change(Control&) {
         Section.afterImport(imported, true);
     } else {
         const bool imported = importBoxSimulation(branch, item - 5, Curves.response) == ImportOutcome::Imported;
-        if (!imported) frame::tell("not enough data", "keine oder zu wenig Daten");
+        if (!imported) frame::tell(emptySlotMessage(item, true), emptySlotMessage(item, false));
         // A box simulation replaces the response: the box is always unticked first.
         CheckBox5->setChecked(false);
         Section.afterImport(imported, true);
@@ -372,7 +378,7 @@ void TBP::Button5Click(Control&) { Edit8->setText(localized(CurrentDriver.Le, 0)
 void TBP::setDriverHints() {
     const double z = NominalImpedance(CurrentDriver.Re);
     Button2->setHint("TSP: " + localized(z, z <= 0.1 ? 1 : 0) + " Ohm");
-    Button5->setHint("TSP: " + localized(CurrentDriver.Le, 0) + " uH");
+    Button5->setHint("TSP: " + localized(CurrentDriver.Le, 0) + " µH");
 }
 
 // ---- the section's routines ---------------------------------------------------------
@@ -416,7 +422,10 @@ void TBP::ShowBandPassSlope() {
     Edit8->setColor(bandPassLeColour(Design.Le));
     BandPassOrder = recognizeBandPassOrder(Design, circuit());
     const bool ticked = CheckBox1->checked() || CheckBox2->checked() || CheckBox3->checked() || CheckBox4->checked();
-    Label17->setCaption(bandPassQualityText(Design, BandPassOrder, ticked, isEnglish()));
+    // The flank slope first, as the low and high pass show theirs.
+    const std::string quality = bandPassQualityText(Design, BandPassOrder, ticked, isEnglish());
+    const std::string slope = bandPassSlopeText(BandPassOrder, isEnglish());
+    Label17->setCaption(slope.empty() ? quality : quality == "-" ? slope : slope + ", " + quality);
 }
 
 void TBP::SimulateBandPass() {
@@ -447,6 +456,12 @@ void TBP::readSettingsSection() {
     Edit2->setText(!(fu > 10) || fu > 10000 ? "1000" : text(fu));
     Edit3->setText(!(fo > fu) || fo > 50000 ? "5000" : text(fo));
     ComboBox1->setItemIndex(order == 1 ? 0 : kBandPassDefaultItem);
+}
+
+void TBP::readStoredParts() {
+    const char* section = Frame.row().settingsSection;
+    const IniFile ini = SettingsStore();
+    auto text = [](double v) { return LocalizeDecimalMark(frame::iniFloatText(v), 0); };
     const struct {
         const char* key;
         Edit* edit;

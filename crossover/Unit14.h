@@ -92,6 +92,29 @@ public:
     void PartChange(platform::Control& sender);     ///< Edit4..Edit7, Edit9..Edit13, Edit8
     void OptionClick(platform::Control& sender);    ///< CheckBox1..CheckBox5
     void RadioButtonClick(platform::Control& sender);
+    // Each control's own handler, wired to it; the grouped handlers above do the work.
+    void Edit1Change(platform::Control& sender) { DesignChange(sender); }
+    void Edit2Change(platform::Control& sender) { DesignChange(sender); }
+    void Edit3Change(platform::Control& sender) { DesignChange(sender); }
+    void ComboBox1Change(platform::Control& sender) { DesignChange(sender); }
+    void Edit4Change(platform::Control& sender) { PartChange(sender); }
+    void Edit5Change(platform::Control& sender) { PartChange(sender); }
+    void Edit6Change(platform::Control& sender) { PartChange(sender); }
+    void Edit7Change(platform::Control& sender) { PartChange(sender); }
+    void Edit8Change(platform::Control& sender) { PartChange(sender); }
+    void Edit9Change(platform::Control& sender) { PartChange(sender); }
+    void Edit10Change(platform::Control& sender) { PartChange(sender); }
+    void Edit11Change(platform::Control& sender) { PartChange(sender); }
+    void Edit12Change(platform::Control& sender) { PartChange(sender); }
+    void Edit13Change(platform::Control& sender) { PartChange(sender); }
+    void CheckBox1Click(platform::Control& sender) { OptionClick(sender); }
+    void CheckBox2Click(platform::Control& sender) { OptionClick(sender); }
+    void CheckBox3Click(platform::Control& sender) { OptionClick(sender); }
+    void CheckBox4Click(platform::Control& sender) { OptionClick(sender); }
+    void CheckBox5Click(platform::Control& sender) { OptionClick(sender); }
+    void RadioButton1Click(platform::Control& sender) { RadioButtonClick(sender); }
+    void RadioButton2Click(platform::Control& sender) { RadioButtonClick(sender); }
+    void RadioButton3Click(platform::Control& sender) { RadioButtonClick(sender); }
     void ComboBox3Change(platform::Control& sender);
     void Button2Click(platform::Control& sender);
     void Button5Click(platform::Control& sender);
@@ -127,7 +150,10 @@ private:
     void simulateDisplayed();
     void stepPart(platform::Edit& edit, platform::UpDownDirection d);
     void setDriverHints();
+    /// The stored design inputs of [Bandpass]; `readStoredParts` after the part calculation.
     void readSettingsSection();
+    /// The stored L1, C1, L2 and C2 of [Bandpass], each within its limit.
+    void readStoredParts();
     void writeSettingsSection();
 };
 

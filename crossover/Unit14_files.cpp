@@ -30,7 +30,9 @@ void TBP::DrawBandPassChart() {
         Markers = drawBandPassChart(canvas(), chartFrame(), clientHeight(), frame::chartMarginsFromSettings(),
                                     Response, CheckBox6->checked(), !CheckBox5->checked());
     } else if (BandPassOrder <= 1 || Design.Z <= 1e-11 || p.L1 <= 1e-11 || p.C1 <= 1e-11) {
-        frame::drawChartReason(canvas(), chartFrame(), frame::invalidDesignReason(isEnglish()));
+        // The inputs' fault by name; else the parts marked red.
+        const std::string reason = bandPassInputReason(Design.Z, Design.fu, Design.fo, Design.Le, isEnglish());
+        frame::drawChartReason(canvas(), chartFrame(), reason.empty() ? frame::invalidDesignReason(isEnglish()) : reason);
     }
     if (!Image1->visible()) DrawBandPassSchematic();
 }
@@ -56,7 +58,7 @@ void TBP::PublishBandPass() {
 // ---- configuration section [bandpass] -------------------------------------------------------
 
 void TBP::WriteBandPassConfig(const std::string& fileName) {
-    Section.writeConfig(fileName, BandPassOrder, ComboBox1->itemIndex(), Design.Z, true,
+    Section.writeConfig(fileName, BandPassOrder, ComboBox1->itemIndex(), Design.Z,
                         [this](IniText& t, const char* section) {
                             const std::pair<const char*, Edit*> keys[13] = {
                                 {"imp", Edit1},    {"Le", Edit8},    {"fcut1", Edit2},  {"fcut2", Edit3},

@@ -76,9 +76,9 @@ void TTP::createControls() {
     };
     const PartPlace parts[4] = {
         {&Label3, "Label3", "L1 (mH)", &Edit3, "Edit3", &UpDown1, "UpDown1"},
-        {&Label4, "Label4", "C1 (uF)", &Edit4, "Edit4", &UpDown2, "UpDown2"},
+        {&Label4, "Label4", "C1 (µF)", &Edit4, "Edit4", &UpDown2, "UpDown2"},
         {&Label6, "Label6", "L2 (mH)", &Edit5, "Edit5", &UpDown3, "UpDown3"},
-        {&Label7, "Label7", "C2 (uF)", &Edit6, "Edit6", &UpDown4, "UpDown4"},
+        {&Label7, "Label7", "C2 (µF)", &Edit6, "Edit6", &UpDown4, "UpDown4"},
     };
     for (int k = 0; k < 4; ++k) {
         const int x = 8 + k * 138;
@@ -99,15 +99,16 @@ void TTP::createControls() {
     Edit7 = edit(nullptr, "Edit7", 78, 72, 48, "0");
     Label9 = label(nullptr, "Label9", 146, 75, "RL2 (Ohm)");
     Edit8 = edit(nullptr, "Edit8", 216, 72, 48, "0");
-    Label10 = label(nullptr, "Label10", 284, 75, "Le (uH)");
+    Label10 = label(nullptr, "Label10", 284, 75, "Le (µH)");
     Edit9 = edit(nullptr, "Edit9", 336, 72, 56, "0");
     Button5 = make<Button>(nullptr, "Button5");
     Button5->setBounds(394, 72, 20, 21);
     Button5->setCaption("<");
-    Label16 = label(nullptr, "Label16", 426, 75, "-");
+    // The estimate on the row of the import list, clear of the schematic even at 5-digit frequencies.
+    Label16 = label(nullptr, "Label16", 420, 107, "-");
 
     // The import list beside the buttons (row in createButtons).
-    Section.createLists(262, 104, 160);
+    Section.createLists(262, 104, 150);
     Section.createCancelButton(140, "Button1");
     // The options below, the schematic and the picture over it.
     Section.createLadderOptionsAndSchematic(drawLowPassPicture);
@@ -120,9 +121,9 @@ std::vector<frame::WindowText> TTP::captionTable() {
     texts.insert(texts.end(), {
         {Label1, "Impedanz Z", "impedance Z", nullptr, nullptr},
         {Label2, "Trennfrequenz f", "cut frequency f", nullptr, nullptr},
-        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "Normwerte auf/ab"},
-        {UpDown5, nullptr, nullptr, "Frequenz auf/ab", "Frequenz auf/ab"},
+        {UpDown1, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown2, nullptr, nullptr, "Normwerte auf/ab", "E24 values up/down"},
+        {UpDown5, nullptr, nullptr, "Frequenz auf/ab", "frequency up/down"},
     });
     return texts;
 }
@@ -266,11 +267,7 @@ void TTP::stepPart(Edit& edit, double (*rule)(double, UpDownDirection), UpDownDi
         edit.setText(FormatSignificant(value, 3));
         return;
     }
-    // Fixed-point with the system's decimal mark.
-    std::string text = formatFixed(value, 3);
-    for (char& c : text)
-        if (c == '.') c = IniFile::floatDecimalMark();
-    edit.setText(text);
+    edit.setText(stepperText(value, 3));
 }
 
 void TTP::Button2Click(Control&) {
@@ -286,7 +283,9 @@ void TTP::Button5Click(Control&) {
 void TTP::setDriverHints() {
     const double z = NominalImpedance(CurrentDriver.Re);
     Button2->setHint("TSP: " + localFixed(z, z <= 0.1 ? 1 : 0) + " Ohm");
-    Button5->setHint("TSP: " + localFixed(CurrentDriver.Re, 2) + " Ohm / " + localFixed(CurrentDriver.Le, 0) + " uH");
+    // This button sets the design impedance too: the hint says so.
+    Button5->setHint("TSP: Z := Re = " + localFixed(CurrentDriver.Re, 2) + " Ohm, Le := " + localFixed(CurrentDriver.Le, 0) +
+                     " µH");
 }
 
 void TTP::ComboBox3Change(Control&) {
@@ -307,7 +306,8 @@ void TTP::CalcLowPassComponents() {
     Edit1->setColor(impedanceColour(z));
     Edit2->setColor(cutFrequencyColour(f));
     LowPassParts parts = Design.parts;
-    if (z <= 1e-11 || f < 10 || f > 20000 || Design.Le < 0) {
+    if (z <= 1e-11 || !withinRule(kImpedanceRange, z) || f < 10 || f > 20000 || Design.Le < 0 ||
+        Design.Le >= kLeLimit) {
         parts = {};
     } else {
         if (FirstActivation) ComboBox1->setItemIndex(kLowPassDefaultRow);

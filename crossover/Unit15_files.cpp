@@ -57,7 +57,7 @@ std::array<frame::KeyRow, 9> TTP::configKeys() {
 }
 
 void TTP::WriteLowPassConfig(const std::string& fileName) {
-    Section.writeLadderConfig(fileName, LowPassOrder, ComboBox1->itemIndex(), Design.Z, false, configKeys());
+    Section.writeLadderConfig(fileName, LowPassOrder, ComboBox1->itemIndex(), Design.Z, configKeys());
 }
 
 void TTP::ReadLowPassConfig(const std::string& fileName) {

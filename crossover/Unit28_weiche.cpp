@@ -1,6 +1,7 @@
 #include "crossover/Unit28_weiche.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/arithmetic.h"
@@ -57,6 +58,7 @@ void Tweiche::createControls() {
     Button1->setBounds(281, 12, 14, 14);
     Button1->setCaption("-");
     Button1->setCancel(true);
+    Button1->setVisible(false);   // Esc still closes, as in the box windows
 
     // The options of all sections beside the buttons.
     CheckBox10 = checkBox(nullptr, "CheckBox10", 300, 4, 126, "Einfluss von Abstand");
@@ -126,6 +128,16 @@ void Tweiche::createControls() {
     GroupBox1->setBounds(0, 0, 400, 100);
     GroupBox1->setCaption("Real");
     GroupBox1->setVisible(false);
+    CheckBox** flagBoxes[15] = {&CheckBoxTPEQ, &CheckBoxTPR, &CheckBoxTPIc, &CheckBoxTPI, &CheckBoxTPLS,
+                                &CheckBoxBPEQ, &CheckBoxBPR, &CheckBoxBPIc, &CheckBoxBPI, &CheckBoxBPLS,
+                                &CheckBoxHPEQ, &CheckBoxHPR, &CheckBoxHPIc, &CheckBoxHPI, &CheckBoxHPLS};
+    static const char* const flagNames[5] = {"EQ", "R", "Ic", "I", "LS"};
+    static const char* const sectionNames[3] = {"TP", "BP", "HP"};
+    for (int k = 0; k < 15; ++k) {
+        const std::string name = std::string("CheckBox") + sectionNames[k / 5] + flagNames[k % 5];
+        *flagBoxes[k] = checkBox(GroupBox1, name, 8 + (k / 5) * 130, 16 + (k % 5) * 16, 126, "");
+        (*flagBoxes[k])->setEnabled(false);
+    }
     Button6 = make<Button>(nullptr, "Button6");
     Button6->setBounds(0, 0, 50, 20);
     Button6->setCaption("export");
@@ -139,17 +151,23 @@ void Tweiche::createButtons() {
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Update},
         {&SpeedButton3, "SpeedButton3", Glyph::Print}, {&SpeedButton4, "SpeedButton4", Glyph::Help},
-        {&SpeedButton5, "SpeedButton5", Glyph::Undo},  {&SpeedButton6, "SpeedButton6", Glyph::Open},
-        {&SpeedButton7, "SpeedButton7", Glyph::Save},  {&SpeedButton8, "SpeedButton8", Glyph::Right},
+        {&SpeedButton5, "SpeedButton5", Glyph::Undo},  {&SpeedButton7, "SpeedButton7", Glyph::Save},
+        {&SpeedButton6, "SpeedButton6", Glyph::Open},  {&SpeedButton8, "SpeedButton8", Glyph::Right},
     };
+    // Save before open, as in the box and section windows.
     buttonRow(row, 8, 4);
     SpeedButton8->setEnabled(false);
 }
 
 // ---- captions -------------------------------------------------------------------
 
+std::array<CheckBox*, 15> Tweiche::optionFlagBoxes() const {
+    return {CheckBoxTPEQ, CheckBoxTPR, CheckBoxTPIc, CheckBoxTPI, CheckBoxTPLS, CheckBoxBPEQ, CheckBoxBPR, CheckBoxBPIc,
+            CheckBoxBPI,  CheckBoxBPLS, CheckBoxHPEQ, CheckBoxHPR, CheckBoxHPIc, CheckBoxHPI, CheckBoxHPLS};
+}
+
 std::vector<frame::WindowText> Tweiche::captionTable() {
-    return {
+    std::vector<frame::WindowText> texts = {
         {this, "Gesamtweiche", "total crossover", nullptr, nullptr},
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Zeichnungsausgabe aktualisieren", "update graphics"},
@@ -160,6 +178,8 @@ std::vector<frame::WindowText> Tweiche::captionTable() {
          "load configuration or import filter result"},
         {SpeedButton7, nullptr, nullptr, "Konfiguration speichern oder Ergebnis in Datei exportieren",
          "save configuration or export result to file"},
+        {SpeedButton8, nullptr, nullptr, "Gesamtkurve als nächsten Schritt der Filterkette anhängen (nicht verfügbar)",
+         "append the total as the filter chain's next step (not available)"},
         {CheckBox1, "Tiefpass", "low pass", nullptr, nullptr},
         {CheckBox2, "Bandpass", "band pass", nullptr, nullptr},
         {CheckBox3, "Hochpass", "high pass", nullptr, nullptr},
@@ -171,12 +191,12 @@ std::vector<frame::WindowText> Tweiche::captionTable() {
          "speaker with reversed polarity so phase = 180°"},
         {CheckBox9, nullptr, nullptr, "zeigt auch Phasenverlauf", "shows also phase response"},
         {CheckBox8, "dB(Abstand)", "dB(distance)", "Abstand fließt auch in Pegelberechnung ein",
-         "level calculation dpending on distance"},
-        {CheckBox10, "Einfluss von Abstand", "consider disctance", "berücksichtigt 1 m Abstand zum Lautsprecher",
+         "level calculation depending on distance"},
+        {CheckBox10, "Einfluss von Abstand", "consider distance", "berücksichtigt 1 m Abstand zum Lautsprecher",
          "calculation considers 1 m distance to speaker"},
         {ScrollBar1, nullptr, nullptr, "relativer Pegel des Tiefpasses", "relative level of low pass"},
-        {ScrollBar2, nullptr, nullptr, "relativer Pegel des Bandpasses", "relative level of Bandpass"},
-        {ScrollBar3, nullptr, nullptr, "relativer Pegel des Hochpasses", "relative level of Hochpass"},
+        {ScrollBar2, nullptr, nullptr, "relativer Pegel des Bandpasses", "relative level of band pass"},
+        {ScrollBar3, nullptr, nullptr, "relativer Pegel des Hochpasses", "relative level of high pass"},
         {ScrollBar4, nullptr, nullptr, "relative Position des TT-Lautsprechers", "relative position of woofer"},
         {ScrollBar5, nullptr, nullptr, "relative Position des MT-Lautsprechers", "relative position of midrange"},
         {ScrollBar6, nullptr, nullptr, "relative Position des HT-Lautsprechers", "relative position of tweeter"},
@@ -184,6 +204,17 @@ std::vector<frame::WindowText> Tweiche::captionTable() {
          "Gesamtsimulation als nächsten RC-Filter-Exportschritt anhängen anstatt neu",
          "append total simulation as next RC filter export step (otherwise new)"},
     };
+    // The hidden group's option boxes: the low pass's texts, "BP" and "HP" for the other sections.
+    static const char* const flagTexts[15][2] = {
+        {"TP-EQ:", "LP-EQ"}, {"TP-Dämpfung", "LP attenuation"}, {"TP-Impedanzkorr.", "LP impedance corr."},
+        {"TP: Impedanzverlauf", "LP speaker impedance resp."}, {"TP-LS-Frequenzgang", "LP speaker freq. resp."},
+        {"BP-EQ:", "BP-EQ"}, {"BP-Dämpfung", "BP attenuation"}, {"BP-Impedanzkorr.", "BP impedance corr."},
+        {"BP: Impedanzverlauf", "BP speaker impedance resp."}, {"BP-LS-Frequenzgang", "BP speaker freq. resp."},
+        {"HP-EQ:", "HP-EQ"}, {"HP-Dämpfung", "HP attenuation"}, {"HP-Impedanzkorr.", "HP impedance corr."},
+        {"HP: Impedanzverlauf", "HP speaker impedance resp."}, {"HP-LS-Frequenzgang", "HP speaker freq. resp."}};
+    const std::array<CheckBox*, 15> boxes = optionFlagBoxes();
+    for (std::size_t k = 0; k < 15; ++k) texts.push_back({boxes[k], flagTexts[k][0], flagTexts[k][1], nullptr, nullptr});
+    return texts;
 }
 
 void Tweiche::SetCaptionsGerman() {
@@ -206,6 +237,8 @@ void Tweiche::connectHandlers() {
     OnPaint = handler(this, &Tweiche::FormPaint);
     OnResize = handler(this, &Tweiche::FormResize);
     OnMouseMove = handler(this, &Tweiche::FormMouseMove);
+    OnMouseWheelUp = handler(this, &Tweiche::FormMouseWheelUp);
+    OnMouseWheelDown = handler(this, &Tweiche::FormMouseWheelDown);
     // Close, cancel, print and help as every window has them; update, the
     // range reset, open and save are the window's own.
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
@@ -297,6 +330,37 @@ void Tweiche::dbmaxBarChange(Control&) {
 }
 
 void Tweiche::SpeedButton2Click(Control&) { refreshAndRecompute(); }
+
+namespace {
+
+/// The level axis after a wheel notch at the level `at` (dB): the height
+/// halved (zoom in) or doubled, the top moved so that `at` stays under the
+/// pointer, both within the bars' limits.
+std::pair<int, int> zoomedLevelAxis(int dbmax, int dbbreite, double at, bool zoomIn) {
+    const int breite = std::clamp(zoomIn ? dbbreite / 2 : dbbreite * 2, 6, 50);
+    const double share = dbbreite > 0 ? (dbmax - at) / dbbreite : 0.5;
+    const int top = std::clamp(int(std::lround(at + share * breite)), -40, 20);
+    return {top, breite};
+}
+
+}  // namespace
+
+void Tweiche::FormMouseWheelUp(Control&, ShiftState, int x, int y) {
+    if (!totalReadoutArea(Chart, x, y) || Chart.pixelsPerDb <= 0) return;
+    const double at = Range.dbmax - (y - Chart.top) / Chart.pixelsPerDb;
+    const auto [top, breite] = zoomedLevelAxis(Range.dbmax, Range.dbbreite, at, true);
+    // Through the range bars, whose handlers recompute.
+    dbbreiteBar->setPosition(breite);
+    dbmaxBar->setPosition(top);
+}
+
+void Tweiche::FormMouseWheelDown(Control&, ShiftState, int x, int y) {
+    if (!totalReadoutArea(Chart, x, y) || Chart.pixelsPerDb <= 0) return;
+    const double at = Range.dbmax - (y - Chart.top) / Chart.pixelsPerDb;
+    const auto [top, breite] = zoomedLevelAxis(Range.dbmax, Range.dbbreite, at, false);
+    dbbreiteBar->setPosition(breite);
+    dbmaxBar->setPosition(top);
+}
 
 void Tweiche::SpeedButton5Click(Control&) {
     for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6})

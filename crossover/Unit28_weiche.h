@@ -64,6 +64,24 @@ public:
     platform::ComboBox* ComboBox1;     ///< "Datei-Import/-Export", hidden and disabled
     platform::CheckBox* CheckBox7;     ///< "real", hidden
     platform::GroupBox* GroupBox1;     ///< "Real", hidden
+    /// GroupBox1's disabled boxes of the sections' option flags: EQ, pad,
+    /// impedance correction, measured impedance, measured response; the low
+    /// pass (TP), the band pass (BP) and the high pass (HP).
+    platform::CheckBox* CheckBoxTPEQ;
+    platform::CheckBox* CheckBoxTPR;
+    platform::CheckBox* CheckBoxTPIc;
+    platform::CheckBox* CheckBoxTPI;
+    platform::CheckBox* CheckBoxTPLS;
+    platform::CheckBox* CheckBoxBPEQ;
+    platform::CheckBox* CheckBoxBPR;
+    platform::CheckBox* CheckBoxBPIc;
+    platform::CheckBox* CheckBoxBPI;
+    platform::CheckBox* CheckBoxBPLS;
+    platform::CheckBox* CheckBoxHPEQ;
+    platform::CheckBox* CheckBoxHPR;
+    platform::CheckBox* CheckBoxHPIc;
+    platform::CheckBox* CheckBoxHPI;
+    platform::CheckBox* CheckBoxHPLS;
     platform::Button* Button6;         ///< "export", hidden and disabled
     /// The window's frame: help, print and the file dialogs.
     frame::WindowFrame Frame;
@@ -84,6 +102,11 @@ public:
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    /// The wheel over the chart zooms the level axis about the level under the
+    /// pointer (up: half the height, down: twice, within the range bars' limits);
+    /// the range reset restores it.
+    void FormMouseWheelUp(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    void FormMouseWheelDown(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void fminBarChange(platform::Control& sender);    ///< also fbreiteBar's
     void dbmaxBarChange(platform::Control& sender);   ///< also dbbreiteBar's
     void SpeedButton2Click(platform::Control& sender);
@@ -121,6 +144,8 @@ private:
     void createButtons();
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
+    /// The option boxes of GroupBox1 in the order low, band, high pass, each EQ, pad, imp. corr., imp., response.
+    std::array<platform::CheckBox*, 15> optionFlagBoxes() const;
     /// Repaints (the paint recomputes and draws); recomputes when no paint ran.
     void recompute();
     /// `EnableBranches`, then recompute.

@@ -139,10 +139,13 @@ void Tweiche::ImportBandpassText() { importSectionText(CrossoverBranch::BandPass
 void Tweiche::ImportHighpassText() { importSectionText(CrossoverBranch::HighPass); }
 
 void Tweiche::importSectionText(int b) {
-    const auto lines = readTextFileLines(OpenDialog1.fileName, 3999);
+    const auto lines = readTextFileLines(OpenDialog1.fileName);
     std::unique_ptr<SectionImport> read;
     if (lines) read = readSectionImport(b, *lines, CrossoverExchange);
-    if (read && read->complete()) {
+    if (read && read->fault != SectionImportFault::None) {
+        // Read into a scratch copy: the branch, its box and the total stay as they were.
+        frame::tell(sectionImportFaultText(*read, true), sectionImportFaultText(*read, false));
+    } else if (read && read->complete()) {
         commitSectionImport(b, *read, CrossoverExchange);
         CheckBox* include[3] = {CheckBox1, CheckBox2, CheckBox3};
         include[b]->setEnabled(true);

@@ -30,11 +30,15 @@ double fieldValueOr(const Edit& edit, double fallback) {
     return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : fallback;
 }
 
-/// The edits' ranges, for their colours and hints.
-constexpr frame::RangeRule kImpedance{frame::from(1), {}, "Ohm"};
-constexpr frame::RangeRule kCrossoverFrequency{frame::above(20), {}, "Hz"};
-constexpr frame::RangeRule kCoil{frame::above(1), {}, "mH"};
-constexpr frame::RangeRule kCapacitor{frame::from(1), {}, "µF"};
+/// The edits' ranges, for their colours, hints and the chart's reason; the
+/// upper bounds are those of the settings section's restore.
+constexpr frame::RangeRule kImpedance{frame::between(1, 100), {}, "Ohm"};
+constexpr frame::RangeRule kCrossoverFrequency{frame::aboveUpTo(20, 20000), {}, "Hz"};
+constexpr frame::RangeRule kCoil{frame::aboveUpTo(1, 1000), {}, "mH"};
+constexpr frame::RangeRule kCapacitor{frame::between(1, 10000), {}, "µF"};
+
+/// A value within its rule, 0 (which no part of the design accepts) outside it.
+double ruled(const frame::RangeRule& rule, double value) { return rule.contains(value) ? value : 0; }
 
 /// A part value with two decimals and the language's mark.
 std::string partText(double value) { return LocalizeDecimalMark(formatFixed(value, 2), 0); }
@@ -115,11 +119,12 @@ void TTri::createButtons() {
         {&SpeedButton4, "SpeedButton4", Glyph::Help},
     };
     buttonRow(row, 290, 8);
+    // Escape closes through the hidden cancel button; Enter recomputes (EditKeyPress).
     Button1 = make<Button>(nullptr, "Button1");
     Button1->setBounds(426, 12, 22, 22);
     Button1->setCaption("-");
-    Button1->setDefault(true);
     Button1->setCancel(true);
+    Button1->setVisible(false);
 }
 
 // ---- captions -------------------------------------------------------------------
@@ -131,7 +136,7 @@ std::vector<frame::WindowText> TTri::captionTable() {
         {SpeedButton3, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
         {Label1, "Subwoofer-Impedanz in Ohm", "impedance of subwoofer (ohm)", nullptr, nullptr},
-        {Label2, "Satelliten-Impedanz in Ohm", "impedanz of satellites (ohm)", nullptr, nullptr},
+        {Label2, "Satelliten-Impedanz in Ohm", "impedance of satellites (ohm)", nullptr, nullptr},
         {Label3, "Trennfrequenz fg in Hertz", "cut frequency fg (Hz)", nullptr, nullptr},
         {Label5, "Hochpass C2, C3 (µF)", "high pass C2, C3 (µF)", nullptr, nullptr},
         {Label6, "Tiefpass C1 (µF)", "low pass C1 (µF)", nullptr, nullptr},
@@ -144,8 +149,8 @@ std::vector<frame::WindowText> TTri::captionTable() {
 void TTri::applyCaptions(bool english) {
     frame::applyHelpFileName(english);
     frame::applyWindowTexts(captionTable(), english);
-    const frame::RangeHint hints[] = {{Edit1, &kImpedance}, {Edit2, &kImpedance}, {Edit3, &kCrossoverFrequency},
-                                      {Edit4, &kCoil},      {Edit5, &kCapacitor}, {Edit6, &kCapacitor}};
+    std::vector<frame::RangeHint> hints;
+    for (const InputRow& row : inputRows()) hints.push_back({row.edit, row.rule, row.name});
     frame::applyRangeHints(hints, english);
     // The result lines follow the language too, not only the next change.
     showCutoffTexts();
@@ -177,6 +182,7 @@ void TTri::connectHandlers() {
         };
     }
     for (RadioButton* mode : {Buttonsingle, Buttonsumme}) mode->OnClick = [this](Control&) { redraw(); };
+    for (Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) e->OnKeyPress = handler(this, &TTri::EditKeyPress);
     // The arrows step their field by its rule and write it back, which runs the field's change.
     struct Stepper {
         UpDown* upDown;
@@ -228,6 +234,12 @@ void TTri::FormPaint(Control&) {
 
 void TTri::FormResize(Control&) { redraw(); }
 
+void TTri::EditKeyPress(Control&, char& key) {
+    if (key != '\r') return;
+    key = 0;
+    redraw(true);   // as the update button
+}
+
 void TTri::FormClose(Control&, CloseAction&) { writeSettingsSection(); }
 
 void TTri::FormMouseMove(Control&, ShiftState, int x, int y) {
@@ -247,29 +259,64 @@ void TTri::CalcTrimodeComponents() {
     Edit1->setColor(kImpedance.colour(Zsub));
     Edit2->setColor(kImpedance.colour(Zsat));
     Edit3->setColor(kCrossoverFrequency.colour(fg));
-    const TrimodeDesign d = designTrimode(inputs());
-    // Each write runs the part's handler; a part not computed keeps its text.
-    if (d.C1) Edit5->setText(partText(*d.C1));
-    if (d.L) Edit4->setText(partText(*d.L));
-    if (d.C2) Edit6->setText(partText(*d.C2));
+    // Each write runs the part's handler. An input out of its range clears the
+    // parts it designs: no part of an earlier design stays beside it.
+    const TrimodeDesign d = designTrimode(validInputs());
+    Edit5->setText(d.C1 ? partText(*d.C1) : "");
+    Edit4->setText(d.L ? partText(*d.L) : "");
+    Edit6->setText(d.C2 ? partText(*d.C2) : "");
     // An impedance can change what the parts give without changing their texts.
     ShowTrimodeCutoffs();
     redraw();
 }
 
 void TTri::ShowTrimodeCutoffs() {
-    Edit4->setColor(kCoil.colour(L));
-    Edit5->setColor(kCapacitor.colour(C1));
-    Edit6->setColor(kCapacitor.colour(C2));
+    // A part its invalid input cleared is not wrong itself: it stays white.
+    const TrimodeInputs in = validInputs();
+    const bool lowPassDesigned = in.Zsub > 0 && in.fg > 0;
+    Edit4->setColor(lowPassDesigned ? kCoil.colour(L) : colors::Window);
+    Edit5->setColor(lowPassDesigned ? kCapacitor.colour(C1) : colors::Window);
+    Edit6->setColor(in.Zsat > 0 && in.fg > 0 ? kCapacitor.colour(C2) : colors::Window);
     showCutoffTexts();
 }
 
 void TTri::showCutoffTexts() {
-    const TrimodeCutoffTexts t = trimodeCutoffTexts(inputs(), parts(), isEnglish());
+    const bool english = isEnglish();
+    const TrimodeCutoffTexts t = trimodeCutoffTexts(validInputs(), validParts(), english);
     Label4->setCaption(t.highPass);
     Label8->setCaption(t.lowPass);
-    Label8->setHint(t.hint);
+    // The low pass's own field out of range is the better reason.
+    const std::string field = invalidFieldReason({0, 2, 3, 4}, english);
+    Label8->setHint(t.lowPass == "-" && !field.empty() ? field : t.hint);
 }
+
+std::vector<TTri::InputRow> TTri::inputRows() const {
+    return {
+        {Edit1, Zsub, &kImpedance, {"Impedanz des Subwoofers", "impedance of the subwoofer"}},
+        {Edit2, Zsat, &kImpedance, {"Impedanz der Satelliten", "impedance of the satellites"}},
+        {Edit3, fg, &kCrossoverFrequency, {"Trennfrequenz fg", "cut frequency fg"}},
+        {Edit4, L, &kCoil, {"Tiefpass L", "low pass L"}},
+        {Edit5, C1, &kCapacitor, {"Tiefpass C1", "low pass C1"}},
+        {Edit6, C2, &kCapacitor, {"Hochpass C2, C3", "high pass C2, C3"}},
+    };
+}
+
+std::string TTri::invalidFieldReason(std::initializer_list<int> rows, bool english) const {
+    const std::vector<InputRow> table = inputRows();
+    for (int k : rows) {
+        const InputRow& row = table[std::size_t(k)];
+        if (!row.rule->contains(row.value))
+            return std::string(english ? row.name.english : row.name.german) + ": " + row.rule->text(english);
+    }
+    return "";
+}
+
+TrimodeInputs TTri::validInputs() const {
+    const double f = ruled(kCrossoverFrequency, fg);
+    return {ruled(kImpedance, Zsub), ruled(kImpedance, Zsat), f};
+}
+
+TrimodeParts TTri::validParts() const { return {ruled(kCoil, L), ruled(kCapacitor, C1), ruled(kCapacitor, C2)}; }
 
 frame::ChartFrame TTri::chartFrame() const {
     return trimodeChartFrame(clientWidth(), clientHeight(), UpDown2->top() + UpDown2->height(),
@@ -277,8 +324,15 @@ frame::ChartFrame TTri::chartFrame() const {
 }
 
 void TTri::DrawTrimodeChart() {
-    drawTrimodeChart(canvas(), chartFrame(), clientHeight(), frame::chartMarginsFromSettings(), inputs(), parts(),
-                     Buttonsumme->checked() ? TrimodeChartMode::Sum : TrimodeChartMode::Single, isEnglish());
+    // A field out of its range: the chart names the first one instead of drawing.
+    const std::string reason = invalidFieldReason({0, 1, 2, 3, 4, 5}, isEnglish());
+    if (!reason.empty()) {
+        if (chartFrame().height() > 0 && chartFrame().width() > 0) frame::drawChartReason(canvas(), chartFrame(), reason);
+        return;
+    }
+    drawTrimodeChart(canvas(), chartFrame(), clientHeight(), frame::chartMarginsFromSettings(), validInputs(),
+                     validParts(), Buttonsumme->checked() ? TrimodeChartMode::Sum : TrimodeChartMode::Single,
+                     isEnglish());
 }
 
 // ---- the settings section [Trimode] ---------------------------------------------------
@@ -293,12 +347,14 @@ void TTri::readSettingsSection() {
     const double csub = ini.readFloat(section, "Csub", 0);
     const double csat = ini.readFloat(section, "Csat", 0);
     // In this order: the stored parts replace those just computed from the stored inputs.
-    Edit1->setText(zsub >= 1 && zsub <= 100 ? frame::iniFloatText(zsub) : "8");
-    Edit2->setText(zsat >= 1 && zsat <= 100 ? frame::iniFloatText(zsat) : "4");
-    Edit3->setText(f > 20 && f <= 20000 ? frame::iniFloatText(f) : "100");
-    if (lsub > 0 && lsub < 1000) Edit4->setText(frame::iniFloatText(lsub));
-    if (csub > 0 && csub < 10000) Edit5->setText(frame::iniFloatText(csub));
-    if (csat > 0 && csat < 1000) Edit6->setText(frame::iniFloatText(csat));
+    // Shown with the window's decimal mark, whatever the file's.
+    auto text = [](double v) { return LocalizeDecimalMark(frame::iniFloatText(v), 0); };
+    Edit1->setText(zsub >= 1 && zsub <= 100 ? text(zsub) : "8");
+    Edit2->setText(zsat >= 1 && zsat <= 100 ? text(zsat) : "4");
+    Edit3->setText(f > 20 && f <= 20000 ? text(f) : "100");
+    if (lsub > 0 && lsub < 1000) Edit4->setText(text(lsub));
+    if (csub > 0 && csub < 10000) Edit5->setText(text(csub));
+    if (csat > 0 && csat < 1000) Edit6->setText(text(csat));
 }
 
 void TTri::writeSettingsSection() {

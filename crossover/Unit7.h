@@ -8,11 +8,13 @@
 // computations live in trimode_design.h, the chart and picture in
 // trimode_chart.h.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "crossover/trimode_design.h"
 #include "frame/chart_frame.h"
+#include "frame/range_rules.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
 #include "platform/form.h"
@@ -51,7 +53,7 @@ public:
     platform::SpeedButton* SpeedButton2;   ///< update data and graphics
     platform::SpeedButton* SpeedButton3;   ///< print the window
     platform::SpeedButton* SpeedButton4;   ///< help
-    platform::Button* Button1;             ///< "-", default and cancel: Enter and Esc close
+    platform::Button* Button1;             ///< "-", hidden cancel button: Esc closes
     /// The window's frame: options, chart redraw, settings section, print, help.
     frame::WindowFrame Frame;
 
@@ -72,6 +74,8 @@ public:
     void FormResize(platform::Control& sender);
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    /// Enter in a field recomputes and draws, as the update button.
+    void EditKeyPress(platform::Control& sender, char& key);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -84,10 +88,24 @@ public:
     /// The inputs and parts as last read from the fields.
     crossover::TrimodeInputs inputs() const { return {Zsub, Zsat, fg}; }
     crossover::TrimodeParts parts() const { return {L, C1, C2}; }
+    /// The same, each value outside its field's range taken as 0 (no design, no result, no curve).
+    crossover::TrimodeInputs validInputs() const;
+    crossover::TrimodeParts validParts() const;
+    /// "name: valid range" of the first of the fields `rows` (0..5 = Edit1..Edit6)
+    /// whose value lies outside its range; empty when all lie inside.
+    std::string invalidFieldReason(std::initializer_list<int> rows, bool english) const;
     /// The plot of the window's surface.
     frame::ChartFrame chartFrame() const;
 
 private:
+    /// A field with its value, its range and what it holds.
+    struct InputRow {
+        platform::Edit* edit;
+        double value;
+        const frame::RangeRule* rule;
+        frame::Text name;
+    };
+    std::vector<InputRow> inputRows() const;
     void createControls();
     void createButtons();
     void connectHandlers();

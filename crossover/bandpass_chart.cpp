@@ -6,6 +6,7 @@
 
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
+#include "crossover/chart_curves.h"
 #include "crossover/section_chart.h"
 #include "frame/chart_style.h"
 
@@ -15,15 +16,11 @@ using namespace platform;
 
 namespace {
 int roundInt(double x) { return int(roundHalfEven(x)); }
-std::string rightAligned(int hz) {
-    std::string t = std::to_string(hz);
-    if (t.size() < 3) t.insert(0, 3 - t.size(), ' ');
-    return t;
-}
 }  // namespace
 
-std::string bandPassLowerMarkerText(int hz) { return "-3dB @ " + rightAligned(hz) + " Hz"; }
-std::string bandPassUpperMarkerText(int hz) { return "-3dB @" + rightAligned(hz) + " Hz"; }
+// One spelling for both markers (the right-aligned padding gave "@4460" beside "@  54").
+std::string bandPassLowerMarkerText(int hz) { return "-3dB @ " + std::to_string(hz) + " Hz"; }
+std::string bandPassUpperMarkerText(int hz) { return bandPassLowerMarkerText(hz); }
 
 frame::ChartFrame bandPassChartFrame(int clientWidth, int clientHeight, int optionsBottom,
                                      const frame::ChartMargins& margins) {
@@ -44,15 +41,8 @@ BandPassMarkers drawBandPassChart(Canvas& canvas, const frame::ChartFrame& plot,
     canvas.brush.style = BrushStyle::Clear;
     canvas.font.color = colors::Black;
 
-    const char* levelLabels[5] = {"+10dB/180°", "0dB/90°", "-10dB/0°", "-20dB/-90°", "-30dB/-180°"};
-    const int levelY[5] = {t + 8, t - 13 + roundInt(h * 0.25), t - 13 + roundInt(h * 0.5),
-                           t - 13 + roundInt(h * 0.75), b - 13};
-    for (int k = 0; k < 5; ++k) canvas.textOut(margins.textSide, levelY[k], levelLabels[k]);
-    const int labelY = clientHeight - margins.text;
-    canvas.textOut(x0 - 5, labelY, "10Hz");
-    canvas.textOut(x0 - 5 + roundInt(0.3 * w), labelY, "100");
-    canvas.textOut(x0 - 5 + roundInt(0.605 * w), labelY, "1k");
-    canvas.textOut(x0 - 5 + roundInt(0.9 * w), labelY, "10k");
+    // The labels of the low and high pass, left of the frame and below it.
+    drawSectionAxisLabels(canvas, plot, clientHeight, margins, showPhase);
 
     canvas.pen = frame::chartGridPen();
     for (int k = 1; k <= 3; ++k) {
@@ -75,11 +65,10 @@ BandPassMarkers drawBandPassChart(Canvas& canvas, const frame::ChartFrame& plot,
     const int first = std::max(response.start, FrequencyToIndex(10));
     const int last = std::min(response.end, FrequencyToIndex(20000));
     auto levelAt = [&](int i) { return std::clamp(response.Level[std::size_t(i)], -30.0, 11.0); };
-    std::vector<Point> levelLine;
-    std::vector<Point> phaseLine;
-    auto extend = [](std::vector<Point>& line, Point p) {
-        if (line.empty() || line.back().x != p.x || line.back().y != p.y) line.push_back(p);
-    };
+    // The level stops where it reaches the -30 dB floor, the phase breaks where it wraps at ±180°.
+    CurveRuns levelLine;
+    CurveRuns phaseLine;
+    auto floored = [&](int i) { return response.Level[std::size_t(i)] <= -30; };
     BandPassMarkers found;
     struct Placed {
         int x;
@@ -99,11 +88,14 @@ BandPassMarkers drawBandPassChart(Canvas& canvas, const frame::ChartFrame& plot,
             found.upper = roundInt(f);
             placed.push_back({prev.x, bandPassUpperMarkerText(found.upper)});
         }
-        extend(levelLine, prev);
-        extend(levelLine, cur);
+        if (i == first + 1) levelLine.add(prev, floored(i - 1));
+        levelLine.add(cur, floored(i));
         if (showPhase) {
-            extend(phaseLine, {prev.x, sectionPhaseY(plot, response.Phase[std::size_t(i - 1)])});
-            extend(phaseLine, {cur.x, sectionPhaseY(plot, response.Phase[std::size_t(i)])});
+            const double before = response.Phase[std::size_t(i - 1)];
+            const double now = response.Phase[std::size_t(i)];
+            if (i == first + 1) phaseLine.add({prev.x, sectionPhaseY(plot, before)});
+            if (isPhaseWrap(before, now)) phaseLine.breakRun();
+            phaseLine.add({cur.x, sectionPhaseY(plot, now)});
         }
     }
     canvas.pen = Pen{colors::Green, 1, PenStyle::Solid};
@@ -111,17 +103,15 @@ BandPassMarkers drawBandPassChart(Canvas& canvas, const frame::ChartFrame& plot,
         canvas.moveTo(m.x, t + 2);
         canvas.lineTo(m.x, b);
     }
-    if (levelLine.size() >= 2) {
-        canvas.pen = frame::chartCurvePen(colors::Black);
-        canvas.polyline(levelLine);
-    }
-    if (phaseLine.size() >= 2) {
-        canvas.pen = frame::chartCurvePen(colors::Blue);
-        canvas.polyline(phaseLine);
-    }
+    canvas.setClipRect({x0, t, x0 + w + 1, b + 1});
+    canvas.pen = frame::chartCurvePen(colors::Black);
+    levelLine.draw(canvas);
+    canvas.pen = frame::chartCurvePen(colors::Blue);
+    phaseLine.draw(canvas);
+    canvas.clearClipRect();
     frame::ChartTexts texts;
     canvas.font.color = colors::Black;
-    for (const Placed& m : placed) texts.add(canvas, m.x, t + 2, m.text);
+    for (const Placed& m : placed) texts.add(canvas, m.x, t + 4, m.text);   // clear of the top line
     texts.draw(canvas);
     canvas.pen = Pen{};
     return found;

@@ -23,7 +23,7 @@ BandPassMarkers drawBandPassChart(platform::Canvas& canvas, const frame::ChartFr
                                   const frame::ChartMargins& margins, const SectionResponse& response,
                                   bool showPhase, bool markers);
 
-/// The marker texts: "-3dB @ " and "-3dB @" with the frequency right-aligned in three places.
+/// The marker texts, both "-3dB @ 451 Hz".
 std::string bandPassLowerMarkerText(int hz);
 std::string bandPassUpperMarkerText(int hz);
 

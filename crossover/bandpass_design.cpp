@@ -32,7 +32,8 @@ const std::array<BandPassCharacteristic, kBandPassCharacteristicCount>& BandPass
 }
 
 bool bandPassInputsValid(double z, double fu, double fo, double le) {
-    return z > kTiny && inBand(fu) && inBand(fo) && fu < fo && le >= 0;
+    return z > kTiny && withinRule(kImpedanceRange, z) && inBand(fu) && inBand(fo) && fu < fo && le >= 0 &&
+           le < kLeLimit;
 }
 
 BandPassParts bandPassPartsFor(int item, double z, double fu, double fo, double le) {
@@ -96,12 +97,48 @@ BandPassParts bandPassPartsFor(int item, double z, double fu, double fo, double 
 
 int recognizeBandPassOrder(const BandPassDesign& d, BandPassCircuit circuit) {
     const BandPassParts& p = d.parts;
+    // A value beyond its range is no design: it would simulate to INF or NAN.
+    if (!(withinRule(kImpedanceRange, d.Z) && d.Le < kLeLimit && withinRule(kFirstCoilRange, p.L1) &&
+          withinRule(kFirstCapacitorRange, p.C1) && withinRule(kCoilRange, p.L2) && withinRule(kCapacitorRange, p.C2) &&
+          withinRule(kCoilRange, p.L3) && withinRule(kCapacitorRange, p.C3) &&
+          withinRule(kCoilResistanceRange, d.L1R) && withinRule(kCoilResistanceRange, d.L2R) &&
+          withinRule(kCoilResistanceRange, d.L3R)))
+        return 0;
     if (!(d.Z > kTiny && d.Le >= 0 && present(p.L1) && d.L1R >= 0 && present(p.C1) && d.L2R >= 0 && d.L3R >= 0))
         return 0;
     if (IsZero(p.L2) && IsZero(p.C2) && IsZero(p.L3) && IsZero(p.C3)) return 2;
     if (present(p.L2) && present(p.C2) && IsZero(p.L3) && IsZero(p.C3)) return 40 + int(circuit);
     if (present(p.L2) && present(p.C2) && present(p.L3) && present(p.C3)) return 6;
     return 0;
+}
+
+std::string bandPassSlopeText(int order, bool english) {
+    int db = 0;
+    if (order == 2) db = 6;
+    if (order >= 41 && order <= 43) db = 12;
+    if (order == 6) db = 18;
+    if (db == 0) return "";
+    return "2 x " + std::to_string(db) + (english ? "dB/octave" : "dB/Oktave");
+}
+
+std::string bandPassInputReason(double z, double fu, double fo, double le, bool english) {
+    if (inBand(fu) && inBand(fo) && !(fu < fo))
+        return english ? "the lower cut frequency must lie below the upper one"
+                       : "die untere Frequenz muss unter der oberen liegen";
+    const struct {
+        const frame::RangeRule* rule;
+        double value;
+        const char* german;
+        const char* english;
+    } fields[] = {{&kImpedanceRange, z, "Impedanz Z", "impedance Z"},
+                  {&kLowerCutRange, fu, "untere Frequenz", "lower cut frequency"},
+                  {&kUpperCutRange, fo, "obere Frequenz", "upper cut frequency"}};
+    for (const auto& f : fields)
+        if (!f.rule->contains(f.value)) return std::string(english ? f.english : f.german) + ": " + f.rule->text(english);
+    if (!(le >= 0 && le < kLeLimit))
+        return std::string("Le: ") + (english ? "valid from 0 below " : "gültig ab 0 unter ") + std::to_string(int(kLeLimit)) +
+               " µH";
+    return "";
 }
 
 std::string bandPassQualityText(const BandPassDesign& d, int order, bool optionsTicked, bool english) {
@@ -139,7 +176,7 @@ BandPassInputColours bandPassInputColours(double z, double fu, double fo, double
 }
 
 Color bandPassLeColour(double le) {
-    if (le < 0) return colors::Red;
+    if (le < 0 || le >= kLeLimit) return colors::Red;
     // The order recognition only doubts what the input colour refuses.
     return le < kLeRange.valid.hi ? colors::Window : colors::Yellow;
 }

@@ -56,6 +56,13 @@ bool bandPassInputsValid(double z, double fu, double fo, double le);
 /// The parts of characteristic `item` (0..6; -1 counts as 0); all 0 when the inputs are invalid.
 BandPassParts bandPassPartsFor(int item, double z, double fu, double fo, double le);
 
+/// The slope of each flank of order code `order`: "2 x 6dB/Oktave" (2),
+/// "2 x 12dB/Oktave" (41..43), "2 x 18dB/Oktave" (6); empty for none.
+std::string bandPassSlopeText(int order, bool english);
+/// Why the inputs give no design, naming the first faulty field (the lower
+/// frequency not below the upper one first); empty when they give one.
+std::string bandPassInputReason(double z, double fu, double fo, double le, bool english);
+
 /// The order code of the parts entered: 2, 41..43 by `circuit`, 6, or 0.
 int recognizeBandPassOrder(const BandPassDesign& d, BandPassCircuit circuit);
 

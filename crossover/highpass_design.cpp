@@ -62,6 +62,11 @@ HighPassParts highPassPartsFor(int row, double z, double f) {
 
 int recognizeHighPassOrder(const HighPassDesign& d) {
     const HighPassParts& p = d.parts;
+    // A value beyond its range is no design: it would simulate to INF or NAN.
+    if (!(withinRule(kImpedanceRange, d.Z) && d.Le < kLeLimit && withinRule(kFirstCapacitorRange, p.C1) &&
+          withinRule(kCoilRange, p.L1) && withinRule(kCapacitorRange, p.C2) && withinRule(kCoilRange, p.L2) &&
+          withinRule(kHighPassCoilResistanceRange, d.L1R) && withinRule(kHighPassCoilResistanceRange, d.L2R)))
+        return 0;
     if (!(d.Z > kTiny && d.Le >= 0 && present(p.C1) && d.L1R >= 0 && d.L2R >= 0)) return 0;
     if (IsZero(p.L1) && IsZero(p.C2) && IsZero(p.L2)) return 1;
     if (present(p.L1) && IsZero(p.C2) && IsZero(p.L2)) return 2;

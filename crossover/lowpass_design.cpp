@@ -78,6 +78,11 @@ LowPassParts lowPassPartsFor(int row, double z, double f) {
 
 int recognizeLowPassOrder(const LowPassDesign& d) {
     const LowPassParts& p = d.parts;
+    // A value beyond its range is no design: it would simulate to INF or NAN.
+    if (!(withinRule(kImpedanceRange, d.Z) && d.Le < kLeLimit && withinRule(kFirstCoilRange, p.L1) &&
+          withinRule(kCapacitorRange, p.C1) && withinRule(kCoilRange, p.L2) && withinRule(kCapacitorRange, p.C2) &&
+          withinRule(kCoilResistanceRange, d.RL1) && d.RL2 <= kCoilResistanceRange.valid.hi))
+        return 0;
     if (!(d.Z > kTiny && d.Le >= 0 && p.L1 > kTiny && d.RL1 >= 0)) return 0;
     int order = 0;
     if (IsZero(p.C1) && IsZero(p.L2) && IsZero(p.C2) && d.RL2 > -0.5) order = 1;

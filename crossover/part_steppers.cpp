@@ -2,7 +2,6 @@
 
 #include "core/arithmetic.h"
 #include "core/number_text.h"
-#include "platform/ini_file.h"
 
 namespace crossover {
 
@@ -72,12 +71,7 @@ double stepUpperCutFrequency(double fu, double fo, UpDownDirection direction) {
     return next;
 }
 
-std::string stepperText(double value, int decimals) {
-    std::string text = formatFixed(value, decimals);
-    for (char& c : text)
-        if (c == '.') c = platform::IniFile::floatDecimalMark();
-    return text;
-}
+std::string stepperText(double value, int decimals) { return localFixed(value, decimals); }
 
 double stepperValue(const std::string& text) { return IsNumberText(text) ? ParseNumber(text) : 0; }
 

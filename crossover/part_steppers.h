@@ -31,8 +31,8 @@ double stepLowerCutFrequency(double fu, double fo, platform::UpDownDirection dir
 /// Its upper cut frequency fo, kept above `fu` the same way.
 double stepUpperCutFrequency(double fu, double fo, platform::UpDownDirection direction);
 
-/// A stepped value as the platform writes a fixed-point number: `decimals`
-/// decimals with the system's decimal mark.
+/// A stepped value as its edit shows it: `decimals` decimals with the
+/// window's decimal mark (a comma in German), as the edits' other numbers.
 std::string stepperText(double value, int decimals);
 
 /// The number a stepper reads from its edit: invalid text counts as 0.

@@ -8,6 +8,7 @@
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
 #include "core/number_text.h"
+#include "crossover/chart_curves.h"
 #include "frame/chart_style.h"
 
 namespace crossover {
@@ -21,7 +22,8 @@ int roundInt(double x) { return int(roundHalfEven(x)); }
 frame::ChartFrame sectionChartFrame(int clientWidth, int clientHeight, int optionsBottom,
                                     const frame::ChartMargins& margins) {
     frame::ChartFrame f;
-    f.left = margins.side;
+    // Room for the level labels left of the frame.
+    f.left = margins.side + kSectionLabelRoom;
     f.right = clientWidth - margins.side;
     f.top = std::max(180, optionsBottom + 5);
     f.bottom = clientHeight - margins.bottom;
@@ -31,6 +33,32 @@ frame::ChartFrame sectionChartFrame(int clientWidth, int clientHeight, int optio
     f.scale = frame::FrequencyScale::Logarithmic;
     f.axes = kSectionLevelAxes;
     return f;
+}
+
+void drawSectionAxisLabels(Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
+                           const frame::ChartMargins& margins, bool showPhase) {
+    const int t = plot.top;
+    const int h = plot.height();
+    const int w = plot.width();
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.font.color = colors::Black;
+    static const char* const levels[5] = {"10dB", "0dB", "-10dB", "-20dB", "-30dB"};
+    static const char* const phases[5] = {"/180°", "/90°", "/0°", "/-90°", "/-180°"};
+    for (int k = 0; k < 5; ++k) {
+        const std::string text = std::string(levels[k]) + (showPhase ? phases[k] : "");
+        const int height = canvas.textHeight(text);
+        const int line = t + roundInt(k * h / 4.0);
+        int y = line - height / 2;
+        if (k == 0) y = t;                    // below the top line, clear of the options above
+        if (k == 4) y = plot.bottom - height;  // above the bottom line, clear of the frequency labels
+        canvas.textOut(std::max(margins.textSide, plot.left - 4 - canvas.textWidth(text)), y, text);
+    }
+    const int labelY = clientHeight - margins.text;
+    const int x0 = plot.left;
+    canvas.textOut(x0 - 5, labelY, "10 Hz");
+    canvas.textOut(x0 - 5 + roundInt(0.3 * w), labelY, "100 Hz");
+    canvas.textOut(x0 - 5 + roundInt(0.605 * w), labelY, "1 kHz");
+    canvas.textOut(x0 - 5 + roundInt(0.9 * w), labelY, "10 kHz");
 }
 
 int sectionPhaseY(const frame::ChartFrame& plot, double phaseDeg) {
@@ -88,19 +116,10 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
     canvas.lineTo(x0 + w, b);
     canvas.moveTo(x0, t);
     canvas.lineTo(x0 + w, t);
-    // The frequency and level labels and the marker's text, drawn last on
-    // their own background, so that no line crosses them (a curve or an
-    // earlier text moves them).
+    // The axis labels outside the frame, where no curve runs; the marker's
+    // text last on its own background (a curve or an earlier text moves it).
+    drawSectionAxisLabels(canvas, plot, clientHeight, margins, options.showPhase);
     frame::ChartTexts texts;
-    const int labelY = clientHeight - margins.text;
-    texts.add(canvas, x0 - 5, labelY, "10Hz", 1);
-    texts.add(canvas, x0 - 5 + roundInt(0.3 * w), labelY, "100", 1);
-    texts.add(canvas, x0 - 5 + roundInt(0.605 * w), labelY, "1k", 1);
-    texts.add(canvas, x0 - 5 + roundInt(0.9 * w), labelY, "10k", 1);
-    const char* levelLabels[5] = {"10dB/180°", "0dB/90°", "-10dB/0°", "-20dB/-90°", "-30dB/-180°"};
-    const int levelOffsets[5] = {0, roundInt(h / 4.0), roundInt(h / 2.0), roundInt(3 * h / 4.0), h};
-    // The top label stays on the top edge (moved, it would go under the options above the chart).
-    for (int k = 1; k < 5; ++k) texts.add(canvas, margins.textSide, t - 5 + levelOffsets[k], levelLabels[k], 1);
 
     // The curves of the last run between 10 Hz and 20 kHz.
     const int first = std::max(response.start, FrequencyToIndex(10));
@@ -117,14 +136,12 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
                          t + int(h * startShare[options.phaseStartOrder - 1])};
         havePreviousPhase = true;
     }
-    // Each curve is one polyline; points that fall on the pixel of the one
-    // before add nothing (the grid is far finer than the chart).
-    std::vector<Point> levelLine;
-    std::vector<Point> phaseLine;
-    const auto extend = [](std::vector<Point>& line, Point from, Point to) {
-        if (line.empty()) line.push_back(from);
-        if (line.back().x != to.x || line.back().y != to.y) line.push_back(to);
-    };
+    // Each curve is a polyline per run: the level stops where it reaches the
+    // -30 dB floor, the phase breaks where it wraps at ±180°.
+    CurveRuns levelLine;
+    CurveRuns phaseLine;
+    double previousPhaseDeg = 0;
+    bool phaseStarted = false;
     struct Marker {
         int x = 0, y = 0;
         double f = 0;
@@ -136,10 +153,27 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
         const int x = frame::chartX(plot, f);
         const Point pl{x, frame::chartY(plot, level)};
         const Point pp{x, sectionPhaseY(plot, response.Phase[std::size_t(i)])};
-        if (havePrevious && f > 10) extend(levelLine, previousLevel, pl);
-        if ((havePrevious || havePreviousPhase) && f > 10 && options.showPhase) extend(phaseLine, previousPhase, pp);
+        const double phaseDeg = response.Phase[std::size_t(i)];
+        if (havePrevious && f > 10) {
+            if (levelLine.runs().empty())
+                levelLine.add(previousLevel, response.Level[std::size_t(i - 1)] <= kSectionLevelAxes.bottomLevel);
+            levelLine.add(pl, response.Level[std::size_t(i)] <= kSectionLevelAxes.bottomLevel);
+        }
+        if ((havePrevious || havePreviousPhase) && f > 10 && options.showPhase) {
+            if (!phaseStarted) {
+                phaseLine.add(previousPhase);
+                phaseStarted = true;
+            } else if (isPhaseWrap(previousPhaseDeg, phaseDeg)) {
+                phaseLine.breakRun();
+            }
+            phaseLine.add(pp);
+        }
+        previousPhaseDeg = phaseDeg;
         const double atPoint = response.Level[std::size_t(i)];
-        if (options.marker && !markerFound && (options.rising ? atPoint >= -3 : atPoint <= -3)) {
+        // Only where the curve crosses -3 dB: a curve that starts beyond it has no cut frequency here.
+        const double before = havePrevious ? response.Level[std::size_t(i - 1)] : atPoint;
+        const bool crosses = havePrevious && (options.rising ? before < -3 : before > -3);
+        if (options.marker && !markerFound && crosses && (options.rising ? atPoint >= -3 : atPoint <= -3)) {
             markerFound = true;
             marker = roundInt(f);
             markerAt = Marker{options.rising || !havePrevious ? x : previousLevel.x, options.rising ? t + 6 : t + 5, f};
@@ -155,18 +189,23 @@ int drawSectionChart(Canvas& canvas, const frame::ChartFrame& plot, int clientHe
         canvas.moveTo(markerAt->x, markerAt->y);
         canvas.lineTo(markerAt->x, b);
     }
-    if (levelLine.size() >= 2) {
-        canvas.pen = frame::chartCurvePen(colors::Black);
-        canvas.polyline(levelLine);
+    // Curves end at the frame instead of running over the options above the chart.
+    canvas.setClipRect({x0, t, x0 + w + 1, b + 1});
+    canvas.pen = frame::chartCurvePen(colors::Black);
+    levelLine.draw(canvas);
+    canvas.pen = frame::chartCurvePen(colors::Blue);
+    phaseLine.draw(canvas);
+    canvas.clearClipRect();
+    if (markerAt) {
+        const std::string text = "-3dB @ " + formatFixed(std::round(markerAt->f), 0) + " Hz";
+        const Rect box = frame::textBackgroundRect(canvas, markerAt->x, markerAt->y, text);
+        int x = markerAt->x;
+        // Near the right edge the text stands left of its line, inside the window.
+        if (x + (box.right - box.left) > x0 + w) x = markerAt->x - (box.right - box.left) - 2;
+        texts.add(canvas, x, markerAt->y, text);
     }
-    if (phaseLine.size() >= 2) {
-        canvas.pen = frame::chartCurvePen(colors::Blue);
-        canvas.polyline(phaseLine);
-    }
-    if (markerAt) texts.add(canvas, markerAt->x, markerAt->y, "-3dB @ " + formatFixed(std::round(markerAt->f), 0) + " Hz");
     texts.draw(canvas);
     canvas.font.color = colors::Black;
-    frame::textOnBackground(canvas, margins.textSide, t - 5 + levelOffsets[0], levelLabels[0], 1);
     canvas.pen = Pen{};
     return marker;
 }

@@ -21,6 +21,14 @@ inline constexpr frame::ChartAxes kSectionPhaseAxes{frame::FrequencyScale::Logar
 /// and right `side` from the edges, bottom `bottom` above the lower edge.
 frame::ChartFrame sectionChartFrame(int clientWidth, int clientHeight, int optionsBottom,
                                     const frame::ChartMargins& margins);
+/// The level labels of a section chart ("10dB" .. "-30dB", with the phase
+/// "/180°" .. "/-180°" when it is shown), right-aligned left of the frame at
+/// their grid lines, the top one below and the bottom one above its line;
+/// the frequency labels with their unit below the frame.
+void drawSectionAxisLabels(platform::Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
+                           const frame::ChartMargins& margins, bool showPhase);
+/// The room left of a section chart's frame for its level labels, pixels.
+inline constexpr int kSectionLabelRoom = 50;
 /// y of a phase (degrees) in the plot.
 int sectionPhaseY(const frame::ChartFrame& plot, double phaseDeg);
 

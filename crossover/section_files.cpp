@@ -116,13 +116,12 @@ void FilterFileBuilder::addTable(const SectionResponse& response, bool valid) {
     addLine("---");
 }
 
-void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response,
-                    bool wholeGrid) {
+void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response) {
     for (int n = kExportFirstNumber; n <= kExportLastNumber; ++n) {
         const int f = ExportFrequency(n);
         const int i = FrequencyToIndex(f);
         // A point outside the last run would carry another design's values.
-        if (!wholeGrid && !response.inRange(i)) continue;
+        if (!response.inRange(i)) continue;
         const std::string k = std::to_string(n);
         text.set(section, "f" + k, std::to_string(f));
         text.set(section, "V" + k, formatFixed(response.Level[std::size_t(i)], 2));

@@ -57,9 +57,8 @@ private:
 
 /// The curve keys `f`, `V`, `P` + n (n = 10..290 of `ExportFrequencyGrid`) of
 /// `section`: frequency, level with 2 decimals and phase with 1 decimal
-/// ('.'), for the points inside the last run; with `wholeGrid` for every
-/// point, whatever range the last run had.
-void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response,
-                    bool wholeGrid = false);
+/// ('.'), for the points inside the last run only: a point outside it
+/// would carry another design's values. The caller erases the section first.
+void writeCurveKeys(platform::IniText& text, const std::string& section, const SectionResponse& response);
 
 }  // namespace crossover

@@ -167,18 +167,37 @@ bool importListItem(int branch, int item, SectionCurves& curves, BoxImportRange 
         return false;
     if (outcome == ImportOutcome::ImportedWithoutPhase)
         frame::tell("no phase values found, result is not exact", "Keine Phasenwerte, Ergebnis ungenau");
-    if (outcome == ImportOutcome::NoData) frame::tell("no or not enough data", "keine oder zu wenig Daten");
+    if (outcome == ImportOutcome::NoData) frame::tell(emptySlotMessage(item, true), emptySlotMessage(item, false));
     return outcome != ImportOutcome::NoData;
+}
+
+namespace {
+
+/// The name of an import list item: the slot and its number in the main window's panel.
+std::string slotName(int item, bool english) {
+    if (item <= 2)
+        return (english ? "impedance " : "Impedanz ") + std::to_string(item + 1) + " (#" + std::to_string(item + 1) + ")";
+    if (item <= 5)
+        return (english ? "response " : "Frequenzgang ") + std::to_string(item - 2) + " (#" + std::to_string(item + 1) +
+               ")";
+    return (english ? "box simulation " : "Box-Simulation ") + std::to_string(item - 5);
+}
+
+}  // namespace
+
+std::string emptySlotMessage(int item, bool english) {
+    const std::string slot = slotName(item, english);
+    if (item <= 5) {
+        return english ? slot + " holds no measurement: import one first (loudspeaker > measurement import)"
+                       : slot + " enthält keine Messung: zuerst eine importieren (Lautsprecher > Messdatenimport)";
+    }
+    return english ? slot + " holds no simulation: export one from a box window first (its export list)"
+                   : slot + " enthält keine Simulation: zuerst eine aus einem Boxfenster exportieren (dessen Exportliste)";
 }
 
 std::vector<std::string> importListItems(bool english) {
     std::vector<std::string> items;
-    for (int k = 1; k <= 3; ++k)
-        items.push_back((english ? "imped. meas. " : "Impedanzverlauf ") + std::to_string(k));
-    for (int k = 1; k <= 3; ++k)
-        items.push_back((english ? "frequ. response " : "Frequenzgang ") + std::to_string(k));
-    for (int k = 1; k <= 6; ++k)
-        items.push_back((english ? "box simulation " : "Box-Simulation ") + std::to_string(k));
+    for (int item = 0; item < 12; ++item) items.push_back(slotName(item, english));
     return items;
 }
 

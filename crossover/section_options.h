@@ -114,7 +114,10 @@ ImportOutcome importBoxSimulation(int branch, int n, SpeakerResponseCurve& curve
 /// slots 1..3, 3..5 response slots 4..6, 6..11 box simulations 1..6), with
 /// its messages; returns true when something was imported.
 bool importListItem(int branch, int item, SectionCurves& curves, BoxImportRange boxRange = {});
-/// The texts of the import list in the language.
+/// The texts of the import list in the language: "impedance 1 (#1)",
+/// "response 1 (#4)" (the slot's number in the main window's panel), "box simulation 1".
 std::vector<std::string> importListItems(bool english);
+/// The message of an empty slot chosen in the import list: which slot, and how to fill it.
+std::string emptySlotMessage(int item, bool english);
 
 }  // namespace crossover

@@ -1,5 +1,6 @@
 #include "crossover/section_publish.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "core/main_panel.h"
@@ -20,7 +21,11 @@ void publishSection(int branch, const SectionParts& parts, const SectionOptions&
     const std::size_t b = at(branch);
     GridArrayX& level = x.CrossoverLevel[b];
     GridArrayX& phase = x.CrossoverPhase[b];
-    if (parts[0] <= 0) {
+    // No design, or a simulation that gave no number somewhere: nothing goes over, the marks are cleared.
+    bool finite = true;
+    for (int i = response.start; i <= response.end && finite; ++i)
+        finite = std::isfinite(response.Level[at(i)]) && std::isfinite(response.Phase[at(i)]);
+    if (parts[0] <= 0 || !finite) {
         level[0] = 0;
         phase[0] = 0;
         announceFilterPanel();

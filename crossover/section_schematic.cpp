@@ -1,5 +1,7 @@
 #include "crossover/section_schematic.h"
 
+#include "core/settings.h"
+
 namespace crossover {
 
 using namespace platform;
@@ -64,7 +66,7 @@ void speaker(Canvas& c, int x, int top, int bottom) {
     c.polygon({{x + 17, mid - 8}, {x + 27, mid - 16}, {x + 27, mid + 17}, {x + 17, mid + 9}});
     wire(c, x + 10, mid + 9, x + 10, bottom);
     wire(c, x + 10, bottom, x, bottom);
-    c.textOut(x + 30, mid - 6, "LS");
+    c.textOut(x + 30, mid - 6, isEnglish() ? "SPK" : "LS");
 }
 
 }  // namespace
@@ -170,13 +172,18 @@ void drawHighPassSchematic(Canvas& canvas, int order, const HighPassSchematicOpt
     c.font.color = colors::Black;
     const int y = kHighPassSignalWireY;
     const int ground = kHighPassReturnWireY;
-    // Filter block: C1 with L1 behind it, then C2 with L2 behind it.
-    seriesCapacitor(c, 0, y, "C1", 3, 30);
-    if (order >= 2) shuntCoil(c, 30, y, ground, 25, "L1", 10, 50);
+    // The input terminals, as the low pass draws them.
+    terminal(c, y);
+    terminal(c, ground);
+    // Filter block: C1 with L1 behind it, then C2 with L2 behind it; each
+    // name beside its own part (a capacitor's above the wire right of its
+    // plates, a coil's right of its loops).
+    seriesCapacitor(c, 0, y, "C1", 17, y - 14);
+    if (order >= 2) shuntCoil(c, 30, y, ground, 25, "L1", 40, 33);
     int x = kStageWidth;
     if (order >= 3) {
-        seriesCapacitor(c, x, y, "C2", 63, 30);
-        if (order >= 4) shuntCoil(c, x + 30, y, ground, 25, "L2", 70, 50);
+        seriesCapacitor(c, x, y, "C2", x + 17, y - 14);
+        if (order >= 4) shuntCoil(c, x + 30, y, ground, 25, "L2", x + 40, 33);
         x += kStageWidth;
     }
     if (options.checked.eq) {

@@ -122,7 +122,7 @@ void SectionWindow::createLadderOptionsAndSchematic(void (*drawPicture)(Canvas&,
                         {128, 92, "Imp.Korr"},
                         {222, 110, "LS Imp.gang"},
                         {334, 120, "LS-Frequ.gang"},
-                        {470, 40, "°"}}},
+                        {470, 70, "Phase °"}}},
                       "Simulation");
     createSchematic(570, 32, 300, 100, 566, 30, 311, 133, drawPicture);
 }
@@ -131,10 +131,12 @@ std::vector<frame::WindowText> SectionWindow::ladderTexts(Label* estimate) const
     std::vector<frame::WindowText> texts = buttonTexts();
     texts.insert(texts.end(), {
         {c_.CheckBox3, "Imp.Korr", "Imp.corr", nullptr, nullptr},
-        {c_.CheckBox4, "LS Imp.gang", "LS Imp.resp", nullptr, nullptr},
-        {c_.CheckBox5, "LS-Frequ.gang", "LS frequ.resp", nullptr, nullptr},
-        {estimate, nullptr, nullptr, "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen",
-         "attempt to calculate resonance frequency and quality from simulation result"},
+        {c_.CheckBox4, "LS Imp.gang", "spkr imp.", nullptr, nullptr},
+        {c_.CheckBox5, "LS-Frequ.gang", "spkr resp.", nullptr, nullptr},
+        {c_.CheckBox6, "Phase °", "phase °", nullptr, nullptr},
+        {estimate, nullptr, nullptr,
+         "Versuch Resonanzfrequenz und Güte aus Simulationsergebnis zu errechnen (nur ohne Simulationsoptionen)",
+         "attempt to calculate resonance frequency and quality from simulation result (only without options)"},
     });
     return texts;
 }
@@ -201,6 +203,10 @@ void SectionWindow::SpeedButton7Click(Control&) {
         return;
     }
     steps_.publish();
+    // An invalid design only clears the branch's marks: the user must not believe it went over.
+    if (!sectionPublished(branch_))
+        frame::tell("No valid design: nothing passed to the total crossover (check the fields marked red)",
+                    "Kein gültiger Entwurf: nichts an die Gesamtweiche übergeben (rot markierte Felder prüfen)");
 }
 
 // ---- steps of the window's own handlers ---------------------------------------------------
@@ -284,6 +290,11 @@ void SectionWindow::afterImport(bool imported, bool response) {
     CheckBox* box = response ? c_.CheckBox5 : c_.CheckBox4;
     if (!imported) box->setChecked(false);
     box->setEnabled(imported);
+    // A failed choice does not stay in the list as if its curve were in use.
+    if (!imported) {
+        c_.ComboBox3->setItemIndex(-1);
+        c_.ComboBox3->setText(isEnglish() ? "import" : "Import");
+    }
     form_.repaint();
 }
 
@@ -304,7 +315,7 @@ HighPassSchematicOptions SectionWindow::schematicOptions() const {
 
 // ---- files ------------------------------------------------------------------------------
 
-void SectionWindow::writeConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+void SectionWindow::writeConfig(const std::string& fileName, int order, int preset, double z,
                                 const std::function<void(IniText&, const char*)>& windowKeys) {
     // The curve keys follow the parts as displayed.
     steps_.simulate();
@@ -319,7 +330,7 @@ void SectionWindow::writeConfig(const std::string& fileName, int order, int pres
                                          {c_.CheckBox2, "UsePad", "0"},    {c_.CheckBox3, "UseImpCor", "0"},
                                          {c_.CheckBox4, "UseLSZ", "0"},    {c_.CheckBox5, "UseLSSPL", "0"}};
         frame::writeKeys(options, t, section);
-        if (curve) writeCurveKeys(t, section, response_, everyPoint);
+        if (curve) writeCurveKeys(t, section, response_);
     });
 }
 
@@ -336,9 +347,9 @@ std::array<frame::KeyRow, 9> SectionWindow::ladderConfigKeys(const std::array<Ed
              {e[8], "impL", "0"}}};
 }
 
-void SectionWindow::writeLadderConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+void SectionWindow::writeLadderConfig(const std::string& fileName, int order, int preset, double z,
                                       std::span<const frame::KeyRow> keys) {
-    writeConfig(fileName, order, preset, z, everyPoint,
+    writeConfig(fileName, order, preset, z,
                 [keys](IniText& t, const char* section) { frame::writeKeys(keys, t, section); });
 }
 

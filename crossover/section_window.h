@@ -182,8 +182,8 @@ public:
     /// The configuration section written in one update of `fileName` after a
     /// simulation of the parts displayed: [Info], the section erased, "key",
     /// "order", "preset", the window's own keys, the option flags, and the
-    /// curve keys when the design is valid (`everyPoint`: every grid point).
-    void writeConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+    /// curve keys of the simulated range when the design is valid.
+    void writeConfig(const std::string& fileName, int order, int preset, double z,
                      const std::function<void(platform::IniText&, const char*)>& windowKeys);
     /// The configuration keys of a ladder section's edits Edit1..Edit9:
     /// "imp", "fcut", the four parts (Edit3..Edit6) under `partKeys`,
@@ -192,7 +192,7 @@ public:
                                                          const std::array<const char*, 4>& partKeys);
     /// `writeConfig` with the edits of a ladder section (the high and low
     /// pass) as `keys`, in table order.
-    void writeLadderConfig(const std::string& fileName, int order, int preset, double z, bool everyPoint,
+    void writeLadderConfig(const std::string& fileName, int order, int preset, double z,
                            std::span<const frame::KeyRow> keys);
     /// Reads a ladder section's configuration: the first two `keys` (the
     /// impedance and the cut frequency), "preset" as `presetList`'s item when

@@ -10,6 +10,7 @@
 #include "core/frequency_grid.h"
 #include "core/number_text.h"
 #include "core/version.h"
+#include "crossover/chart_curves.h"
 #include "frame/chart_style.h"
 
 namespace crossover {
@@ -260,12 +261,13 @@ void drawTotalCrossoverChart(Canvas& canvas, const TotalChartGeometry& g, const 
         canvas.lineTo(cw - side, y);
         std::string label = std::to_string(level);
         if (label.size() < 2) label = " " + label;
+        if (level == 0) label = "0dB";   // the unit on the axis, as the box windows write it
         canvas.textOut(g.margins.textSide, y - 5, label);
     }
 
-    // Phase grid.
+    // Phase grid: reference lines dashed grey, not in the phase curve's colour.
     if (showPhase) {
-        canvas.pen = c.xover ? gridPen : Pen{colors::Blue, 1, PenStyle::Solid};
+        canvas.pen = c.xover ? gridPen : Pen{colors::Gray, 1, PenStyle::Dash};
         const int middle = t + roundInt(g.height / 2.0);
         for (int y : {t, g.bottom(), middle}) {
             canvas.moveTo(side, y);
@@ -283,13 +285,17 @@ void drawTotalCrossoverChart(Canvas& canvas, const TotalChartGeometry& g, const 
     const int mode = frequencyGridMode(r.fmin, r.fbreite);
     canvas.pen = gridPen;
     canvas.font.color = c.xover ? c.gridColour() : colors::Black;
+    bool labelled = false;
     for (int f = std::max(r.fmin, 10); f <= r.fmin + r.fbreite && f <= 20000; ++f) {
         const int spacing = frequencyGridSpacing(f, mode);
         if (spacing <= 0 || f % spacing != 0) continue;
         const int xf = g.x(f);
         canvas.moveTo(xf, t);
         canvas.lineTo(xf, g.bottom());
-        if (frequencyGridLabelled(f, r.fbreite)) canvas.textOut(xf - 8, ch - g.margins.text, frequencyGridLabel(f));
+        if (!frequencyGridLabelled(f, r.fbreite)) continue;
+        // The unit on the axis: with the first label, as the box windows write "20Hz".
+        canvas.textOut(xf - 8, ch - g.margins.text, frequencyGridLabel(f) + (labelled ? "" : "Hz"));
+        labelled = true;
     }
 
     // The curves, each one polyline; points on the pixel of the one before add nothing.
@@ -297,25 +303,32 @@ void drawTotalCrossoverChart(Canvas& canvas, const TotalChartGeometry& g, const 
     const GridArrayX& phase = x.CrossoverPhase[CrossoverBranch::Total];
     const int first = std::max(range.first, FrequencyToIndex(r.fmin));
     const int last = std::min(range.last, FrequencyToIndex(std::min(r.fmaxPlot, r.fmin + r.fbreite - 1)));
-    std::vector<Point> levelLine;
-    std::vector<Point> phaseLine;
-    const auto extend = [](std::vector<Point>& line, Point p) {
-        if (line.empty() || line.back().x != p.x || line.back().y != p.y) line.push_back(p);
-    };
+    // Without the comparison colours: the dark frame over the grid, as every chart has it.
+    if (!c.xover) {
+        canvas.pen = frame::chartFramePen();
+        canvas.rectangle(side, t, cw - side + 1, g.bottom() + 1);
+    }
+    // The phase breaks where it wraps at ±180° instead of drawing a line across the chart.
+    CurveRuns levelLine;
+    CurveRuns phaseLine;
     constexpr double kDegrees = 180 / std::numbers::pi;
+    double previousDeg = 0;
     for (int i = std::max(first, 0); i <= last + 1 && i < int(level.size()) && first <= last; ++i) {
         const int xi = g.x(IndexToFrequency(i));
-        extend(levelLine, {xi, g.yLevelClamped(level[std::size_t(i)])});
-        if (showPhase) extend(phaseLine, {xi, g.yPhase(phase[std::size_t(i)] * kDegrees)});
+        // Not held to the plot: the clip ends the curve at the frame instead of running it along.
+        levelLine.add({xi, g.yLevel(std::max(level[std::size_t(i)], -2000.0))});
+        if (!showPhase) continue;
+        const double deg = phase[std::size_t(i)] * kDegrees;
+        if (i > std::max(first, 0) && isPhaseWrap(previousDeg, deg)) phaseLine.breakRun();
+        phaseLine.add({xi, g.yPhase(deg)});
+        previousDeg = deg;
     }
-    if (levelLine.size() >= 2) {
-        canvas.pen = c.xover ? Pen{c.level, c.pen1 ? 2 : 1, PenStyle::Solid} : Pen{colors::Black, 1, PenStyle::Solid};
-        canvas.polyline(levelLine);
-    }
-    if (phaseLine.size() >= 2) {
-        canvas.pen = c.xover ? Pen{c.phase, c.pen2 ? 2 : 1, PenStyle::Solid} : Pen{colors::Blue, 1, PenStyle::Solid};
-        canvas.polyline(phaseLine);
-    }
+    canvas.setClipRect({side, t, cw - side + 1, g.bottom() + 1});
+    canvas.pen = c.xover ? Pen{c.level, c.pen1 ? 2 : 1, PenStyle::Solid} : frame::chartCurvePen(colors::Black);
+    levelLine.draw(canvas);
+    canvas.pen = c.xover ? Pen{c.phase, c.pen2 ? 2 : 1, PenStyle::Solid} : frame::chartCurvePen(colors::Blue);
+    phaseLine.draw(canvas);
+    canvas.clearClipRect();
     canvas.pen = Pen{colors::Black, canvas.pen.width, canvas.pen.style};
 }
 

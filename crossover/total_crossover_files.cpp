@@ -12,6 +12,19 @@ namespace crossover {
 
 namespace {
 
+/// A table row the sum can take: a frequency above 0 up to 1 MHz, a level
+/// within -2000..+1000 dB (the sum raises 10 to it) and a phase within ±100000°.
+bool rowInRange(double f, double levelDb, double phaseDeg) {
+    return f > 0 && f <= 1e6 && levelDb >= -2000 && levelDb <= 1000 && std::fabs(phaseDeg) <= 1e5;
+}
+
+/// The text without blanks, tabs and line ends at either end.
+std::string trimBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 /// The texts of one section's block in the export.
 struct BlockTexts {
     const char* membership;
@@ -224,7 +237,30 @@ int branchFileKind(const std::vector<std::string>& firstLines) {
     return kind;
 }
 
-bool SectionImport::complete() const { return values > 1000 && rows > 1000 && findexmin && parts[0] > 0; }
+bool SectionImport::complete() const {
+    return fault == SectionImportFault::None && values > 1000 && rows > 1000 && findexmin && parts[0] > 0;
+}
+
+std::string sectionImportFaultText(const SectionImport& s, bool english) {
+    const std::string line = std::to_string(s.faultLine);
+    std::string what;
+    switch (s.fault) {
+    case SectionImportFault::None: return "";
+    case SectionImportFault::NoEndLine:
+        what = english ? "the file ends without its closing line \"---\" (cut short?)"
+                       : "die Datei endet ohne ihre Schlusszeile \"---\" (abgeschnitten?)";
+        break;
+    case SectionImportFault::NoNumber:
+        what = english ? "frequency, level or phase is no number or out of range"
+                       : "Frequenz, Pegel oder Phase ist keine Zahl oder außerhalb des Bereichs";
+        break;
+    case SectionImportFault::Order:
+        what = english ? "the frequency is not above the line before" : "die Frequenz liegt nicht über der der Zeile davor";
+        break;
+    }
+    return english ? "line " + line + ": " + what + ". The file is not imported; the section in use stays."
+                   : "Zeile " + line + ": " + what + ". Die Datei wird nicht importiert; der bisherige Abschnitt bleibt.";
+}
 
 namespace {
 
@@ -274,7 +310,7 @@ const KeyRow kKeys[] = {
 
 std::unique_ptr<SectionImport> readSectionImport(int b, const std::vector<std::string>& allLines,
                                                  const TCrossoverExchange& x) {
-    const std::size_t n = std::min<std::size_t>(allLines.size(), 3999);
+    const std::size_t n = allLines.size();
     // Line numbers from 1: the header h is the last "f (Hz)" line, the rows run to n - 1.
     std::size_t h = 0;
     for (std::size_t k = 1; k <= n; ++k)
@@ -292,9 +328,18 @@ std::unique_ptr<SectionImport> readSectionImport(int b, const std::vector<std::s
     s->impedanceText = x.CrossoverImpedanceText[bb + 5];
     s->responseText = x.CrossoverResponseText[bb + 5];
 
+    // A damaged or truncated file is refused at its first faulty line, before anything is taken.
+    auto refuse = [&s](std::size_t line, SectionImportFault fault) {
+        s->faultLine = int(line);
+        s->fault = fault;
+        return std::move(s);
+    };
+    if (trimBlanks(allLines[n - 1]) != "---") return refuse(n, SectionImportFault::NoEndLine);
     bool firstSeen = false;
+    double previousFrequency = 0;
     for (std::size_t k = h + 1; k <= n - 1; ++k) {
         const std::string& line = allLines[k - 1];
+        if (trimBlanks(line).empty()) continue;
         ++s->rows;
         const std::size_t tab = line.find('\t');
         const std::string freq = line.substr(0, tab);
@@ -302,6 +347,11 @@ std::unique_ptr<SectionImport> readSectionImport(int b, const std::vector<std::s
         const std::size_t tab2 = rest.find('\t');
         const std::string levelText = rest.substr(0, tab2);
         const std::string phaseText = tab2 == std::string::npos ? "0" : rest.substr(tab2 + 1);
+        if (!(IsNumberText(freq) && IsNumberText(levelText) && IsNumberText(phaseText)) ||
+            !rowInRange(ParseNumber(freq), ParseNumber(levelText), ParseNumber(phaseText)))
+            return refuse(k, SectionImportFault::NoNumber);
+        if (firstSeen && !(ParseNumber(freq) > previousFrequency)) return refuse(k, SectionImportFault::Order);
+        previousFrequency = ParseNumber(freq);
         int g = -1;
         if (IsNumberText(freq)) {
             g = FrequencyToIndex(ParseNumber(freq));

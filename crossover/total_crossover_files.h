@@ -28,6 +28,14 @@ std::vector<std::string> totalExportLines(const SimulationTextStyle& style, cons
 /// each phrase of line 2 (tabs read as blanks).
 int branchFileKind(const std::vector<std::string>& firstLines);
 
+/// Why a section file is refused: the first faulty line's kind.
+enum class SectionImportFault {
+    None,
+    NoEndLine,   ///< the last line is not "---": the file was cut short
+    NoNumber,    ///< a table row with a frequency, level or phase that is no number or out of all range
+    Order,       ///< a table row whose frequency is not above the row before
+};
+
 /// A section read from its simulation text file, complete before anything
 /// of the branch changes.
 struct SectionImport {
@@ -49,15 +57,20 @@ struct SectionImport {
     int rows = 0;
     int values = 0;
     bool findexmin = false;
-    /// More than 1000 values and rows, the "findexmin" line, and an order
-    /// (band pass: filter type) above 0.
+    SectionImportFault fault = SectionImportFault::None;
+    int faultLine = 0;   ///< from 1
+    /// No fault, more than 1000 values and rows, the "findexmin" line, and
+    /// an order (band pass: filter type) above 0.
     bool complete() const;
 };
+/// The message of a refused file, naming its line; empty without a fault.
+std::string sectionImportFaultText(const SectionImport& s, bool english);
 
-/// Reads the lines of a section file (at most 3999) for branch `b` on top of
-/// the branch's present curves and parts: the rows after the last "f (Hz)"
-/// header up to the last line, the description keys before it. Nothing
-/// (empty pointer) when there is no header or fewer than two data rows.
+/// Reads the lines of a section file for branch `b` on top of the branch's
+/// present curves and parts: the rows after the last "f (Hz)" header up to
+/// the closing "---", the description keys before it. Nothing (empty
+/// pointer) when there is no header or fewer than two data rows; a `fault`
+/// at the first line that is cut short, no number or out of order.
 std::unique_ptr<SectionImport> readSectionImport(int b, const std::vector<std::string>& lines,
                                                  const TCrossoverExchange& x);
 /// Takes a complete import as branch `b`: curves, range, parts, networks,

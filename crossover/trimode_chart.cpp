@@ -7,6 +7,7 @@
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
 #include "core/number_text.h"
+#include "crossover/chart_curves.h"
 #include "frame/chart_style.h"
 
 namespace crossover {
@@ -31,12 +32,51 @@ void line(Canvas& c, int x1, int y1, int x2, int y2) {
     c.lineTo(x2, y2);
 }
 
+/// The satellites' high pass, the subwoofer's low pass and their sum.
+constexpr Color kSatelliteColour = colors::Blue;
+constexpr Color kSubwooferColour = colors::Black;
+constexpr Color kSumColour = colors::Purple;
+
+struct TrimodeCurve {
+    const CurveRuns* runs;
+    Color colour;
+};
+
+/// The legend in the upper right corner, above the 0 dB line where no curve
+/// runs but a resonance peak: a short line in each curve's colour and its name.
+void drawLegend(Canvas& canvas, const frame::ChartFrame& plot, TrimodeChartMode mode, bool english) {
+    struct Entry {
+        Color colour;
+        const char* text;
+    };
+    std::vector<Entry> entries;
+    if (mode == TrimodeChartMode::Sum) {
+        entries.push_back({kSumColour, english ? "sum (Sat + Sub)" : "Summe (Sat + Sub)"});
+    } else {
+        entries.push_back({kSatelliteColour, "HP (Sat)"});
+        entries.push_back({kSubwooferColour, english ? "LP (Sub)" : "TP (Sub)"});
+    }
+    int width = 0;
+    for (const Entry& e : entries) width = std::max(width, canvas.textWidth(e.text));
+    const int x = plot.right - width - 40;
+    int y = plot.top + 6;
+    for (const Entry& e : entries) {
+        const int h = canvas.textHeight(e.text);
+        canvas.pen = frame::chartCurvePen(e.colour);
+        line(canvas, x, y + h / 2, x + 24, y + h / 2);
+        canvas.pen = Pen{};
+        frame::textOnBackground(canvas, x + 30, y, e.text, 1);
+        y += h + 4;
+    }
+}
+
 }  // namespace
 
 frame::ChartFrame trimodeChartFrame(int clientWidth, int clientHeight, int upDownBottom,
                                     const frame::ChartMargins& margins) {
     frame::ChartFrame f;
-    f.left = margins.side;
+    // Room for the level labels left of the frame, where no curve runs.
+    f.left = margins.side + kTrimodeLabelRoom;
     f.right = clientWidth - margins.side;
     f.top = std::max(210, upDownBottom + 10);
     f.bottom = clientHeight - margins.bottom;
@@ -79,38 +119,41 @@ void drawTrimodeChart(Canvas& canvas, const frame::ChartFrame& plot, int clientH
     canvas.lineTo(plot.right, b);
     line(canvas, plot.left, t, plot.right, t);
 
-    // The level labels reach over the left axis: on the surface's colour, so that no line crosses them.
-    frame::textOnBackground(canvas, margins.textSide, t - 10, "10dB", 1);
+    // The level labels left of the frame.
+    canvas.textOut(margins.textSide, t - 10, "10dB");
     const char* levelLabels[3] = {"0dB", "-10dB", "-20dB"};
-    for (int k = 1; k <= 3; ++k)
-        frame::textOnBackground(canvas, margins.textSide, roundInt(t + k * h / 4.0 - 13), levelLabels[k - 1], 1);
-    frame::textOnBackground(canvas, margins.textSide, b - 13, "-30dB", 1);
+    for (int k = 1; k <= 3; ++k) canvas.textOut(margins.textSide, roundInt(t + k * h / 4.0 - 13), levelLabels[k - 1]);
+    canvas.textOut(margins.textSide, b - 13, "-30dB");
     const int labelY = clientHeight - margins.text;
     canvas.textOut(plot.left - 5, labelY, "10Hz");
     canvas.textOut(plot.left - 5 + roundInt(0.3 * w), labelY, "100");
     canvas.textOut(plot.left - 5 + roundInt(0.605 * w), labelY, "1k");
     canvas.textOut(plot.left - 5 + roundInt(0.9 * w), labelY, "10k");
 
-    std::vector<Point> low, high, sum;
-    auto extend = [](std::vector<Point>& curve, Point p) {
-        if (curve.empty() || curve.back().x != p.x || curve.back().y != p.y) curve.push_back(p);
-    };
+    // Levels floored at -30 dB reach the bottom frame and stop there.
+    CurveRuns low, high, sum;
     for (int f : ExportFrequencyGrid()) {
         const TrimodeLevels l = trimodeLevels(f, in, parts);
         const int x = frame::chartX(plot, f);
+        auto add = [&](CurveRuns& curve, double level) {
+            curve.add({x, frame::chartY(plot, level)}, level <= kTrimodeAxes.bottomLevel);
+        };
         if (mode == TrimodeChartMode::Sum) {
-            extend(sum, {x, frame::chartY(plot, l.sum)});
+            add(sum, l.sum);
         } else {
-            extend(high, {x, frame::chartY(plot, l.highPass)});
-            extend(low, {x, frame::chartY(plot, l.lowPass)});
+            add(high, l.highPass);
+            add(low, l.lowPass);
         }
     }
     // A resonance peak above +10 dB ends at the top edge instead of running over the inputs.
     canvas.setClipRect({plot.left, t, plot.right + 1, b + 1});
-    canvas.pen = frame::chartCurvePen(colors::Blue);
-    for (const std::vector<Point>* curve : {&high, &low, &sum})
-        if (curve->size() >= 2) canvas.polyline(*curve);
+    const TrimodeCurve curves[3] = {{&high, kSatelliteColour}, {&low, kSubwooferColour}, {&sum, kSumColour}};
+    for (const TrimodeCurve& c : curves) {
+        canvas.pen = frame::chartCurvePen(c.colour);
+        c.runs->draw(canvas);
+    }
     canvas.clearClipRect();
+    drawLegend(canvas, plot, mode, english);
     canvas.pen = Pen{};
 }
 

@@ -16,9 +16,12 @@ namespace crossover {
 /// 10 Hz at the left edge, 0.3 of the width per decade; +10 dB at the top, -30 dB at the bottom.
 inline constexpr frame::ChartAxes kTrimodeAxes{frame::FrequencyScale::Logarithmic, 0, 200, 10, 0.3, 10, -30};
 
+/// The room left of the trimode chart's frame for its level labels, pixels.
+inline constexpr int kTrimodeLabelRoom = 20;
+
 /// The plot on the window's client area: top = max(210, bottom of the
-/// coil's up-down + 10), `side` from the left and right edges, `bottom`
-/// above the lower edge.
+/// coil's up-down + 10), `side` (plus the labels' room on the left) from
+/// the left and right edges, `bottom` above the lower edge.
 frame::ChartFrame trimodeChartFrame(int clientWidth, int clientHeight, int upDownBottom,
                                     const frame::ChartMargins& margins);
 
@@ -28,7 +31,9 @@ enum class TrimodeChartMode {
     Sum,      ///< their power sum as one curve
 };
 
-/// Labels, grid, frame and the curves (blue). When the parts give no curve
+/// Labels, grid, frame, the curves (satellites' high pass blue, subwoofer's
+/// low pass black, their sum purple; each stops where it reaches the -30 dB
+/// floor) and their legend. When the parts give no curve
 /// (`trimodeChartDrawable`), only the reason in the middle of the plot.
 void drawTrimodeChart(platform::Canvas& canvas, const frame::ChartFrame& plot, int clientHeight,
                       const frame::ChartMargins& margins, const TrimodeInputs& in, const TrimodeParts& parts,

@@ -208,8 +208,8 @@ TEST_F(BandPassResponse, TheChartMarksBothEdgesAndNoneWithAResponse) {
     EXPECT_NEAR(m.upper, 5850, 20);
     EXPECT_EQ(drawBandPassChart(canvas, plot, 640, margins, r, true, false).lower, 0);
     EXPECT_EQ(bandPassLowerMarkerText(854), "-3dB @ 854 Hz");
-    EXPECT_EQ(bandPassUpperMarkerText(5850), "-3dB @5850 Hz");
-    EXPECT_EQ(bandPassLowerMarkerText(54), "-3dB @  54 Hz");
+    EXPECT_EQ(bandPassUpperMarkerText(5850), "-3dB @ 5850 Hz");
+    EXPECT_EQ(bandPassLowerMarkerText(54), "-3dB @ 54 Hz");
     // A response that stays above -3 dB to 20 kHz gets only the lower marker.
     for (int i = FrequencyToIndex(3000); i <= kGridLastIndex; ++i) r.Level[std::size_t(i)] = 20;
     const BandPassMarkers lowerOnly = drawBandPassChart(canvas, plot, 640, margins, r, false, true);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <variant>
 
 #include "core/frequency_grid.h"
 #include "core/shared_records.h"
@@ -21,6 +23,13 @@ using bandpasstest::BandPassTest;
 
 constexpr std::size_t kBranch = CrossoverBranch::BandPass;
 
+/// Whether `text` is drawn on the window's surface.
+bool drawnText(const TBP& w, const std::string& text) {
+    for (const DrawOp& op : w.canvas().list().ops)
+        if (const auto* t = std::get_if<draw::Text>(&op); t && t->text == text) return true;
+    return false;
+}
+
 TEST_F(BandPassTest, TheFirstActivationDesignsAFourthOrderButterworth) {
     TBP& w = open();
     EXPECT_EQ(w.ComboBox1->itemIndex(), 3);
@@ -32,12 +41,12 @@ TEST_F(BandPassTest, TheFirstActivationDesignsAFourthOrderButterworth) {
     EXPECT_EQ(w.Edit13->text(), "0");
     EXPECT_EQ(w.BandPassOrder, 41);
     EXPECT_EQ(w.Design.parts.L1, 0.36) << "a changed text is simulated as displayed";
-    EXPECT_EQ(w.Label17->caption(), "Tiefpass-Q= 0,707; Hochpass-Q= 0,708");
+    EXPECT_EQ(w.Label17->caption(), "2 x 12dB/Oktave, Tiefpass-Q= 0,707; Hochpass-Q= 0,708") << "the flank slope first";
     EXPECT_EQ(w.Response.Level[0], 41);
     EXPECT_EQ(w.Label24->caption().substr(0, 19), "Sim: QHP=0,71(@853H");
     EXPECT_NE(w.Label24->caption().find("QTP=0,71"), std::string::npos);
     EXPECT_EQ(w.caption(), "Bandpass ");
-    EXPECT_EQ(w.Label1->caption(), "Impedanz  Z (Ohm)");
+    EXPECT_EQ(w.Label1->caption(), "Impedanz Z (Ohm)");
     EXPECT_EQ(w.RadioButton2->caption(), "TPHP");
     EXPECT_NEAR(w.Markers.lower, 853, 3);
     EXPECT_NEAR(w.Markers.upper, 5860, 40);
@@ -56,7 +65,7 @@ TEST_F(BandPassTest, TheSecondOrderAndTheCircuitButtons) {
     EXPECT_EQ(w.Edit5->text(), "19,9");
     EXPECT_EQ(w.Edit6->text(), "0");
     EXPECT_EQ(w.BandPassOrder, 2);
-    EXPECT_EQ(w.Label17->caption(), "2x Q= 0,707; Gesamt-Schwingkreis-Güte 0,447");
+    EXPECT_EQ(w.Label17->caption(), "2 x 6dB/Oktave, 2x Q= 0,707; Gesamt-Schwingkreis-Güte 0,447");
     EXPECT_NEAR(w.Markers.lower, 854, 2);
     EXPECT_NEAR(w.Markers.upper, 5850, 20);
 
@@ -76,7 +85,7 @@ TEST_F(BandPassTest, TheSecondOrderAndTheCircuitButtons) {
     EXPECT_EQ(w.Label17->caption(), " ? ");
     w.ComboBox1->userChoose(5);
     EXPECT_EQ(w.BandPassOrder, 6);
-    EXPECT_EQ(w.Label17->caption(), "-");
+    EXPECT_EQ(w.Label17->caption(), "2 x 18dB/Oktave");
     EXPECT_EQ(w.Edit11->text(), "0,127");
     EXPECT_EQ(w.Edit13->text(), "39,8");
 }
@@ -92,6 +101,7 @@ TEST_F(BandPassTest, InvalidInputsColourTheEditsAndClearTheParts) {
     EXPECT_EQ(w.Response.Level[0], 0);
     EXPECT_EQ(w.Label24->caption(), "-");
     EXPECT_EQ(w.Edit5->color(), colors::Red) << "the simulation marks the missing C1";
+    EXPECT_TRUE(drawnText(w, "die untere Frequenz muss unter der oberen liegen")) << "the chart names the fault";
     w.Edit2->userSetText("5000");
     EXPECT_EQ(w.Edit2->color(), colors::Window) << "equal frequencies are not red";
     EXPECT_EQ(w.Edit4->text(), "0");
@@ -114,7 +124,7 @@ TEST_F(BandPassTest, OptionsHideTheSecondOrderQualityAndTheEstimate) {
     w.ComboBox1->userChoose(0);
     EXPECT_TRUE(w.CheckBox2->enabled());
     w.CheckBox2->userClick();
-    EXPECT_EQ(w.Label17->caption(), "-");
+    EXPECT_EQ(w.Label17->caption(), "2 x 6dB/Oktave") << "the slope stays, the quality goes";
     EXPECT_EQ(w.Label24->caption(), "-");
     EXPECT_EQ(w.Response.Level[0], 2) << "the curve is computed all the same";
     EXPECT_FALSE(w.CheckBox1->enabled()) << "no equalizer exported";
@@ -205,8 +215,26 @@ TEST_F(BandPassTest, TheSettingsSectionIsRestoredByItsRules) {
         EXPECT_EQ(w.Edit2->text(), c.fu);
         EXPECT_EQ(w.Edit3->text(), c.fo);
         EXPECT_EQ(w.ComboBox1->itemIndex(), c.item);
+        EXPECT_EQ(w.Edit4->text(), "0,5") << "the stored parts replace the designed ones";
+        EXPECT_EQ(w.Edit5->text(), "12");
+        EXPECT_EQ(w.Design.parts.L1, 0.5) << "and are the parts simulated";
         EXPECT_EQ(w.Edit11->text(), "0") << "L3 comes from the part calculation";
     }
+}
+
+TEST_F(BandPassTest, PartsTypedByHandSurviveARestart) {
+    settings("[Options]\r\nSaveFilter=1\r\n");
+    {
+        TBP& w = open();
+        w.Edit4->userSetText("0,47");
+        w.Edit7->userSetText("6,8");
+        w.close();
+    }
+    platform::application().clear();
+    TBP& w = open();
+    EXPECT_EQ(w.Edit4->text(), "0,47");
+    EXPECT_EQ(w.Edit7->text(), "6,8");
+    EXPECT_EQ(w.Design.parts.C2, 6.8);
 }
 
 TEST_F(BandPassTest, ClosingWritesTheSectionOnlyWithSaveFilter) {
@@ -239,10 +267,10 @@ TEST_F(BandPassTest, ClosingWritesTheSectionOnlyWithSaveFilter) {
 
 TEST_F(BandPassTest, ImportsFillTheBandPassCurves) {
     TBP& w = open();
-    EXPECT_EQ(w.ComboBox3->items()[0], "Imp.gang 1");
-    EXPECT_EQ(w.ComboBox3->items()[5], "Freq.gang 3");
+    EXPECT_EQ(w.ComboBox3->items()[0], "Impedanz 1 (#1)") << "the slots as the other section windows name them";
+    EXPECT_EQ(w.ComboBox3->items()[5], "Frequenzgang 3 (#6)");
     w.ComboBox3->userChoose(8);   // box simulation 3, empty
-    EXPECT_EQ(messages(), std::vector<std::string>{"keine oder zu wenig Daten"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Box-Simulation 3 enthält keine Simulation: zuerst eine aus einem Boxfenster exportieren (dessen Exportliste)"});
     EXPECT_FALSE(w.CheckBox5->enabled());
 
     TMeasurementSlot& z = MeasurementSlots[1];

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_text.h"
+#include "core/shared_records.h"
 #include "crossover/highpass_design.h"
 #include "crossover/part_steppers.h"
 #include "platform/ini_file.h"
@@ -124,10 +125,26 @@ TEST(HighPassDesign, TheSteppers) {
     EXPECT_EQ(stepCutFrequency(100, UpDownDirection::Up), 110);
     EXPECT_EQ(stepCutFrequency(100, UpDownDirection::Down), 99);
     EXPECT_EQ(stepCutFrequency(10, UpDownDirection::Down), 10);
-    const char mark = platform::IniFile::floatDecimalMark();
-    EXPECT_EQ(stepperText(7.5, 2), std::string("7") + mark + "50");
-    EXPECT_EQ(stepperText(1000, 2), std::string("1000") + mark + "00");
-    EXPECT_EQ(stepperText(2010, 0), "2010");
+}
+
+TEST(PartSteppers, WriteWithTheWindowsDecimalMarkWhateverTheFilesUse) {
+    // The settings files keep their '.'; a stepped edit reads as the window's other numbers.
+    platform::IniFile::setFloatDecimalMark('.');
+    struct Case {
+        const char* language;
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"deutsch", 7.5, 2, "7,50"},   {"deutsch", 1000, 2, "1000,00"}, {"deutsch", 0.068, 3, "0,068"},
+        {"deutsch", 2010, 0, "2010"},  {"english", 7.5, 2, "7.50"},     {"english", 0.068, 3, "0.068"},
+    };
+    for (const Case& c : cases) {
+        AppSettings.Language = c.language;
+        EXPECT_EQ(stepperText(c.value, c.decimals), c.text) << c.language << " " << c.value;
+    }
+    AppSettings.Language = "deutsch";
 }
 
 TEST(HighPassDesign, TheAlignmentCodesOfTheSettingsSection) {

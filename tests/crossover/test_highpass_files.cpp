@@ -51,17 +51,19 @@ TEST_F(HighPassFiles, TheConfigurationSectionIsWrittenAndReadBack) {
     EXPECT_EQ(w.HighPassOrder, 4);
 }
 
-TEST_F(HighPassFiles, AnInvalidDesignHasNoCurveKeysAndTheCurveIgnoresTheRange) {
+TEST_F(HighPassFiles, AnInvalidDesignHasNoCurveKeysAndTheCurveKeysKeepToTheRun) {
     THP& w = open();
     const std::string file = path("hp.kvlcfg");
-    // A measured response narrows the run to 20 Hz .. 20 kHz; the keys still cover the grid.
+    // A measured response narrows the run to 20 Hz .. 20 kHz: as in the low and
+    // band pass, only the points of the run are written (no other design's values).
     w.Curves.response.imported = true;
     w.Curves.response.first = 190;
     w.Curves.response.last = 2890;
     w.repaint();
     w.CheckBox5->userClick();
     save(w, file, 1);
-    EXPECT_TRUE(IniFile(file).valueExists("highpass", "V10")) << "10 Hz lies outside the run";
+    EXPECT_FALSE(IniFile(file).valueExists("highpass", "V10")) << "10 Hz lies outside the run";
+    EXPECT_TRUE(IniFile(file).valueExists("highpass", "V100")) << "a point inside it";
     w.Edit1->userSetText("0");
     services_.queueAnswer(MsgResult::Yes);
     save(w, file, 1);

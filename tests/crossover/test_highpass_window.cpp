@@ -80,10 +80,11 @@ TEST_F(HighPassTest, PartsTypedDecideTheOrderAndTheSlope) {
 
 TEST_F(HighPassTest, SteppersWriteTheirTexts) {
     THP& w = open();
-    const std::string mark(1, IniFile::floatDecimalMark());
-    w.Edit3->userSetText("6,8");
+    // The German window keeps its comma (the settings files their '.').
+    const std::string mark = ",";
+    EXPECT_EQ(w.Edit3->text(), "7,03");
     w.UpDown1->userStep(UpDownButton::Up);
-    EXPECT_EQ(w.Edit3->text(), "7" + mark + "50");
+    EXPECT_EQ(w.Edit3->text(), "7,50");
     w.Edit3->userSetText("1000");
     w.UpDown1->userStep(UpDownButton::Up);
     EXPECT_EQ(w.Edit3->text(), "1000" + mark + "00");
@@ -110,13 +111,13 @@ TEST_F(HighPassTest, TheDriverButtonsTakeZAndLe) {
     EXPECT_EQ(w.Edit1->text(), "6,00");
     EXPECT_EQ(w.Edit9->text(), "500");
     EXPECT_EQ(w.Design.Le, 500);
-    EXPECT_EQ(w.Button3->hint(), "TSP: 6,00 Ohm / 500 uH");
+    EXPECT_EQ(w.Button3->hint(), "TSP: Z := Re = 6,00 Ohm, Le := 500 µH");
 }
 
 TEST_F(HighPassTest, ImportsFillTheCurvesOrSayThereIsNoData) {
     THP& w = open();
     w.ComboBox3->userChoose(8);   // box simulation 3, empty
-    EXPECT_EQ(messages(), std::vector<std::string>{"keine oder zu wenig Daten"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Box-Simulation 3 enthält keine Simulation: zuerst eine aus einem Boxfenster exportieren (dessen Exportliste)"});
     EXPECT_FALSE(w.CheckBox5->enabled());
 
     TMeasurementSlot& z = MeasurementSlots[1];

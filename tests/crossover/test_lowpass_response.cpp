@@ -132,11 +132,11 @@ TEST_F(LowPassResponse, NoValidOrderComputesNoPointButFinishes) {
 TEST(SectionChart, ThePlotAndItsAxes) {
     const frame::ChartFrame plot = sectionChartFrame(884, 640, 175, {});
     EXPECT_EQ(plot.top, 180);
-    EXPECT_EQ(plot.left, 20);
-    EXPECT_EQ(plot.width(), 844);
+    EXPECT_EQ(plot.left, 70) << "room for the level labels left of the frame";
+    EXPECT_EQ(plot.width(), 794);
     EXPECT_EQ(plot.bottom, 615);
-    EXPECT_EQ(frame::chartX(plot, 10), 20);
-    EXPECT_EQ(frame::chartX(plot, 1000), 20 + int(std::lround(0.6 * 844)));
+    EXPECT_EQ(frame::chartX(plot, 10), 70);
+    EXPECT_EQ(frame::chartX(plot, 1000), 70 + int(std::lround(0.6 * 794)));
     EXPECT_EQ(frame::chartY(plot, 0), 180 + int(std::lround(435 / 4.0)));
     EXPECT_EQ(sectionPhaseY(plot, 0), 180 + 218);
     EXPECT_EQ(sectionGridFrequencies().front(), 10);
@@ -157,13 +157,13 @@ TEST(SectionChart, TheReadoutOfCurveAndCursor) {
     r.Level[0] = 1;
     SectionReadout curve{"low pass", "Tiefpass", ladderOrderText(2, false), true, true, true};
     EXPECT_EQ(sectionReadoutCaption(curve, plot, 884, 640, x1k, 300, r, false),
-              "Tiefpass 2. Ordnung: Kurve 996,4 Hz / -3,0 dB  / -91°");
+              "Tiefpass 2. Ordnung: Kurve 996,1 Hz / -3,0 dB  / -91°");
     const int x15 = frame::chartX(plot, 15);
     EXPECT_EQ(sectionReadoutCaption(curve, plot, 884, 640, x15, 300, r, false).find("? dB  / ?°") != std::string::npos,
               true);
     SectionReadout cursor{"low pass", "Tiefpass", ladderOrderText(4, true), true, false, false};
     EXPECT_EQ(sectionReadoutCaption(cursor, plot, 884, 640, x1k, plot.top + 109, r, true),
-              "low pass 4th order: cursor 996.4 Hz / 0.0 dB ");
+              "low pass 4th order: cursor 996.1 Hz / 0.0 dB ");
     EXPECT_EQ(sectionReadoutCaption(cursor, plot, 884, 640, x1k, 100, r, true), "low pass");
     // A window too small for a plot reads nothing.
     const frame::ChartFrame none = sectionChartFrame(30, 150, 175, {});

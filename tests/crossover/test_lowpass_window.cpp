@@ -58,8 +58,8 @@ TEST_F(LowPassTest, PartsTypedDecideTheOrder) {
 TEST_F(LowPassTest, TheEditsHintsStateTheRangesOfTheirColours) {
     TTP& w = open();
     EXPECT_EQ(w.Edit2->hint(), "gültig 10 bis 20000 Hz; zweifelhaft unter 100 Hz und über 10000 Hz");
-    EXPECT_EQ(w.Edit3->hint(), "gültig über 0 mH; zweifelhaft über 100 mH");
-    EXPECT_EQ(w.Edit4->hint(), "gültig ab 0 µF; zweifelhaft über 10000 µF");
+    EXPECT_EQ(w.Edit3->hint(), "gültig über 0 mH bis 10000 mH; zweifelhaft über 100 mH");
+    EXPECT_EQ(w.Edit4->hint(), "gültig 0 bis 1000000 µF; zweifelhaft über 10000 µF");
     w.Edit2->userSetText("50");
     EXPECT_EQ(w.Edit2->color(), colors::Yellow);
 }
@@ -72,7 +72,7 @@ TEST_F(LowPassTest, SteppersWriteTheirTexts) {
     EXPECT_EQ(w.Edit4->text(), "3,60");
     w.Edit4->userSetText("3,3");
     w.UpDown4->userStep(UpDownButton::Up);
-    EXPECT_EQ(w.Edit6->text(), std::string("3") + IniFile::floatDecimalMark() + "600");
+    EXPECT_EQ(w.Edit6->text(), "3,600");
     w.Edit2->userSetText("10");
     w.UpDown5->userStep(UpDownButton::Down);
     EXPECT_EQ(w.Edit2->text(), "10");
@@ -91,14 +91,21 @@ TEST_F(LowPassTest, TheDriverButtonsTakeZAndLe) {
     EXPECT_EQ(w.Edit1->text(), "6,00");
     EXPECT_EQ(w.Edit9->text(), "500");
     EXPECT_EQ(w.Design.Le, 500);
-    EXPECT_EQ(w.Button5->hint(), "TSP: 6,00 Ohm / 500 uH");
+    EXPECT_EQ(w.Button5->hint(), "TSP: Z := Re = 6,00 Ohm, Le := 500 µH");
 }
 
 TEST_F(LowPassTest, ImportsFillTheCurvesOrSayThereIsNoData) {
     TTP& w = open();
+    // An empty slot: the message names it and how to fill it, and the list goes back to "Import".
     w.ComboBox3->userChoose(8);   // box simulation 3, empty
-    EXPECT_EQ(messages(), std::vector<std::string>{"keine oder zu wenig Daten"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Box-Simulation 3 enthält keine Simulation: zuerst eine aus einem Boxfenster exportieren (dessen Exportliste)"});
     EXPECT_FALSE(w.CheckBox5->enabled());
+    EXPECT_EQ(w.ComboBox3->itemIndex(), -1);
+    EXPECT_EQ(w.ComboBox3->text(), "Import");
+    w.ComboBox3->userChoose(3);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Frequenzgang 1 (#4) enthält keine Messung: zuerst eine importieren "
+                                                   "(Lautsprecher > Messdatenimport)"});
+    EXPECT_EQ(w.ComboBox3->text(), "Import");
 
     TMeasurementSlot& z = MeasurementSlots[2];
     z.Used = True32;

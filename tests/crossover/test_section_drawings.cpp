@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "crossover/lowpass_response.h"
 #include "crossover/section_chart.h"
 #include "crossover/section_schematic.h"
+#include "crossover/trimode_chart.h"
 #include "frame/chart_style.h"
 #include "platform/canvas.h"
 
@@ -162,6 +164,56 @@ TEST(SectionChart, TheMarkerAndTheLevelLabelsStayClearOfEveryLine) {
     }
     EXPECT_EQ(curveWidths, (std::vector<int>{2, 2}));
     EXPECT_EQ(gridLines, 3 + 32);
+}
+
+TEST(SectionChart, ALevelBelowTheFloorStopsThePhaseBreaksAtAWrapAndNoCrossingHasNoMarker) {
+    // A curve pinned below -3 dB that falls through the -30 dB floor at 1 kHz,
+    // its phase running down through -180° (wrapped to +180°) at 300 Hz.
+    SectionResponse r;
+    r.Level[0] = 1;
+    r.Phase[0] = 1;
+    r.start = FrequencyToIndex(10);
+    r.end = FrequencyToIndex(20000);
+    for (int i = r.start; i <= r.end; ++i) {
+        const double f = IndexToFrequency(i);
+        r.Level[std::size_t(i)] = f < 1000 ? -10 - 20 * std::log10(f / 10) / 2 : -40;
+        const double phase = -170 - 20 * std::log10(f / 10);
+        r.Phase[std::size_t(i)] = phase < -180 ? phase + 360 : phase;
+    }
+    Canvas canvas;
+    canvas.clear(colors::White, 884, 640);
+    const frame::ChartFrame plot = sectionChartFrame(884, 640, 175, {});
+    EXPECT_EQ(drawSectionChart(canvas, plot, 640, {}, r, {}), 0) << "no -3 dB crossing, no marker";
+    std::vector<std::vector<Point>> curves;
+    for (const DrawOp& op : canvas.list().ops)
+        if (const auto* p = std::get_if<draw::Polyline>(&op)) curves.push_back(p->points);
+    ASSERT_EQ(curves.size(), 3u) << "the level, and the phase in two runs";
+    EXPECT_EQ(curves[0].back().y, plot.bottom) << "the level reaches the frame";
+    EXPECT_LT(curves[0].back().x, frame::chartX(plot, 1100)) << "and stops there";
+    for (std::size_t c = 1; c < 3; ++c)
+        for (std::size_t k = 1; k < curves[c].size(); ++k)
+            EXPECT_LT(std::abs(curves[c][k].y - curves[c][k - 1].y), plot.height() / 4) << "no line across the chart";
+    EXPECT_EQ(faults(canvas.list()), std::vector<std::string>{});
+}
+
+TEST(TrimodeDrawing, NoTextIsCrossedAndEachCurveHasItsOwnPen) {
+    // The default design in both modes: the legend and the axis labels stay clear of every line.
+    for (const TrimodeChartMode mode : {TrimodeChartMode::Single, TrimodeChartMode::Sum}) {
+        Canvas canvas;
+        canvas.clear(colors::White, 787, 522);
+        const frame::ChartFrame plot = trimodeChartFrame(787, 522, 170, {});
+        drawTrimodeChart(canvas, plot, 522, {}, {8, 4, 100}, {18.01, 42.2, 397.89}, mode, false);
+        EXPECT_EQ(faults(canvas.list()), std::vector<std::string>{});
+        std::vector<Color> colours;
+        for (const DrawOp& op : canvas.list().ops) {
+            const auto* p = std::get_if<draw::Polyline>(&op);
+            if (!p) continue;
+            EXPECT_NE(p->pen, frame::chartGridPen());
+            EXPECT_EQ(p->pen.width, 2);
+            if (std::find(colours.begin(), colours.end(), p->pen.color) == colours.end()) colours.push_back(p->pen.color);
+        }
+        EXPECT_EQ(colours.size(), mode == TrimodeChartMode::Single ? 2u : 1u) << "satellites and sub in two colours";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "crossover/Unit13.h"
 #include "crossover/Unit14.h"
 #include "crossover/Unit15.h"
+#include "core/shared_records.h"
 #include "window_harness.h"
 
 namespace {
@@ -73,6 +74,55 @@ TEST_F(SectionWindowTest, WithAutoSimulationOnNoReasonIsShown) {
     const auto texts = beforeAndAfterUpdate(BP);
     EXPECT_EQ(texts.first.find("Aktualisieren"), std::string::npos);
     EXPECT_NE(texts.first.find("-3dB"), std::string::npos);
+}
+
+/// Types a number of 309 digits into each edit of a section window in turn:
+/// the edit turns red, nothing on the surface reads INF or NAN, and the
+/// publish arrow says that nothing went to the total crossover.
+template <class Window>
+void expectHugeNumbersGiveNoDesign(wintest::WindowHarness& h, Window*& variable, std::size_t branch, int edits) {
+    Window& w = h.create(variable);
+    w.show();
+    w.userActivate();
+    h.services_.runPendingPaints();
+    const std::string huge(308, '9');   // 1e308: still a number
+    for (int k = 1; k <= edits; ++k) {
+        auto* e = dynamic_cast<Edit*>(w.findControl("Edit" + std::to_string(k)));
+        ASSERT_NE(e, nullptr);
+        SCOPED_TRACE(e->name());
+        const std::string before = e->text();
+        e->userSetText(huge);
+        h.services_.runPendingPaints();
+        EXPECT_EQ(e->color(), colors::Red);
+        std::string shown = surfaceTexts(w);
+        for (const auto& c : w.controls())
+            if (auto* l = dynamic_cast<Label*>(c.get())) shown += l->caption() + "\n";
+        for (const char* bad : {"INF", "NAN", "inf", "nan"}) EXPECT_EQ(shown.find(bad), std::string::npos) << shown;
+        CrossoverExchange.CrossoverLevel[branch][0] = 0;
+        w.SpeedButton7->userClick();
+        EXPECT_EQ(h.messages(), std::vector<std::string>{"Kein gültiger Entwurf: nichts an die Gesamtweiche übergeben "
+                                                         "(rot markierte Felder prüfen)"});
+        EXPECT_EQ(CrossoverExchange.CrossoverLevel[branch][0], 0) << "nothing published";
+        e->userSetText(before);
+    }
+    w.SpeedButton7->userClick();
+    EXPECT_TRUE(h.messages().empty()) << "the restored design publishes";
+    EXPECT_GT(CrossoverExchange.CrossoverLevel[branch][0], 0.5);
+}
+
+TEST_F(SectionWindowTest, ANumberOfThreeHundredAndEightDigitsInAnyEditGivesNoDesignAndNothingPublished) {
+    {
+        SCOPED_TRACE("TP");
+        expectHugeNumbersGiveNoDesign(*this, TP, CrossoverBranch::LowPass, 9);
+    }
+    {
+        SCOPED_TRACE("HP");
+        expectHugeNumbersGiveNoDesign(*this, HP, CrossoverBranch::HighPass, 9);
+    }
+    {
+        SCOPED_TRACE("BP");
+        expectHugeNumbersGiveNoDesign(*this, BP, CrossoverBranch::BandPass, 13);
+    }
 }
 
 }  // namespace

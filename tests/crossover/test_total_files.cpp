@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -296,16 +298,34 @@ TEST_F(TotalFiles, AFailedImportKeepsTheBranchAndRefusedFilesChangeNothing) {
     ASSERT_EQ(noFindexmin.size(), full.size() - 1);
     auto orderZero = full;
     orderZero[2] = "Ordnung / order\t0";
+    // Damaged files: refused at their first faulty line (line 18 is the first row).
+    const auto frequencyOf = [](const std::string& row) { return row.substr(0, row.find('\t')); };
+    auto nanRow = full;
+    nanRow[99] = frequencyOf(nanRow[99]) + "\tnan\t0,0";
+    auto hugeRow = full;
+    hugeRow[199] = frequencyOf(hugeRow[199]) + "\t1" + std::string(308, '0') + "\t0,0";   // 1e308 dB
+    auto reversed = full;
+    std::reverse(reversed.begin() + 17, reversed.end() - 1);
+    auto cut = full;
+    cut.resize(3000);
+    const auto refused = [](int line, const char* what) {
+        return "Zeile " + std::to_string(line) + ": " + what +
+               ". Die Datei wird nicht importiert; der bisherige Abschnitt bleibt.";
+    };
     struct Case {
         const char* what;
         std::vector<std::string> lines;
         bool overwriteQuestion;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"too few rows", shortened, true, "Konnte nicht alle Werte aus Datei lesen"},
         {"no findexmin", noFindexmin, true, "Konnte nicht alle Werte aus Datei lesen"},
         {"order 0", orderZero, true, "Konnte nicht alle Werte aus Datei lesen"},
+        {"a row holding nan", nanRow, true, refused(100, "Frequenz, Pegel oder Phase ist keine Zahl oder außerhalb des Bereichs")},
+        {"a level of 309 digits", hugeRow, true, refused(200, "Frequenz, Pegel oder Phase ist keine Zahl oder außerhalb des Bereichs")},
+        {"reversed rows", reversed, true, refused(19, "die Frequenz liegt nicht über der der Zeile davor")},
+        {"cut short", cut, true, refused(3000, "die Datei endet ohne ihre Schlusszeile \"---\" (abgeschnitten?)")},
         {"export variant", {"Korvalde simulations export file, Version 3.5.3.0", "passive low pass filter"}, false,
          "Keine Daten zum Importieren gefunden"},
         {"the total's own file",
@@ -329,6 +349,19 @@ TEST_F(TotalFiles, AFailedImportKeepsTheBranchAndRefusedFilesChangeNothing) {
     services_.queueAnswer(MsgResult::No);
     openFile(dataFile("lowpass_text_de.txt").string());
     EXPECT_EQ(CrossoverExchange.CrossoverLevel[0], before) << "a declined overwrite changes nothing";
+}
+
+TEST_F(TotalFiles, AFileOfMoreThan3999LinesIsReadToItsEnd) {
+    Tweiche& w = open();
+    auto lines = *readTextFileLines(dataFile("lowpass_text_de.txt").string());
+    lines.insert(lines.begin() + 15, 400, "");
+    ASSERT_GT(lines.size(), 3999u);
+    writeTextFile(path("long.txt"), lines);
+    openFile(path("long.txt"));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(CrossoverExchange.CrossoverPhase[0][0], 3690) << "the last rows are not lost";
+    EXPECT_EQ(CrossoverExchange.CrossoverUpperFrequency[4], 100000);
+    EXPECT_TRUE(w.CheckBox1->checked());
 }
 
 TEST_F(TotalFiles, AnImportedSectionExportsItsOwnRows) {

@@ -198,9 +198,65 @@ TEST_F(TotalWindow, EnglishCaptionsAreAppliedOnShow) {
     w.show();
     services_.runPendingPaints();
     EXPECT_EQ(w.CheckBox2->caption(), "band pass");
-    EXPECT_EQ(w.CheckBox10->caption(), "consider disctance");
+    EXPECT_EQ(w.CheckBox10->caption(), "consider distance");
     EXPECT_EQ(w.caption(), "total crossover");
     EXPECT_EQ(w.Label2->caption(), "0.0 dB");
+}
+
+TEST_F(TotalWindow, TheHiddenRealGroupHoldsItsFifteenDisabledOptionBoxes) {
+    make();
+    Tweiche& w = show();
+    struct Box {
+        const char* name;
+        const char* german;
+        const char* english;
+    };
+    const Box boxes[] = {
+        {"CheckBoxTPEQ", "TP-EQ:", "LP-EQ"},
+        {"CheckBoxTPR", "TP-Dämpfung", "LP attenuation"},
+        {"CheckBoxTPIc", "TP-Impedanzkorr.", "LP impedance corr."},
+        {"CheckBoxTPI", "TP: Impedanzverlauf", "LP speaker impedance resp."},
+        {"CheckBoxTPLS", "TP-LS-Frequenzgang", "LP speaker freq. resp."},
+        {"CheckBoxBPEQ", "BP-EQ:", "BP-EQ"},
+        {"CheckBoxBPLS", "BP-LS-Frequenzgang", "BP speaker freq. resp."},
+        {"CheckBoxHPR", "HP-Dämpfung", "HP attenuation"},
+        {"CheckBoxHPI", "HP: Impedanzverlauf", "HP speaker impedance resp."},
+    };
+    EXPECT_FALSE(w.GroupBox1->visible());
+    int inGroup = 0;
+    for (const auto& c : w.controls()) inGroup += c->parent() == w.GroupBox1 && c->kind() == ControlKind::CheckBox;
+    EXPECT_EQ(inGroup, 15);
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        auto* box = dynamic_cast<CheckBox*>(w.findControl(b.name));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parent(), w.GroupBox1);
+        EXPECT_FALSE(box->enabled());
+        EXPECT_EQ(box->caption(), b.german);
+    }
+    settings("[Info]\r\nSprache=english\r\n");
+    w.close();
+    w.show();
+    services_.runPendingPaints();
+    for (const Box& b : boxes) EXPECT_EQ(w.findControl(b.name)->caption(), b.english) << b.name;
+}
+
+TEST_F(TotalWindow, TheWheelZoomsTheLevelAxisAndTheRangeResetRestoresIt) {
+    make();
+    publish(0, 10, 3690, -1);
+    Tweiche& w = show();
+    EXPECT_EQ(w.LabelBereich->caption(), "10...20000 Hz, -40...10 dB");
+    const int y0dB = w.Chart.yLevel(0);
+    w.userMouseWheel(false, {}, 400, y0dB);   // up: zoom in about 0 dB
+    EXPECT_EQ(w.LabelBereich->caption(), "10...20000 Hz, -20...5 dB") << "0 dB stays under the pointer";
+    w.userMouseWheel(false, {}, 400, w.Chart.yLevel(0));
+    w.userMouseWheel(false, {}, 400, w.Chart.yLevel(0));
+    EXPECT_EQ(w.LabelBereich->caption(), "10...20000 Hz, -5...1 dB") << "down to 6 dB: a ripple of 1 dB reads";
+    w.userMouseWheel(true, {}, 400, w.Chart.yLevel(0));
+    EXPECT_EQ(w.Range.dbbreite, 12);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(w.Range.dbmax, 10) << "the reset restores the level axis";
+    EXPECT_EQ(w.Range.dbbreite, 50);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ protected:
 TEST_F(TrimodeChart, ThePlotStartsBelowTheCoilsUpDown) {
     EXPECT_EQ(plot.top, 210);
     EXPECT_EQ(trimodeChartFrame(787, 522, 240, margins).top, 250);
-    EXPECT_EQ(plot.left, 20);
+    EXPECT_EQ(plot.left, 40) << "room for the level labels left of the frame";
     EXPECT_EQ(plot.right, 767);
     EXPECT_EQ(plot.bottom, 497);
 }
@@ -213,8 +213,8 @@ TEST_F(TrimodeChart, SingleModeDrawsBothBranchesOnTheLabelledScale) {
     };
     const Label labels[] = {
         {"10dB", 3, 200},  {"0dB", 3, 210 + 72 - 13},      {"-10dB", 3, 340}, {"-20dB", 3, 210 + 215 - 13},
-        {"-30dB", 3, 484}, {"10Hz", 15, 502},              {"100", 15 + 224, 502},       {"1k", 15 + 452, 502},
-        {"10k", 15 + 672, 502},
+        {"-30dB", 3, 484}, {"10Hz", 35, 502},              {"100", 35 + 218, 502},       {"1k", 35 + 440, 502},
+        {"10k", 35 + 654, 502},
     };
     for (const Label& l : labels) {
         SCOPED_TRACE(l.text);
@@ -229,25 +229,28 @@ TEST_F(TrimodeChart, SingleModeDrawsBothBranchesOnTheLabelledScale) {
     EXPECT_EQ(d.curves[0]->pen.color, platform::colors::Blue);
     // 0 dB lies at 210 + 72 and each dB takes 287 / 40 pixels. 10 Hz at the
     // left edge: the high pass at -20 dB, the low pass at -0.1 dB.
-    EXPECT_EQ(high.front(), (platform::Point{20, 282 + 144}));
-    EXPECT_EQ(low.front(), (platform::Point{20, 282}));
+    EXPECT_EQ(high.front(), (platform::Point{40, 282 + 144}));
+    EXPECT_EQ(low.front(), (platform::Point{40, 282}));
     // At 100 Hz (0.3 of the width): -3.0 and -4.0 dB.
-    const int x100 = 20 + 224;
+    const int x100 = 40 + 218;
     auto yAt = [](const std::vector<platform::Point>& curve, int x) {
         const auto it = std::find_if(curve.begin(), curve.end(), [x](platform::Point p) { return p.x == x; });
         return it == curve.end() ? -1 : it->y;
     };
     EXPECT_EQ(yAt(high, x100), 282 + 22);
     EXPECT_EQ(yAt(low, x100), 282 + 28);
-    // 20 kHz at 0.99 of the width; the low pass on the bottom line.
-    EXPECT_EQ(low.back(), (platform::Point{760, 497}));
+    // The low pass reaches the -30 dB floor at about 5.7 kHz and stops on the
+    // bottom line there instead of running along it to 20 kHz.
+    EXPECT_EQ(low.back(), (platform::Point{475, 497}));
+    EXPECT_EQ(high.back().x, 760) << "20 kHz at 0.99 of the width";
+    EXPECT_EQ(d.curves[1]->pen.color, platform::colors::Black) << "the subwoofer in its own colour";
 }
 
 TEST_F(TrimodeChart, SumModeDrawsOneCurve) {
     drawTrimodeChart(canvas, plot, 522, margins, kDesign, kShown, TrimodeChartMode::Sum, true);
     const Drawn d = drawn(canvas);
     ASSERT_EQ(d.curves.size(), 1u);
-    EXPECT_EQ(d.curves[0]->points.front(), (platform::Point{20, 282}));
+    EXPECT_EQ(d.curves[0]->points.front(), (platform::Point{40, 282}));
 }
 
 TEST_F(TrimodeChart, InvalidPartsGiveOnlyTheReason) {
@@ -268,10 +271,10 @@ TEST_F(TrimodeChart, TheReadoutGivesFrequencyAndLevelUnderThePointer) {
         const char* caption;
     };
     const Case cases[] = {
-        {20, 210, false, "Trimode-Weiche für Car-HiFi (Cursor 10,0 Hz / 10,0 dB)"},
-        {20, 210, true, "trimode crossover for Car-HiFi (cursor 10.0 Hz / 10.0 dB)"},
-        {244, 282, true, "trimode crossover for Car-HiFi (cursor 99.9 Hz / 0.0 dB)"},
-        {100, 196, true, "trimode crossover for Car-HiFi (cursor 22.8 Hz / 12.0 dB)"},   // just above the plot
+        {40, 210, false, "Trimode-Weiche für Car-HiFi (Cursor 10,0 Hz / 10,0 dB)"},
+        {40, 210, true, "trimode crossover for Car-HiFi (cursor 10.0 Hz / 10.0 dB)"},
+        {258, 282, true, "trimode crossover for Car-HiFi (cursor 99.9 Hz / 0.0 dB)"},
+        {100, 196, true, "trimode crossover for Car-HiFi (cursor 18.8 Hz / 12.0 dB)"},   // just above the plot
         {100, 195, true, "trimode crossover for Car-HiFi"},
         {0, 300, false, "Trimode-Weiche für Car-HiFi "},
         {787, 300, true, "trimode crossover for Car-HiFi"},

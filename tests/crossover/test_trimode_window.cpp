@@ -37,7 +37,8 @@ protected:
             if (const auto* t = std::get_if<draw::Text>(&op); t && t->text == text) return true;
         return false;
     }
-    static std::string mark() { return std::string(1, IniFile::floatDecimalMark()); }
+    /// The German window's decimal mark, whatever the settings files use.
+    static std::string mark() { return ","; }
 };
 
 TEST_F(TrimodeWindow, ShowingDesignsThePartsAndShowsTheirCutFrequencies) {
@@ -61,26 +62,54 @@ TEST_F(TrimodeWindow, ShowingDesignsThePartsAndShowsTheirCutFrequencies) {
     EXPECT_EQ(w.Edit4->text(), "18.01");
 }
 
-TEST_F(TrimodeWindow, AFailedConditionColoursItsFieldAndKeepsThePartsItWouldChange) {
+TEST_F(TrimodeWindow, AnInputOutOfRangeClearsThePartsItDesignsTheResultsAndTheChart) {
+    // One rule for every input: the field red, the parts it designs empty (not
+    // those of the last design), the results "-" and the chart naming the field.
+    struct Case {
+        Edit* TTri::*field;
+        std::string text;
+        bool lowPassCleared, highPassCleared;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {&TTri::Edit3, "0", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
+        {&TTri::Edit3, "20", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
+        {&TTri::Edit3, "99999", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
+        {&TTri::Edit3, std::string(308, '9'), true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
+        {&TTri::Edit1, "0,5", true, false, "Impedanz des Subwoofers: gültig 1 bis 100 Ohm"},
+        {&TTri::Edit1, std::string(308, '9'), true, false, "Impedanz des Subwoofers: gültig 1 bis 100 Ohm"},
+        {&TTri::Edit2, "vier", false, true, "Impedanz der Satelliten: gültig 1 bis 100 Ohm"},
+    };
     TTri& w = open();
-    w.Edit3->userSetText("20");
-    EXPECT_EQ(w.Edit3->color(), colors::Red);
-    EXPECT_EQ(w.Edit4->text(), "18,01");
-    EXPECT_EQ(w.Edit6->text(), "397,89");
-
-    w.Edit3->userSetText("100");
-    w.Edit1->userSetText("0,5");
-    w.Edit2->userSetText("8");
-    EXPECT_EQ(w.Edit1->color(), colors::Red);
-    EXPECT_EQ(w.Edit4->text(), "18,01") << "L and C1 keep their values";
-    EXPECT_EQ(w.Edit5->text(), "42,20");
-    EXPECT_EQ(w.Edit6->text(), "198,94") << "C2 is still computed";
-    EXPECT_EQ(w.Label8->caption(), "-") << "a kept part does not hide an invalid subwoofer";
-
-    w.Edit2->userSetText("vier");
-    EXPECT_EQ(w.Edit2->color(), colors::Red);
-    EXPECT_EQ(w.Zsat, 0) << "a field that is not a number counts as 0";
-    EXPECT_EQ(w.Label4->caption(), "-");
+    for (const Case& c : cases) {
+        SCOPED_TRACE((w.*c.field)->name() + " " + c.text.substr(0, 10));
+        w.Edit1->userSetText("8");
+        w.Edit2->userSetText("4");
+        w.Edit3->userSetText("100");
+        (w.*c.field)->userSetText(c.text);
+        EXPECT_EQ((w.*c.field)->color(), colors::Red);
+        EXPECT_EQ(w.Edit4->text().empty(), c.lowPassCleared);
+        EXPECT_EQ(w.Edit5->text().empty(), c.lowPassCleared);
+        EXPECT_EQ(w.Edit6->text().empty(), c.highPassCleared);
+        for (Edit* part : {w.Edit4, w.Edit5, w.Edit6}) {
+            if (part->text().empty()) {
+                EXPECT_EQ(part->color(), colors::Window) << "a cleared part is not itself wrong";
+            }
+        }
+        if (c.lowPassCleared) {
+            EXPECT_EQ(w.Label8->caption(), "-");
+            EXPECT_EQ(w.Label8->hint(), c.reason);
+        }
+        EXPECT_EQ(w.Label4->caption(), c.highPassCleared
+                                           ? "-"
+                                           : "untere Grenzfrequenz fu (-3dB) des Hochpasses (1.O.) = 100,0 Hz");
+        EXPECT_EQ(curves(), 0);
+        EXPECT_TRUE(drawn(c.reason));
+        EXPECT_FALSE(drawn("10Hz"));
+    }
+    w.Edit2->userSetText("4");
+    EXPECT_EQ(w.Edit6->text(), "397,89") << "a valid input designs again";
+    EXPECT_EQ(curves(), 2);
 }
 
 TEST_F(TrimodeWindow, APartTypedByHandStaysUntilAnInputChanges) {
@@ -88,7 +117,7 @@ TEST_F(TrimodeWindow, APartTypedByHandStaysUntilAnInputChanges) {
     w.Edit4->userSetText("1");
     EXPECT_EQ(w.Edit4->color(), colors::Red) << "L must lie above 1 mH";
     EXPECT_EQ(w.Label8->caption(), "-");
-    EXPECT_EQ(w.Label8->hint(), "falsche Werte, Grenzfrequenz unter 50Hz oder über 1kHz");
+    EXPECT_EQ(w.Label8->hint(), "Tiefpass L: gültig über 1 mH bis 1000 mH") << "the hint names the field";
     w.Edit4->userSetText("22");
     EXPECT_EQ(w.Edit4->color(), colors::Window);
     EXPECT_EQ(w.Label8->hint(), "");
@@ -144,7 +173,7 @@ TEST_F(TrimodeWindow, TheChartShowsBothBranchesOrTheirSumOrWhyNothingIsDrawn) {
     w.Edit6->userSetText("0");
     EXPECT_EQ(curves(), 0);
     EXPECT_FALSE(drawn("10Hz")) << "no axes without valid parts";
-    EXPECT_TRUE(drawn(frame::invalidDesignReason(false)));
+    EXPECT_TRUE(drawn("Hochpass C2, C3: gültig 1 bis 10000 µF")) << "the reason names the field";
 }
 
 TEST_F(TrimodeWindow, WithAutoSimulationOffOnlyTheUpdateButtonDraws) {
@@ -159,7 +188,7 @@ TEST_F(TrimodeWindow, WithAutoSimulationOffOnlyTheUpdateButtonDraws) {
 
 TEST_F(TrimodeWindow, TheCaptionReadsTheChartUnderThePointer) {
     TTri& w = open();
-    w.userMouseMove({}, 20, 210);
+    w.userMouseMove({}, 40, 210);
     EXPECT_EQ(w.caption(), "Trimode-Weiche für Car-HiFi (Cursor 10,0 Hz / 10,0 dB)");
     EXPECT_EQ(w.cursor(), Cursor::Cross);
     w.userMouseMove({}, 100, 100);
@@ -167,12 +196,20 @@ TEST_F(TrimodeWindow, TheCaptionReadsTheChartUnderThePointer) {
     EXPECT_EQ(w.cursor(), Cursor::Default);
 }
 
-TEST_F(TrimodeWindow, EnterAndEscapeClose) {
+TEST_F(TrimodeWindow, EscapeClosesAndEnterInAFieldRecomputes) {
+    settings("[Options]\r\nAutoFilterSim=0\r\n");
     TTri& w = open();
-    w.userEscape();
-    EXPECT_FALSE(w.visible());
-    w.show();
+    EXPECT_FALSE(w.Button1->visible()) << "the cancel button is hidden, as in the box windows";
+    w.Edit3->userSetText("120");
+    EXPECT_EQ(curves(), 0);
+    char enter = '\r';
+    w.Edit3->userKeyPress(enter);
+    EXPECT_TRUE(w.visible()) << "Enter does not close";
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(curves(), 2) << "it draws as the update button";
     w.userEnterKey();
+    EXPECT_TRUE(w.visible());
+    w.userEscape();
     EXPECT_FALSE(w.visible());
 }
 
@@ -214,15 +251,15 @@ TEST_F(TrimodeWindow, ClosingStoresTheSixFieldsOnlyBehindSaveFilter) {
     settings("[Options]\r\nSaveFilter=1\r\n");
     TTri& w = open();
     w.Edit4->userSetText("abc");
-    w.Edit3->userSetText("x");   // the parts stay as they were: fg is no number
+    w.Edit3->userSetText("x");   // fg is no number: the parts it designs are cleared
     w.close();
     const IniFile ini(AppSettings.SettingsFile);
     EXPECT_EQ(ini.readString("Trimode", "Zsub", ""), "8");
     EXPECT_EQ(ini.readString("Trimode", "Zsat", ""), "4");
     EXPECT_EQ(ini.readString("Trimode", "fg", ""), "100") << "a field that is not a number stores its default";
     EXPECT_EQ(ini.readString("Trimode", "Lsub", ""), "0");
-    EXPECT_EQ(ini.readString("Trimode", "Csub", ""), "42" + mark() + "2");
-    EXPECT_EQ(ini.readString("Trimode", "Csat", ""), "397" + mark() + "89");
+    EXPECT_EQ(ini.readString("Trimode", "Csub", ""), "0");
+    EXPECT_EQ(ini.readString("Trimode", "Csat", ""), "0");
 
     settings("[Trimode]\r\nfg=300\r\n");
     w.show();
