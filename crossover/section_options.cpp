@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/frequency_grid.h"
+#include "core/slot_names.h"
 #include "frame/window_frame.h"
 
 namespace crossover {
@@ -175,11 +176,7 @@ namespace {
 
 /// The name of an import list item: the slot and its number in the main window's panel.
 std::string slotName(int item, bool english) {
-    if (item <= 2)
-        return (english ? "impedance " : "Impedanz ") + std::to_string(item + 1) + " (#" + std::to_string(item + 1) + ")";
-    if (item <= 5)
-        return (english ? "response " : "Frequenzgang ") + std::to_string(item - 2) + " (#" + std::to_string(item + 1) +
-               ")";
+    if (item <= 5) return measurementSlotName(item + 1, english);
     return (english ? "box simulation " : "Box-Simulation ") + std::to_string(item - 5);
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/slot_names.h"
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
 #include "core/main_panel.h"
@@ -80,8 +81,7 @@ void TForm1::rebuildMeasurements() {
     const bool english = isEnglish();
     for (int k = 1; k <= 6; ++k) {
         const TMeasurementSlot& slot = MeasurementSlots[std::size_t(k)];
-        std::string text = "#" + std::to_string(k) + " ";
-        text += k <= 3 ? (english ? "impedance: " : "Impedanz: ") : (english ? "response: " : "Frequenzgang: ");
+        std::string text = measurementSlotName(k, english) + ": ";
         // The display choices 5..7 name slots 1..3, 2..4 slots 4..6.
         const std::string& name = SlotNames[std::size_t(k <= 3 ? k + 4 : k - 2)];
         if (slot.Used != 0) {
