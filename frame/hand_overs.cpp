@@ -19,5 +19,6 @@ HandOver<void(const DriverOwnVolume&)> driverVolumeToDriverWindow;
 HandOver<void(const DriverOwnVolume&)> driverVolumeToParameterWindow;
 HandOver<void(double)> sensitivityToMaxSpl;
 HandOver<void()> overallFilterOn;
+HandOver<void()> overallFilterOff;
 
 }  // namespace frame

@@ -118,5 +118,7 @@ extern HandOver<void(const DriverOwnVolume&)> driverVolumeToParameterWindow;
 extern HandOver<void(double)> sensitivityToMaxSpl;
 /// A published crossover: the main window ticks its overall-filter box.
 extern HandOver<void()> overallFilterOn;
+/// A correction network exported with the panel shown: the main window unticks its overall-filter box.
+extern HandOver<void()> overallFilterOff;
 
 }  // namespace frame

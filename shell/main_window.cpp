@@ -32,6 +32,7 @@ TForm1::TForm1() : Form("Form1") {
     connectHandlers();
     // Through the box, so that its own handler runs.
     FilterHandOver = frame::overallFilterOn.provide([this] { CheckBoxFilter->setChecked(true); });
+    FilterOffHandOver = frame::overallFilterOff.provide([this] { CheckBoxFilter->setChecked(false); });
 }
 
 void TForm1::createControls() {

@@ -47,6 +47,7 @@ public:
     platform::CheckBox* CheckBoxFilter;    ///< "Gesamtweiche"
     /// A published crossover ticks CheckBoxFilter, registered while the window exists.
     frame::HandOver<void()>::Registration FilterHandOver;
+    frame::HandOver<void()>::Registration FilterOffHandOver;
     platform::Label* LabelTotal;
     /// Export rows: impedance correction 0..3, equalizer 0..2, attenuator 0..3.
     std::array<platform::Label*, 11> LabelExport{};

@@ -38,6 +38,7 @@
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
 #include "networks/coil.h"
+#include "networks/equaliz.h"
 #include "platform/form.h"
 #include "shell/about.h"
 #include "shell/assistent.h"
@@ -93,6 +94,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TQLmess>(), QLmess);
     app.addForm(std::make_unique<Tdisplacement>(), displacement);
     app.addForm(std::make_unique<Tcoils>(), coils);
+    app.addForm(std::make_unique<TEQ>(), EQ);
     app.addForm(std::make_unique<Troehren>(), roehren);
     app.addForm(std::make_unique<TNTCR>(), NTCR);
     app.addForm(std::make_unique<Tcables>(), cables);

@@ -51,6 +51,7 @@
 #include "components/kondis.h"
 #include "components/tubes.h"
 #include "networks/coil.h"
+#include "networks/equaliz.h"
 #include "platform/ini_file.h"
 #include "program_windows.h"
 #include "../shell/shell_fixture.h"
@@ -323,6 +324,8 @@ const std::string kVolumeCorrectionDe = url(kGermanPage, "Volumenkorrektur");
 const std::string kVolumeCorrectionEn = url(kEnglishPage, "Volume_correction");
 const std::string kCoilsDe = url(kGermanPage, "Spulen_selber_wickeln");
 const std::string kCoilsEn = url(kEnglishPage, "Winding_of_air_coils");
+const std::string kEqualizerDe = url(kGermanPage, "Equalizer");
+const std::string kEqualizerEn = url(kEnglishPage, "Equalizer");
 const std::string kElectronicsDe = url(kGermanPage, "Elektronikmodule");
 const std::string kElectronicsEn = url(kEnglishPage, "Electronics_modules");
 const std::string kMehrboxDe = url(kGermanPage, "Zusammenschaltung_mehrerer_Lautsprecher");
@@ -414,6 +417,9 @@ const FrameWindow kFrameWindows[] = {
     FrameWindow{"coils", opener(coils), "SpeedButton3", "SpeedButton1", "", "", "",
                 kCoilsDe.c_str(), kCoilsEn.c_str(), false, "", "",
                 "close window", "SaveBox", "SpeedButton2", "Fenster drucken?"},
+    FrameWindow{"EQ", opener(EQ), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "SpeedButton7",
+                kEqualizerDe.c_str(), kEqualizerEn.c_str(), true, "", "EQ", "close window", "SaveBox",
+                "SpeedButton3", "Fenster drucken?"},
     // The valve window reads the language and the colour on show only.
     FrameWindow{"roehren", opener(roehren), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
                 kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "vacuumtube", "close window", "SaveBox",

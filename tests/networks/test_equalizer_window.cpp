@@ -1,0 +1,151 @@
+// The equalizer window through the fake services: the proposal on show,
+// the colours per variant, the steppers, the imports and options from the
+// shared records, the export into a section, the [EQ] section and the
+// simulation file's refusal without a valid simulation.
+
+#include <gtest/gtest.h>
+
+#include "core/frequency_grid.h"
+#include "core/shared_records.h"
+#include "networks/equaliz.h"
+#include "platform/ini_file.h"
+#include "test_files.h"
+#include "window_harness.h"
+
+namespace {
+
+using namespace platform;
+
+class EqualizerWindow : public wintest::WindowHarness {
+protected:
+    TEQ& open(const std::string& settingsText = "[Options]\nAskBeforeOWfsim=0\n") {
+        settings(settingsText);
+        TEQ& w = create(EQ);
+        w.show();
+        services_.runPendingPaints();
+        return w;
+    }
+};
+
+TEST_F(EqualizerWindow, ShowProposesTheBlockCircuitAndSimulatesIt) {
+    TEQ& w = open();
+    EXPECT_EQ(w.Edit1->text(), "10,1");
+    EXPECT_EQ(w.Edit2->text(), "806,3");
+    EXPECT_EQ(w.Edit3->text(), "0");
+    EXPECT_EQ(w.Edit4->text(), "31,4");
+    EXPECT_EQ(w.Label8->caption(), "B= 50%");
+    EXPECT_EQ(w.Label9->caption(), "Bandbreite 500 Hz");
+    EXPECT_EQ(w.Label10->caption(), "Resonanzfrequenz  1000 Hz");
+    EXPECT_TRUE(w.Sim.SimulationValid);
+
+    w.ScrollBar1->userScroll(20);
+    EXPECT_EQ(w.Edit1->text(), "25,3");
+    w.Edit7->userSetText("5");
+    EXPECT_EQ(w.Edit7->color(), colors::Red);
+    EXPECT_EQ(w.Edit1->text(), "25,3") << "nothing is proposed below 10 Hz";
+}
+
+TEST_F(EqualizerWindow, ColoursFollowTheVariantAndARedPartStopsTheChart) {
+    TEQ& w = open();
+    w.Edit2->userSetText("0");
+    EXPECT_EQ(w.Edit2->color(), colors::Red);
+    EXPECT_FALSE(w.Sim.SimulationValid);
+    w.RadioButton1->userClick();
+    EXPECT_EQ(w.Edit2->color(), colors::Window) << "RC does not use L";
+    EXPECT_TRUE(w.Sim.SimulationValid);
+    EXPECT_TRUE(w.Image1->visible());
+    EXPECT_FALSE(w.Image3->visible());
+    EXPECT_EQ(w.Label10->caption(), "");
+    w.Edit4->userSetText("");
+    EXPECT_EQ(w.Edit4->color(), colors::Red);
+    EXPECT_FALSE(w.Sim.SimulationValid);
+    w.Edit5->userSetText("60");
+    EXPECT_EQ(w.Edit5->color(), colors::Yellow);
+}
+
+TEST_F(EqualizerWindow, SteppersKeepTheirLimits) {
+    TEQ& w = open();
+    w.Edit7->userSetText("20");
+    w.UpDown3->userStep(UpDownButton::Down);
+    EXPECT_EQ(w.Edit7->text(), "20");
+    w.Edit7->userSetText("24000");
+    w.UpDown3->userStep(UpDownButton::Up);
+    EXPECT_EQ(w.Edit7->text(), "25000");
+    w.UpDown3->userStep(UpDownButton::Up);
+    EXPECT_EQ(w.Edit7->text(), "25000");
+    w.Edit2->userSetText("1,001");
+    w.UpDown2->userStep(UpDownButton::Down);
+    EXPECT_EQ(w.Edit2->text(), "1,001");
+    w.Edit1->userSetText("10");
+    w.UpDown1->userStep(UpDownButton::Up);
+    EXPECT_EQ(w.Edit1->text(), "11,0");
+}
+
+TEST_F(EqualizerWindow, ImportsUntickTheMeasurementsAndOptionsFollowTheSlots) {
+    TMeasurementSlot& r = MeasurementSlots[4];
+    r.Used = True32;
+    r.FirstIndex = FrequencyToIndex(20);
+    r.LastIndex = FrequencyToIndex(20000);
+    r.Values.fill(88);
+    r.MaxValue = 90;
+    TEQ& w = open();
+    w.ComboBox1->userChoose(0);
+    EXPECT_TRUE(w.CheckBox1->enabled());
+    EXPECT_FALSE(w.CheckBox1->checked());
+    w.CheckBox1->userClick();
+    EXPECT_EQ(w.Sim.FirstIndex, FrequencyToIndex(20));
+    w.ComboBox1->userChoose(4);
+    EXPECT_EQ(messages(), std::vector<std::string>{"keine oder zu wenig Daten"});
+    EXPECT_FALSE(w.CheckBox2->enabled());
+    EXPECT_FALSE(w.CheckBox1->checked()) << "an import unticks both";
+
+    EXPECT_FALSE(w.CheckBox3->enabled());
+    CrossoverExchange.PadExport[3] = {4, 1e8, True32, False32};
+    w.repaint();
+    EXPECT_TRUE(w.CheckBox3->enabled());
+    w.CheckBox3->userClick();
+    EXPECT_TRUE(w.Sim.SimulationValid);
+}
+
+TEST_F(EqualizerWindow, ExportFillsTheSectionsSlotAndPassesThePadOn) {
+    CrossoverExchange.PadExport[3] = {4, 1e8, True32, False32};
+    TEQ& w = open();
+    w.CheckBox3->userClick();
+    services_.queueAnswer(MsgResult::Yes);
+    w.ComboBox2->userChoose(2);
+    const TNetworkExport& slot = CrossoverExchange.EqExport[2];
+    EXPECT_EQ(slot.ImpedanceReal[0], 3);
+    EXPECT_EQ(slot.Parts[1], 10.1);
+    EXPECT_EQ(CrossoverExchange.PadExport[2].R1, 4);
+    EXPECT_EQ(CrossoverExchange.PadExport[2].PadExported, True32);
+    EXPECT_EQ(refreshed_.back(), 4);
+
+    w.Edit4->userSetText("x");
+    w.ComboBox2->userChoose(0);
+    EXPECT_FALSE(CrossoverExchange.EqExport[0].present()) << "no export without a valid simulation";
+}
+
+TEST_F(EqualizerWindow, SectionRoundTripAndNoFileWithoutASimulation) {
+    TEQ& w = open();
+    w.RadioButton2->userClick();
+    w.Edit1->userSetText("12");
+    const std::string name = path("eq.kvlcfg");
+    w.WriteEqualizerConfig(name);
+    const IniFile ini(name);
+    EXPECT_EQ(ini.readString("EQ", "key", ""), "1");
+    EXPECT_EQ(ini.readString("EQ", "typ", ""), "2");
+    EXPECT_EQ(ini.readString("EQ", "R", ""), "12");
+
+    w.RadioButton3->userClick();
+    w.Edit1->userSetText("33");
+    w.ReadEqualizerConfig(ini);
+    EXPECT_TRUE(w.RadioButton2->checked());
+    EXPECT_EQ(w.Edit1->text(), "12");
+
+    w.Edit5->userSetText("0");
+    w.WriteEqualizerSimulationFile(path("eq.txt"), false);
+    EXPECT_EQ(messages(), std::vector<std::string>{"keine gültige Simulation, Datei nicht geschrieben"});
+    EXPECT_FALSE(std::filesystem::exists(path("eq.txt")));
+}
+
+}  // namespace
