@@ -244,8 +244,9 @@ TEST(EqualizerExport, TheSlotHoldsImpedanceAndParts) {
     const std::array<double, 8> parts{2, 12, 2, 0.5, 0, 6, 0.5, 0};
     EXPECT_EQ(slot.Parts, parts);
     const TComplex z = networkImpedance(Variant::RL, rl, 1000);
-    EXPECT_EQ(slot.ImpedanceReal[990], z.re);
-    EXPECT_EQ(slot.ImpedanceImag[990], z.im);
+    const std::size_t i = std::size_t(FrequencyToIndex(1000));
+    EXPECT_EQ(slot.ImpedanceReal[i], z.re);
+    EXPECT_EQ(slot.ImpedanceImag[i], z.im);
     EXPECT_EQ(slot.ImpedanceReal[9], 0) << "only 2 Hz .. 100 kHz are written";
 }
 
@@ -278,7 +279,8 @@ TEST(EqualizerFile, HeaderQuotedWholeValueRowsNever) {
     Measurement m;
     SimulationTextStyle st{.exportVariant = true, .separator = ";", .quoteOpen = "\"", .quoteClose = "\"",
                            .numberMode = 2};
-    const ExportSettings settings{.phase = true, .step = 1000, .lowerIndex = 90, .upperIndex = 2990};
+    const ExportSettings settings{.phase = true, .step = 1000, .lowerIndex = FrequencyToIndex(10),
+                                  .upperIndex = FrequencyToIndex(20000)};
     const auto lines = simulationFileLines(st, settings,
                                            {.variant = Variant::RLC, .parts = rlc, .options = {}, .measurement = &m,
                                             .pad = &kNoPad, .correction = &kNoCorrection, .simulation = &s});
