@@ -144,9 +144,9 @@ void TEQ::createControls() {
     RadioButtonF->setEnabled(false);
     RadioButtonZ->setEnabled(false);
 
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 440, 8, 130, {}, -1);
-    ComboBox2 = comboBox(nullptr, "ComboBox2", 440, 34, 130, {}, -1);
-    Button1 = frame::cancelButton(*this, "Button1", 440, 62);
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 428, 8, 102, {}, -1);
+    ComboBox2 = comboBox(nullptr, "ComboBox2", 428, 34, 102, {}, -1);
+    Button1 = frame::cancelButton(*this, "Button1", 428, 62);
 
     // The pictures of the variants and the drawn schematic in their place.
     Image** images[] = {&Image1, &Image2, &Image3};
@@ -171,8 +171,6 @@ void TEQ::createControls() {
                                {&SpeedButton6, "SpeedButton6", Glyph::Open},
                                {&SpeedButton7, "SpeedButton7", Glyph::Web}};
     buttonRow(row, 536, 6);
-    // The buttons' row ends before the pictures.
-    for (Image* image : {Image1, Image2, Image3}) image->setBounds(586, 44, 186, 130);
 }
 
 // ---- captions -------------------------------------------------------------------
@@ -382,7 +380,8 @@ void TEQ::SimulateEqualizer() {
     State = {.Re = Inputs.value(*Edit5), .Le = Inputs.value(*Edit6), .R = Inputs.value(*Edit1),
              .L = Inputs.value(*Edit2), .Ri = Inputs.value(*Edit3), .C = Inputs.value(*Edit4)};
     const Variant v = variant();
-    if (const auto text = eq::resonanceText(v, State, isEnglish())) Label10->setCaption(*text);
+    // No resonance stays beside inputs that have none.
+    Label10->setCaption(eq::resonanceText(v, State, isEnglish()).value_or("fres"));
     Sim = eq::SimulateEqualizer(v, State, options(), Measured, CrossoverExchange.PadExport[kEqualizerSlot],
                                 CrossoverExchange.ImpCorrExport[kEqualizerSlot]);
     Frame.repaintAndDraw([this] { DrawEqualizerChart(); });

@@ -102,17 +102,28 @@ void DrawEqualizerChart(Canvas& canvas, const ChartGeometry& g, const Simulation
         canvas.lineTo(g.right, y);
         char label[8];
         std::snprintf(label, sizeof label, "%2d", dB);
-        texts.add(canvas, g.labelX, y - 5 - canvas.textHeight(label), label);
+        // Above its line; the top line's label below it, where the controls above leave it room.
+        const int h = canvas.textHeight(label);
+        texts.add(canvas, g.labelX, dB == 10 ? y + 3 : y - 5 - h, label);
     }
+    std::vector<std::pair<int, std::string>> frequencyLabels;
     for (int f : gridFrequencies()) {
         const int x = chartX(g, f);
         canvas.moveTo(x, g.ChartTop);
         canvas.lineTo(x, g.bottom);
         const std::string label = frequencyLabel(f);
-        if (!label.empty()) texts.add(canvas, x - 8, g.frequencyLabelY, label);
+        if (!label.empty()) frequencyLabels.emplace_back(x - 8, label);
     }
     canvas.pen = frame::chartFramePen();
     canvas.rectangle(g.left, g.ChartTop, g.right + 1, g.bottom + 1);
+    // A frequency label that would run into the one before it is left out
+    // (a narrow window), so that no two labels cross.
+    int freeFrom = -1000;
+    for (const auto& [x, label] : frequencyLabels) {
+        if (x < freeFrom) continue;
+        frame::textOnBackground(canvas, x, g.frequencyLabelY, label);
+        freeFrom = x + canvas.textWidth(label) + 6;
+    }
     canvas.pen = frame::chartCurvePen(colors::Black);
     drawCurve(canvas, g, s, s.Level, -40, 10, [&](double v) { return levelY(g, v); });
     if (phase) {

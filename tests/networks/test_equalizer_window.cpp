@@ -50,6 +50,7 @@ TEST_F(EqualizerWindow, ColoursFollowTheVariantAndARedPartStopsTheChart) {
     w.Edit2->userSetText("0");
     EXPECT_EQ(w.Edit2->color(), colors::Red);
     EXPECT_FALSE(w.Sim.SimulationValid);
+    EXPECT_EQ(w.Label10->caption(), "fres") << "no resonance beside a red input";
     w.RadioButton1->userClick();
     EXPECT_EQ(w.Edit2->color(), colors::Window) << "RC does not use L";
     EXPECT_TRUE(w.Sim.SimulationValid);
