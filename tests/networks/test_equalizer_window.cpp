@@ -9,6 +9,7 @@
 #include "core/shared_records.h"
 #include "networks/equaliz.h"
 #include "platform/ini_file.h"
+#include "golden.h"
 #include "test_files.h"
 #include "window_harness.h"
 
@@ -147,6 +148,79 @@ TEST_F(EqualizerWindow, SectionRoundTripAndNoFileWithoutASimulation) {
     w.WriteEqualizerSimulationFile(path("eq.txt"), false);
     EXPECT_EQ(messages(), std::vector<std::string>{"keine gültige Simulation, Datei nicht geschrieben"});
     EXPECT_FALSE(std::filesystem::exists(path("eq.txt")));
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::path dataFile(const std::string& name) {
+    return std::filesystem::path(KORVALDE_TEST_DATA) / "networks" / name;
+}
+
+class EqualizerFiles : public EqualizerWindow {
+protected:
+    void save(TEQ& w, const std::string& file, int filterIndex) {
+        services_.queueFile(file, filterIndex);
+        w.SpeedButton5->userClick();
+    }
+    /// A measured impedance of 6 ohm at +30° from 1 to 1.1 kHz in slot 1, a
+    /// two-resistor attenuator and both correction members in the equalizer's slots.
+    void fillSlots() {
+        TMeasurementSlot& z = MeasurementSlots[1];
+        z.Used = True32;
+        z.HasPhase = True32;
+        z.FirstIndex = FrequencyToIndex(1000);
+        z.LastIndex = FrequencyToIndex(1100);
+        z.Values.fill(6);
+        z.Phase.fill(30);
+        SlotNames[5] = "bass 1";
+        SlotFileNames[5] = "bass1.zma";
+        CrossoverExchange.PadExport[3] = {2.2, 15, True32, True32};
+        TNetworkExport& c = CrossoverExchange.ImpCorrExport[3];
+        c.ImpedanceReal.fill(20);
+        c.ImpedanceImag.fill(-5);
+        c.ImpedanceReal[0] = 3;
+        c.Parts = {3, 6.8, 0.82, 0, 47, 8.2, 12, 0};
+    }
+    void useSlots(TEQ& w) {
+        w.ComboBox1->userChoose(3);
+        messages();
+        w.CheckBox2->userClick();
+        w.CheckBox3->userClick();
+        w.CheckBox4->userClick();
+    }
+};
+
+TEST_F(EqualizerFiles, SectionAndBothFileVariantsInBothLanguages) {
+    fillSlots();
+    TEQ& w = open();
+    useSlots(w);
+    const std::string config = path("eq.kvlcfg");
+    testfiles::writeAll(config, "[Imp]\r\nkey=1\r\n");
+    save(w, path("eq"), 1);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(IniFile(config).readString("Imp", "key", ""), "1") << "other sections stay";
+    testfiles::expectGolden(config, dataFile("eq_config.kvlcfg"));
+    save(w, path("eq_text_de.txt"), 2);
+    EXPECT_TRUE(messages().empty());
+    testfiles::expectGolden(path("eq_text_de.txt"), dataFile("eq_text_de.txt"));
+
+    settings("[Info]\nSprache=english\n[Options]\nAskBeforeOWfsim=0\n");
+    w.repaint();
+    services_.runPendingPaints();
+    save(w, path("eq_export_en.txt"), 3);
+    testfiles::expectGolden(path("eq_export_en.txt"), dataFile("eq_export_en.txt"));
+    save(w, path("eq_text_en.txt"), 2);
+    testfiles::expectGolden(path("eq_text_en.txt"), dataFile("eq_text_en.txt"));
+
+    // The section read back into a changed window.
+    w.RadioButton1->userClick();
+    w.ScrollBar1->userScroll(10);
+    services_.queueFile(config);
+    w.SpeedButton6->userClick();
+    EXPECT_TRUE(w.RadioButton3->checked());
+    EXPECT_EQ(w.ScrollBar1->position(), 50);
 }
 
 }  // namespace
