@@ -131,15 +131,15 @@ void TEQ::createControls() {
     RadioButton2 = frame::placed<RadioButton>(*this, GroupBox1, "RadioButton2", 10, 38, 210, 17);
     RadioButton3 = frame::placed<RadioButton>(*this, GroupBox1, "RadioButton3", 10, 58, 210, 17);
     RadioButton3->setChecked(true);
-    GroupBox2 = frame::placed<GroupBox>(*this, nullptr, "GroupBox2", 246, 132, 330, 82, "Simulation");
+    GroupBox2 = frame::placed<GroupBox>(*this, nullptr, "GroupBox2", 246, 132, 288, 82, "Simulation");
     CheckBox1 = checkBox(GroupBox2, "CheckBox1", 10, 18, 110);
     CheckBox2 = checkBox(GroupBox2, "CheckBox2", 120, 18, 110);
-    CheckBoxphase = checkBox(GroupBox2, "CheckBoxphase", 240, 18, 60, "°", true);
+    CheckBoxphase = checkBox(GroupBox2, "CheckBoxphase", 230, 18, 50, "°", true);
     CheckBox3 = checkBox(GroupBox2, "CheckBox3", 10, 38, 110, "R1/R2");
     CheckBox4 = checkBox(GroupBox2, "CheckBox4", 120, 38, 110);
     for (CheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) box->setEnabled(false);
-    RadioButtonF = frame::placed<RadioButton>(*this, GroupBox2, "RadioButtonF", 10, 58, 140, 17);
-    RadioButtonZ = frame::placed<RadioButton>(*this, GroupBox2, "RadioButtonZ", 160, 58, 160, 17);
+    RadioButtonF = frame::placed<RadioButton>(*this, GroupBox2, "RadioButtonF", 10, 58, 135, 17);
+    RadioButtonZ = frame::placed<RadioButton>(*this, GroupBox2, "RadioButtonZ", 150, 58, 130, 17);
     RadioButtonF->setChecked(true);
     RadioButtonF->setEnabled(false);
     RadioButtonZ->setEnabled(false);
@@ -152,14 +152,14 @@ void TEQ::createControls() {
     Image** images[] = {&Image1, &Image2, &Image3};
     const char* imageNames[] = {"Image1", "Image2", "Image3"};
     for (int k = 0; k < 3; ++k) {
-        Image* image = frame::placed<Image>(*this, nullptr, imageNames[k], 586, 44, 186, 130);
+        Image* image = frame::placed<Image>(*this, nullptr, imageNames[k], 540, 44, 232, 130);
         image->setCursor(Cursor::Hand);
-        eq::drawVariantPicture(image->canvas(), Variant(k + 1), 186, 130);
+        eq::drawVariantPicture(image->canvas(), Variant(k + 1), 232, 130);
         image->pictureChanged();
         image->setVisible(k == 2);
         *images[k] = image;
     }
-    PaintBox1 = frame::placed<PaintBox>(*this, nullptr, "PaintBox1", 586, 44, 186, 130);
+    PaintBox1 = frame::placed<PaintBox>(*this, nullptr, "PaintBox1", 540, 44, 232, 130);
     PaintBox1->setCursor(Cursor::Hand);
     PaintBox1->setVisible(false);
 

@@ -238,15 +238,17 @@ void network(Canvas& c, Variant v, int x, int y) {
         });
 }
 
-/// The loudspeaker symbol at x, between y and the return line at y + h.
+/// The loudspeaker symbol 30 px right of x, between y and the return line at y + h.
 void speaker(Canvas& c, int x, int y, int h) {
+    const int s = x + 30;
+    const int m = y + h / 2;
     c.moveTo(x, y);
-    c.lineTo(x + 20, y);
-    c.lineTo(x + 20, y + h / 2 - 8);
-    c.rectangle(x + 15, y + h / 2 - 8, x + 26, y + h / 2 + 9);
-    c.polygon({{x + 26, y + h / 2 - 8}, {x + 36, y + h / 2 - 16}, {x + 36, y + h / 2 + 17}, {x + 26, y + h / 2 + 9}});
-    c.moveTo(x + 20, y + h / 2 + 9);
-    c.lineTo(x + 20, y + h);
+    c.lineTo(s, y);
+    c.lineTo(s, m - 8);
+    c.rectangle(s - 5, m - 8, s + 6, m + 9);
+    c.polygon({{s + 6, m - 8}, {s + 16, m - 16}, {s + 16, m + 17}, {s + 6, m + 9}});
+    c.moveTo(s, m + 9);
+    c.lineTo(s, y + h);
 }
 
 void begin(Canvas& c, int width, int height) {
@@ -269,14 +271,13 @@ void DrawEqualizerSchematic(Canvas& c, const SchematicParts& parts, int width, i
     network(c, parts.variant, 40, y);
     c.moveTo(80, y);
     c.lineTo(120, y);
-    c.moveTo(13, bottomY);
     int x = 120;
     if (parts.pad) {
         resistor(c, 120, y);
         c.moveTo(160, y);
         c.lineTo(180, y);
-        if (parts.padShunt) shuntResistor(c, 170, y);
         if (parts.padShunt) {
+            shuntResistor(c, 170, y);
             c.moveTo(170, y + 40);
             c.lineTo(170, bottomY);
         }
@@ -284,16 +285,17 @@ void DrawEqualizerSchematic(Canvas& c, const SchematicParts& parts, int width, i
     }
     if (parts.correction) {
         // The correction network in parallel to the loudspeaker.
-        c.moveTo(x + 4, y);
-        c.lineTo(x + 4, y + 18);
-        c.rectangle(x - 8, y + 18, x + 17, y + 48);
-        c.textOut(x - 6, y + 26, "Z");
-        c.moveTo(x + 4, y + 48);
-        c.lineTo(x + 4, bottomY);
+        const int cx = x + 12;
+        c.moveTo(cx, y);
+        c.lineTo(cx, y + 18);
+        c.rectangle(cx - 10, y + 18, cx + 11, y + 48);
+        c.textOut(cx - 3, y + 26, "Z");
+        c.moveTo(cx, y + 48);
+        c.lineTo(cx, bottomY);
     }
     speaker(c, x, y, bottomY - y);
     c.moveTo(13, bottomY);
-    c.lineTo(x + 20, bottomY);
+    c.lineTo(x + 30, bottomY);
 }
 
 void drawVariantPicture(Canvas& c, Variant v, int width, int height) {

@@ -9,7 +9,9 @@
 #include "core/shared_records.h"
 #include "networks/equaliz.h"
 #include "platform/ini_file.h"
+#include "canvas_golden.h"
 #include "golden.h"
+#include "platform/canvas_dump.h"
 #include "test_files.h"
 #include "window_harness.h"
 
@@ -221,6 +223,33 @@ TEST_F(EqualizerFiles, SectionAndBothFileVariantsInBothLanguages) {
     w.SpeedButton6->userClick();
     EXPECT_TRUE(w.RadioButton3->checked());
     EXPECT_EQ(w.ScrollBar1->position(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EqualizerFiles, ChartAndSchematicAsDrawn) {
+    fillSlots();
+    TEQ& w = open();
+    useSlots(w);
+    w.CheckBox2->userClick();   // the whole range again
+    w.repaint();
+    services_.runPendingPaints();
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), dataFile("eq_chart.canvas"), 1));
+    // The schematic with the attenuator's two resistors and the correction's box.
+    w.Image3->userClick();
+    ASSERT_TRUE(w.PaintBox1->visible());
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()), dataFile("eq_schematic.canvas"), 1));
+    w.PaintBox1->userClick();
+    EXPECT_FALSE(w.PaintBox1->visible());
+    EXPECT_TRUE(w.Image3->visible());
+
+    // A window too small for a chart: no read-out and no scale.
+    w.userResize(780, 230);
+    services_.runPendingPaints();
+    w.userMouseMove({}, 300, 226);
+    EXPECT_EQ(w.caption(), "Frequenzgangkorrektur / EQ (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
 }
 
 }  // namespace
