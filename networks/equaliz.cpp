@@ -218,7 +218,8 @@ void TEQ::applyTexts(bool english) {
         c->setShowHint(true);
     frame::applyCaptions(table, Inputs, english);
     if (!english && Label9->caption() == "band width") Label9->setCaption("Bandbreite");
-    setCaption(english ? "Equalizer" : "Frequenzgangkorrektur / EQ");
+    setCaption(eq::windowCaption({.manufacturer = CurrentDriver.manufactor, .name = CurrentDriver.name,
+                                  .english = english}));
 }
 
 void TEQ::applyListTexts(bool english) {
@@ -500,7 +501,7 @@ void TEQ::PublishEqualizer(int target) {
         !Frame.confirm(english ? "Overwrite existing values?" : "Vorhandene Werte überschreiben?"))
         return announceFilterPanel(true);
     eq::exportNetwork(x.EqExport[t], variant(), State);
-    // The platform's confirmation has no Help button: the question carries the window's help context.
+    // Yes, No and Help: the window's help context.
     const auto askYesNoHelp = [&](const char* en, const char* de) { return Frame.confirm(english ? en : de); };
     if (CheckBox3->checked() &&
         askYesNoHelp("also export pad (R1,R2) values?", "gewählte Dämpfung (R1,R2) ebenfalls exportieren?")) {

@@ -111,12 +111,26 @@ TEST_F(EqualizerWindow, ImportsUntickTheMeasurementsAndOptionsFollowTheSlots) {
     EXPECT_TRUE(w.Sim.SimulationValid);
 }
 
-TEST_F(EqualizerWindow, ExportFillsTheSectionsSlotAndPassesThePadOn) {
+TEST_F(EqualizerWindow, ExportFillsTheSectionsSlotAndPassesThePadAndTheCorrectionOn) {
     CrossoverExchange.PadExport[3] = {4, 1e8, True32, False32};
+    TNetworkExport& correction = CrossoverExchange.ImpCorrExport[3];
+    correction.ImpedanceReal.fill(20);
+    correction.ImpedanceReal[0] = 1;
+    correction.Parts = {1, 0, 0, 0, 0, 8.2, 12, 0};
     TEQ& w = open();
     w.CheckBox3->userClick();
+    w.CheckBox4->userClick();
     services_.queueAnswer(MsgResult::Yes);
+    services_.queueAnswer(MsgResult::No);
     w.ComboBox2->userChoose(2);
+    EXPECT_FALSE(CrossoverExchange.ImpCorrExport[2].present()) << "the correction was refused";
+    services_.queueAnswer(MsgResult::No);
+    services_.queueAnswer(MsgResult::Yes);
+    w.ComboBox2->userChoose(1);
+    EXPECT_TRUE(CrossoverExchange.ImpCorrExport[1].present());
+    EXPECT_EQ(CrossoverExchange.ImpCorrExport[1].Parts[5], 8.2);
+    EXPECT_EQ(CrossoverExchange.ImpCorrExport[1].ImpedanceReal[500], 20);
+    EXPECT_EQ(CrossoverExchange.PadExport[1].PadExported, False32) << "the attenuator was refused";
     const TNetworkExport& slot = CrossoverExchange.EqExport[2];
     EXPECT_EQ(slot.ImpedanceReal[0], 3);
     EXPECT_EQ(slot.Parts[1], 10.1);
