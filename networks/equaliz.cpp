@@ -217,7 +217,10 @@ void TEQ::applyTexts(bool english) {
                                                       CheckBoxphase, Label3, Button5, ScrollBar1, Button2, Button4})
         c->setShowHint(true);
     frame::applyCaptions(table, Inputs, english);
-    if (!english && Label9->caption() == "band width") Label9->setCaption("Bandbreite");
+    // The computed labels in the new language too.
+    if (Label9->caption() != "Bandbreite")
+        Label9->setCaption(eq::bandTexts(editNumber(*Edit7, 0), ScrollBar1->position(), english).bandwidth);
+    Label10->setCaption(eq::resonanceText(variant(), State, english).value_or("fres"));
     setCaption(eq::windowCaption({.manufacturer = CurrentDriver.manufactor, .name = CurrentDriver.name,
                                   .english = english}));
 }
