@@ -117,13 +117,18 @@ void DrawEqualizerChart(Canvas& canvas, const ChartGeometry& g, const Simulation
     canvas.pen = frame::chartFramePen();
     canvas.rectangle(g.left, g.ChartTop, g.right + 1, g.bottom + 1);
     // A frequency label that would run into the one before it is left out
-    // (a narrow window), so that no two labels cross.
-    int freeFrom = -1000;
-    for (const auto& [x, label] : frequencyLabels) {
-        if (x < freeFrom) continue;
-        frame::textOnBackground(canvas, x, g.frequencyLabelY, label);
-        freeFrom = x + canvas.textWidth(label) + 6;
+    // (a narrow window), so that no two labels cross; the right end's label
+    // stays and the one before it goes.
+    std::vector<std::pair<int, std::string>> shown;
+    const auto end = [&](const std::pair<int, std::string>& l) { return l.first + canvas.textWidth(l.second) + 6; };
+    for (const auto& l : frequencyLabels) {
+        if (!shown.empty() && l.first < end(shown.back())) {
+            if (&l != &frequencyLabels.back()) continue;
+            shown.pop_back();
+        }
+        shown.push_back(l);
     }
+    for (const auto& [x, label] : shown) frame::textOnBackground(canvas, x, g.frequencyLabelY, label);
     canvas.pen = frame::chartCurvePen(colors::Black);
     drawCurve(canvas, g, s, s.Level, -40, 10, [&](double v) { return levelY(g, v); });
     if (phase) {
