@@ -319,8 +319,10 @@ void TEQ::FormPaint(Control&) {
     UpdateEqualizerOptions();
     frame::showDriverLinkButton(*SpeedButton7);
     const TDriverParams& d = CurrentDriver;
-    Button4->setHint("TSP: " + localNumber(d.Re, 2) + " Ohm / " + localNumber(d.Le, 0) + " uH");
-    Button2->setHint("TSP: " + driverButton2Text() + " Ohm");
+    // "TSP" alone while the driver has no usable Re.
+    const bool usable = d.Re > kZero;
+    Button4->setHint(usable ? "TSP: " + localNumber(d.Re, 2) + " Ohm / " + localNumber(d.Le, 0) + " uH" : "TSP");
+    Button2->setHint(usable ? "TSP: " + driverButton2Text() + " Ohm" : "TSP");
     DrawEqualizerChart();
 }
 

@@ -67,6 +67,22 @@ TEST_F(EqualizerWindow, ColoursFollowTheVariantAndARedPartStopsTheChart) {
     EXPECT_EQ(w.Edit5->color(), colors::Yellow);
 }
 
+TEST_F(EqualizerWindow, DriverButtonsTakeReAndLeAndTheNominalImpedance) {
+    CurrentDriver.Re = 6.4;
+    CurrentDriver.Le = 512.6;
+    TEQ& w = open();
+    EXPECT_EQ(w.Button4->hint(), "TSP: 6,40 Ohm / 513 uH");
+    EXPECT_EQ(w.Button2->hint(), "TSP: 8 Ohm");
+    w.Button4->userClick();
+    EXPECT_EQ(w.Edit5->text(), "6,40");
+    EXPECT_EQ(w.Edit6->text(), "513");
+    w.Button2->userClick();
+    EXPECT_EQ(w.Edit5->text(), "8");
+    CurrentDriver.Re = 0;
+    w.repaint();
+    EXPECT_EQ(w.Button2->hint(), "TSP");
+}
+
 TEST_F(EqualizerWindow, SteppersKeepTheirLimits) {
     TEQ& w = open();
     w.Edit7->userSetText("20");
