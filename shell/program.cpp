@@ -41,6 +41,7 @@
 #include "networks/Dampfform.h"
 #include "networks/Unit6.h"
 #include "networks/coil.h"
+#include "networks/equaliz.h"
 #include "platform/form.h"
 #include "rcfilter/OPamp.h"
 #include "rcfilter/RCRfilter.h"
@@ -98,6 +99,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TQLmess>(), QLmess);
     app.addForm(std::make_unique<Tdisplacement>(), displacement);
     app.addForm(std::make_unique<Tcoils>(), coils);
+    app.addForm(std::make_unique<TEQ>(), EQ);
     app.addForm(std::make_unique<Troehren>(), roehren);
     app.addForm(std::make_unique<TNTCR>(), NTCR);
     app.addForm(std::make_unique<Tcables>(), cables);

@@ -54,6 +54,7 @@
 #include "networks/Dampfform.h"
 #include "networks/Unit6.h"
 #include "networks/coil.h"
+#include "networks/equaliz.h"
 #include "platform/ini_file.h"
 #include "rcfilter/OPamp.h"
 #include "rcfilter/RCRfilter.h"
@@ -332,6 +333,8 @@ const std::string kCoilsDe = url(kGermanPage, "Spulen_selber_wickeln");
 const std::string kCoilsEn = url(kEnglishPage, "Winding_of_air_coils");
 const std::string kPadDe = url(kGermanPage, "D%C3%A4mpfungsglied");
 const std::string kPadEn = url(kEnglishPage, "Attenuator");
+const std::string kEqualizerDe = url(kGermanPage, "Equalizer");
+const std::string kEqualizerEn = url(kEnglishPage, "Equalizer");
 const std::string kElectronicsDe = url(kGermanPage, "Elektronikmodule");
 const std::string kElectronicsEn = url(kEnglishPage, "Electronics_modules");
 const std::string kMehrboxDe = url(kGermanPage, "Zusammenschaltung_mehrerer_Lautsprecher");
@@ -431,6 +434,9 @@ const FrameWindow kFrameWindows[] = {
     FrameWindow{"Dampfform", opener(Dampfform), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
                 kPadDe.c_str(), kPadEn.c_str(), true, "", "padcalc", "close window", "SaveBox", "SpeedButton2",
                 "Fenster drucken?", false, true},
+    FrameWindow{"EQ", opener(EQ), "SpeedButton4", "SpeedButton1", "SpeedButton5", "SpeedButton6", "SpeedButton7",
+                kEqualizerDe.c_str(), kEqualizerEn.c_str(), true, "", "EQ", "close window", "SaveBox",
+                "SpeedButton3", "Fenster drucken?"},
     // The valve window reads the language and the colour on show only.
     FrameWindow{"roehren", opener(roehren), "SpeedButton3", "SpeedButton1", "SpeedButton4", "SpeedButton5", "",
                 kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "vacuumtube", "close window", "SaveBox",
