@@ -30,7 +30,8 @@ void Tpyramidebox::createControls() {
          .defaultText = "30", .valid = frame::between(0.1, 10000), .key = "volin", .onChange = recompute},
         {.edit = &Edit2, .name = "Edit2", .left = 200, .top = 34, .width = 64, .label = &Label4, .labelName = "Label4",
          .labelLeft = 8, .labelTop = 38, .caption = {"Plattendicke in mm", "thickness of shelfs (mm)"}, .unit = "mm",
-         .defaultText = "21", .valid = frame::from(2), .key = "thick", .onChange = recompute},
+         .defaultText = "21", .valid = frame::between(2, pyramid::kMaxThickness), .key = "thick",
+         .onChange = recompute},
     }});
     CheckBox1 = checkBox(nullptr, "CheckBox1", 8, 64, 200);
     Label1 = label(nullptr, "Label1", 290, 12, "Ecken: 4");
@@ -137,22 +138,26 @@ void Tpyramidebox::CalcPyramidBox() {
 }
 
 void Tpyramidebox::ShowPyramidResults() {
-    auto mm = [](double v) { return formatFixed(v, 0); };
+    // While an input is invalid no result is shown: "?" for every number
+    // the inputs do not give (the working values stay).
+    const bool known = Computed;
+    auto mm = [known](double v) { return known ? formatFixed(v, 0) : std::string("?"); };
+    auto one = [known](double v) { return known ? localNumber(v, 1) : std::string("?"); };
     const bool frustum = CheckBox1->checked();
-    // The results of the last valid computation, with its own edges; each '#' takes the next number.
+    // The results of the last computation, with its own edges; each '#' takes the next number.
     const struct { Label* label; frame::Text text; std::vector<std::string> numbers; } rows[] = {
         {Label1, {"Ecken: #", "corners: #"}, {std::to_string(In.n)}},
         {Label8, {"Kantenlänge oben innen # mm, außen # mm", "uppper inner border length # mm, outside # mm"},
-         {mm(In.Bt), mm(Res.Bto)}},
+         {formatFixed(In.Bt, 0), mm(Res.Bto)}},
         {Label7, frustum ? frame::Text{"Schenkellänge der viereckigen Platten # mm", "leg length of quadrangular shelf # mm"}
                          : frame::Text{"Schenkellänge der dreieckigen Platten # mm", "leg length of triangular shelf # mm"},
          {mm(Res.leg)}},
         {Label9, {"Plattenhöhe # mm", "height of shelf # mm"}, {mm(Res.ph)}},
         {Label3, {"innere Kantenlänge # mm, äußere Kantenlänge: # mm, innere Höhe # mm, äußere Höhe # mm",
                   "inner shelf length # mm, ouside shelf length # mm, inner height # mm, outside height # mm"},
-         {mm(In.Bi), mm(Res.Bo), mm(Res.hi), mm(Res.Ho)}},
-        {Label5, {"Pyramiden-Neigungswinkel #°", "pyramid tilt angle #°"}, {localNumber(Res.alpha, 1)}},
-        {Label6, {"Außenvolumen # l", "outside volume # l"}, {localNumber(Res.Vo, 1)}},
+         {formatFixed(In.Bi, 0), mm(Res.Bo), mm(Res.hi), mm(Res.Ho)}},
+        {Label5, {"Pyramiden-Neigungswinkel #°", "pyramid tilt angle #°"}, {one(Res.alpha)}},
+        {Label6, {"Außenvolumen # l", "outside volume # l"}, {one(Res.Vo)}},
     };
     for (const auto& row : rows) {
         std::string text = row.text.in(isEnglish());

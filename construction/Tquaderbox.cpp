@@ -193,10 +193,10 @@ void Tquaderbox::connectHandlers() {
 void Tquaderbox::FormShow(Control&) {
     Frame.reReadOnShow();
     Frame.restoreSettingsSection([this](const IniFile& ini) { readSection(ini, false); });
-    // Whatever mode is selected: the restored edits of modes 2 and 3 have
-    // already run their own mode through their change events. Results only
-    // for inputs that compute: a restored input out of range leaves the "?".
-    CalcCuboidFromInnerVolume();
+    // The selected mode once more, with every restored value in place: a
+    // pass of mode 1 in modes 2 and 3 would rewrite their restored input
+    // from the inner volume's one decimal (a stored depth of 300 became 301).
+    calculate();
     if (Computed) ShowCuboidResults();
     ShowCuboidCutList();
 }
@@ -307,10 +307,7 @@ void Tquaderbox::CalcCuboidFromInnerVolume() {
     const cuboid::Result r = cuboid::CalcCuboidFromInnerVolume(Box, Vi);
     Computed = r.computed;
     if (!r.computed) {
-        Label8->setCaption("?");
-        Label17->setCaption("-");
-        Label9->setCaption("l ");
-        Label10->setCaption("-");
+        showNoResults(1);
         return;
     }
     keep(r);
@@ -328,10 +325,11 @@ void Tquaderbox::CalcCuboidFromOuterVolume() {
         Vi = r.Vi;
         modeEdit(3).setText(formatFixed(D, 0));
         modeEdit(1).setText(localNumber(Vi, 1));
+        ShowCuboidResults();
     } else {
         D = 0;
+        showNoResults(2);
     }
-    ShowCuboidResults();
 }
 
 void Tquaderbox::CalcCuboidFromDepth() {
@@ -344,8 +342,37 @@ void Tquaderbox::CalcCuboidFromDepth() {
         Vi = r.Vi;
         modeEdit(2).setText(localNumber(Vo, 1));
         modeEdit(1).setText(localNumber(Vi, 1));
+        ShowCuboidResults();
+    } else {
+        showNoResults(3);
     }
+}
+
+void Tquaderbox::showNoResults(int mode) {
     ShowCuboidResults();
+    for (int other = 1; other <= 3; ++other)
+        if (other != mode) modeEdit(other).setText("?");
+    Label8->setCaption("?");
+    Label9->setCaption("l ");
+    Label17->setCaption("-");
+    Label17->setFontColor(colors::WindowText);
+    Label17->setFontStyle(false, false, false);
+    Label18->setCaption("-");
+    Label10->setCaption("-");
+    // Neither the cut list nor the drawing of the last box stays.
+    refresh();
+    // Last, as the other edits' texts recolour their group: the outer
+    // volume or the depth is red, too, when it is the cause: a
+    // depth the walls alone exceed (for an outer volume: its depth over the
+    // front), or a number so large that the box is none.
+    if (mode > 1 && Inputs.valid(modeEdit(mode))) {
+        const double value = Inputs.value(modeEdit(mode));
+        const double front = (Box.W + Box.Wr) / 2;
+        const double depth = mode == 3 ? value : value * 1e6 / (front * Box.H);
+        const double volume = front * Box.H * depth / 1e6;
+        if (!(depth > 2 * Box.T) || !std::isfinite(depth) || !std::isfinite(volume))
+            frame::colourEdit(modeEdit(mode), false);
+    }
 }
 
 void Tquaderbox::ShowCuboidResults() {
@@ -371,11 +398,13 @@ void Tquaderbox::ShowCuboidCutList() {
     const bool english = isEnglish();
     const double glue = leim->position() / 10.0;
     Label11->setCaption((english ? "glue thickness" : "Leimstärke:") + localNumber(glue, 1) + " mm");
-    const auto lines = cuboid::cutListLines(Box, D, std::max(ComboBox1->itemIndex(), 0), glue, english);
+    // No cut list and no weight of a box the current inputs do not give.
+    const auto lines = Computed ? cuboid::cutListLines(Box, D, std::max(ComboBox1->itemIndex(), 0), glue, english)
+                                : std::array<std::string, 3>{"-", "-", "-"};
     Label12->setCaption(lines[0]);
     Label13->setCaption(lines[1]);
     Label14->setCaption(lines[2]);
-    m = cuboid::panelWeight(Vi, Vo, AppSettings.holzdichte);
+    m = Computed ? cuboid::panelWeight(Vi, Vo, AppSettings.holzdichte) : -1;
     construction::showPanelWeight(*Label15, m, AppSettings.holzdichte);
 }
 

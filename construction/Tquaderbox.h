@@ -97,6 +97,9 @@ public:
     void CalcCuboidFromOuterVolume();
     void CalcCuboidFromDepth();
     void ShowCuboidResults();
+    /// Mode `mode` gave no box: its input red when the rest is valid, "?"
+    /// and "-" in every result edit and label (the working values stay).
+    void showNoResults(int mode);
     void ShowCuboidCutList();
     void DrawCuboidBox();
     // Files.

@@ -91,23 +91,26 @@ void TRDurch::createControls() {
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 44, 440, 318);
     Control* g = GroupBox1;
-    const auto minimum = [this] { CalcMinPortDiameter(); };
+    // A field's change runs the handler of its name.
+    const auto named = [this](void (TRDurch::*h)(Control&), Edit** e) {
+        return std::function<void()>([this, h, e] { (this->*h)(**e); });
+    };
     Inputs.add({.fields = {
                     {.edit = &Edit10, .name = "Edit10", .left = 250, .top = 20, .width = 60, .label = &Label40,
                      .labelName = "Label40", .labelLeft = 12, .labelTop = 23,
                      .caption = {"LS-Durchmesser (cm) ", "speaker diameter (cm) "}, .unit = "cm",
                      .defaultText = "26,0", .valid = frame::above(0), .usual = frame::between(4, 50),
-                     .onChange = minimum},
+                     .onChange = named(&TRDurch::Edit10Change, &Edit10)},
                     {.edit = &Edit1, .name = "Edit1", .left = 250, .top = 46, .width = 60, .label = &Label1,
                      .labelName = "Label1", .labelLeft = 12, .labelTop = 49,
                      .caption = {"max. lin. Membranauslenkung Xmax (mm) ±", "maximum lin. membrane lifting Xmax (mm) ±"},
                      .unit = "mm", .defaultText = "5", .valid = frame::above(0), .usual = frame::between(1, 50),
-                     .onChange = minimum},
+                     .onChange = named(&TRDurch::Edit1Change, &Edit1)},
                     {.edit = &Edit2, .name = "Edit2", .left = 250, .top = 72, .width = 60, .label = &Label4,
                      .labelName = "Label4", .labelLeft = 12, .labelTop = 75,
                      .caption = {"Abstimm- Tuning-Frequenz fb (Hz)", "tuning (resonance) frequency fb (Hz) "},
                      .unit = "Hz", .defaultText = "30", .valid = frame::between(10, 400),
-                     .usual = frame::between(30, 100), .onChange = minimum},
+                     .usual = frame::between(30, 100), .onChange = named(&TRDurch::Edit2Change, &Edit2)},
                 }},
                g);
     Label40->setShowHint(true);
@@ -133,17 +136,16 @@ void TRDurch::createControls() {
     GroupBox2->setBounds(456, 44, 448, 158);
     g = GroupBox2;
     // A length the ports cannot be had for shows "?"; a text that is no number reads as -1.
-    const auto transform = [this] { TransformPortLength(); };
     Inputs.add({.fields = {{.edit = &Edit3, .name = "Edit3", .left = 250, .top = 20, .width = 60, .label = &Label9,
                             .labelName = "Label9", .labelLeft = 12, .labelTop = 23,
                             .caption = {"nominale Länge (cm)", "nominal calc. length (cm)"}, .unit = "cm",
                             .defaultText = "20", .substitute = -1, .valid = frame::from(2),
-                            .usual = frame::Range{5, 50, true, false}, .onChange = transform},
+                            .usual = frame::Range{5, 50, true, false}, .onChange = named(&TRDurch::Edit3Change, &Edit3)},
                            {.edit = &Edit4, .name = "Edit4", .left = 250, .top = 46, .width = 60, .label = &Label10,
                             .labelName = "Label10", .labelLeft = 12, .labelTop = 49,
                             .caption = {"Innendurchmesser (cm)", "inner diameter (cm)"}, .unit = "cm",
                             .defaultText = "8", .substitute = -1, .valid = frame::from(2),
-                            .usual = frame::between(3, 11), .onChange = transform},
+                            .usual = frame::between(3, 11), .onChange = named(&TRDurch::Edit4Change, &Edit4)},
                            {.edit = &Edit12, .name = "Edit12", .left = 250, .top = 72, .width = 60, .label = &Label11,
                             .labelName = "Label11", .labelLeft = 12, .labelTop = 75,
                             .caption = {"K-Faktor (abh. vom Rohr)", "K-factor (dep. on tube)"}, .defaultText = "0",
@@ -151,7 +153,9 @@ void TRDurch::createControls() {
                             .onChange = [this] { Edit12Change(*Edit12); }}},
                 .results = {{.label = &Label42, .name = "Label42", .left = 250, .top = 127}},
                 .compute = [](const frame::Values& v) -> frame::Outcome {
-                    return {porttools::TransformPortLength(v[0], v[1], v[2])};
+                    // A port of no length is none.
+                    const auto L = porttools::TransformPortLength(v[0], v[1], v[2]);
+                    return {L && *L > 0 ? L : std::nullopt};
                 }},
                g);
     Label9->setShowHint(true);
@@ -168,23 +172,22 @@ void TRDurch::createControls() {
     GroupBox4 = make<GroupBox>(nullptr, "GroupBox4");
     GroupBox4->setBounds(456, 208, 448, 154);
     g = GroupBox4;
-    const auto recalc = [this] { RecalcPortLength(); };
     const auto diameter = [&](Edit** e, const char* name, int left, Label** l, const char* labelName, int labelLeft,
-                              frame::Text caption, const char* text) {
+                              frame::Text caption, const char* text, void (TRDurch::*change)(Control&)) {
         return frame::Field{.edit = e, .name = name, .left = left, .top = 20, .width = 44, .label = l,
                             .labelName = labelName, .labelLeft = labelLeft, .labelTop = 23, .caption = caption,
                             .unit = "cm", .defaultText = text, .valid = frame::between(2, 100),
-                            .usual = frame::between(3, 11), .onChange = recalc};
+                            .usual = frame::between(3, 11), .onChange = named(change, e)};
     };
     Inputs.add({.fields = {diameter(&VorgabeD, "VorgabeD", 178, &Label18, "Label18", 12,
-                                    {"vorgegebener Durchmesser (cm)", "given diameter (cm)"}, "8,0"),
+                                    {"vorgegebener Durchmesser (cm)", "given diameter (cm)"}, "8,0", &TRDurch::VorgabeDChange),
                            {.edit = &VorgabeL, .name = "VorgabeL", .left = 178, .top = 46, .width = 44,
                             .label = &Label17, .labelName = "Label17", .labelLeft = 12, .labelTop = 49,
                             .caption = {"vorgegebene Länge (cm) ", "given length (cm) "}, .unit = "cm",
                             .defaultText = "14,5", .valid = frame::Range{2, 500, true, false},
-                            .usual = frame::Range{5, 50, true, false}, .onChange = recalc},
+                            .usual = frame::Range{5, 50, true, false}, .onChange = named(&TRDurch::VorgabeLChange, &VorgabeL)},
                            diameter(&Edit8, "Edit8", 398, &Label19, "Label19", 240,
-                                    {"gewünschter Durchmesser (cm) ", "desired diameter (cm)"}, "7,5")}},
+                                    {"gewünschter Durchmesser (cm) ", "desired diameter (cm)"}, "7,5", &TRDurch::Edit8Change)}},
                g);
     Pfeil = label(g, "Pfeil", 226, 49, ">");
     Pfeil->setFontColor(colors::Red);
@@ -361,12 +364,15 @@ void TRDurch::connectHandlers() {
     ScrollBar1->OnChange = handler(this, &TRDurch::ScrollBar1Change);
     ScrollBar9->OnChange = handler(this, &TRDurch::ScrollBar9Change);
     ComboBoxKWert->OnChange = handler(this, &TRDurch::ComboBoxKWertChange);
-    CheckBox1->OnClick = [this](Control&) { RecalcPortLength(); };
+    CheckBox1->OnClick = handler(this, &TRDurch::CheckBox1Click);
     ScrollBar2->OnChange = handler(this, &TRDurch::ScrollBar2Change);
     ScrollBar3->OnChange = handler(this, &TRDurch::ScrollBar3Change);
-    const auto convert = [this](Control&) { ConvertTubeTunnel(); };
-    for (Edit* e : {Edit5, Edit6, Edit7, Edit9}) e->OnChange = convert;
-    for (ScrollBar* b : {ScrollBar4, ScrollBar5}) b->OnChange = convert;
+    Edit5->OnChange = handler(this, &TRDurch::Edit5Change);
+    Edit6->OnChange = handler(this, &TRDurch::Edit6Change);
+    Edit7->OnChange = handler(this, &TRDurch::Edit7Change);
+    Edit9->OnChange = handler(this, &TRDurch::Edit9Change);
+    ScrollBar4->OnChange = handler(this, &TRDurch::ScrollBar4Change);
+    ScrollBar5->OnChange = handler(this, &TRDurch::ScrollBar5Change);
     ScrollBar6->OnChange = handler(this, &TRDurch::ScrollBar6Change);
     RadioButton1->OnClick = handler(this, &TRDurch::RadioButton1Click);
     RadioButton2->OnClick = handler(this, &TRDurch::RadioButton2Click);
@@ -375,12 +381,16 @@ void TRDurch::connectHandlers() {
     Button5->OnClick = handler(this, &TRDurch::Button5Click);
     Button6->OnClick = handler(this, &TRDurch::Button6Click);
     Pfeil->OnClick = handler(this, &TRDurch::PfeilClick);
-    for (Edit* e : {EditIHAL1, EditIHAF, EditIHAV1, EditIHALr, EditIHADR})
-        e->OnChange = handler(this, &TRDurch::AbsorberEditChange);
-    const auto mode = [this](Control&) { UpdateAbsorberInputs(); };
-    CheckBoxIHA1->OnClick = mode;
-    for (RadioButton* r : {RadioButtonIHAF, RadioButtonIHAV1, RadioButtonIAHLr, RadioButtonIHAdr})
-        r->OnClick = mode;
+    EditIHAL1->OnChange = handler(this, &TRDurch::EditIHAL1Change);
+    EditIHAF->OnChange = handler(this, &TRDurch::EditIHAFChange);
+    EditIHAV1->OnChange = handler(this, &TRDurch::EditIHAV1Change);
+    EditIHALr->OnChange = handler(this, &TRDurch::EditIHALrChange);
+    EditIHADR->OnChange = handler(this, &TRDurch::EditIHADRChange);
+    CheckBoxIHA1->OnClick = handler(this, &TRDurch::CheckBoxIHA1Click);
+    RadioButtonIHAF->OnClick = handler(this, &TRDurch::RadioButtonIHAFClick);
+    RadioButtonIHAV1->OnClick = handler(this, &TRDurch::RadioButtonIHAV1Click);
+    RadioButtonIAHLr->OnClick = handler(this, &TRDurch::RadioButtonIAHLrClick);
+    RadioButtonIHAdr->OnClick = handler(this, &TRDurch::RadioButtonIHAdrClick);
     Label36->OnDblClick = handler(this, &TRDurch::Label36DblClick);
     Label42->OnClick = handler(this, &TRDurch::Label42Click);
     ComboBox1->OnChange = handler(this, &TRDurch::ComboBox1Change);
@@ -591,6 +601,8 @@ void TRDurch::CalcMinPortDiameter() {
 void TRDurch::TransformPortLength() {
     Inputs.recompute(kTransform);
     colourLengthRatios();
+    // No length to send while there is none.
+    SpeedButton4->setEnabled(Label42->caption() != "?");
 }
 
 void TRDurch::colourLengthRatios() {
@@ -735,6 +747,10 @@ void TRDurch::showAbsorberHole(bool valid, double Dr, double Lr) {
     }
     AbsorberAr = porttools::absorberHoleArea(Dr);
     AbsorberVr = porttools::absorberHoleVolume(Dr, Lr);
+    if (!(double(AbsorberVr) > kZero && std::isfinite(double(AbsorberVr)))) {
+        showAbsorberHole(false, 0, 0);
+        return;
+    }
     AbsorberVrText = localNumber(double(AbsorberVr), 3);
     const double side = std::sqrt(double(AbsorberAr));
     Label35->setCaption("Ar= " + localNumber(double(AbsorberAr), 0) + " cm² = " + localNumber(side, 1) + " cm x " +
@@ -758,21 +774,26 @@ void TRDurch::SolveAbsorberFrequency() {
     showAbsorberHole(true, Dr, Lr);
 }
 
+/// A solved absorber size that no board or chamber can have (none, not
+/// above zero, not finite) is none; its edit is then red.
+std::optional<double> TRDurch::showSolved(Edit& e, std::optional<double> v, int decimals) {
+    if (v && !(*v > kZero && std::isfinite(*v))) v.reset();
+    e.setText(v ? localNumber(*v, decimals) : "?");
+    e.setColor(v ? colors::Window : colors::Red);
+    return v;
+}
+
 void TRDurch::SolveAbsorberVolume() {
-    EditIHAV1->setColor(colors::Window);
     const double f = absorberPairFrequency();
     const double Lr = readLr(*EditIHALr), Dr = readDr(*EditIHADR);
-    const auto V1 = porttools::absorberVolume(f, Lr, Dr);
-    EditIHAV1->setText(V1 ? localNumber(*V1, 2) : "?");
+    const auto V1 = showSolved(*EditIHAV1, porttools::absorberVolume(f, Lr, Dr), 2);
     showAbsorberHole(bool(V1), Dr, Lr);
 }
 
 void TRDurch::SolveAbsorberTubeLength() {
-    EditIHALr->setColor(colors::Window);
     const double f = absorberPairFrequency();
     const double V1 = readV1(*EditIHAV1), Dr = readDr(*EditIHADR);
-    const auto Lr = porttools::absorberTubeLength(f, V1, Dr);
-    EditIHALr->setText(Lr ? localNumber(*Lr, 0) : "?");
+    const auto Lr = showSolved(*EditIHALr, porttools::absorberTubeLength(f, V1, Dr), 0);
     showAbsorberHole(bool(Lr), Dr, Lr ? *Lr : 0);
 }
 
@@ -780,7 +801,6 @@ void TRDurch::SolveAbsorberTubeDiameter() {
     (CheckBoxIHA1->checked() ? EditIHAF : EditIHAL1)->setColor(colors::Window);
     const double f = absorberPairFrequency();
     const double V1 = readV1(*EditIHAV1), Lr = readLr(*EditIHALr);
-    const auto Dr = porttools::absorberTubeDiameter(f, V1, Lr);
-    EditIHADR->setText(Dr ? localNumber(*Dr, 0) : "?");
+    const auto Dr = showSolved(*EditIHADR, porttools::absorberTubeDiameter(f, V1, Lr), 0);
     showAbsorberHole(bool(Dr), Dr ? *Dr : 0, Lr);
 }

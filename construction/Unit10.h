@@ -5,6 +5,7 @@
 // integrated Helmholtz absorber. Its state is the text of its controls;
 // it keeps no section anywhere. The numbers are in port_tools.h.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,32 @@ public:
     void SolveAbsorberVolume();
     void SolveAbsorberTubeLength();
     void SolveAbsorberTubeDiameter();
+    // The handlers the tools share, by their names (the edits of tools 1 to 3 run them through the fields).
+    void Edit1Change(platform::Control&) { CalcMinPortDiameter(); }
+    void Edit2Change(platform::Control&) { CalcMinPortDiameter(); }
+    void Edit10Change(platform::Control&) { CalcMinPortDiameter(); }
+    void Edit3Change(platform::Control&) { TransformPortLength(); }
+    void Edit4Change(platform::Control&) { TransformPortLength(); }
+    void VorgabeDChange(platform::Control&) { RecalcPortLength(); }
+    void VorgabeLChange(platform::Control&) { RecalcPortLength(); }
+    void Edit8Change(platform::Control&) { RecalcPortLength(); }
+    void CheckBox1Click(platform::Control&) { RecalcPortLength(); }
+    void Edit5Change(platform::Control&) { ConvertTubeTunnel(); }
+    void Edit6Change(platform::Control&) { ConvertTubeTunnel(); }
+    void Edit7Change(platform::Control&) { ConvertTubeTunnel(); }
+    void Edit9Change(platform::Control&) { ConvertTubeTunnel(); }
+    void ScrollBar4Change(platform::Control&) { ConvertTubeTunnel(); }
+    void ScrollBar5Change(platform::Control&) { ConvertTubeTunnel(); }
+    void CheckBoxIHA1Click(platform::Control&) { UpdateAbsorberInputs(); }
+    void RadioButtonIHAFClick(platform::Control&) { UpdateAbsorberInputs(); }
+    void RadioButtonIHAV1Click(platform::Control&) { UpdateAbsorberInputs(); }
+    void RadioButtonIAHLrClick(platform::Control&) { UpdateAbsorberInputs(); }
+    void RadioButtonIHAdrClick(platform::Control&) { UpdateAbsorberInputs(); }
+    void EditIHAL1Change(platform::Control& sender) { AbsorberEditChange(sender); }
+    void EditIHAFChange(platform::Control& sender) { AbsorberEditChange(sender); }
+    void EditIHAV1Change(platform::Control& sender) { AbsorberEditChange(sender); }
+    void EditIHALrChange(platform::Control& sender) { AbsorberEditChange(sender); }
+    void EditIHADRChange(platform::Control& sender) { AbsorberEditChange(sender); }
 
 private:
     void createControls();
@@ -181,6 +208,8 @@ private:
     /// The pair L1/f: the frequency, 0 when the given one is unusable.
     double absorberPairFrequency();
     void showAbsorberHole(bool valid, double Dr, double Lr);
+    /// A solved absorber value into its edit, "?" and red when it is none or not above zero.
+    std::optional<double> showSolved(platform::Edit& e, std::optional<double> v, int decimals);
 };
 
 extern TRDurch* RDurch;

@@ -259,22 +259,28 @@ void Ttrapezbox::readInputs() {
 
 void Ttrapezbox::CalcTrapezFromInnerVolume() {
     readInputs();
-    trapez::CalcTrapezFromInnerVolume(W, CheckBox1->checked());
+    Computed = finite(trapez::CalcTrapezFromInnerVolume(W, CheckBox1->checked()));
     ShowTrapezResults();
 }
 
 void Ttrapezbox::CalcTrapezFromOuterVolume() {
     readInputs();
     W.Va = Inputs.value(modeEdit(2));
-    trapez::CalcTrapezFromOuterVolume(W, CheckBox1->checked());
+    Computed = finite(trapez::CalcTrapezFromOuterVolume(W, CheckBox1->checked()));
     ShowTrapezResults();
 }
 
 void Ttrapezbox::CalcTrapezFromWidth() {
     readInputs();
     W.b = Inputs.value(modeEdit(3));
-    trapez::CalcTrapezFromWidth(W, CheckBox1->checked());
+    Computed = finite(trapez::CalcTrapezFromWidth(W, CheckBox1->checked()));
     ShowTrapezResults();
+}
+
+bool Ttrapezbox::finite(bool computed) {
+    const bool finite = std::isfinite(W.b) && std::isfinite(W.Va) && std::isfinite(W.Vi) && std::isfinite(W.L);
+    HugeInput = computed && !finite;
+    return computed && finite;
 }
 
 void Ttrapezbox::ShowTrapezResults() {
@@ -286,14 +292,17 @@ void Ttrapezbox::ShowTrapezResults() {
     Label13->setCaption((english ? "height of slant " : "Höhe der Schräge ") + mm(W.hs));
     Label12->setCaption((english ? "l,  volume loss with shelfs  " : "l,  Verlust durch Eckleisten ") +
                         localNumber(W.L, 1) + " l");
-    // The edits of the other modes show what this one computed.
+    // The edits of the other modes show what this one computed, "?" when it gave no box.
     const std::string shown[] = {localNumber(W.Vi, 1), localNumber(W.Va, 1), formatFixed(W.b, 0)};
     for (int mode = 1; mode <= 3; ++mode)
-        if (mode != selectedMode()) modeEdit(mode).setText(shown[mode - 1]);
-    const std::string resonances = trapez::resonanceText(W, english);
+        if (mode != selectedMode()) modeEdit(mode).setText(Computed ? shown[mode - 1] : "?");
+    const std::string resonances = Computed ? trapez::resonanceText(W, english) : "-";
     Label11->setCaption(resonances);
     if (resonances == "-") Label12->setCaption("l ");
-    if (W.alpha > 0 && W.alpha < 90)
+    // A mode's own input so large that the box is none is red like one out
+    // of range (after the texts above, which recolour the edits).
+    if (HugeInput) frame::colourEdit(modeEdit(selectedMode()), false);
+    if (Computed && W.alpha > 0 && W.alpha < 90)
         Label9->setCaption((english ? "tilt angle " : "Neigungswinkel ") + localNumber(W.alpha, 1) + " °");
     else
         Label9->setCaption("° ?");
@@ -301,10 +310,12 @@ void Ttrapezbox::ShowTrapezResults() {
 
 void Ttrapezbox::ShowTrapezCutList() {
     const bool english = isEnglish();
-    const auto lines = trapez::cutList(W, std::max(ComboBox1->itemIndex(), 0), leim->position() / 10.0, english);
+    auto lines = trapez::cutList(W, std::max(ComboBox1->itemIndex(), 0), leim->position() / 10.0, english);
+    // No cut list and no weight of a box the current inputs do not give.
+    if (!Computed) std::fill(lines.begin() + 1, lines.end(), "-");
     Label* const labels[] = {Label14, Label15, Label16, Label17, Label18, Label19, Label20};
     for (size_t i = 0; i < lines.size(); ++i) labels[i]->setCaption(lines[i]);
-    m = trapez::panelWeight(W, AppSettings.holzdichte);
+    m = Computed ? trapez::panelWeight(W, AppSettings.holzdichte) : -1;
     construction::showPanelWeight(*Label21, m, AppSettings.holzdichte);
 }
 
@@ -320,6 +331,7 @@ void Ttrapezbox::DrawTrapezBox() {
     d.spacebottom = AppSettings.spacebottom;
     d.topLimit = std::max(170, SpeedButton1->top() + SpeedButton1->height() + 5);
     d.english = isEnglish();
+    d.computed = Computed;
     trapez::DrawTrapezBox(canvas(), d);
 }
 

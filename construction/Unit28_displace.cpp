@@ -91,15 +91,17 @@ void Tdisplacement::createFields() {
                             .substitute = std::isfinite(valid.lo) && valid.loIncluded ? -1.0 : 0.0, .valid = valid,
                             .key = key, .configDefault = "", .onChange = [this] { CalcDriverDisplacement(); }};
     };
-    const frame::Range positive = frame::above(0), notNegative = frame::from(0);
+    // No driver is 10 m across: a larger size is a typing error.
+    constexpr double kLargest = 10000;
+    const frame::Range positive = frame::aboveUpTo(0, kLargest), notNegative = frame::between(0, kLargest);
     frame::Group g{.fields = {
         size(&Edit1, "Edit1", 44, &Label1, "Label1", {"Korbdurchmesser d1 (mm)", "diameter of speaker cage d1 (mm)"},
              "300", "d1", positive),
         size(&Edit2, "Edit2", 70, nullptr, nullptr, {}, "270", "d2", positive),
         size(&Edit3, "Edit3", 96, &Label3, "Label3", {"Schwingspulendurchmesser d3 (mm)", "diameter of coil d3 (mm)"},
-             "50", "d3", positive),
+             "50", "d3", frame::above(0)),   // below d4, which has the bound
         size(&Edit4, "Edit4", 122, &Label4, "Label4", {"Magnetdurchmesser d4 (mm)", "diameter of magnet d4 (mm)"},
-             "120", "d4", frame::anyNumber()),
+             "120", "d4", frame::upTo(kLargest)),
         size(&Edit5, "Edit5", 148, &Label5, "Label5",
              {"Magnetringdurchmesser d5 (mm)", "diameter of magnet ring d5 (mm)"}, "140", "d5", positive),
         size(&Edit6, "Edit6", 174, &Label6, "Label6", {"Korbbefestigung w (mm)", "holder of chassis w (mm)"}, "10", "w",
@@ -267,15 +269,24 @@ void Tdisplacement::CalcDriverDisplacement() {
 
     // Each field by its range, then what depends on another field.
     Inputs.recompute(0);
-    for (const auto& [e, red] : {std::pair{Edit1, d.d1 <= d.d2}, {Edit3, d.d3 >= d.d4}, {Edit5, d.d5 < d.d4}})
-        if (red) e->setColor(colors::Red);
+    bool valid = true;
+    for (const frame::Field* f : fields)
+        if ((!f->applies || f->applies()) && !Inputs.valid(**f->edit)) valid = false;
+    for (const auto& [e, red] : {std::pair{Edit1, d.d1 <= d.d2}, {Edit3, d.d3 >= d.d4}, {Edit5, d.d5 < d.d4}}) {
+        if (!red) continue;
+        e->setColor(colors::Red);
+        valid = false;
+    }
 
     const bool inside = CheckBox1->checked(), basketOutside = CheckBox2->checked();
     V = mountedVolume(displacementTerms(d), inside, basketOutside);
-    const std::string volume = std::isfinite(double(V)) ? frame::localNumber(double(V), ScrollBar1->position()) : "?";
+    // No volume of a driver a red field describes, and none to hand over.
+    valid = valid && std::isfinite(double(V));
+    const std::string volume = valid ? frame::localNumber(double(V), ScrollBar1->position()) : "?";
     LabelPic->setCaption("V = " + volume + " Liter");
     Label2->setCaption((isEnglish() ? "total mounting depth " : "Gesamteinbautiefe ") +
                        mountingDepthText(d, inside, basketOutside));
+    SpeedButton8->setEnabled(valid);
 }
 
 // ---- the section displacement of configuration files ---------------------------------

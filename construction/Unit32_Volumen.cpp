@@ -321,10 +321,16 @@ void TBruttovolumen::SetVolumeCorrectionCaptions() { frame::applyLanguage(*this)
 void TBruttovolumen::connectHandlers() {
     OnShow = handler(this, &TBruttovolumen::FormShow);
     OnActivate = handler(this, &TBruttovolumen::FormActivate);
-    const auto balance = [this](Control&) { CalcVolumeBalance(); };
-    for (CheckBox* c : {CheckBoxnettovol, Checkeigen, CheckBox1, CheckBox3, CheckBoxRohr1, CheckBoxRohr2})
-        c->OnClick = balance;
-    for (ScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar8}) b->OnChange = balance;
+    CheckBoxnettovol->OnClick = handler(this, &TBruttovolumen::CheckBoxnettovolClick);
+    Checkeigen->OnClick = handler(this, &TBruttovolumen::CheckeigenClick);
+    CheckBox1->OnClick = handler(this, &TBruttovolumen::CheckBox1Click);
+    CheckBox3->OnClick = handler(this, &TBruttovolumen::CheckBox3Click);
+    CheckBoxRohr1->OnClick = handler(this, &TBruttovolumen::CheckBoxRohr1Click);
+    CheckBoxRohr2->OnClick = handler(this, &TBruttovolumen::CheckBoxRohr2Click);
+    ScrollBar3->OnChange = handler(this, &TBruttovolumen::ScrollBar3Change);
+    ScrollBar4->OnChange = handler(this, &TBruttovolumen::ScrollBar4Change);
+    ScrollBar5->OnChange = handler(this, &TBruttovolumen::ScrollBar5Change);
+    ScrollBar8->OnChange = handler(this, &TBruttovolumen::ScrollBar8Change);
     ScrollBar1->OnChange = handler(this, &TBruttovolumen::ScrollBar1Change);
     ScrollBar2->OnChange = handler(this, &TBruttovolumen::ScrollBar2Change);
     ScrollBar6->OnChange = handler(this, &TBruttovolumen::ScrollBar6Change);
@@ -336,13 +342,14 @@ void TBruttovolumen::connectHandlers() {
                               {.draw = {},
                                .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
                                .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
-    SpeedButton5->OnClick = [this](Control&) { print(); };
+    SpeedButton5->OnClick = handler(this, &TBruttovolumen::SpeedButton5Click);
     // The shape windows and the port tool.
-    const std::pair<SpeedButton*, int> shapes[] = {{SpeedButton6, 6}, {SpeedButton7, 7}, {SpeedButton8, 8},
-                                                   {SpeedButton9, 9}};
-    for (const auto& [button, n] : shapes) button->OnClick = [this, n = n](Control&) { sendVolumeToShape(n); };
-    SpeedButton10->OnClick = [this](Control&) { sendVentToPortTool(1); };
-    SpeedButton11->OnClick = [this](Control&) { sendVentToPortTool(2); };
+    SpeedButton6->OnClick = handler(this, &TBruttovolumen::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &TBruttovolumen::SpeedButton7Click);
+    SpeedButton8->OnClick = handler(this, &TBruttovolumen::SpeedButton8Click);
+    SpeedButton9->OnClick = handler(this, &TBruttovolumen::SpeedButton9Click);
+    SpeedButton10->OnClick = handler(this, &TBruttovolumen::SpeedButton10Click);
+    SpeedButton11->OnClick = handler(this, &TBruttovolumen::SpeedButton11Click);
 }
 
 void TBruttovolumen::FormShow(Control&) {

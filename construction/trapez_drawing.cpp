@@ -133,7 +133,7 @@ void jointSketch(Pen& p, const DrawingInput& d, int Yb) {
 bool canDrawTrapez(const DrawingInput& d) {
     const Working& w = d.w;
     const double dU = rounded(w.tu / 2.8284271);
-    return w.s >= 0 && w.b >= 50 && w.h > 49 && w.to < w.tu && w.to > 49 && w.b > 2 * w.s &&
+    return d.computed && w.s >= 0 && w.b >= 50 && w.h > 49 && w.to < w.tu && w.to > 49 && w.b > 2 * w.s &&
            std::fabs(w.b + dU + w.tu) > 1e-11 && std::fabs(w.h + dU) > 1e-11;
 }
 

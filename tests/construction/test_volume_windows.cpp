@@ -431,6 +431,31 @@ TEST_F(VolumeTools, TheAbsorberSolvesTheSelectedQuantity) {
     EXPECT_EQ(services_.clipboardText(), t.Label42->caption());
 }
 
+TEST_F(VolumeTools, AnImpossiblePortOrAbsorberResultIsAQuestionMark) {
+    TRDurch& t = tool();
+    // L' = 20 + (0.732 - 10)·8 = -54.1 cm: no port; nothing to send back.
+    t.Edit3->userSetText("20");
+    t.Edit4->userSetText("8");
+    t.Edit12->userSetText("10");
+    EXPECT_EQ(t.Label42->caption(), "?");
+    EXPECT_FALSE(t.SpeedButton4->enabled());
+    t.Edit12->userSetText("0,732");
+    EXPECT_EQ(t.Label42->caption(), "20,0");
+    EXPECT_TRUE(t.SpeedButton4->enabled());
+
+    // A 100 l chamber at 172 Hz behind a 121 mm hole needs a board of
+    // 2340·Dr²/(f²·V1) - 0.8·Dr < 0 mm (Dr in cm, V1 in cm³ ... ): none.
+    t.RadioButtonIAHLr->userClick();
+    t.EditIHADR->userSetText("121");
+    t.EditIHAV1->userSetText("100");
+    EXPECT_EQ(t.EditIHALr->text(), "?");
+    EXPECT_EQ(t.EditIHALr->color(), colors::Red);
+    EXPECT_EQ(t.Label36->caption(), "Vr= ?");
+    t.EditIHAV1->userSetText("10");
+    EXPECT_NE(t.EditIHALr->text(), "?");
+    EXPECT_EQ(t.EditIHALr->color(), colors::Window);
+}
+
 // ---- the displacement ----------------------------------------------------------------
 
 TEST_F(VolumeTools, TheDisplacementOfTheDefaultsAndItsAutomaticValues) {
@@ -468,6 +493,24 @@ TEST_F(VolumeTools, TheDisplacementOfTheDefaultsAndItsAutomaticValues) {
     w.SpeedButton2->userClick();
     EXPECT_EQ(w.LabelPic->caption(), "V = 0,81 Liter");
     EXPECT_TRUE(w.CheckBox4->checked());
+}
+
+TEST_F(VolumeTools, TheDisplacementOfARedFieldIsNoneAndIsNotHandedOver) {
+    Tdisplacement& w = chassis();
+    // An empty basket, a basket narrower than the cone, a coil wider than the magnet, a huge size.
+    const std::pair<Edit*, std::string> cases[] = {
+        {w.Edit1, ""}, {w.Edit1, "170"}, {w.Edit3, "130"}, {w.Edit7, std::string(308, '9')}};
+    for (const auto& [edit, text] : cases) {
+        SCOPED_TRACE(edit->name() + " " + text.substr(0, 12));
+        w.SpeedButton2->userClick();
+        ASSERT_TRUE(w.SpeedButton8->enabled());
+        edit->userSetText(text);
+        EXPECT_EQ(edit->color(), colors::Red);
+        EXPECT_EQ(w.LabelPic->caption(), "V = ? Liter");
+        EXPECT_FALSE(w.SpeedButton8->enabled());
+    }
+    w.SpeedButton2->userClick();
+    EXPECT_EQ(w.LabelPic->caption(), "V = 0,81 Liter");
 }
 
 TEST_F(VolumeTools, TheDisplacementGoesToTheOpenParameterWindows) {
@@ -525,8 +568,8 @@ TEST_F(VolumeTools, TheToolsStateTheRangesThatColourTheirFields) {
         {RDurch->VorgabeL, "500", colors::Red, "gültig ab 2 cm unter 500 cm; zweifelhaft unter 5 cm und ab 50 cm"},
         {volumes().Edit1, "-50", colors::Yellow, "gültig ab -100 l; zweifelhaft unter 0 l und über 100 l"},
         {Bruttovolumen->Editmass1a, "0", colors::Red, "gültig über 0 mm"},
-        {chassis().Edit9, "-1", colors::Red, "gültig ab 0 mm"},
-        {displacement->Edit10, "x", colors::Red, "Anzahl der Seitenstege; gültig ab 0"},
+        {chassis().Edit9, "-1", colors::Red, "gültig 0 bis 10000 mm"},
+        {displacement->Edit10, "x", colors::Red, "Anzahl der Seitenstege; gültig 0 bis 10000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edit->name());
