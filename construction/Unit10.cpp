@@ -19,6 +19,8 @@ TRDurch* RDurch = nullptr;
 namespace {
 
 constexpr double kZero = 1e-11;
+/// No driver or port is 100 m large: beyond that a number is a typing error (cm, mm).
+constexpr double kLargest = 10000;
 /// The field groups: the minimum diameter, the length transformation, the length recalculation.
 constexpr std::size_t kMinimum = 0, kTransform = 1, kRecalc = 2;
 
@@ -99,12 +101,12 @@ void TRDurch::createControls() {
                     {.edit = &Edit10, .name = "Edit10", .left = 250, .top = 20, .width = 60, .label = &Label40,
                      .labelName = "Label40", .labelLeft = 12, .labelTop = 23,
                      .caption = {"LS-Durchmesser (cm) ", "speaker diameter (cm) "}, .unit = "cm",
-                     .defaultText = "26,0", .valid = frame::above(0), .usual = frame::between(4, 50),
+                     .defaultText = "26,0", .valid = frame::aboveUpTo(0, kLargest), .usual = frame::between(4, 50),
                      .onChange = named(&TRDurch::Edit10Change, &Edit10)},
                     {.edit = &Edit1, .name = "Edit1", .left = 250, .top = 46, .width = 60, .label = &Label1,
                      .labelName = "Label1", .labelLeft = 12, .labelTop = 49,
                      .caption = {"max. lin. Membranauslenkung Xmax (mm) ±", "maximum lin. membrane lifting Xmax (mm) ±"},
-                     .unit = "mm", .defaultText = "5", .valid = frame::above(0), .usual = frame::between(1, 50),
+                     .unit = "mm", .defaultText = "5", .valid = frame::aboveUpTo(0, kLargest), .usual = frame::between(1, 50),
                      .onChange = named(&TRDurch::Edit1Change, &Edit1)},
                     {.edit = &Edit2, .name = "Edit2", .left = 250, .top = 72, .width = 60, .label = &Label4,
                      .labelName = "Label4", .labelLeft = 12, .labelTop = 75,
@@ -139,12 +141,12 @@ void TRDurch::createControls() {
     Inputs.add({.fields = {{.edit = &Edit3, .name = "Edit3", .left = 250, .top = 20, .width = 60, .label = &Label9,
                             .labelName = "Label9", .labelLeft = 12, .labelTop = 23,
                             .caption = {"nominale Länge (cm)", "nominal calc. length (cm)"}, .unit = "cm",
-                            .defaultText = "20", .substitute = -1, .valid = frame::from(2),
+                            .defaultText = "20", .substitute = -1, .valid = frame::between(2, kLargest),
                             .usual = frame::Range{5, 50, true, false}, .onChange = named(&TRDurch::Edit3Change, &Edit3)},
                            {.edit = &Edit4, .name = "Edit4", .left = 250, .top = 46, .width = 60, .label = &Label10,
                             .labelName = "Label10", .labelLeft = 12, .labelTop = 49,
                             .caption = {"Innendurchmesser (cm)", "inner diameter (cm)"}, .unit = "cm",
-                            .defaultText = "8", .substitute = -1, .valid = frame::from(2),
+                            .defaultText = "8", .substitute = -1, .valid = frame::between(2, kLargest),
                             .usual = frame::between(3, 11), .onChange = named(&TRDurch::Edit4Change, &Edit4)},
                            {.edit = &Edit12, .name = "Edit12", .left = 250, .top = 72, .width = 60, .label = &Label11,
                             .labelName = "Label11", .labelLeft = 12, .labelTop = 75,
@@ -565,37 +567,32 @@ void TRDurch::CalcMinPortDiameter() {
     Inputs.recompute(kMinimum);
     const double d = Inputs.value(*Edit10), Xmax = Inputs.value(*Edit1), fb = Inputs.value(*Edit2);
     const int nT = ScrollBar1->position(), nD = ScrollBar9->position();
-    const porttools::MinDiameter r = porttools::CalcMinPortDiameter(d, Xmax, fb, nT, nD);
-    const auto n = toolNumber;
-    if (r.computed) {
-        Label40->setHint("Sd =" + n(r.Sd, 0) + " cm²");
-        Label2->setCaption((english ? "min. inner tube diameter " : "min. Rohrinnendurchmesser ") + n(r.Dmin, 1) +
-                           " cm");
-        Label3->setCaption((english ? "recommendable inner tube diameter " : "empfohlener Rohrdurchmesser ") +
-                           n(r.Dr, 1) + " cm");
-        Label5->setCaption((english ? "max. air displacing of all speakers Vd = "
-                                    : "max. Luftverdrängung aller Chassis Vd = ") +
-                           n(r.Vd, 2) + " l");
-        Label41->setCaption((english ? "wave length l = " : "Wellenlänge l = ") + n(r.lambda, 1) + "m, l/2= " +
-                            n(r.lambda / 2, 2) + "m, l/4=" + n(r.lambda / 4, 2) + (english ? "m at ft" : "m bei fb"));
-        Label37->setCaption((english ? "total swinging lin. range " : "maximaler lin. Membranhub ") +
-                            n(r.stroke, 1) + " mm");
-        Label34->setCaption((english ? "PA basses 1/3 Sd : " : "PA-Bässe 1/3 Sd : ") + n(r.A3, 0) + " cm², d=" +
-                            n(r.d3, 1) + " cm");
-        frame::applyLanguage(*this);
-    } else {
-        Label2->setCaption("min. d");
-        Label3->setCaption("di");
-        Label34->setCaption("PA ");
-        Label4->setCaption("fb ");
-        Label5->setCaption("Vd ");
-        Label37->setCaption("Hub / range ");
-        Label41->setCaption("lambda ");
-    }
+    porttools::MinDiameter r = porttools::CalcMinPortDiameter(d, Xmax, fb, nT, nD);
+    // Nothing of a red field (a huge diameter or excursion passes the tool's own test).
+    if (!(Inputs.valid(*Edit10) && Inputs.valid(*Edit1) && Inputs.valid(*Edit2))) r.computed = false;
+    // The lines keep their words while a value is unknown: "?" for it. The
+    // rules of thumb need only the cone diameter.
+    const bool known = r.computed;
+    const auto n = [known](double v, int decimals) { return known ? toolNumber(v, decimals) : std::string("?"); };
+    if (known) Label40->setHint("Sd =" + toolNumber(r.Sd, 0) + " cm²");
+    Label2->setCaption((english ? "min. inner tube diameter " : "min. Rohrinnendurchmesser ") + n(r.Dmin, 1) + " cm");
+    Label3->setCaption((english ? "recommendable inner tube diameter " : "empfohlener Rohrdurchmesser ") +
+                       n(r.Dr, 1) + " cm");
+    Label5->setCaption((english ? "max. air displacing of all speakers Vd = " : "max. Luftverdrängung aller Chassis Vd = ") +
+                       n(r.Vd, 2) + " l");
+    Label41->setCaption((english ? "wave length l = " : "Wellenlänge l = ") + n(r.lambda, 1) + "m, l/2= " +
+                        n(r.lambda / 2, 2) + "m, l/4=" + n(r.lambda / 4, 2) + (english ? "m at ft" : "m bei fb"));
+    Label37->setCaption((english ? "total swinging lin. range " : "maximaler lin. Membranhub ") + n(r.stroke, 1) +
+                        " mm");
+    Label34->setCaption((english ? "PA basses 1/3 Sd : " : "PA-Bässe 1/3 Sd : ") + n(r.A3, 0) + " cm², d=" +
+                        n(r.d3, 1) + " cm");
+    if (known) frame::applyLanguage(*this);
+    const bool cone = Inputs.valid(*Edit10);
+    const auto c = [cone](double v, int decimals) { return cone ? toolNumber(v, decimals) : std::string("?"); };
     Label7->setCaption((english ? "better 1/5 of membrane surface: " : "besser 1/5 der Membranfläche: ") +
-                       n(r.A5, 1) + " cm², d=" + n(r.d5, 1) + " cm");
+                       c(r.A5, 1) + " cm², d=" + c(r.d5, 1) + " cm");
     Label8->setCaption((english ? "min. 10% of membrane surface: " : "mind. 10% der Membranfläche: ") +
-                       n(r.A10, 1) + " cm², d=" + n(r.d10, 1) + " cm");
+                       c(r.A10, 1) + " cm², d=" + c(r.d10, 1) + " cm");
 }
 
 void TRDurch::TransformPortLength() {

@@ -42,6 +42,9 @@ std::string VentShapeName(int shape) {
 
 namespace {
 
+/// The largest size (mm, cm) or volume (l) of a field.
+constexpr double kLargest = 10000;
+
 /// A number of an edit, "?" for one beyond every range (a huge input).
 std::string editNumber(double v, int decimals) { return std::isfinite(v) ? localNumber(v, decimals) : "?"; }
 
@@ -105,7 +108,8 @@ void TBruttovolumen::createControls() {
             500, 8);
 
     // The number inputs, red outside their range; the check box before an
-    // input is its caption.
+    // input is its caption. No box is 10 m or 10000 l large: beyond that a
+    // number is a typing error.
     const auto number = [this](Edit** e, const char* name, int left, int top, int width, const char* text,
                                const char* unit, frame::Range valid, double substitute) {
         return frame::Field{.edit = e, .name = name, .left = left, .top = top, .width = width, .unit = unit,
@@ -115,7 +119,7 @@ void TBruttovolumen::createControls() {
 
     // Net volume and stuffing.
     CheckBoxnettovol = checkBox(g, "CheckBoxnettovol", 8, 50, 330, "", true);
-    Inputs.add({.fields = {number(&Editnettovol, "Editnettovol", 350, 48, 60, "25", "l", frame::from(0), -1)}}, g);
+    Inputs.add({.fields = {number(&Editnettovol, "Editnettovol", 350, 48, 60, "25", "l", frame::between(0, kLargest), -1)}}, g);
     Label10 = label(g, "Label10", 8, 76, "0% gestopft");
     ScrollBar4 = bar("ScrollBar4", 100, 74, 180, 0, 0, 100);
     ScrollBar4->setLargeChange(10);
@@ -142,13 +146,13 @@ void TBruttovolumen::createControls() {
     Label3 = label(g, "Label3", 26, 154);
     ScrollBar3 = bar("ScrollBar3", 200, 152, 100, 1, 1, 8);
     Label4 = label(g, "Label4", 350, 134);
-    const frame::Range positive = frame::above(0);
+    const frame::Range positive = frame::aboveUpTo(0, kLargest);
     Inputs.add({.fields = {number(&Edit2, "Edit2", 480, 130, 46, "19", "mm", positive, -1),
                            number(&Edit3, "Edit3", 532, 130, 46, "200", "mm", positive, -1),
                            number(&Edit4, "Edit4", 584, 130, 46, "300", "mm", positive, -1)}},
                g);
     CheckBox1 = checkBox(g, "CheckBox1", 8, 178, 330);
-    frame::Field additional = number(&Edit1, "Edit1", 350, 176, 60, "0", "l", frame::from(-100), -1000);
+    frame::Field additional = number(&Edit1, "Edit1", 350, 176, 60, "0", "l", frame::between(-100, kLargest), -1000);
     additional.usual = frame::between(0, 100);
     Inputs.add({.fields = {additional}}, g);
 
@@ -231,7 +235,7 @@ void TBruttovolumen::createVentGroup(int group, int top) {
                           const char* unit, const char* text) {
         return frame::Field{.edit = e, .name = name, .left = ex, .top = y, .width = 64, .label = l,
                             .labelName = labelName, .labelLeft = x, .labelTop = y + 3, .caption = caption,
-                            .unit = unit, .defaultText = text, .substitute = -1, .valid = frame::above(0),
+                            .unit = unit, .defaultText = text, .substitute = -1, .valid = frame::aboveUpTo(0, kLargest),
                             .onChange = [this] { CalcVolumeBalance(); }};
     };
     Inputs.add({.fields = {size(first ? &Editmass1a : &EditMass2a, first ? "Editmass1a" : "EditMass2a", top + 30,
@@ -502,7 +506,7 @@ void TBruttovolumen::CalcVolumeBalance() {
     if (!CheckBoxRohr1->checked()) p.D1 = 0;
     if (!CheckBoxRohr2->checked()) p.D2 = 0;
 
-    BalanceValid = volume::balanceValid(p);
+    BalanceValid = volume::balanceValid(p) && tickedFieldsValid();
     if (BalanceValid) {
         const double Vg = volume::grossVolume(p);
         GrossVolume = Vg;
@@ -510,6 +514,24 @@ void TBruttovolumen::CalcVolumeBalance() {
     } else {
         Labelgesamt->setCaption("? l");
     }
+}
+
+bool TBruttovolumen::tickedFieldsValid() const {
+    // Each ticked part of the balance with the fields it reads.
+    const bool vents = CheckBoxRohr1->checked() || CheckBoxRohr2->checked();
+    const std::pair<bool, std::vector<const Edit*>> parts[] = {
+        {CheckBoxnettovol->checked(), {Editnettovol}},
+        {Checkeigen->checked(), {Editeigen}},
+        {CheckBox3->checked(), {Edit2, Edit3, Edit4}},
+        {CheckBox1->checked(), {Edit1}},
+        {vents, {Editgeh, Edittunnelwand, Editrohrwand}},
+        {CheckBoxRohr1->checked(), {Editmass1a, Editmass1b, Editlaenge1}},
+        {CheckBoxRohr2->checked(), {EditMass2a, EditMass2b, Editlaenge2}},
+    };
+    for (const auto& [ticked, edits] : parts)
+        for (const Edit* e : edits)
+            if (ticked && e->enabled() && !Inputs.valid(*e)) return false;
+    return true;
 }
 
 // ---- taking a box simulation -----------------------------------------------------------

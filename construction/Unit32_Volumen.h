@@ -194,6 +194,8 @@ private:
     void ventDimensionsFromArea(int group);
     /// The gross volume into the shape window of button 6 to 9 (shown first).
     void sendVolumeToShape(int button);
+    /// Every enabled field of the ticked parts of the balance holds a valid value.
+    bool tickedFieldsValid() const;
     void sendVentToPortTool(int group);
 };
 

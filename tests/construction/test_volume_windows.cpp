@@ -340,11 +340,13 @@ TEST_F(VolumeTools, ThePortToolShowsItsToolsForTheDefaults) {
     EXPECT_EQ(t.Edit7->text(), "5,0");
     EXPECT_EQ(t.Edit9->text(), "50,3");
 
-    // fb outside 10..400: placeholders, the area rows stay.
+    // fb outside 10..400: the lines keep their words with "?", the area rows stay.
     t.Edit2->userSetText("400,1");
     EXPECT_EQ(t.Edit2->color(), colors::Red);
-    EXPECT_EQ(t.Label37->caption(), "Hub / range ");
-    EXPECT_EQ(t.Label34->caption(), "PA ");
+    EXPECT_EQ(t.Label2->caption(), "min. Rohrinnendurchmesser ? cm");
+    EXPECT_EQ(t.Label37->caption(), "maximaler lin. Membranhub ? mm");
+    EXPECT_EQ(t.Label34->caption(), "PA-Bässe 1/3 Sd : ? cm², d=? cm");
+    EXPECT_EQ(t.Label4->caption(), "Abstimm- Tuning-Frequenz fb (Hz)");
     EXPECT_EQ(t.Label7->caption(), "besser 1/5 der Membranfläche: 106,2 cm², d=11,6 cm");
     t.Edit2->userSetText("10");
     EXPECT_EQ(t.Edit2->color(), colors::Yellow);
@@ -566,8 +568,8 @@ TEST_F(VolumeTools, TheToolsStateTheRangesThatColourTheirFields) {
         {tool().Edit2, "20", colors::Yellow, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
         {RDurch->Edit2, "401", colors::Red, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
         {RDurch->VorgabeL, "500", colors::Red, "gültig ab 2 cm unter 500 cm; zweifelhaft unter 5 cm und ab 50 cm"},
-        {volumes().Edit1, "-50", colors::Yellow, "gültig ab -100 l; zweifelhaft unter 0 l und über 100 l"},
-        {Bruttovolumen->Editmass1a, "0", colors::Red, "gültig über 0 mm"},
+        {volumes().Edit1, "-50", colors::Yellow, "gültig -100 bis 10000 l; zweifelhaft unter 0 l und über 100 l"},
+        {Bruttovolumen->Editmass1a, "0", colors::Red, "gültig über 0 mm bis 10000 mm"},
         {chassis().Edit9, "-1", colors::Red, "gültig 0 bis 10000 mm"},
         {displacement->Edit10, "x", colors::Red, "Anzahl der Seitenstege; gültig 0 bis 10000"},
     };
