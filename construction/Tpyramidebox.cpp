@@ -29,7 +29,7 @@ void Tpyramidebox::createControls() {
          .labelLeft = 8, .labelTop = 12, .caption = {"Innenvolumen in l", "inner volume (liter)"}, .unit = "l",
          .defaultText = "30", .valid = frame::between(0.1, 10000), .key = "volin", .onChange = recompute},
         {.edit = &Edit2, .name = "Edit2", .left = 200, .top = 34, .width = 64, .label = &Label4, .labelName = "Label4",
-         .labelLeft = 8, .labelTop = 38, .caption = {"Plattendicke in mm", "thickness of shelfs (mm)"}, .unit = "mm",
+         .labelLeft = 8, .labelTop = 38, .caption = {"Plattendicke in mm", "thickness of shelves (mm)"}, .unit = "mm",
          .defaultText = "21", .valid = frame::between(2, pyramid::kMaxThickness), .key = "thick",
          .onChange = recompute},
     }});
@@ -49,13 +49,14 @@ void Tpyramidebox::createControls() {
     Label9 = label(nullptr, "Label9", 300, 128);
     Label10 = label(nullptr, "Label10", 8, 146, "Gewicht");
     Label10->setShowHint(true);
-    Button1 = frame::cancelButton(*this, "Button1", 756, 134);
+    // The cancel button lies under the close button, which is created after it.
+    Button1 = frame::cancelButton(*this, "Button1", 562, 102);
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 560, 100);
 }
 
 void Tpyramidebox::SetCaptionsGerman() { applyTexts(false, "Gehäuse: Pyramide"); }
-void Tpyramidebox::SetCaptionsEnglish() { applyTexts(true, "pyramide box"); }
+void Tpyramidebox::SetCaptionsEnglish() { applyTexts(true, "pyramid box"); }
 
 void Tpyramidebox::applyTexts(bool english, const char* caption) {
     frame::applyHelpFileName(english);
@@ -147,14 +148,14 @@ void Tpyramidebox::ShowPyramidResults() {
     // The results of the last computation, with its own edges; each '#' takes the next number.
     const struct { Label* label; frame::Text text; std::vector<std::string> numbers; } rows[] = {
         {Label1, {"Ecken: #", "corners: #"}, {std::to_string(In.n)}},
-        {Label8, {"Kantenlänge oben innen # mm, außen # mm", "uppper inner border length # mm, outside # mm"},
+        {Label8, {"Kantenlänge oben innen # mm, außen # mm", "upper inner border length # mm, outside # mm"},
          {formatFixed(In.Bt, 0), mm(Res.Bto)}},
         {Label7, frustum ? frame::Text{"Schenkellänge der viereckigen Platten # mm", "leg length of quadrangular shelf # mm"}
                          : frame::Text{"Schenkellänge der dreieckigen Platten # mm", "leg length of triangular shelf # mm"},
          {mm(Res.leg)}},
         {Label9, {"Plattenhöhe # mm", "height of shelf # mm"}, {mm(Res.ph)}},
         {Label3, {"innere Kantenlänge # mm, äußere Kantenlänge: # mm, innere Höhe # mm, äußere Höhe # mm",
-                  "inner shelf length # mm, ouside shelf length # mm, inner height # mm, outside height # mm"},
+                  "inner shelf length # mm, outside shelf length # mm, inner height # mm, outside height # mm"},
          {formatFixed(In.Bi, 0), mm(Res.Bo), mm(Res.hi), mm(Res.Ho)}},
         {Label5, {"Pyramiden-Neigungswinkel #°", "pyramid tilt angle #°"}, {one(Res.alpha)}},
         {Label6, {"Außenvolumen # l", "outside volume # l"}, {one(Res.Vo)}},

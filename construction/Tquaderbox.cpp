@@ -135,6 +135,8 @@ std::vector<frame::WindowText> Tquaderbox::captionTable() {
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
     table.insert(table.end(), {
         {CheckBox, "Eckleisten innen verwenden", "use flat rods in corners", nullptr, nullptr},
+        {CheckBox1, "Quader", "rectangular", nullptr, nullptr},
+        {Button6, "Würfel", "cube", nullptr, nullptr},
         {GroupBox1, "Zuschnitt", "cutting", nullptr, nullptr},
         {GroupBox2, "Berechnung", "calculation", nullptr, nullptr},
         {RadioButton1, "Vi, b, h ==>  t, Va", "Vin, w, h ==>  d, Vout",
@@ -397,7 +399,7 @@ void Tquaderbox::ShowCuboidResults() {
 void Tquaderbox::ShowCuboidCutList() {
     const bool english = isEnglish();
     const double glue = leim->position() / 10.0;
-    Label11->setCaption((english ? "glue thickness" : "Leimstärke:") + localNumber(glue, 1) + " mm");
+    Label11->setCaption((english ? "glue thickness " : "Leimstärke: ") + localNumber(glue, 1) + " mm");
     // No cut list and no weight of a box the current inputs do not give.
     const auto lines = Computed ? cuboid::cutListLines(Box, D, std::max(ComboBox1->itemIndex(), 0), glue, english)
                                 : std::array<std::string, 3>{"-", "-", "-"};

@@ -6,6 +6,7 @@
 #include "construction/Unit32_Volumen.h"
 #include "construction/port_tools.h"
 #include "construction/tool_pictures.h"
+#include "frame/tool_window.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
@@ -62,17 +63,15 @@ void TRDurch::createControls() {
     setClientSize(912, 584);
     Labelname = label(nullptr, "Labelname", 8, 16);
     Labelname->setFontStyle(true, false, false);
+    // The cancel button lies under the close button, which is created after it.
+    Button1 = frame::cancelButton(*this, "Button1", 778, 8);
+    Button1->setDefault(true);
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close},
         {&SpeedButton2, "SpeedButton2", Glyph::Print},
         {&SpeedButton3, "SpeedButton3", Glyph::Help},
     };
     buttonRow(row, 776, 6);
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(884, 12, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
-    Button1->setDefault(true);
 
     auto countRow = [this](Control* parent, const char* captionName, const char* barName, const char* echoName,
                            int left, int barLeft, int barWidth, int top, Label*& caption, ScrollBar*& bar,
@@ -306,7 +305,7 @@ std::vector<frame::WindowText> TRDurch::captionTable() {
         {RadioButton1, "vorgegebenes Rohr", "given tube", nullptr, nullptr},
         {RadioButton2, "vorgegebener Tunnel", "given tunnel", nullptr, nullptr},
         {RadioButton3, "vorgegebener Querschnitt", "given cross-section", nullptr, nullptr},
-        {GroupBox5, "Integrierter Hemlholtz-Absorber (IHA)", "Integrated Hemlholtz Absorber (IHA)", nullptr, nullptr},
+        {GroupBox5, "Integrierter Helmholtz-Absorber (IHA)", "Integrated Helmholtz Absorber (IHA)", nullptr, nullptr},
         {CheckBoxIHA1, "Länge L1 (mm)", "Length L1 (mm)", nullptr, nullptr},
         {RadioButtonIHAF, "Frequenz f (Hz)", "Frequency f (Hz)", nullptr, nullptr},
         {RadioButtonIHAV1, "Volumen V1 (L)", "Capacity V1 (L)", nullptr, nullptr},
@@ -347,7 +346,7 @@ void TRDurch::showLists() {
     ComboBoxKWert->setItems(items);
     ComboBoxKWert->setText(english ? "pre-defined k-factor for correction" : "vordefinierter K-Faktor für Korrektur");
     if (english)
-        ComboBox1->setItems({"send legt combination to 1st reflex hole", "send left combination to 2nd reflex hole",
+        ComboBox1->setItems({"send left combination to 1st reflex hole", "send left combination to 2nd reflex hole",
                              "send new combination to 1st reflex hole", "send new combination to 2nd reflex hole",
                              "open volume correction window"});
     else
@@ -614,7 +613,7 @@ void TRDurch::colourLengthRatios() {
 
 void TRDurch::RecalcPortLength() {
     const bool english = isEnglish();
-    Label20->setCaption(english ? "neccessery new length (cm)" : "notwendige neue Länge (cm)");
+    Label20->setCaption(english ? "necessary new length (cm)" : "notwendige neue Länge (cm)");
     GroupBox4->setCaption(english ? "tube length re-calculation" : "Rohrlängen-Umrechnung");
     Inputs.recompute(kRecalc);
     colourLengthRatios();
@@ -631,7 +630,7 @@ void TRDurch::RecalcPortLength() {
 
 void TRDurch::ConvertTubeTunnel() {
     const bool english = isEnglish();
-    Labelwarn->setHint(english ? "A change of amount of tunnels will also change the tuning even if the cross-sesction "
+    Labelwarn->setHint(english ? "A change of amount of tunnels will also change the tuning even if the cross-section "
                                  "is the same!"
                                : "Eine Änderung der Tunnelanzahl verändert die Abstimmung auch bei gleicher Fläche!");
     const int type = ScrollBar6->position();

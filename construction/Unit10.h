@@ -100,7 +100,7 @@ public:
     platform::Edit* Edit7;               ///< tunnel height b (type 1: its diameter), cm
     platform::Edit* Edit9;               ///< total cross-section A, cm²
     // The Helmholtz absorber.
-    platform::GroupBox* GroupBox5;       ///< "Integrierter Hemlholtz-Absorber (IHA)"
+    platform::GroupBox* GroupBox5;       ///< "Integrierter Helmholtz-Absorber (IHA)"
     platform::CheckBox* CheckBoxIHA1;    ///< ticked: L1 is given and f follows
     platform::Edit* EditIHAL1;           ///< inner box length L1, mm
     platform::RadioButton* RadioButtonIHAF;   ///< solve f

@@ -5,6 +5,7 @@
 
 #include "construction/trapez_drawing.h"
 #include "construction/weight_label.h"
+#include "frame/tool_window.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -63,11 +64,11 @@ void Ttrapezbox::createControls() {
          .valid = frame::above(50), .key = "depth", .configDefault = "408", .onChange = computeIn(3),
          .applies = inMode(3)},
         {.edit = &Editdicke, .name = "Editdicke", .left = 200, .top = 86, .width = 64, .label = &Label2,
-         .labelName = "Label2", .labelLeft = 8, .labelTop = 90, .caption = {"Plattendicke in mm", "thickness of shelfs (mm)"},
+         .labelName = "Label2", .labelLeft = 8, .labelTop = 90, .caption = {"Plattendicke in mm", "thickness of shelves (mm)"},
          .unit = "mm", .defaultText = "21", .substitute = kNoThickness, .valid = frame::between(0, 100), .key = "thick",
          .onChange = recalc},
         {.edit = &Edit1, .name = "Edit1", .left = 200, .top = 112, .width = 28, .label = &Label3, .labelName = "Label3",
-         .labelLeft = 8, .labelTop = 116, .caption = {"Leistenquerschnitt in mm", "cross-serction of flat rods (mm)"},
+         .labelLeft = 8, .labelTop = 116, .caption = {"Leistenquerschnitt in mm", "cross-section of flat rods (mm)"},
          .unit = "mm", .defaultText = "35", .valid = kRod, .key = "rodx", .onChange = recalc},
         {.edit = &Edit2, .name = "Edit2", .left = 238, .top = 112, .width = 28, .unit = "mm", .defaultText = "50",
          .valid = kRod, .key = "rody", .onChange = recalc},
@@ -97,10 +98,8 @@ void Ttrapezbox::createControls() {
     frame::addModeButtons(*this, *GroupBox2, {&RadioButton1, &RadioButton2, &RadioButton3}, 230,
                           {"Vin, tu, to, h ==>  b, Vout", "Vout, tu, to, h ==> b, Vin", "to, tu, h, b ==> Vin, Vout"});
     frame::enableModeInputs(Inputs);
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(730, 240, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
+    // The cancel button lies under the close button, which is created after it.
+    Button1 = frame::cancelButton(*this, "Button1", 472, 278);
 
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 164, 450, 150);
@@ -290,7 +289,7 @@ void Ttrapezbox::ShowTrapezResults() {
     Label7->setCaption((english ? "depth (below) " : "Tiefe (unten) ") + mm(W.tu));
     Label6->setCaption((english ? "height " : "Höhe ") + mm(W.h));
     Label13->setCaption((english ? "height of slant " : "Höhe der Schräge ") + mm(W.hs));
-    Label12->setCaption((english ? "l,  volume loss with shelfs  " : "l,  Verlust durch Eckleisten ") +
+    Label12->setCaption((english ? "l,  volume loss with rods  " : "l,  Verlust durch Eckleisten ") +
                         localNumber(W.L, 1) + " l");
     // The edits of the other modes show what this one computed, "?" when it gave no box.
     const std::string shown[] = {localNumber(W.Vi, 1), localNumber(W.Va, 1), formatFixed(W.b, 0)};

@@ -45,12 +45,17 @@ Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction
 
 void Tdisplacement::createControls() {
     setClientSize(724, 474);
-    frame::standardButtonRow(
-        *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 8, 6);
-    SpeedButton2->setGlyph(Glyph::Undo);   // it resets the values
-    const ButtonPlace row[] = {{&SpeedButton7, "SpeedButton7", Glyph::Web}, {&SpeedButton8, "SpeedButton8", Glyph::Ok}};
-    buttonRow(row, 8 + 6 * 34, 6);
-    Buttonclose = frame::cancelButton(*this, "Buttonclose", 284, 12);
+    // The cancel button lies under the close button, which is created after it.
+    Buttonclose = frame::cancelButton(*this, "Buttonclose", 10, 8);
+    // Close, print, help, save, open, then its own tools (reset, hand-over)
+    // and the driver's link last; there is no drawing to update.
+    const ButtonPlace row[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton3, "SpeedButton3", Glyph::Print},
+        {&SpeedButton4, "SpeedButton4", Glyph::Help},  {&SpeedButton5, "SpeedButton5", Glyph::Save},
+        {&SpeedButton6, "SpeedButton6", Glyph::Open},  {&SpeedButton2, "SpeedButton2", Glyph::Undo},
+        {&SpeedButton8, "SpeedButton8", Glyph::Ok},    {&SpeedButton7, "SpeedButton7", Glyph::Web},
+    };
+    buttonRow(row, 8, 6);
 
     // The pictures; the flange-outside mounting is the default.
     for (auto [image, name, inside] : {std::tuple{&Image1, "Image1", true}, {&Image2, "Image2", false}})
@@ -142,9 +147,9 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
     const bool area = CheckBoxd2->checked();
     table.insert(table.end(), {
         {this, "Berechnung des Eigenvolumens eines Lautsprecherchassis",
-         "calculation of the displacement of the speaker chassies", nullptr, nullptr},
-        {Image1, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassies"},
-        {Image2, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassies"},
+         "calculation of the displacement of the speaker chassis", nullptr, nullptr},
+        {Image1, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassis"},
+        {Image2, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassis"},
         {CheckBox1, "Hinter-Front-Montage des Lautsprechers", "speaker-mounting behind the Front (rearward)", nullptr,
          nullptr},
         {CheckBox2, "Korb nach außen (Car-HiFi-Show-Woofer)", "basket outside visible (Car-HiFi-Show-Woofer)", nullptr,
@@ -159,11 +164,11 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
         {CheckBox4, nullptr, nullptr, "berechnet Wert aus d1, d2, d3 und x", "calculate value from d1, d2, d3 and x"},
         {CheckBox5, nullptr, nullptr, "errechnet geschätzten Wert d1 aus d2", "takes value from d2 to estimate d1"},
         {Label1, nullptr, nullptr, "bei frontal aufgeschraubten Körben weglassen",
-         "let it away, if the speaker is srewed in front"},
+         "let it away, if the speaker is screwed in front"},
         {CheckBoxd2, area ? "Membranfläche Sd2 (cm²)" : "Membrandurchmesser d2 (mm)",
          area ? "surface of membrane Sd2 (sqcm)" : "diameter of membrane d2 (mm)", nullptr, nullptr},
         {Label10, "Seitenstege, mit Länge s (mm) ", "bridge connection with length s (mm) ", nullptr, nullptr},
-        {Label11, "Dicke x Breite (mm)", "thickness x width (mm)", "von den Seitenstegen", "of the bridge conection"},
+        {Label11, "Dicke x Breite (mm)", "thickness x width (mm)", "von den Seitenstegen", "of the bridge connection"},
         {Labelinout, "außen", "outside", nullptr, nullptr},
     });
     return table;

@@ -73,7 +73,8 @@ void TZylinderform::createControls() {
     Label11 = label(nullptr, "Label11", 530, 116, "-");
     Label11->setShowHint(true);
 
-    Button1 = frame::cancelButton(*this, "Button1", 736, 140);
+    // The cancel button lies under the close button, which is created after it.
+    Button1 = frame::cancelButton(*this, "Button1", 532, 140);
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 530, 138);
 }
@@ -85,7 +86,7 @@ std::vector<frame::WindowText> TZylinderform::captionTable() {
         {GroupBox1, "Berechnung", "calculation", nullptr, nullptr},
         {GroupBox2, "Weitere Werte", "other values", nullptr, nullptr},
         {Label6, nullptr, nullptr, "Außenumfang", "outer circumference"},
-        {Label7, nullptr, nullptr, "Innendurchmesser", "inner diamter"},
+        {Label7, nullptr, nullptr, "Innendurchmesser", "inner diameter"},
         {Label8, nullptr, nullptr, "Innenumfang", "inner circumference"},
         {Label9, nullptr, nullptr, "Außenvolumen", "outer volume"},
         {Label10, nullptr, nullptr, "Innenlänge", "inner length"},

@@ -185,9 +185,15 @@ void TBruttovolumen::createControls() {
              {&SpeedButton8, "SpeedButton8", Glyph::Right},
              {&SpeedButton9, "SpeedButton9", Glyph::Right}},
             396, 620);
+    // The four arrows named by their target shape (the same arrow means
+    // "total volume" in the box windows).
+    int shapeLeft = 232;
+    for (SpeedButton* b : {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9}) {
+        b->setBounds(shapeLeft, 620, 74, 30);
+        shapeLeft += 76;
+    }
     Button1 = make<Button>(g, "Button1");
     Button1->setBounds(540, 624, 124, 25);
-    Button1->setCaption("S&chließen");
     Button1->setCancel(true);
 
     for (Edit* e : {EditAsingle, EditAtotal, EditAsingle2, EditAtotal2}) {
@@ -278,13 +284,15 @@ std::vector<frame::WindowText> TBruttovolumen::captionTable() {
         {SpeedButton3, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
         {SpeedButton4, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton5, nullptr, nullptr, "Fenster drucken", "print window"},
-        {SpeedButton6, nullptr, nullptr, "öffne Modul für quaderförmige Gehäuse",
+        {SpeedButton6, "Quader", "cuboid", "öffne Modul für quaderförmige Gehäuse",
          "open mechanical module for rectangle boxes"},
-        {SpeedButton7, nullptr, nullptr, "öffne Modul für trapezförmige Car-subwoofer Gehäuse",
+        {SpeedButton7, "Trapez", "trapezoid", "öffne Modul für trapezförmige Car-subwoofer Gehäuse",
          "open mechanical module for trapezoid car-woofer boxes"},
-        {SpeedButton8, nullptr, nullptr, "öffne Modul für Pyramiden-Gehäuse", "open mechanical module for pyramide boxes"},
-        {SpeedButton9, nullptr, nullptr, "öffne Modul für Bassrollen / Zylindergehäuse",
+        {SpeedButton8, "Pyramide", "pyramid", "öffne Modul für Pyramiden-Gehäuse",
+         "open mechanical module for pyramid boxes"},
+        {SpeedButton9, "Zylinder", "cylinder", "öffne Modul für Bassrollen / Zylindergehäuse",
          "open mechanical module for bass-tubes / cylinder boxes"},
+        {Button1, "S&chließen", "&Close", nullptr, nullptr},
         {SpeedButton10, nullptr, nullptr, "1. Ventilationsöffnung an Rohrberechnung", "1st vented port to the port tool"},
         {SpeedButton11, nullptr, nullptr, "2. Ventilationsöffnung an Rohrberechnung", "2nd vented port to the port tool"},
         {CheckBox2, nullptr, nullptr, "TSP-Wert beim Fenster-Öffnen benutzen", "use TSP value at opening"},

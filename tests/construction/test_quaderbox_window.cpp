@@ -29,7 +29,7 @@ TEST_F(QuaderWindow, ShowsTheStartBoxOnShowing) {
     EXPECT_EQ(w.Label15->caption(), "Masse 14,7 kg");
     EXPECT_EQ(w.Label15->hint(), "Dichte = 680 kg/m³");
     EXPECT_EQ(w.Label12->caption(), "innere Breite: 358 mm, hinten: 358 mm");
-    EXPECT_EQ(w.Label11->caption(), "Leimstärke:1,5 mm");
+    EXPECT_EQ(w.Label11->caption(), "Leimstärke: 1,5 mm");
     EXPECT_TRUE(w.Edit1->enabled());
     EXPECT_FALSE(w.Edit5->enabled());
     EXPECT_FALSE(w.ScrollBarBreiteback->enabled());
@@ -234,7 +234,7 @@ TEST_F(QuaderWindow, TheGlueOnlyRebuildsTheCutList) {
     Tquaderbox& w = open();
     w.ComboBox1->userChoose(1);
     w.leim->userScroll(0);
-    EXPECT_EQ(w.Label11->caption(), "Leimstärke:0,0 mm");
+    EXPECT_EQ(w.Label11->caption(), "Leimstärke: 0,0 mm");
     EXPECT_EQ(w.Label13->caption(), "Seiten: 458 mm x 366 mm");
 }
 
@@ -299,7 +299,7 @@ TEST_F(QuaderWindow, EnglishTexts) {
     EXPECT_EQ(w.Edit5->text(), "81.6");
     EXPECT_EQ(w.Label8->caption(), "depth d in mm");
     EXPECT_EQ(w.Label15->caption(), "weight 14.7 kg");
-    EXPECT_EQ(w.Label11->caption(), "glue thickness1.5 mm");
+    EXPECT_EQ(w.Label11->caption(), "glue thickness 1.5 mm");
     EXPECT_EQ(w.RadioButton2->caption(), "Vout, w, h ==> d, Vin");
     EXPECT_EQ(w.SpeedButton2->hint(), "update graphics");
 }

@@ -205,7 +205,7 @@ TEST_P(TrapezCutList, GivesThePanelsOfTheVariantOnTheDefaults) {
     trapez::Working w;
     ASSERT_TRUE(trapez::CalcTrapezFromInnerVolume(w, false));
     const auto lines = trapez::cutList(w, GetParam().variant, 1.5, false);
-    EXPECT_EQ(lines[0], "Leimstärke:1,5mm");
+    EXPECT_EQ(lines[0], "Leimstärke: 1,5 mm");
     for (int i = 0; i < 6; ++i) EXPECT_EQ(lines[i + 1], GetParam().lines[i]) << i;
 }
 
