@@ -83,6 +83,8 @@ void Tquaderbox::createControls() {
     Label12 = label(GroupBox1, "Label12", 8, 40, "-");
     Label13 = label(GroupBox1, "Label13", 8, 54, "-");
     Label14 = label(GroupBox1, "Label14", 8, 68, "-");
+    LabelPort = label(nullptr, "LabelPort", 8, 290);
+    LabelPort->setVisible(false);
 
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 450, 258);
@@ -408,6 +410,19 @@ void Tquaderbox::ShowCuboidCutList() {
     Label14->setCaption(lines[2]);
     m = Computed ? cuboid::panelWeight(Vi, Vo, AppSettings.holzdichte) : -1;
     construction::showPanelWeight(*Label15, m, AppSettings.holzdichte);
+    showPortLine();
+}
+
+void Tquaderbox::showPortLine() {
+    LabelPort->setVisible(Port.has_value());
+    if (!Port) return;
+    const bool english = isEnglish();
+    std::string text = construction::portCutOutText(*Port, english);
+    const std::string fit =
+        Computed ? construction::portFitText(Port->length, D - 2 * Box.T, Box.H - 2 * Box.T, english) : "";
+    if (!fit.empty()) text += "; " + fit;
+    LabelPort->setCaption(text);
+    LabelPort->setFontColor(fit.empty() ? colors::WindowText : colors::Red);
 }
 
 void Tquaderbox::DrawCuboidBox() {
@@ -423,6 +438,7 @@ void Tquaderbox::DrawCuboidBox() {
     in.spaceside = AppSettings.spaceside;
     in.spacebottom = AppSettings.spacebottom;
     in.topLimit = std::max(160, SpeedButton1->top() + SpeedButton1->height() + 5);
+    if (LabelPort->visible()) in.topLimit = std::max(in.topLimit, LabelPort->top() + 18);
     in.english = isEnglish();
     in.computed = Computed;
     cuboid::DrawCuboidBox(canvas(), in);

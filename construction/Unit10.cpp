@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "construction/Tquaderbox.h"
 #include "construction/Unit32_Volumen.h"
 #include "construction/port_tools.h"
 #include "construction/tool_pictures.h"
@@ -63,6 +64,8 @@ void TRDurch::createControls() {
     setClientSize(912, 584);
     Labelname = label(nullptr, "Labelname", 8, 16);
     Labelname->setFontStyle(true, false, false);
+    LabelFit = label(nullptr, "LabelFit", 8, 28);
+    LabelFit->setFontColor(colors::Red);
     // The cancel button lies under the close button, which is created after it.
     Button1 = frame::cancelButton(*this, "Button1", 778, 8);
     Button1->setDefault(true);
@@ -618,6 +621,14 @@ void TRDurch::RecalcPortLength() {
     Inputs.recompute(kRecalc);
     colourLengthRatios();
     const double d1 = Inputs.value(*VorgabeD), L1 = Inputs.value(*VorgabeL), d2 = Inputs.value(*Edit8);
+    // The given port against the open cuboid's inside.
+    std::string fit;
+    if (quader && quader->visible() && quader->Computed && Inputs.valid(*VorgabeL)) {
+        const double T = quader->Box.T;
+        fit = construction::portFitText(10 * L1, quader->D - 2 * T, quader->Box.H - 2 * T, english);
+        if (!fit.empty()) fit = (english ? "cuboid: " : "Quader: ") + fit;
+    }
+    LabelFit->setCaption(fit);
     const auto L2 = porttools::RecalcPortLength(d1, L1, d2, ScrollBar2->position(), ScrollBar3->position(),
                                                 CheckBox1->checked());
     if (!L2) {

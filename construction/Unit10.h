@@ -19,6 +19,7 @@ public:
     TRDurch();
 
     platform::Label* Labelname;          ///< the current driver
+    platform::Label* LabelFit;           ///< red when the given port does not fit the open cuboid
     // Tool 1: minimum port diameter.
     platform::GroupBox* GroupBox1;       ///< "minimaler Rohrdurchmesser"
     platform::Label* Label40;            ///< caption of Edit10; hint: the cone area

@@ -524,6 +524,21 @@ void TBruttovolumen::CalcVolumeBalance() {
     }
 }
 
+std::optional<construction::HandedPort> TBruttovolumen::handedPort() const {
+    // The first ticked vent group.
+    for (int group = 1; group <= 2; ++group) {
+        const bool first = group == 1;
+        if (!(first ? CheckBoxRohr1 : CheckBoxRohr2)->checked()) continue;
+        return construction::HandedPort{.shape = (first ? ScrollBar1 : ScrollBar2)->position(),
+                                        .a = Inputs.value(first ? *Editmass1a : *EditMass2a),
+                                        .b = Inputs.value(first ? *Editmass1b : *EditMass2b),
+                                        .wall = Inputs.value(*Editrohrwand),
+                                        .length = 10 * Inputs.value(first ? *Editlaenge1 : *Editlaenge2),
+                                        .count = (first ? ScrollBar6 : ScrollBar7)->position()};
+    }
+    return std::nullopt;
+}
+
 bool TBruttovolumen::tickedFieldsValid() const {
     // Each ticked part of the balance with the fields it reads.
     const bool vents = CheckBoxRohr1->checked() || CheckBoxRohr2->checked();
@@ -586,6 +601,8 @@ void TBruttovolumen::sendVolumeToShape(int button) {
         if (!quader) return;
         quader->show();
         if (!send) return;
+        // The vent goes first, so that the computation the volume starts shows whether it fits.
+        quader->Port = handedPort();
         quader->RadioButton1->setChecked(true);
         quader->Edit1->setText(V);
         quader->Edit2->setText(wall);

@@ -7,10 +7,12 @@
 // inputs in the section volcorrection of configuration files. The numbers
 // are in volume_balance.h.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "construction/module_windows.h"
+#include "construction/port_fit.h"
 #include "frame/fields.h"
 #include "frame/hand_overs.h"
 #include "frame/window_texts.h"
@@ -196,6 +198,8 @@ private:
     void sendVolumeToShape(int button);
     /// Every enabled field of the ticked parts of the balance holds a valid value.
     bool tickedFieldsValid() const;
+    /// The first ticked vent group, for the cuboid's cut list; none when no group is ticked.
+    std::optional<construction::HandedPort> handedPort() const;
     void sendVentToPortTool(int group);
 };
 

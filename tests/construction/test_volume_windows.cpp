@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <string>
 
@@ -204,6 +206,34 @@ TEST_F(VolumeTools, TheShapeButtonsSendTheVolumeAfterShowingTheTarget) {
     quader->Edit1->setText("50");
     w.SpeedButton6->userClick();
     EXPECT_EQ(quader->Edit1->text(), "50");
+}
+
+TEST_F(VolumeTools, AHandedOverPortThatDoesNotFitTheCuboidIsSaidThereAndInThePortTool) {
+    TBruttovolumen& w = volumes();
+    w.Editnettovol->userSetText("24,9");
+    w.Editmass1a->userSetText("100");
+    w.Editlaenge1->userSetText("62,9");
+    if (!w.CheckBoxRohr1->checked()) w.CheckBoxRohr1->userClick();
+    w.SpeedButton6->userClick();
+    ASSERT_TRUE(quader->Computed);
+    // 400 x 500 mm of 19 mm boards: the 629 mm tube fits neither inside the depth nor the height.
+    const double innerDepth = quader->D - 38, innerHeight = 500 - 38;
+    ASSERT_LT(innerHeight, 629);
+    EXPECT_TRUE(quader->LabelPort->visible());
+    EXPECT_EQ(quader->LabelPort->caption(), "Ausschnitt Rohr: d = 110 mm; Rohr 629 mm passt nicht: innere Tiefe " +
+                                                std::to_string(std::lround(innerDepth)) + " mm, innere Höhe 462 mm");
+    EXPECT_EQ(quader->LabelPort->font().color, colors::Red);
+
+    TRDurch& t = tool();
+    t.VorgabeL->userSetText("62,9");
+    EXPECT_EQ(t.LabelFit->caption().rfind("Quader: Rohr 629 mm passt nicht", 0), 0u);
+    t.VorgabeL->userSetText("14,5");
+    EXPECT_EQ(t.LabelFit->caption(), "");
+
+    // A short port fits: only its cut-out.
+    w.Editlaenge1->userSetText("10");
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(quader->LabelPort->caption(), "Ausschnitt Rohr: d = 110 mm");
 }
 
 TEST_F(VolumeTools, AVentGroupGoesToThePortToolWithItsEndCorrection) {
