@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "construction/port_fit.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 
@@ -136,7 +137,11 @@ void DrawCylinder(platform::Canvas& c, const DrawingInput& d) {
                   "d= " + LocalizeDecimalMark(formatFixed(d.driverDiaCm, 1), 0) + " cm / " +
                       LocalizeDecimalMark(formatFixed(w / 10, 1), 0) + " cm");
     }
-    c.textOut(S + 5, d.topLimit, d.english ? "front:" : "Front:");
+    const std::string front = d.english ? "front:" : "Front:";
+    c.textOut(S + 5, d.topLimit, front);
+    // A disc too small for the driver's circles is said beside its caption.
+    if (w > v.di && dia > 20 && dia < 1000)
+        c.textOut(S + 15 + c.textWidth(front), d.topLimit, construction::driverNoFitText(v.di, w, d.english));
     c.textOut(S - 20 + D, H - B - 10, d.english ? "side:" : "Seite:");
     c.brush = brush;
 }

@@ -27,4 +27,18 @@ std::string portFitText(double lengthMm, double innerDepth, double innerHeight, 
            (english ? ", inner height " : ", innere Höhe ") + mm(innerHeight);
 }
 
+void driverSizeText(platform::Canvas& c, const std::string& text, int cx, int cy, int r, int frontTop) {
+    const int w = c.textWidth(text), h = c.textHeight(text);
+    const platform::Brush brush = c.brush;
+    c.brush.style = platform::BrushStyle::Clear;
+    const int gap = cy - r - frontTop;
+    c.textOut(cx - w / 2, gap >= h + 4 ? cy - r - 2 - h : cy + 2, text);
+    c.brush = brush;
+}
+
+std::string driverNoFitText(double space, double needed, bool english) {
+    return (english ? "driver does not fit the front: " : "Chassis passt nicht: Front ") + mm(space) + " < " +
+           mm(needed);
+}
+
 }  // namespace construction

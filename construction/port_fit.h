@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/canvas.h"
+
 namespace construction {
 
 /// One vent group as the volume correction holds it.
@@ -25,5 +27,17 @@ std::string portCutOutText(const HandedPort& p, bool english);
 /// saying what it is longer than: the inner depth only (it fits only along
 /// the height), or both.
 std::string portFitText(double lengthMm, double innerDepth, double innerHeight, bool english);
+
+/// The line a front view shows when the driver's circles do not fit:
+/// "Chassis passt nicht: Front 300 mm < 323 mm" / "driver does not fit the
+/// front: 300 mm < 323 mm" (`space` the front's smaller side, `needed` the
+/// size the circles ask for).
+std::string driverNoFitText(double space, double needed, bool english);
+/// The driver's size text centred above its outer circle (radius r px,
+/// centre cx, cy) where the front (top edge at y = frontTop) leaves room,
+/// else centred below the centre, inside the inner circle.
+void driverSizeText(platform::Canvas& c, const std::string& text, int cx, int cy, int r, int frontTop);
+/// The height a drawing keeps free above itself for that line, px.
+inline constexpr int kNoteHeight = 18;
 
 }  // namespace construction

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "construction/port_fit.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 
@@ -152,8 +153,14 @@ void DrawTrapezBox(Canvas& c, const DrawingInput& d) {
     }
     Pen p{c};
     const double dU = rounded(w.tu / 2.8284271), dO = rounded(w.to / 2.8284271);
+    // The driver's circles; a front too small for them is said above the drawing.
+    const int e = rounded(10 * d.driverDiaCm);
+    const double cDia = e + 10 + e / 6.0;
+    const bool driverShown = e > 20 && e < 1000;
+    const bool fits = w.b > cDia + 10 && w.h > cDia + 10;
+    const int note = driverShown && !fits ? construction::kNoteHeight : 0;
     const double k = std::min(double(d.clientWidth - 3 * L) / (w.b + dU + w.tu),
-                              double(d.clientHeight - d.spacebottom - d.topLimit) / (w.h + dU));
+                              double(d.clientHeight - d.spacebottom - d.topLimit - note) / (w.h + dU));
     const int X1 = L + rounded(k * w.b), Y1 = Yb - rounded(k * w.h);
 
     // Oblique view.
@@ -168,19 +175,19 @@ void DrawTrapezBox(Canvas& c, const DrawingInput& d) {
     p.line(X1 + k * dO, Y1 - k * dO, L + k * dO, Y1 - k * dO);
 
     // The driver on the front.
-    const int e = rounded(10 * d.driverDiaCm);
-    const double cDia = e + 10 + e / 6.0;
-    if (w.b > cDia + 10 && w.h > cDia + 10 && e > 20 && e < 1000) {
+    if (driverShown && fits) {
         auto circle = [&](double D) {
             const int ix = rounded((w.b - D) * k / 2), iy = rounded((w.h - D) * k / 2);
             c.ellipse(L + ix, Y1 + iy, X1 - ix, Yb - iy);
             return ix;
         };
         circle(cDia);
-        const int inset = circle(e);
+        circle(e);
+        construction::driverSizeText(c, "d= " + std::to_string(e) + " / " + formatFixed(cDia, 0) + " mm",
+                                     (L + X1) / 2, (Y1 + Yb) / 2, rounded(k * cDia / 2), Y1);
+    } else if (driverShown) {
         c.brush.style = platform::BrushStyle::Clear;
-        c.textOut(L + inset + 10, Yb - rounded(k * w.h / 2),
-                  "d= " + std::to_string(e) + " / " + formatFixed(cDia, 0) + " mm");
+        c.textOut(L, d.topLimit + 2, construction::driverNoFitText(std::min(w.b, w.h), cDia + 10, d.english));
         c.brush = brush;
     }
 

@@ -110,6 +110,26 @@ TEST_F(QuaderWindow, AnInvalidInputLeavesNoResultOfTheLastBox) {
     }
 }
 
+TEST_F(QuaderWindow, AFrontTooSmallForTheDriverSaysSo) {
+    // The 16.5 cm driver asks for 202 mm of circles and 10 mm beside them.
+    Tquaderbox& w = open();
+    w.breite->userScroll(200);
+    services_.runPendingPaints();
+    bool said = false, circles = false;
+    for (const auto& op : w.canvas().list().ops) {
+        if (const auto* t = std::get_if<draw::Text>(&op)) said |= t->text == "Chassis passt nicht: Front 200 mm < 212 mm";
+        circles |= std::holds_alternative<draw::Ellipse>(op);
+    }
+    EXPECT_TRUE(said);
+    EXPECT_FALSE(circles);
+    w.breite->userScroll(300);
+    services_.runPendingPaints();
+    said = false;
+    for (const auto& op : w.canvas().list().ops)
+        if (const auto* t = std::get_if<draw::Text>(&op)) said |= t->text.rfind("Chassis passt nicht", 0) == 0;
+    EXPECT_FALSE(said);
+}
+
 TEST_F(QuaderWindow, APanelAsWideAsTwoThicknessesIsNotComputable) {
     Tquaderbox& w = open();
     w.breite->userScroll(100);
