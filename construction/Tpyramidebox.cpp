@@ -36,9 +36,11 @@ void Tpyramidebox::createControls() {
     CheckBox1 = checkBox(nullptr, "CheckBox1", 8, 64, 200);
     Label1 = label(nullptr, "Label1", 290, 12, "Ecken: 4");
     ScrollBar2 = scrollBar(nullptr, "ScrollBar2", 290, 28, 150, 4, 3, 16);
+    Label11 = label(nullptr, "Label11", 460, 12);
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 460, 28, 300, 300, 100, 1000);
     ScrollBar3 = scrollBar(nullptr, "ScrollBar3", 460, 68, 300, 100, 50, 200);
     for (ScrollBar* bar : {ScrollBar1, ScrollBar3}) bar->setLargeChange(10);
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->setShowHint(true);
     ScrollBar3->setEnabled(false);
     Label8 = label(nullptr, "Label8", 460, 52);
     Label8->setVisible(false);
@@ -49,8 +51,9 @@ void Tpyramidebox::createControls() {
     Label9 = label(nullptr, "Label9", 300, 128);
     Label10 = label(nullptr, "Label10", 8, 146, "Gewicht");
     Label10->setShowHint(true);
-    // The cancel button lies under the close button, which is created after it.
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
     Button1 = frame::cancelButton(*this, "Button1", 562, 102);
+    Button1->setVisible(false);
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 560, 100);
 }
@@ -63,6 +66,11 @@ void Tpyramidebox::applyTexts(bool english, const char* caption) {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
     table.push_back({CheckBox1, "Pyramidenstumpf", "frustum of pyr.", nullptr, nullptr});
+    table.push_back({ScrollBar1, nullptr, nullptr, "innere Kantenlänge unten (100 bis 1000 mm)",
+                     "inner bottom edge (100 to 1000 mm)"});
+    table.push_back({ScrollBar2, nullptr, nullptr, "Anzahl der Ecken (3 bis 16)", "number of corners (3 to 16)"});
+    table.push_back({ScrollBar3, nullptr, nullptr, "innere Kantenlänge oben (bis 90 % der unteren)",
+                     "inner top edge (up to 90 % of the bottom edge)"});
     frame::applyWindowTexts(table, english);
     Inputs.applyTexts(english);
     setCaption(caption);
@@ -148,6 +156,7 @@ void Tpyramidebox::ShowPyramidResults() {
     // The results of the last computation, with its own edges; each '#' takes the next number.
     const struct { Label* label; frame::Text text; std::vector<std::string> numbers; } rows[] = {
         {Label1, {"Ecken: #", "corners: #"}, {std::to_string(In.n)}},
+        {Label11, {"innere Kantenlänge unten # mm", "inner bottom edge # mm"}, {formatFixed(In.Bi, 0)}},
         {Label8, {"Kantenlänge oben innen # mm, außen # mm", "upper inner border length # mm, outside # mm"},
          {formatFixed(In.Bt, 0), mm(Res.Bto)}},
         {Label7, frustum ? frame::Text{"Schenkellänge der viereckigen Platten # mm", "leg length of quadrangular shelf # mm"}

@@ -62,12 +62,15 @@ TRDurch::TRDurch() : Form("RDurch"), Frame(*this, construction::kRDurchRow) {
 
 void TRDurch::createControls() {
     setClientSize(912, 584);
+    // Nothing in the tools grows with the window.
+    setBorderStyle(platform::FormBorder::Single);
     Labelname = label(nullptr, "Labelname", 8, 16);
     Labelname->setFontStyle(true, false, false);
     LabelFit = label(nullptr, "LabelFit", 8, 28);
     LabelFit->setFontColor(colors::Red);
-    // The cancel button lies under the close button, which is created after it.
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
     Button1 = frame::cancelButton(*this, "Button1", 778, 8);
+    Button1->setVisible(false);
     Button1->setDefault(true);
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close},
@@ -226,7 +229,10 @@ void TRDurch::createControls() {
     Labelwarn->setFontColor(colors::Red);
     Labelwarn->setFontStyle(true, false, false);
     Labelwarn->setShowHint(true);
+    Labelwarn->setVisible(false);   // shown once the tunnel count was changed
+    LabelType = label(g, "LabelType", 12, 124);
     ScrollBar6 = scrollBar(g, "ScrollBar6", 170, 122, 90, 3, 1, 3);
+    ScrollBar6->setShowHint(true);
     Label14 = label(g, "Label14", 12, 151);
     Edit6 = edit(g, "Edit6", 170, 148, 56, "10");
     Button6 = smallButton(g, "Button6", 230, 148);
@@ -246,6 +252,7 @@ void TRDurch::createAbsorber() {
     GroupBox5->setBounds(456, 368, 448, 208);
     Control* g = GroupBox5;
     CheckBoxIHA1 = checkBox(g, "CheckBoxIHA1", 12, 22, 150, "", true);
+    CheckBoxIHA1->setShowHint(true);
     EditIHAL1 = edit(g, "EditIHAL1", 178, 20, 56, "1000");
     struct Row {
         RadioButton** radio;
@@ -318,6 +325,12 @@ std::vector<frame::WindowText> TRDurch::captionTable() {
          "Cross-section and size of a square cut-out"},
         {Label36, nullptr, nullptr, "Volumengewinn des ausgeschnittenen Bereiches", "Capacity gain of cut area"},
         {SpeedButton4, nullptr, nullptr, "neue Länge an Volumenkorrektur", "new length to the volume correction"},
+        {LabelType, "Tunnelform", "tunnel shape", nullptr, nullptr},
+        {ScrollBar6, nullptr, nullptr, "Tunnelform: 1 rund, 2 dreieckig in der Ecke, 3 rechteckig",
+         "tunnel shape: 1 round, 2 triangle in a corner, 3 rectangle"},
+        {CheckBoxIHA1, nullptr, nullptr,
+         "angekreuzt: f aus der Länge L1 (erste stehende Welle); sonst L1 aus f",
+         "ticked: f from the length L1 (first standing wave); else L1 from f"},
     };
 }
 
@@ -375,7 +388,11 @@ void TRDurch::connectHandlers() {
     Edit6->OnChange = handler(this, &TRDurch::Edit6Change);
     Edit7->OnChange = handler(this, &TRDurch::Edit7Change);
     Edit9->OnChange = handler(this, &TRDurch::Edit9Change);
-    ScrollBar4->OnChange = handler(this, &TRDurch::ScrollBar4Change);
+    // A changed tunnel count changes the tuning too: the warning from then on.
+    ScrollBar4->OnChange = [this](Control& sender) {
+        Labelwarn->setVisible(true);
+        ScrollBar4Change(sender);
+    };
     ScrollBar5->OnChange = handler(this, &TRDurch::ScrollBar5Change);
     ScrollBar6->OnChange = handler(this, &TRDurch::ScrollBar6Change);
     RadioButton1->OnClick = handler(this, &TRDurch::RadioButton1Click);

@@ -20,6 +20,7 @@ public:
 
     platform::Label* Labelname;          ///< the current driver
     platform::Label* LabelFit;           ///< red when the given port does not fit the open cuboid
+    platform::Label* LabelType;          ///< caption of ScrollBar6, the tunnel shape
     // Tool 1: minimum port diameter.
     platform::GroupBox* GroupBox1;       ///< "minimaler Rohrdurchmesser"
     platform::Label* Label40;            ///< caption of Edit10; hint: the cone area

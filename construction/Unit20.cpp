@@ -98,8 +98,9 @@ void Ttrapezbox::createControls() {
     frame::addModeButtons(*this, *GroupBox2, {&RadioButton1, &RadioButton2, &RadioButton3}, 230,
                           {"Vin, tu, to, h ==>  b, Vout", "Vout, tu, to, h ==> b, Vin", "to, tu, h, b ==> Vin, Vout"});
     frame::enableModeInputs(Inputs);
-    // The cancel button lies under the close button, which is created after it.
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
     Button1 = frame::cancelButton(*this, "Button1", 472, 278);
+    Button1->setVisible(false);
 
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 164, 450, 150);

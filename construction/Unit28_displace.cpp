@@ -45,8 +45,9 @@ Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction
 
 void Tdisplacement::createControls() {
     setClientSize(724, 474);
-    // The cancel button lies under the close button, which is created after it.
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
     Buttonclose = frame::cancelButton(*this, "Buttonclose", 10, 8);
+    Buttonclose->setVisible(false);
     // Close, print, help, save, open, then its own tools (reset, hand-over)
     // and the driver's link last; there is no drawing to update.
     const ButtonPlace row[] = {

@@ -73,8 +73,9 @@ void TZylinderform::createControls() {
     Label11 = label(nullptr, "Label11", 530, 116, "-");
     Label11->setShowHint(true);
 
-    // The cancel button lies under the close button, which is created after it.
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
     Button1 = frame::cancelButton(*this, "Button1", 532, 140);
+    Button1->setVisible(false);
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 530, 138);
 }

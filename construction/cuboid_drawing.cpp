@@ -134,6 +134,12 @@ void DrawCuboidBox(Canvas& c, const DrawingInput& in) {
     for (int i = 0; i <= nH + 1; ++i) line(c, L - 12, B - px(100.0 * i), L - 8, B - px(100.0 * i));
     line(c, L, B + 10, L + px(100.0 * (nW + 1)), B + 10);
     for (int i = 0; i <= nW + 1; ++i) line(c, L + px(100.0 * i), B + 8, L + px(100.0 * i), B + 12);
+    {
+        const platform::Brush brush = c.brush;
+        c.brush.style = platform::BrushStyle::Clear;
+        c.textOut(L + px(100.0 * (nW + 1)) + 4, B + 4, "100 mm");   // the rulers' step
+        c.brush = brush;
+    }
 
     c.textOut(sideLeft, top - 22, in.english ? "side" : "Seite");
 }

@@ -139,13 +139,16 @@ void DrawPyramidBox(Canvas& c, const DrawingInput& d) {
     const platform::Brush brush = c.brush;
     c.brush.style = platform::BrushStyle::Clear;
     c.textOut(textX, textY, d.english ? "side panel" : "Seitenteil");
-    const std::string topText = d.english ? "top view" : "Draufsicht";
-    c.textOut(std::min(d.clientWidth - 50 - L, d.clientWidth - L - c.textWidth(topText)), B, topText);
-    c.brush = brush;
+    c.textOut(L + rounded(M * m) + 4, B + 4, "100 mm");   // the rulers' step
 
-    // Top view: the corners on the circumcircles of the outer polygons.
+    // Top view: the corners on the circumcircles of the outer polygons; its
+    // caption just below the outer circle.
     const int cx = rounded((L + k * r.Bo + d.clientWidth) / 2);
     const int cy = rounded((B + 180) / 2.0);
+    const std::string topText = d.english ? "top view" : "Draufsicht";
+    const int below = cy + rounded(k * r.Bo / (2 * sinHalf)) + 4;
+    c.textOut(cx - c.textWidth(topText) / 2, std::min(below, B), topText);
+    c.brush = brush;
     auto corners = [&](double edge) {
         std::vector<Point> p;
         const double radius = k * edge / (2 * sinHalf);

@@ -204,6 +204,9 @@ void DrawTrapezBox(Canvas& c, const DrawingInput& d) {
     const int nb = rulerSteps(w.b);
     p.line(L, Yb + 10, L + (nb + 1) * step, Yb + 10);
     for (int i = 0; i <= nb + 1; ++i) p.line(L + i * step, Yb + 8, L + i * step, Yb + 12);
+    c.brush.style = platform::BrushStyle::Clear;
+    c.textOut(L + (nb + 1) * step + 4, Yb + 4, "100 mm");   // the rulers' step
+    c.brush = brush;
 }
 
 }  // namespace trapez
