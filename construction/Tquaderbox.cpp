@@ -80,6 +80,7 @@ void Tquaderbox::createControls() {
     leim = scrollBar(GroupBox1, "leim", 160, 16, 120, 15, 0, 30);
     leim->setLargeChange(10);
     ComboBox1 = comboBox(GroupBox1, "ComboBox1", 296, 14, 56, {"-", "1", "2", "3", "4", "5", "6"}, 0);
+    ComboBox1->setShowHint(true);
     Label12 = label(GroupBox1, "Label12", 8, 40, "-");
     Label13 = label(GroupBox1, "Label13", 8, 54, "-");
     Label14 = label(GroupBox1, "Label14", 8, 68, "-");
@@ -139,6 +140,8 @@ std::vector<frame::WindowText> Tquaderbox::captionTable() {
         {CheckBox, "Eckleisten innen verwenden", "use flat rods in corners", nullptr, nullptr},
         {CheckBox1, "Quader", "rectangular", nullptr, nullptr},
         {Button6, "Würfel", "cube", nullptr, nullptr},
+        {ComboBox1, nullptr, nullptr, "Zuschnitt der Platten nach Anordnung 1 bis 6; \"-\" zeigt die Innenmaße",
+         "cut list of the panels by arrangement 1 to 6; \"-\" shows the inner dimensions"},
         {GroupBox1, "Zuschnitt", "cutting", nullptr, nullptr},
         {GroupBox2, "Berechnung", "calculation", nullptr, nullptr},
         {RadioButton1, "Vi, b, h ==>  t, Va", "Vin, w, h ==>  d, Vout",

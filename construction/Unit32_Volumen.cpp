@@ -70,6 +70,8 @@ TBruttovolumen::TBruttovolumen()
     OpenDialog1.fileName = "volume.kvlcfg";
     SetCaptionsGerman();
     connectHandlers();
+    showShapePicture(1);
+    showShapePicture(2);
 }
 
 // ---- controls and geometry ----------------------------------------------------
@@ -412,6 +414,10 @@ void TBruttovolumen::showShapePicture(int group) {
     const int shape = (group == 1 ? ScrollBar1 : ScrollBar2)->position();
     Image** pictures = group == 1 ? img1 : img2;
     for (int s = 1; s <= 8; ++s) pictures[s - 1]->setVisible(s == shape);
+    // A round tube has no b.
+    const bool round = shape == 1;
+    (group == 1 ? Editmass1b : EditMass2b)->setEnabled(!round);
+    (group == 1 ? LabelRohr1b : Label6)->setEnabled(!round);
 }
 
 void TBruttovolumen::VentDimensionsFromArea1() { ventDimensionsFromArea(1); }
