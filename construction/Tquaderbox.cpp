@@ -397,7 +397,7 @@ void Tquaderbox::ShowCuboidResults() {
     const bool steep = alpha < -19;
     Label17->setFontColor(steep ? colors::Red : colors::WindowText);
     Label17->setFontStyle(steep, false, false);
-    Label18->setCaption((english ? "slope " : "Schräge ") + formatFixed(s, 0) + "mm");
+    Label18->setCaption((english ? "slope " : "Schräge ") + formatFixed(s, 0) + " mm");
     Label10->setCaption(cuboid::resonanceText(cuboid::standingWaves(Box, D), alpha, english));
 }
 

@@ -44,6 +44,9 @@ std::string toolNumber(double v, int decimals) {
     return isEnglish() ? t : PointToComma(t);
 }
 
+/// A number text as the driver file holds it, with the language's decimal mark.
+std::string markedText(const std::string& t) { return isEnglish() ? CommaToPoint(t) : PointToComma(t); }
+
 /// The K factors of the predefined list.
 const char* const kFactors[9] = {"0", "0.455", "0.589", "0.614", "0.732", "0.850", "1.230", "1.728", "2.227"};
 
@@ -437,9 +440,9 @@ void TRDurch::FormShow(Control&) {
     Button4->setHint("d = " + dia + " cm");
     std::string xmax;
     if (driverXmax(xmax)) {
-        if (ParseNumber(xmax) > kZero) Edit1->setText(LocalizeDecimalMark(xmax, 0));
+        if (ParseNumber(xmax) > kZero) Edit1->setText(markedText(xmax));
         Button5->setEnabled(true);
-        Button5->setHint("Xmax = " + xmax + " mm");
+        Button5->setHint("Xmax = " + markedText(xmax) + " mm");
     } else {
         Button5->setEnabled(false);
     }
@@ -525,7 +528,7 @@ void TRDurch::Button4Click(Control&) { Edit10->setText(localNumber(CurrentDriver
 
 void TRDurch::Button5Click(Control&) {
     std::string xmax;
-    if (driverXmax(xmax) && ParseNumber(xmax) > kZero) Edit1->setText(LocalizeDecimalMark(xmax, 0));
+    if (driverXmax(xmax) && ParseNumber(xmax) > kZero) Edit1->setText(markedText(xmax));
 }
 
 void TRDurch::Button6Click(Control&) {

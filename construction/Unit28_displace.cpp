@@ -63,7 +63,8 @@ void Tdisplacement::createControls() {
         *image = construction::pictureImage(*this, nullptr, name, 8, 44, 300, 340,
                                             [inside](Picture& p) { construction::drawDriverModel(p, inside); });
     Image1->setVisible(false);
-    Labelinout = label(nullptr, "Labelinout", 14, 312, "außen");
+    // Right of the d1 line, below the d2 line.
+    Labelinout = label(nullptr, "Labelinout", 32, 312, "außen");
     Labelinout->setFontColor(colors::Blue);
     LabelPic = label(nullptr, "LabelPic", 150, 392, "V = ");
     LabelPic->setFont(Font{"MS Sans Serif", 10, colors::Maroon, true});

@@ -133,9 +133,9 @@ void DrawCylinder(platform::Canvas& c, const DrawingInput& d) {
         const int r1 = rounded((v.dout - w) * k / 2), r2 = rounded((v.dout - dia) * k / 2);
         c.ellipse(S + r1, y0 + r1, S + D - r1, y0 + D - r1);
         c.ellipse(S + r2, y0 + r2, S + D - r2, y0 + D - r2);
-        c.textOut(S + 20 + r2, H - B - rounded(k * v.dout / 2),
-                  "d= " + LocalizeDecimalMark(formatFixed(d.driverDiaCm, 1), 0) + " cm / " +
-                      LocalizeDecimalMark(formatFixed(w / 10, 1), 0) + " cm");
+        // As the other shapes: in mm, centred above the circles.
+        construction::driverSizeText(c, "d= " + formatFixed(dia, 0) + " / " + formatFixed(w, 0) + " mm", S + D / 2,
+                                     y0 + D / 2, D / 2 - r1, y0);
     }
     const std::string front = d.english ? "front:" : "Front:";
     c.textOut(S + 5, d.topLimit, front);

@@ -14,7 +14,7 @@ namespace {
 constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr double kZero = 1e-11;
 
-std::string mm(double v) { return formatFixed(v, 0) + "mm"; }
+std::string mm(double v) { return formatFixed(v, 0) + " mm"; }
 std::string local(double v, int decimals, bool english) {
     const std::string t = formatFixed(v, decimals);
     return english ? t : LocalizeDecimalMark(t, 1);

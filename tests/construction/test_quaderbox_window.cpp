@@ -25,7 +25,7 @@ TEST_F(QuaderWindow, ShowsTheStartBoxOnShowing) {
     EXPECT_EQ(w.Label8->caption(), "Tiefe t in mm");
     EXPECT_EQ(w.Label10->caption(), "Resonanzfrequenzen (Hz) : 479  374  469");
     EXPECT_EQ(w.Label17->caption(), "Winkel 0,0°");
-    EXPECT_EQ(w.Label18->caption(), "Schräge 408mm");
+    EXPECT_EQ(w.Label18->caption(), "Schräge 408 mm");
     EXPECT_EQ(w.Label15->caption(), "Masse 14,7 kg");
     EXPECT_EQ(w.Label15->hint(), "Dichte = 680 kg/m³");
     EXPECT_EQ(w.Label12->caption(), "innere Breite: 358 mm, hinten: 358 mm");

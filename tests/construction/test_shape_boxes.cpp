@@ -212,17 +212,17 @@ TEST_P(TrapezCutList, GivesThePanelsOfTheVariantOnTheDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Variants, TrapezCutList,
     ::testing::Values(
-        CutCase{0, {"Innere Breite 545mm", "Innere Höhe 358mm", "Innere Tiefe oben 263mm", "Innere Tiefe unten 352mm",
+        CutCase{0, {"Innere Breite 545 mm", "Innere Höhe 358 mm", "Innere Tiefe oben 263 mm", "Innere Tiefe unten 352 mm",
                     "- ", "- "}},
-        CutCase{1, {"Front: 587mm x 400mm", "Boden: 587mm x 354mm", "Deckel: 587mm x 260mm",
-                    "Schräge: 587mm x 418mm (Rest 5mm)", "Seite: 355mm, unten 349mm, oben 260mm",
-                    "Schnittbreite (schräg): 22mm"}},
-        CutCase{3, {"Front: 587mm x 355mm", "Boden: 587mm x 395mm", "Deckel: 587mm x 305mm",
-                    "Schräge: 587mm x 371mm (Rest 5mm)", "Seite: 355mm, unten 349mm, oben 260mm",
-                    "Schnittbreite (schräg): 22mm"}},
-        CutCase{5, {"Front: 542mm x 400mm", "Boden: 542mm x 354mm", "Deckel: 542mm x 260mm",
-                    "Schräge: 542mm x 418mm (Rest 5mm)", "Seite: 400mm, unten 400mm, oben 300mm",
-                    "Schnittbreite (schräg): 22mm"}}),
+        CutCase{1, {"Front: 587 mm x 400 mm", "Boden: 587 mm x 354 mm", "Deckel: 587 mm x 260 mm",
+                    "Schräge: 587 mm x 418 mm (Rest 5 mm)", "Seite: 355 mm, unten 349 mm, oben 260 mm",
+                    "Schnittbreite (schräg): 22 mm"}},
+        CutCase{3, {"Front: 587 mm x 355 mm", "Boden: 587 mm x 395 mm", "Deckel: 587 mm x 305 mm",
+                    "Schräge: 587 mm x 371 mm (Rest 5 mm)", "Seite: 355 mm, unten 349 mm, oben 260 mm",
+                    "Schnittbreite (schräg): 22 mm"}},
+        CutCase{5, {"Front: 542 mm x 400 mm", "Boden: 542 mm x 354 mm", "Deckel: 542 mm x 260 mm",
+                    "Schräge: 542 mm x 418 mm (Rest 5 mm)", "Seite: 400 mm, unten 400 mm, oben 300 mm",
+                    "Schnittbreite (schräg): 22 mm"}}),
     [](const auto& info) { return "Variant" + std::to_string(info.param.variant); });
 
 TEST(TrapezCutList, AnUnbuildableBoxListsNoBoards) {
@@ -243,8 +243,8 @@ TEST(TrapezCutList, AnUnbuildableBoxListsNoBoards) {
 TEST(TrapezCutList, EachTenthOfGlueShortensTheFittedPanelsByTwoTenths) {
     trapez::Working w;
     ASSERT_TRUE(trapez::CalcTrapezFromInnerVolume(w, false));
-    EXPECT_EQ(trapez::cutList(w, 5, 0, true)[2], "bottom: 545mm x 357mm");
-    EXPECT_EQ(trapez::cutList(w, 5, 3, true)[2], "bottom: 539mm x 351mm");
+    EXPECT_EQ(trapez::cutList(w, 5, 0, true)[2], "bottom: 545 mm x 357 mm");
+    EXPECT_EQ(trapez::cutList(w, 5, 3, true)[2], "bottom: 539 mm x 351 mm");
 }
 
 // ---- cylinder ---------------------------------------------------------------------

@@ -167,7 +167,7 @@ TEST_F(ShapeWindows, TrapezShowsTheDefaultsAndAModeChangeComputesNothing) {
     EXPECT_EQ(w.Label11->caption(), "Gehäuseresonanzen (Hz) 315  479");
     EXPECT_EQ(w.Label12->caption(), "l,  Verlust durch Eckleisten 7,8 l");
     EXPECT_EQ(w.Label13->caption(), "Höhe der Schräge 412 mm");
-    EXPECT_EQ(w.Label15->caption(), "Innere Breite 545mm");
+    EXPECT_EQ(w.Label15->caption(), "Innere Breite 545 mm");
     EXPECT_EQ(w.Label21->caption(), "Masse 15,1 kg");
     EXPECT_GT(drawnLines(w), 10);
 
@@ -205,7 +205,7 @@ TEST_F(ShapeWindows, TrapezModeTwoFeedsTheInnerVolumeBackAndMinSetsTheBars) {
 TEST_F(ShapeWindows, TrapezCutListAndDrawingOfAnUnbuildableBox) {
     Ttrapezbox& w = open(trapezbox);
     w.ComboBox1->userChoose(1);
-    EXPECT_EQ(w.Label15->caption(), "Front: 587mm x 400mm");
+    EXPECT_EQ(w.Label15->caption(), "Front: 587 mm x 400 mm");
     w.tiefeu->userScroll(300);   // tu = to
     EXPECT_EQ(w.Label9->caption(), "° ?");
     EXPECT_EQ(w.Label11->caption(), "-");
@@ -309,7 +309,7 @@ TEST_F(ShapeWindows, CylinderModeOneOfTheDesignValues) {
     EXPECT_EQ(w.Label10->caption(), "li = 338 mm");
     EXPECT_EQ(w.Label11->caption(), "Masse m = 5,0 kg");
     EXPECT_GT(drawnLines(w), 3);
-    EXPECT_TRUE(drewText(w, "d= 16,5 cm / 20,"));
+    EXPECT_TRUE(drewText(w, "d= 165 / 202 mm"));
 
     CurrentDriver.dia = 25;
     w.Button4->userClick();
