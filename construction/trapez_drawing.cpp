@@ -71,9 +71,23 @@ void sideView(Pen& p, const DrawingInput& d, double k, int xs, int Yb) {
 
 /// The schematic sketch of the slant's two joints: panels 100 units thick,
 /// the slant 290 units long at its true angle.
+/// A name in the joint sketch, on a clear ground.
+void sketchText(Canvas& c, double x, double y, const std::string& text) {
+    const platform::Brush brush = c.brush;
+    c.brush.style = platform::BrushStyle::Clear;
+    c.textOut(rounded(x), rounded(y), text);
+    c.brush = brush;
+}
+
 void jointSketch(Pen& p, const DrawingInput& d, int Yb) {
     const int v = d.variant;
     if (v < 1 || v > 6) return;
+    const bool en = d.english;
+    // What the sketch shows: the slant's two joints of the variant, and the bevel.
+    const std::string angle = en ? formatFixed(d.w.alpha, 1) : LocalizeDecimalMark(formatFixed(d.w.alpha, 1), 1);
+    const std::string title = (en ? "joints of the slant, variant " : "Fugen der Schräge, Variante ") +
+                              std::to_string(v) + (en ? ", angle " : ", Winkel ") + angle + "°";
+    sketchText(p.c, d.clientWidth - d.spaceside - p.c.textWidth(title), d.topLimit + 2, title);
     const double a = d.w.alpha / kDegrees;
     const double k2 = std::min(double(d.clientWidth - d.spaceside - 100) / 500,
                                double(d.clientHeight - d.spacebottom - 160) / 800);
@@ -104,6 +118,11 @@ void jointSketch(Pen& p, const DrawingInput& d, int Yb) {
         p.line(ux, uy + 100 * k2, ux - (T - C) * k2, uy + 100 * k2, dot);
         p.line(ux, uy, ux + 100 * std::sin(a) * k2, uy - 100 * std::cos(a) * k2, dot);
         p.line(ux + 100 * std::sin(a) * k2, uy - 100 * std::cos(a) * k2, ux - T * k2, uy, dot);
+        sketchText(p.c, cx - 480 * k2, cy - 100 * k2 - 15, en ? "bottom" : "Boden");
+        sketchText(p.c, ux - 280 * k2, uy + 100 * k2 + 3, en ? "lid" : "Deckel");
+        const std::string slant = en ? "slant" : "Schräge";
+        // Inside the box, left of the slant's middle.
+        sketchText(p.c, cx - (T + run / 2) * k2 - p.c.textWidth(slant) - 6, cy - rise * k2 / 2, slant);
         return;
     }
     // Variants 3, 4, 6: the slant stands on the bottom and carries the lid.
@@ -127,6 +146,10 @@ void jointSketch(Pen& p, const DrawingInput& d, int Yb) {
     p.line(lx - T * k2, ly + 100 * k2, lx + (run - T) * k2, ly + (100 + rise) * k2, slantIn);
     p.line(lx, ly + 100 * k2, lx - C * k2, ly, dot);
     p.line(lx - C * k2, ly, lx - (C + T) * k2, ly, dot);
+    sketchText(p.c, bx - 290 * k2, by + 3, en ? "bottom" : "Boden");
+    sketchText(p.c, lx - 290 * k2, ly + 3, en ? "lid" : "Deckel");
+    const std::string slant = en ? "slant" : "Schräge";
+    sketchText(p.c, bx - (T + run / 2) * k2 - p.c.textWidth(slant) - 6, by - rise * k2 / 2, slant);
 }
 
 }  // namespace
