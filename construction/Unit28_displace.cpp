@@ -53,7 +53,7 @@ void Tdisplacement::createControls() {
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton3, "SpeedButton3", Glyph::Print},
         {&SpeedButton4, "SpeedButton4", Glyph::Help},  {&SpeedButton5, "SpeedButton5", Glyph::Save},
-        {&SpeedButton6, "SpeedButton6", Glyph::Open},  {&SpeedButton2, "SpeedButton2", Glyph::Undo},
+        {&SpeedButton6, "SpeedButton6", Glyph::Open},  {&SpeedButton2, "SpeedButton2", Glyph::Clear},
         {&SpeedButton8, "SpeedButton8", Glyph::Ok},    {&SpeedButton7, "SpeedButton7", Glyph::Web},
     };
     buttonRow(row, 8, 6);

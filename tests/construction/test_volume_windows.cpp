@@ -597,7 +597,9 @@ TEST_F(VolumeTools, TheToolsStateTheRangesThatColourTheirFields) {
     } cases[] = {
         {tool().Edit2, "20", colors::Yellow, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
         {RDurch->Edit2, "401", colors::Red, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
-        {RDurch->VorgabeL, "500", colors::Red, "gültig ab 2 cm unter 500 cm; zweifelhaft unter 5 cm und ab 50 cm"},
+        {RDurch->VorgabeL, "500", colors::Red,
+         "gelb auch bis zum halben und ab dem fünffachen Durchmesser; gültig ab 2 cm unter 500 cm; zweifelhaft unter "
+         "5 cm und ab 50 cm"},
         {volumes().Edit1, "-50", colors::Yellow, "gültig -100 bis 10000 l; zweifelhaft unter 0 l und über 100 l"},
         {Bruttovolumen->Editmass1a, "0", colors::Red, "gültig über 0 mm bis 10000 mm"},
         {chassis().Edit9, "-1", colors::Red, "gültig 0 bis 10000 mm"},
