@@ -29,15 +29,18 @@ void Tpyramidebox::createControls() {
          .labelLeft = 8, .labelTop = 12, .caption = {"Innenvolumen in l", "inner volume (liter)"}, .unit = "l",
          .defaultText = "30", .valid = frame::between(0.1, 10000), .key = "volin", .onChange = recompute},
         {.edit = &Edit2, .name = "Edit2", .left = 200, .top = 34, .width = 64, .label = &Label4, .labelName = "Label4",
-         .labelLeft = 8, .labelTop = 38, .caption = {"Plattendicke in mm", "thickness of shelfs (mm)"}, .unit = "mm",
-         .defaultText = "21", .valid = frame::from(2), .key = "thick", .onChange = recompute},
+         .labelLeft = 8, .labelTop = 38, .caption = {"Plattendicke in mm", "thickness of shelves (mm)"}, .unit = "mm",
+         .defaultText = "21", .valid = frame::between(2, pyramid::kMaxThickness), .key = "thick",
+         .onChange = recompute},
     }});
     CheckBox1 = checkBox(nullptr, "CheckBox1", 8, 64, 200);
     Label1 = label(nullptr, "Label1", 290, 12, "Ecken: 4");
     ScrollBar2 = scrollBar(nullptr, "ScrollBar2", 290, 28, 150, 4, 3, 16);
+    Label11 = label(nullptr, "Label11", 460, 12);
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 460, 28, 300, 300, 100, 1000);
     ScrollBar3 = scrollBar(nullptr, "ScrollBar3", 460, 68, 300, 100, 50, 200);
     for (ScrollBar* bar : {ScrollBar1, ScrollBar3}) bar->setLargeChange(10);
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->setShowHint(true);
     ScrollBar3->setEnabled(false);
     Label8 = label(nullptr, "Label8", 460, 52);
     Label8->setVisible(false);
@@ -48,19 +51,26 @@ void Tpyramidebox::createControls() {
     Label9 = label(nullptr, "Label9", 300, 128);
     Label10 = label(nullptr, "Label10", 8, 146, "Gewicht");
     Label10->setShowHint(true);
-    Button1 = frame::cancelButton(*this, "Button1", 756, 134);
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
+    Button1 = frame::cancelButton(*this, "Button1", 562, 102);
+    Button1->setVisible(false);
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 560, 100);
 }
 
 void Tpyramidebox::SetCaptionsGerman() { applyTexts(false, "Gehäuse: Pyramide"); }
-void Tpyramidebox::SetCaptionsEnglish() { applyTexts(true, "pyramide box"); }
+void Tpyramidebox::SetCaptionsEnglish() { applyTexts(true, "pyramid box"); }
 
 void Tpyramidebox::applyTexts(bool english, const char* caption) {
     frame::applyHelpFileName(english);
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
     table.push_back({CheckBox1, "Pyramidenstumpf", "frustum of pyr.", nullptr, nullptr});
+    table.push_back({ScrollBar1, nullptr, nullptr, "innere Kantenlänge unten (100 bis 1000 mm)",
+                     "inner bottom edge (100 to 1000 mm)"});
+    table.push_back({ScrollBar2, nullptr, nullptr, "Anzahl der Ecken (3 bis 16)", "number of corners (3 to 16)"});
+    table.push_back({ScrollBar3, nullptr, nullptr, "innere Kantenlänge oben (bis 90 % der unteren)",
+                     "inner top edge (up to 90 % of the bottom edge)"});
     frame::applyWindowTexts(table, english);
     Inputs.applyTexts(english);
     setCaption(caption);
@@ -137,22 +147,27 @@ void Tpyramidebox::CalcPyramidBox() {
 }
 
 void Tpyramidebox::ShowPyramidResults() {
-    auto mm = [](double v) { return formatFixed(v, 0); };
+    // While an input is invalid no result is shown: "?" for every number
+    // the inputs do not give (the working values stay).
+    const bool known = Computed;
+    auto mm = [known](double v) { return known ? formatFixed(v, 0) : std::string("?"); };
+    auto one = [known](double v) { return known ? localNumber(v, 1) : std::string("?"); };
     const bool frustum = CheckBox1->checked();
-    // The results of the last valid computation, with its own edges; each '#' takes the next number.
+    // The results of the last computation, with its own edges; each '#' takes the next number.
     const struct { Label* label; frame::Text text; std::vector<std::string> numbers; } rows[] = {
         {Label1, {"Ecken: #", "corners: #"}, {std::to_string(In.n)}},
-        {Label8, {"Kantenlänge oben innen # mm, außen # mm", "uppper inner border length # mm, outside # mm"},
-         {mm(In.Bt), mm(Res.Bto)}},
+        {Label11, {"innere Kantenlänge unten # mm", "inner bottom edge # mm"}, {formatFixed(In.Bi, 0)}},
+        {Label8, {"Kantenlänge oben innen # mm, außen # mm", "upper inner border length # mm, outside # mm"},
+         {formatFixed(In.Bt, 0), mm(Res.Bto)}},
         {Label7, frustum ? frame::Text{"Schenkellänge der viereckigen Platten # mm", "leg length of quadrangular shelf # mm"}
                          : frame::Text{"Schenkellänge der dreieckigen Platten # mm", "leg length of triangular shelf # mm"},
          {mm(Res.leg)}},
         {Label9, {"Plattenhöhe # mm", "height of shelf # mm"}, {mm(Res.ph)}},
         {Label3, {"innere Kantenlänge # mm, äußere Kantenlänge: # mm, innere Höhe # mm, äußere Höhe # mm",
-                  "inner shelf length # mm, ouside shelf length # mm, inner height # mm, outside height # mm"},
-         {mm(In.Bi), mm(Res.Bo), mm(Res.hi), mm(Res.Ho)}},
-        {Label5, {"Pyramiden-Neigungswinkel #°", "pyramid tilt angle #°"}, {localNumber(Res.alpha, 1)}},
-        {Label6, {"Außenvolumen # l", "outside volume # l"}, {localNumber(Res.Vo, 1)}},
+                  "inner shelf length # mm, outside shelf length # mm, inner height # mm, outside height # mm"},
+         {formatFixed(In.Bi, 0), mm(Res.Bo), mm(Res.hi), mm(Res.Ho)}},
+        {Label5, {"Pyramiden-Neigungswinkel #°", "pyramid tilt angle #°"}, {one(Res.alpha)}},
+        {Label6, {"Außenvolumen # l", "outside volume # l"}, {one(Res.Vo)}},
     };
     for (const auto& row : rows) {
         std::string text = row.text.in(isEnglish());

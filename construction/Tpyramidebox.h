@@ -24,6 +24,7 @@ public:
     platform::Label* Label1;            ///< corners text
     /// Edges and heights, tilt angle, outer volume, a side panel's leg, the top edges (frustum only), panel height.
     platform::Label *Label3, *Label5, *Label6, *Label7, *Label8, *Label9;
+    platform::Label* Label11;   ///< the inner bottom edge above its bar
     platform::Label* Label10;           ///< weight; its hint gives the density
     /// close, update graphics, print, help, save and load the configuration
     platform::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;

@@ -80,9 +80,12 @@ void Tquaderbox::createControls() {
     leim = scrollBar(GroupBox1, "leim", 160, 16, 120, 15, 0, 30);
     leim->setLargeChange(10);
     ComboBox1 = comboBox(GroupBox1, "ComboBox1", 296, 14, 56, {"-", "1", "2", "3", "4", "5", "6"}, 0);
+    ComboBox1->setShowHint(true);
     Label12 = label(GroupBox1, "Label12", 8, 40, "-");
     Label13 = label(GroupBox1, "Label13", 8, 54, "-");
     Label14 = label(GroupBox1, "Label14", 8, 68, "-");
+    LabelPort = label(nullptr, "LabelPort", 8, 290);
+    LabelPort->setVisible(false);
 
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 450, 258);
@@ -135,6 +138,10 @@ std::vector<frame::WindowText> Tquaderbox::captionTable() {
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
     table.insert(table.end(), {
         {CheckBox, "Eckleisten innen verwenden", "use flat rods in corners", nullptr, nullptr},
+        {CheckBox1, "Quader", "rectangular", nullptr, nullptr},
+        {Button6, "Würfel", "cube", nullptr, nullptr},
+        {ComboBox1, nullptr, nullptr, "Zuschnitt der Platten nach Anordnung 1 bis 6; \"-\" zeigt die Innenmaße",
+         "cut list of the panels by arrangement 1 to 6; \"-\" shows the inner dimensions"},
         {GroupBox1, "Zuschnitt", "cutting", nullptr, nullptr},
         {GroupBox2, "Berechnung", "calculation", nullptr, nullptr},
         {RadioButton1, "Vi, b, h ==>  t, Va", "Vin, w, h ==>  d, Vout",
@@ -193,10 +200,10 @@ void Tquaderbox::connectHandlers() {
 void Tquaderbox::FormShow(Control&) {
     Frame.reReadOnShow();
     Frame.restoreSettingsSection([this](const IniFile& ini) { readSection(ini, false); });
-    // Whatever mode is selected: the restored edits of modes 2 and 3 have
-    // already run their own mode through their change events. Results only
-    // for inputs that compute: a restored input out of range leaves the "?".
-    CalcCuboidFromInnerVolume();
+    // The selected mode once more, with every restored value in place: a
+    // pass of mode 1 in modes 2 and 3 would rewrite their restored input
+    // from the inner volume's one decimal (a stored depth of 300 became 301).
+    calculate();
     if (Computed) ShowCuboidResults();
     ShowCuboidCutList();
 }
@@ -307,10 +314,7 @@ void Tquaderbox::CalcCuboidFromInnerVolume() {
     const cuboid::Result r = cuboid::CalcCuboidFromInnerVolume(Box, Vi);
     Computed = r.computed;
     if (!r.computed) {
-        Label8->setCaption("?");
-        Label17->setCaption("-");
-        Label9->setCaption("l ");
-        Label10->setCaption("-");
+        showNoResults(1);
         return;
     }
     keep(r);
@@ -328,10 +332,11 @@ void Tquaderbox::CalcCuboidFromOuterVolume() {
         Vi = r.Vi;
         modeEdit(3).setText(formatFixed(D, 0));
         modeEdit(1).setText(localNumber(Vi, 1));
+        ShowCuboidResults();
     } else {
         D = 0;
+        showNoResults(2);
     }
-    ShowCuboidResults();
 }
 
 void Tquaderbox::CalcCuboidFromDepth() {
@@ -344,8 +349,37 @@ void Tquaderbox::CalcCuboidFromDepth() {
         Vi = r.Vi;
         modeEdit(2).setText(localNumber(Vo, 1));
         modeEdit(1).setText(localNumber(Vi, 1));
+        ShowCuboidResults();
+    } else {
+        showNoResults(3);
     }
+}
+
+void Tquaderbox::showNoResults(int mode) {
     ShowCuboidResults();
+    for (int other = 1; other <= 3; ++other)
+        if (other != mode) modeEdit(other).setText("?");
+    Label8->setCaption("?");
+    Label9->setCaption("l ");
+    Label17->setCaption("-");
+    Label17->setFontColor(colors::WindowText);
+    Label17->setFontStyle(false, false, false);
+    Label18->setCaption("-");
+    Label10->setCaption("-");
+    // Neither the cut list nor the drawing of the last box stays.
+    refresh();
+    // Last, as the other edits' texts recolour their group: the outer
+    // volume or the depth is red, too, when it is the cause: a
+    // depth the walls alone exceed (for an outer volume: its depth over the
+    // front), or a number so large that the box is none.
+    if (mode > 1 && Inputs.valid(modeEdit(mode))) {
+        const double value = Inputs.value(modeEdit(mode));
+        const double front = (Box.W + Box.Wr) / 2;
+        const double depth = mode == 3 ? value : value * 1e6 / (front * Box.H);
+        const double volume = front * Box.H * depth / 1e6;
+        if (!(depth > 2 * Box.T) || !std::isfinite(depth) || !std::isfinite(volume))
+            frame::colourEdit(modeEdit(mode), false);
+    }
 }
 
 void Tquaderbox::ShowCuboidResults() {
@@ -363,20 +397,35 @@ void Tquaderbox::ShowCuboidResults() {
     const bool steep = alpha < -19;
     Label17->setFontColor(steep ? colors::Red : colors::WindowText);
     Label17->setFontStyle(steep, false, false);
-    Label18->setCaption((english ? "slope " : "Schräge ") + formatFixed(s, 0) + "mm");
+    Label18->setCaption((english ? "slope " : "Schräge ") + formatFixed(s, 0) + " mm");
     Label10->setCaption(cuboid::resonanceText(cuboid::standingWaves(Box, D), alpha, english));
 }
 
 void Tquaderbox::ShowCuboidCutList() {
     const bool english = isEnglish();
     const double glue = leim->position() / 10.0;
-    Label11->setCaption((english ? "glue thickness" : "Leimstärke:") + localNumber(glue, 1) + " mm");
-    const auto lines = cuboid::cutListLines(Box, D, std::max(ComboBox1->itemIndex(), 0), glue, english);
+    Label11->setCaption((english ? "glue thickness " : "Leimstärke: ") + localNumber(glue, 1) + " mm");
+    // No cut list and no weight of a box the current inputs do not give.
+    const auto lines = Computed ? cuboid::cutListLines(Box, D, std::max(ComboBox1->itemIndex(), 0), glue, english)
+                                : std::array<std::string, 3>{"-", "-", "-"};
     Label12->setCaption(lines[0]);
     Label13->setCaption(lines[1]);
     Label14->setCaption(lines[2]);
-    m = cuboid::panelWeight(Vi, Vo, AppSettings.holzdichte);
+    m = Computed ? cuboid::panelWeight(Vi, Vo, AppSettings.holzdichte) : -1;
     construction::showPanelWeight(*Label15, m, AppSettings.holzdichte);
+    showPortLine();
+}
+
+void Tquaderbox::showPortLine() {
+    LabelPort->setVisible(Port.has_value());
+    if (!Port) return;
+    const bool english = isEnglish();
+    std::string text = construction::portCutOutText(*Port, english);
+    const std::string fit =
+        Computed ? construction::portFitText(Port->length, D - 2 * Box.T, Box.H - 2 * Box.T, english) : "";
+    if (!fit.empty()) text += "; " + fit;
+    LabelPort->setCaption(text);
+    LabelPort->setFontColor(fit.empty() ? colors::WindowText : colors::Red);
 }
 
 void Tquaderbox::DrawCuboidBox() {
@@ -392,6 +441,7 @@ void Tquaderbox::DrawCuboidBox() {
     in.spaceside = AppSettings.spaceside;
     in.spacebottom = AppSettings.spacebottom;
     in.topLimit = std::max(160, SpeedButton1->top() + SpeedButton1->height() + 5);
+    if (LabelPort->visible()) in.topLimit = std::max(in.topLimit, LabelPort->top() + 18);
     in.english = isEnglish();
     in.computed = Computed;
     cuboid::DrawCuboidBox(canvas(), in);

@@ -9,8 +9,11 @@
 
 #include <array>
 
+#include <optional>
+
 #include "construction/cuboid_box.h"
 #include "construction/module_windows.h"
+#include "construction/port_fit.h"
 #include "frame/fields.h"
 #include "frame/mode_fields.h"
 #include "frame/tool_window.h"
@@ -61,6 +64,7 @@ public:
     platform::Label* Label12;                ///< front / back
     platform::Label* Label13;                ///< sides
     platform::Label* Label14;                ///< lid / bottom
+    platform::Label* LabelPort;              ///< a handed-over vent's cut-out and whether it fits
     // Buttons.
     /// close, update graphics, print, help, save and load the configuration
     platform::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
@@ -81,6 +85,8 @@ public:
     double s = 0;
     double m = 0;
     bool Computed = false;   ///< the last calculation of the mode succeeded
+    /// The vent the volume correction handed over with the volume; none when it sent none.
+    std::optional<construction::HandedPort> Port;
 
     // Handlers.
     void FormShow(platform::Control& sender);
@@ -97,7 +103,12 @@ public:
     void CalcCuboidFromOuterVolume();
     void CalcCuboidFromDepth();
     void ShowCuboidResults();
+    /// Mode `mode` gave no box: its input red when the rest is valid, "?"
+    /// and "-" in every result edit and label (the working values stay).
+    void showNoResults(int mode);
     void ShowCuboidCutList();
+    /// The handed-over vent's line under the cut list: cut-out and, red, a length that does not fit.
+    void showPortLine();
     void DrawCuboidBox();
     // Files.
     void WriteModuleConfig(platform::IniText& text);

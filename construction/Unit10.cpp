@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "construction/Tquaderbox.h"
 #include "construction/Unit32_Volumen.h"
 #include "construction/port_tools.h"
 #include "construction/tool_pictures.h"
+#include "frame/tool_window.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
@@ -19,6 +21,8 @@ TRDurch* RDurch = nullptr;
 namespace {
 
 constexpr double kZero = 1e-11;
+/// No driver or port is 100 m large: beyond that a number is a typing error (cm, mm).
+constexpr double kLargest = 10000;
 /// The field groups: the minimum diameter, the length transformation, the length recalculation.
 constexpr std::size_t kMinimum = 0, kTransform = 1, kRecalc = 2;
 
@@ -40,6 +44,9 @@ std::string toolNumber(double v, int decimals) {
     return isEnglish() ? t : PointToComma(t);
 }
 
+/// A number text as the driver file holds it, with the language's decimal mark.
+std::string markedText(const std::string& t) { return isEnglish() ? CommaToPoint(t) : PointToComma(t); }
+
 /// The K factors of the predefined list.
 const char* const kFactors[9] = {"0", "0.455", "0.589", "0.614", "0.732", "0.850", "1.230", "1.728", "2.227"};
 
@@ -58,19 +65,22 @@ TRDurch::TRDurch() : Form("RDurch"), Frame(*this, construction::kRDurchRow) {
 
 void TRDurch::createControls() {
     setClientSize(912, 584);
+    // Nothing in the tools grows with the window.
+    setBorderStyle(platform::FormBorder::Single);
     Labelname = label(nullptr, "Labelname", 8, 16);
     Labelname->setFontStyle(true, false, false);
+    LabelFit = label(nullptr, "LabelFit", 8, 28);
+    LabelFit->setFontColor(colors::Red);
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
+    Button1 = frame::cancelButton(*this, "Button1", 778, 8);
+    Button1->setVisible(false);
+    Button1->setDefault(true);
     const ButtonPlace row[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Close},
         {&SpeedButton2, "SpeedButton2", Glyph::Print},
         {&SpeedButton3, "SpeedButton3", Glyph::Help},
     };
     buttonRow(row, 776, 6);
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(884, 12, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
-    Button1->setDefault(true);
 
     auto countRow = [this](Control* parent, const char* captionName, const char* barName, const char* echoName,
                            int left, int barLeft, int barWidth, int top, Label*& caption, ScrollBar*& bar,
@@ -91,23 +101,26 @@ void TRDurch::createControls() {
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 44, 440, 318);
     Control* g = GroupBox1;
-    const auto minimum = [this] { CalcMinPortDiameter(); };
+    // A field's change runs the handler of its name.
+    const auto named = [this](void (TRDurch::*h)(Control&), Edit** e) {
+        return std::function<void()>([this, h, e] { (this->*h)(**e); });
+    };
     Inputs.add({.fields = {
                     {.edit = &Edit10, .name = "Edit10", .left = 250, .top = 20, .width = 60, .label = &Label40,
                      .labelName = "Label40", .labelLeft = 12, .labelTop = 23,
                      .caption = {"LS-Durchmesser (cm) ", "speaker diameter (cm) "}, .unit = "cm",
-                     .defaultText = "26,0", .valid = frame::above(0), .usual = frame::between(4, 50),
-                     .onChange = minimum},
+                     .defaultText = "26,0", .valid = frame::aboveUpTo(0, kLargest), .usual = frame::between(4, 50),
+                     .onChange = named(&TRDurch::Edit10Change, &Edit10)},
                     {.edit = &Edit1, .name = "Edit1", .left = 250, .top = 46, .width = 60, .label = &Label1,
                      .labelName = "Label1", .labelLeft = 12, .labelTop = 49,
                      .caption = {"max. lin. Membranauslenkung Xmax (mm) ±", "maximum lin. membrane lifting Xmax (mm) ±"},
-                     .unit = "mm", .defaultText = "5", .valid = frame::above(0), .usual = frame::between(1, 50),
-                     .onChange = minimum},
+                     .unit = "mm", .defaultText = "5", .valid = frame::aboveUpTo(0, kLargest), .usual = frame::between(1, 50),
+                     .onChange = named(&TRDurch::Edit1Change, &Edit1)},
                     {.edit = &Edit2, .name = "Edit2", .left = 250, .top = 72, .width = 60, .label = &Label4,
                      .labelName = "Label4", .labelLeft = 12, .labelTop = 75,
                      .caption = {"Abstimm- Tuning-Frequenz fb (Hz)", "tuning (resonance) frequency fb (Hz) "},
                      .unit = "Hz", .defaultText = "30", .valid = frame::between(10, 400),
-                     .usual = frame::between(30, 100), .onChange = minimum},
+                     .usual = frame::between(30, 100), .onChange = named(&TRDurch::Edit2Change, &Edit2)},
                 }},
                g);
     Label40->setShowHint(true);
@@ -133,17 +146,19 @@ void TRDurch::createControls() {
     GroupBox2->setBounds(456, 44, 448, 158);
     g = GroupBox2;
     // A length the ports cannot be had for shows "?"; a text that is no number reads as -1.
-    const auto transform = [this] { TransformPortLength(); };
     Inputs.add({.fields = {{.edit = &Edit3, .name = "Edit3", .left = 250, .top = 20, .width = 60, .label = &Label9,
                             .labelName = "Label9", .labelLeft = 12, .labelTop = 23,
-                            .caption = {"nominale Länge (cm)", "nominal calc. length (cm)"}, .unit = "cm",
-                            .defaultText = "20", .substitute = -1, .valid = frame::from(2),
-                            .usual = frame::Range{5, 50, true, false}, .onChange = transform},
+                            .caption = {"nominale Länge (cm)", "nominal calc. length (cm)"},
+                            .hint = {"gelb auch bis zum halben und ab dem fünffachen Durchmesser",
+                                     "yellow also up to half and from five times the diameter"},
+                            .unit = "cm",
+                            .defaultText = "20", .substitute = -1, .valid = frame::between(2, kLargest),
+                            .usual = frame::Range{5, 50, true, false}, .onChange = named(&TRDurch::Edit3Change, &Edit3)},
                            {.edit = &Edit4, .name = "Edit4", .left = 250, .top = 46, .width = 60, .label = &Label10,
                             .labelName = "Label10", .labelLeft = 12, .labelTop = 49,
                             .caption = {"Innendurchmesser (cm)", "inner diameter (cm)"}, .unit = "cm",
-                            .defaultText = "8", .substitute = -1, .valid = frame::from(2),
-                            .usual = frame::between(3, 11), .onChange = transform},
+                            .defaultText = "8", .substitute = -1, .valid = frame::between(2, kLargest),
+                            .usual = frame::between(3, 11), .onChange = named(&TRDurch::Edit4Change, &Edit4)},
                            {.edit = &Edit12, .name = "Edit12", .left = 250, .top = 72, .width = 60, .label = &Label11,
                             .labelName = "Label11", .labelLeft = 12, .labelTop = 75,
                             .caption = {"K-Faktor (abh. vom Rohr)", "K-factor (dep. on tube)"}, .defaultText = "0",
@@ -151,7 +166,9 @@ void TRDurch::createControls() {
                             .onChange = [this] { Edit12Change(*Edit12); }}},
                 .results = {{.label = &Label42, .name = "Label42", .left = 250, .top = 127}},
                 .compute = [](const frame::Values& v) -> frame::Outcome {
-                    return {porttools::TransformPortLength(v[0], v[1], v[2])};
+                    // A port of no length is none.
+                    const auto L = porttools::TransformPortLength(v[0], v[1], v[2]);
+                    return {L && *L > 0 ? L : std::nullopt};
                 }},
                g);
     Label9->setShowHint(true);
@@ -168,23 +185,25 @@ void TRDurch::createControls() {
     GroupBox4 = make<GroupBox>(nullptr, "GroupBox4");
     GroupBox4->setBounds(456, 208, 448, 154);
     g = GroupBox4;
-    const auto recalc = [this] { RecalcPortLength(); };
     const auto diameter = [&](Edit** e, const char* name, int left, Label** l, const char* labelName, int labelLeft,
-                              frame::Text caption, const char* text) {
+                              frame::Text caption, const char* text, void (TRDurch::*change)(Control&)) {
         return frame::Field{.edit = e, .name = name, .left = left, .top = 20, .width = 44, .label = l,
                             .labelName = labelName, .labelLeft = labelLeft, .labelTop = 23, .caption = caption,
                             .unit = "cm", .defaultText = text, .valid = frame::between(2, 100),
-                            .usual = frame::between(3, 11), .onChange = recalc};
+                            .usual = frame::between(3, 11), .onChange = named(change, e)};
     };
     Inputs.add({.fields = {diameter(&VorgabeD, "VorgabeD", 178, &Label18, "Label18", 12,
-                                    {"vorgegebener Durchmesser (cm)", "given diameter (cm)"}, "8,0"),
+                                    {"vorgegebener Durchmesser (cm)", "given diameter (cm)"}, "8,0", &TRDurch::VorgabeDChange),
                            {.edit = &VorgabeL, .name = "VorgabeL", .left = 178, .top = 46, .width = 44,
                             .label = &Label17, .labelName = "Label17", .labelLeft = 12, .labelTop = 49,
-                            .caption = {"vorgegebene Länge (cm) ", "given length (cm) "}, .unit = "cm",
+                            .caption = {"vorgegebene Länge (cm) ", "given length (cm) "},
+                            .hint = {"gelb auch bis zum halben und ab dem fünffachen Durchmesser",
+                                     "yellow also up to half and from five times the diameter"},
+                            .unit = "cm",
                             .defaultText = "14,5", .valid = frame::Range{2, 500, true, false},
-                            .usual = frame::Range{5, 50, true, false}, .onChange = recalc},
+                            .usual = frame::Range{5, 50, true, false}, .onChange = named(&TRDurch::VorgabeLChange, &VorgabeL)},
                            diameter(&Edit8, "Edit8", 398, &Label19, "Label19", 240,
-                                    {"gewünschter Durchmesser (cm) ", "desired diameter (cm)"}, "7,5")}},
+                                    {"gewünschter Durchmesser (cm) ", "desired diameter (cm)"}, "7,5", &TRDurch::Edit8Change)}},
                g);
     Pfeil = label(g, "Pfeil", 226, 49, ">");
     Pfeil->setFontColor(colors::Red);
@@ -219,7 +238,10 @@ void TRDurch::createControls() {
     Labelwarn->setFontColor(colors::Red);
     Labelwarn->setFontStyle(true, false, false);
     Labelwarn->setShowHint(true);
+    Labelwarn->setVisible(false);   // shown once the tunnel count was changed
+    LabelType = label(g, "LabelType", 12, 124);
     ScrollBar6 = scrollBar(g, "ScrollBar6", 170, 122, 90, 3, 1, 3);
+    ScrollBar6->setShowHint(true);
     Label14 = label(g, "Label14", 12, 151);
     Edit6 = edit(g, "Edit6", 170, 148, 56, "10");
     Button6 = smallButton(g, "Button6", 230, 148);
@@ -239,6 +261,7 @@ void TRDurch::createAbsorber() {
     GroupBox5->setBounds(456, 368, 448, 208);
     Control* g = GroupBox5;
     CheckBoxIHA1 = checkBox(g, "CheckBoxIHA1", 12, 22, 150, "", true);
+    CheckBoxIHA1->setShowHint(true);
     EditIHAL1 = edit(g, "EditIHAL1", 178, 20, 56, "1000");
     struct Row {
         RadioButton** radio;
@@ -301,7 +324,7 @@ std::vector<frame::WindowText> TRDurch::captionTable() {
         {RadioButton1, "vorgegebenes Rohr", "given tube", nullptr, nullptr},
         {RadioButton2, "vorgegebener Tunnel", "given tunnel", nullptr, nullptr},
         {RadioButton3, "vorgegebener Querschnitt", "given cross-section", nullptr, nullptr},
-        {GroupBox5, "Integrierter Hemlholtz-Absorber (IHA)", "Integrated Hemlholtz Absorber (IHA)", nullptr, nullptr},
+        {GroupBox5, "Integrierter Helmholtz-Absorber (IHA)", "Integrated Helmholtz Absorber (IHA)", nullptr, nullptr},
         {CheckBoxIHA1, "Länge L1 (mm)", "Length L1 (mm)", nullptr, nullptr},
         {RadioButtonIHAF, "Frequenz f (Hz)", "Frequency f (Hz)", nullptr, nullptr},
         {RadioButtonIHAV1, "Volumen V1 (L)", "Capacity V1 (L)", nullptr, nullptr},
@@ -311,6 +334,12 @@ std::vector<frame::WindowText> TRDurch::captionTable() {
          "Cross-section and size of a square cut-out"},
         {Label36, nullptr, nullptr, "Volumengewinn des ausgeschnittenen Bereiches", "Capacity gain of cut area"},
         {SpeedButton4, nullptr, nullptr, "neue Länge an Volumenkorrektur", "new length to the volume correction"},
+        {LabelType, "Tunnelform", "tunnel shape", nullptr, nullptr},
+        {ScrollBar6, nullptr, nullptr, "Tunnelform: 1 rund, 2 dreieckig in der Ecke, 3 rechteckig",
+         "tunnel shape: 1 round, 2 triangle in a corner, 3 rectangle"},
+        {CheckBoxIHA1, nullptr, nullptr,
+         "angekreuzt: f aus der Länge L1 (erste stehende Welle); sonst L1 aus f",
+         "ticked: f from the length L1 (first standing wave); else L1 from f"},
     };
 }
 
@@ -342,7 +371,7 @@ void TRDurch::showLists() {
     ComboBoxKWert->setItems(items);
     ComboBoxKWert->setText(english ? "pre-defined k-factor for correction" : "vordefinierter K-Faktor für Korrektur");
     if (english)
-        ComboBox1->setItems({"send legt combination to 1st reflex hole", "send left combination to 2nd reflex hole",
+        ComboBox1->setItems({"send left combination to 1st reflex hole", "send left combination to 2nd reflex hole",
                              "send new combination to 1st reflex hole", "send new combination to 2nd reflex hole",
                              "open volume correction window"});
     else
@@ -361,12 +390,19 @@ void TRDurch::connectHandlers() {
     ScrollBar1->OnChange = handler(this, &TRDurch::ScrollBar1Change);
     ScrollBar9->OnChange = handler(this, &TRDurch::ScrollBar9Change);
     ComboBoxKWert->OnChange = handler(this, &TRDurch::ComboBoxKWertChange);
-    CheckBox1->OnClick = [this](Control&) { RecalcPortLength(); };
+    CheckBox1->OnClick = handler(this, &TRDurch::CheckBox1Click);
     ScrollBar2->OnChange = handler(this, &TRDurch::ScrollBar2Change);
     ScrollBar3->OnChange = handler(this, &TRDurch::ScrollBar3Change);
-    const auto convert = [this](Control&) { ConvertTubeTunnel(); };
-    for (Edit* e : {Edit5, Edit6, Edit7, Edit9}) e->OnChange = convert;
-    for (ScrollBar* b : {ScrollBar4, ScrollBar5}) b->OnChange = convert;
+    Edit5->OnChange = handler(this, &TRDurch::Edit5Change);
+    Edit6->OnChange = handler(this, &TRDurch::Edit6Change);
+    Edit7->OnChange = handler(this, &TRDurch::Edit7Change);
+    Edit9->OnChange = handler(this, &TRDurch::Edit9Change);
+    // A changed tunnel count changes the tuning too: the warning from then on.
+    ScrollBar4->OnChange = [this](Control& sender) {
+        Labelwarn->setVisible(true);
+        ScrollBar4Change(sender);
+    };
+    ScrollBar5->OnChange = handler(this, &TRDurch::ScrollBar5Change);
     ScrollBar6->OnChange = handler(this, &TRDurch::ScrollBar6Change);
     RadioButton1->OnClick = handler(this, &TRDurch::RadioButton1Click);
     RadioButton2->OnClick = handler(this, &TRDurch::RadioButton2Click);
@@ -375,12 +411,16 @@ void TRDurch::connectHandlers() {
     Button5->OnClick = handler(this, &TRDurch::Button5Click);
     Button6->OnClick = handler(this, &TRDurch::Button6Click);
     Pfeil->OnClick = handler(this, &TRDurch::PfeilClick);
-    for (Edit* e : {EditIHAL1, EditIHAF, EditIHAV1, EditIHALr, EditIHADR})
-        e->OnChange = handler(this, &TRDurch::AbsorberEditChange);
-    const auto mode = [this](Control&) { UpdateAbsorberInputs(); };
-    CheckBoxIHA1->OnClick = mode;
-    for (RadioButton* r : {RadioButtonIHAF, RadioButtonIHAV1, RadioButtonIAHLr, RadioButtonIHAdr})
-        r->OnClick = mode;
+    EditIHAL1->OnChange = handler(this, &TRDurch::EditIHAL1Change);
+    EditIHAF->OnChange = handler(this, &TRDurch::EditIHAFChange);
+    EditIHAV1->OnChange = handler(this, &TRDurch::EditIHAV1Change);
+    EditIHALr->OnChange = handler(this, &TRDurch::EditIHALrChange);
+    EditIHADR->OnChange = handler(this, &TRDurch::EditIHADRChange);
+    CheckBoxIHA1->OnClick = handler(this, &TRDurch::CheckBoxIHA1Click);
+    RadioButtonIHAF->OnClick = handler(this, &TRDurch::RadioButtonIHAFClick);
+    RadioButtonIHAV1->OnClick = handler(this, &TRDurch::RadioButtonIHAV1Click);
+    RadioButtonIAHLr->OnClick = handler(this, &TRDurch::RadioButtonIAHLrClick);
+    RadioButtonIHAdr->OnClick = handler(this, &TRDurch::RadioButtonIHAdrClick);
     Label36->OnDblClick = handler(this, &TRDurch::Label36DblClick);
     Label42->OnClick = handler(this, &TRDurch::Label42Click);
     ComboBox1->OnChange = handler(this, &TRDurch::ComboBox1Change);
@@ -406,9 +446,9 @@ void TRDurch::FormShow(Control&) {
     Button4->setHint("d = " + dia + " cm");
     std::string xmax;
     if (driverXmax(xmax)) {
-        if (ParseNumber(xmax) > kZero) Edit1->setText(LocalizeDecimalMark(xmax, 0));
+        if (ParseNumber(xmax) > kZero) Edit1->setText(markedText(xmax));
         Button5->setEnabled(true);
-        Button5->setHint("Xmax = " + xmax + " mm");
+        Button5->setHint("Xmax = " + markedText(xmax) + " mm");
     } else {
         Button5->setEnabled(false);
     }
@@ -494,7 +534,7 @@ void TRDurch::Button4Click(Control&) { Edit10->setText(localNumber(CurrentDriver
 
 void TRDurch::Button5Click(Control&) {
     std::string xmax;
-    if (driverXmax(xmax) && ParseNumber(xmax) > kZero) Edit1->setText(LocalizeDecimalMark(xmax, 0));
+    if (driverXmax(xmax) && ParseNumber(xmax) > kZero) Edit1->setText(markedText(xmax));
 }
 
 void TRDurch::Button6Click(Control&) {
@@ -555,42 +595,39 @@ void TRDurch::CalcMinPortDiameter() {
     Inputs.recompute(kMinimum);
     const double d = Inputs.value(*Edit10), Xmax = Inputs.value(*Edit1), fb = Inputs.value(*Edit2);
     const int nT = ScrollBar1->position(), nD = ScrollBar9->position();
-    const porttools::MinDiameter r = porttools::CalcMinPortDiameter(d, Xmax, fb, nT, nD);
-    const auto n = toolNumber;
-    if (r.computed) {
-        Label40->setHint("Sd =" + n(r.Sd, 0) + " cm²");
-        Label2->setCaption((english ? "min. inner tube diameter " : "min. Rohrinnendurchmesser ") + n(r.Dmin, 1) +
-                           " cm");
-        Label3->setCaption((english ? "recommendable inner tube diameter " : "empfohlener Rohrdurchmesser ") +
-                           n(r.Dr, 1) + " cm");
-        Label5->setCaption((english ? "max. air displacing of all speakers Vd = "
-                                    : "max. Luftverdrängung aller Chassis Vd = ") +
-                           n(r.Vd, 2) + " l");
-        Label41->setCaption((english ? "wave length l = " : "Wellenlänge l = ") + n(r.lambda, 1) + "m, l/2= " +
-                            n(r.lambda / 2, 2) + "m, l/4=" + n(r.lambda / 4, 2) + (english ? "m at ft" : "m bei fb"));
-        Label37->setCaption((english ? "total swinging lin. range " : "maximaler lin. Membranhub ") +
-                            n(r.stroke, 1) + " mm");
-        Label34->setCaption((english ? "PA basses 1/3 Sd : " : "PA-Bässe 1/3 Sd : ") + n(r.A3, 0) + " cm², d=" +
-                            n(r.d3, 1) + " cm");
-        frame::applyLanguage(*this);
-    } else {
-        Label2->setCaption("min. d");
-        Label3->setCaption("di");
-        Label34->setCaption("PA ");
-        Label4->setCaption("fb ");
-        Label5->setCaption("Vd ");
-        Label37->setCaption("Hub / range ");
-        Label41->setCaption("lambda ");
-    }
+    porttools::MinDiameter r = porttools::CalcMinPortDiameter(d, Xmax, fb, nT, nD);
+    // Nothing of a red field (a huge diameter or excursion passes the tool's own test).
+    if (!(Inputs.valid(*Edit10) && Inputs.valid(*Edit1) && Inputs.valid(*Edit2))) r.computed = false;
+    // The lines keep their words while a value is unknown: "?" for it. The
+    // rules of thumb need only the cone diameter.
+    const bool known = r.computed;
+    const auto n = [known](double v, int decimals) { return known ? toolNumber(v, decimals) : std::string("?"); };
+    if (known) Label40->setHint("Sd =" + toolNumber(r.Sd, 0) + " cm²");
+    Label2->setCaption((english ? "min. inner tube diameter " : "min. Rohrinnendurchmesser ") + n(r.Dmin, 1) + " cm");
+    Label3->setCaption((english ? "recommendable inner tube diameter " : "empfohlener Rohrdurchmesser ") +
+                       n(r.Dr, 1) + " cm");
+    Label5->setCaption((english ? "max. air displacing of all speakers Vd = " : "max. Luftverdrängung aller Chassis Vd = ") +
+                       n(r.Vd, 2) + " l");
+    Label41->setCaption((english ? "wave length l = " : "Wellenlänge l = ") + n(r.lambda, 1) + "m, l/2= " +
+                        n(r.lambda / 2, 2) + "m, l/4=" + n(r.lambda / 4, 2) + (english ? "m at ft" : "m bei fb"));
+    Label37->setCaption((english ? "total swinging lin. range " : "maximaler lin. Membranhub ") + n(r.stroke, 1) +
+                        " mm");
+    Label34->setCaption((english ? "PA basses 1/3 Sd : " : "PA-Bässe 1/3 Sd : ") + n(r.A3, 0) + " cm², d=" +
+                        n(r.d3, 1) + " cm");
+    if (known) frame::applyLanguage(*this);
+    const bool cone = Inputs.valid(*Edit10);
+    const auto c = [cone](double v, int decimals) { return cone ? toolNumber(v, decimals) : std::string("?"); };
     Label7->setCaption((english ? "better 1/5 of membrane surface: " : "besser 1/5 der Membranfläche: ") +
-                       n(r.A5, 1) + " cm², d=" + n(r.d5, 1) + " cm");
+                       c(r.A5, 1) + " cm², d=" + c(r.d5, 1) + " cm");
     Label8->setCaption((english ? "min. 10% of membrane surface: " : "mind. 10% der Membranfläche: ") +
-                       n(r.A10, 1) + " cm², d=" + n(r.d10, 1) + " cm");
+                       c(r.A10, 1) + " cm², d=" + c(r.d10, 1) + " cm");
 }
 
 void TRDurch::TransformPortLength() {
     Inputs.recompute(kTransform);
     colourLengthRatios();
+    // No length to send while there is none.
+    SpeedButton4->setEnabled(Label42->caption() != "?");
 }
 
 void TRDurch::colourLengthRatios() {
@@ -605,11 +642,19 @@ void TRDurch::colourLengthRatios() {
 
 void TRDurch::RecalcPortLength() {
     const bool english = isEnglish();
-    Label20->setCaption(english ? "neccessery new length (cm)" : "notwendige neue Länge (cm)");
+    Label20->setCaption(english ? "necessary new length (cm)" : "notwendige neue Länge (cm)");
     GroupBox4->setCaption(english ? "tube length re-calculation" : "Rohrlängen-Umrechnung");
     Inputs.recompute(kRecalc);
     colourLengthRatios();
     const double d1 = Inputs.value(*VorgabeD), L1 = Inputs.value(*VorgabeL), d2 = Inputs.value(*Edit8);
+    // The given port against the open cuboid's inside.
+    std::string fit;
+    if (quader && quader->visible() && quader->Computed && Inputs.valid(*VorgabeL)) {
+        const double T = quader->Box.T;
+        fit = construction::portFitText(10 * L1, quader->D - 2 * T, quader->Box.H - 2 * T, english);
+        if (!fit.empty()) fit = (english ? "cuboid: " : "Quader: ") + fit;
+    }
+    LabelFit->setCaption(fit);
     const auto L2 = porttools::RecalcPortLength(d1, L1, d2, ScrollBar2->position(), ScrollBar3->position(),
                                                 CheckBox1->checked());
     if (!L2) {
@@ -622,7 +667,7 @@ void TRDurch::RecalcPortLength() {
 
 void TRDurch::ConvertTubeTunnel() {
     const bool english = isEnglish();
-    Labelwarn->setHint(english ? "A change of amount of tunnels will also change the tuning even if the cross-sesction "
+    Labelwarn->setHint(english ? "A change of amount of tunnels will also change the tuning even if the cross-section "
                                  "is the same!"
                                : "Eine Änderung der Tunnelanzahl verändert die Abstimmung auch bei gleicher Fläche!");
     const int type = ScrollBar6->position();
@@ -735,6 +780,10 @@ void TRDurch::showAbsorberHole(bool valid, double Dr, double Lr) {
     }
     AbsorberAr = porttools::absorberHoleArea(Dr);
     AbsorberVr = porttools::absorberHoleVolume(Dr, Lr);
+    if (!(double(AbsorberVr) > kZero && std::isfinite(double(AbsorberVr)))) {
+        showAbsorberHole(false, 0, 0);
+        return;
+    }
     AbsorberVrText = localNumber(double(AbsorberVr), 3);
     const double side = std::sqrt(double(AbsorberAr));
     Label35->setCaption("Ar= " + localNumber(double(AbsorberAr), 0) + " cm² = " + localNumber(side, 1) + " cm x " +
@@ -758,21 +807,26 @@ void TRDurch::SolveAbsorberFrequency() {
     showAbsorberHole(true, Dr, Lr);
 }
 
+/// A solved absorber size that no board or chamber can have (none, not
+/// above zero, not finite) is none; its edit is then red.
+std::optional<double> TRDurch::showSolved(Edit& e, std::optional<double> v, int decimals) {
+    if (v && !(*v > kZero && std::isfinite(*v))) v.reset();
+    e.setText(v ? localNumber(*v, decimals) : "?");
+    e.setColor(v ? colors::Window : colors::Red);
+    return v;
+}
+
 void TRDurch::SolveAbsorberVolume() {
-    EditIHAV1->setColor(colors::Window);
     const double f = absorberPairFrequency();
     const double Lr = readLr(*EditIHALr), Dr = readDr(*EditIHADR);
-    const auto V1 = porttools::absorberVolume(f, Lr, Dr);
-    EditIHAV1->setText(V1 ? localNumber(*V1, 2) : "?");
+    const auto V1 = showSolved(*EditIHAV1, porttools::absorberVolume(f, Lr, Dr), 2);
     showAbsorberHole(bool(V1), Dr, Lr);
 }
 
 void TRDurch::SolveAbsorberTubeLength() {
-    EditIHALr->setColor(colors::Window);
     const double f = absorberPairFrequency();
     const double V1 = readV1(*EditIHAV1), Dr = readDr(*EditIHADR);
-    const auto Lr = porttools::absorberTubeLength(f, V1, Dr);
-    EditIHALr->setText(Lr ? localNumber(*Lr, 0) : "?");
+    const auto Lr = showSolved(*EditIHALr, porttools::absorberTubeLength(f, V1, Dr), 0);
     showAbsorberHole(bool(Lr), Dr, Lr ? *Lr : 0);
 }
 
@@ -780,7 +834,6 @@ void TRDurch::SolveAbsorberTubeDiameter() {
     (CheckBoxIHA1->checked() ? EditIHAF : EditIHAL1)->setColor(colors::Window);
     const double f = absorberPairFrequency();
     const double V1 = readV1(*EditIHAV1), Lr = readLr(*EditIHALr);
-    const auto Dr = porttools::absorberTubeDiameter(f, V1, Lr);
-    EditIHADR->setText(Dr ? localNumber(*Dr, 0) : "?");
+    const auto Dr = showSolved(*EditIHADR, porttools::absorberTubeDiameter(f, V1, Lr), 0);
     showAbsorberHole(bool(Dr), Dr ? *Dr : 0, Lr);
 }

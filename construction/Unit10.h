@@ -5,6 +5,7 @@
 // integrated Helmholtz absorber. Its state is the text of its controls;
 // it keeps no section anywhere. The numbers are in port_tools.h.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     TRDurch();
 
     platform::Label* Labelname;          ///< the current driver
+    platform::Label* LabelFit;           ///< red when the given port does not fit the open cuboid
+    platform::Label* LabelType;          ///< caption of ScrollBar6, the tunnel shape
     // Tool 1: minimum port diameter.
     platform::GroupBox* GroupBox1;       ///< "minimaler Rohrdurchmesser"
     platform::Label* Label40;            ///< caption of Edit10; hint: the cone area
@@ -99,7 +102,7 @@ public:
     platform::Edit* Edit7;               ///< tunnel height b (type 1: its diameter), cm
     platform::Edit* Edit9;               ///< total cross-section A, cm²
     // The Helmholtz absorber.
-    platform::GroupBox* GroupBox5;       ///< "Integrierter Hemlholtz-Absorber (IHA)"
+    platform::GroupBox* GroupBox5;       ///< "Integrierter Helmholtz-Absorber (IHA)"
     platform::CheckBox* CheckBoxIHA1;    ///< ticked: L1 is given and f follows
     platform::Edit* EditIHAL1;           ///< inner box length L1, mm
     platform::RadioButton* RadioButtonIHAF;   ///< solve f
@@ -166,6 +169,32 @@ public:
     void SolveAbsorberVolume();
     void SolveAbsorberTubeLength();
     void SolveAbsorberTubeDiameter();
+    // The handlers the tools share, by their names (the edits of tools 1 to 3 run them through the fields).
+    void Edit1Change(platform::Control&) { CalcMinPortDiameter(); }
+    void Edit2Change(platform::Control&) { CalcMinPortDiameter(); }
+    void Edit10Change(platform::Control&) { CalcMinPortDiameter(); }
+    void Edit3Change(platform::Control&) { TransformPortLength(); }
+    void Edit4Change(platform::Control&) { TransformPortLength(); }
+    void VorgabeDChange(platform::Control&) { RecalcPortLength(); }
+    void VorgabeLChange(platform::Control&) { RecalcPortLength(); }
+    void Edit8Change(platform::Control&) { RecalcPortLength(); }
+    void CheckBox1Click(platform::Control&) { RecalcPortLength(); }
+    void Edit5Change(platform::Control&) { ConvertTubeTunnel(); }
+    void Edit6Change(platform::Control&) { ConvertTubeTunnel(); }
+    void Edit7Change(platform::Control&) { ConvertTubeTunnel(); }
+    void Edit9Change(platform::Control&) { ConvertTubeTunnel(); }
+    void ScrollBar4Change(platform::Control&) { ConvertTubeTunnel(); }
+    void ScrollBar5Change(platform::Control&) { ConvertTubeTunnel(); }
+    void CheckBoxIHA1Click(platform::Control&) { UpdateAbsorberInputs(); }
+    void RadioButtonIHAFClick(platform::Control&) { UpdateAbsorberInputs(); }
+    void RadioButtonIHAV1Click(platform::Control&) { UpdateAbsorberInputs(); }
+    void RadioButtonIAHLrClick(platform::Control&) { UpdateAbsorberInputs(); }
+    void RadioButtonIHAdrClick(platform::Control&) { UpdateAbsorberInputs(); }
+    void EditIHAL1Change(platform::Control& sender) { AbsorberEditChange(sender); }
+    void EditIHAFChange(platform::Control& sender) { AbsorberEditChange(sender); }
+    void EditIHAV1Change(platform::Control& sender) { AbsorberEditChange(sender); }
+    void EditIHALrChange(platform::Control& sender) { AbsorberEditChange(sender); }
+    void EditIHADRChange(platform::Control& sender) { AbsorberEditChange(sender); }
 
 private:
     void createControls();
@@ -181,6 +210,8 @@ private:
     /// The pair L1/f: the frequency, 0 when the given one is unusable.
     double absorberPairFrequency();
     void showAbsorberHole(bool valid, double Dr, double Lr);
+    /// A solved absorber value into its edit, "?" and red when it is none or not above zero.
+    std::optional<double> showSolved(platform::Edit& e, std::optional<double> v, int decimals);
 };
 
 extern TRDurch* RDurch;

@@ -5,6 +5,7 @@
 
 #include "construction/trapez_drawing.h"
 #include "construction/weight_label.h"
+#include "frame/tool_window.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -63,11 +64,11 @@ void Ttrapezbox::createControls() {
          .valid = frame::above(50), .key = "depth", .configDefault = "408", .onChange = computeIn(3),
          .applies = inMode(3)},
         {.edit = &Editdicke, .name = "Editdicke", .left = 200, .top = 86, .width = 64, .label = &Label2,
-         .labelName = "Label2", .labelLeft = 8, .labelTop = 90, .caption = {"Plattendicke in mm", "thickness of shelfs (mm)"},
+         .labelName = "Label2", .labelLeft = 8, .labelTop = 90, .caption = {"Plattendicke in mm", "thickness of shelves (mm)"},
          .unit = "mm", .defaultText = "21", .substitute = kNoThickness, .valid = frame::between(0, 100), .key = "thick",
          .onChange = recalc},
         {.edit = &Edit1, .name = "Edit1", .left = 200, .top = 112, .width = 28, .label = &Label3, .labelName = "Label3",
-         .labelLeft = 8, .labelTop = 116, .caption = {"Leistenquerschnitt in mm", "cross-serction of flat rods (mm)"},
+         .labelLeft = 8, .labelTop = 116, .caption = {"Leistenquerschnitt in mm", "cross-section of flat rods (mm)"},
          .unit = "mm", .defaultText = "35", .valid = kRod, .key = "rodx", .onChange = recalc},
         {.edit = &Edit2, .name = "Edit2", .left = 238, .top = 112, .width = 28, .unit = "mm", .defaultText = "50",
          .valid = kRod, .key = "rody", .onChange = recalc},
@@ -97,10 +98,9 @@ void Ttrapezbox::createControls() {
     frame::addModeButtons(*this, *GroupBox2, {&RadioButton1, &RadioButton2, &RadioButton3}, 230,
                           {"Vin, tu, to, h ==>  b, Vout", "Vout, tu, to, h ==> b, Vin", "to, tu, h, b ==> Vin, Vout"});
     frame::enableModeInputs(Inputs);
-    Button1 = make<Button>(nullptr, "Button1");
-    Button1->setBounds(730, 240, 20, 20);
-    Button1->setCaption("-");
-    Button1->setCancel(true);
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
+    Button1 = frame::cancelButton(*this, "Button1", 472, 278);
+    Button1->setVisible(false);
 
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 164, 450, 150);
@@ -259,22 +259,28 @@ void Ttrapezbox::readInputs() {
 
 void Ttrapezbox::CalcTrapezFromInnerVolume() {
     readInputs();
-    trapez::CalcTrapezFromInnerVolume(W, CheckBox1->checked());
+    Computed = finite(trapez::CalcTrapezFromInnerVolume(W, CheckBox1->checked()));
     ShowTrapezResults();
 }
 
 void Ttrapezbox::CalcTrapezFromOuterVolume() {
     readInputs();
     W.Va = Inputs.value(modeEdit(2));
-    trapez::CalcTrapezFromOuterVolume(W, CheckBox1->checked());
+    Computed = finite(trapez::CalcTrapezFromOuterVolume(W, CheckBox1->checked()));
     ShowTrapezResults();
 }
 
 void Ttrapezbox::CalcTrapezFromWidth() {
     readInputs();
     W.b = Inputs.value(modeEdit(3));
-    trapez::CalcTrapezFromWidth(W, CheckBox1->checked());
+    Computed = finite(trapez::CalcTrapezFromWidth(W, CheckBox1->checked()));
     ShowTrapezResults();
+}
+
+bool Ttrapezbox::finite(bool computed) {
+    const bool finite = std::isfinite(W.b) && std::isfinite(W.Va) && std::isfinite(W.Vi) && std::isfinite(W.L);
+    HugeInput = computed && !finite;
+    return computed && finite;
 }
 
 void Ttrapezbox::ShowTrapezResults() {
@@ -284,16 +290,19 @@ void Ttrapezbox::ShowTrapezResults() {
     Label7->setCaption((english ? "depth (below) " : "Tiefe (unten) ") + mm(W.tu));
     Label6->setCaption((english ? "height " : "Höhe ") + mm(W.h));
     Label13->setCaption((english ? "height of slant " : "Höhe der Schräge ") + mm(W.hs));
-    Label12->setCaption((english ? "l,  volume loss with shelfs  " : "l,  Verlust durch Eckleisten ") +
+    Label12->setCaption((english ? "l,  volume loss with rods  " : "l,  Verlust durch Eckleisten ") +
                         localNumber(W.L, 1) + " l");
-    // The edits of the other modes show what this one computed.
+    // The edits of the other modes show what this one computed, "?" when it gave no box.
     const std::string shown[] = {localNumber(W.Vi, 1), localNumber(W.Va, 1), formatFixed(W.b, 0)};
     for (int mode = 1; mode <= 3; ++mode)
-        if (mode != selectedMode()) modeEdit(mode).setText(shown[mode - 1]);
-    const std::string resonances = trapez::resonanceText(W, english);
+        if (mode != selectedMode()) modeEdit(mode).setText(Computed ? shown[mode - 1] : "?");
+    const std::string resonances = Computed ? trapez::resonanceText(W, english) : "-";
     Label11->setCaption(resonances);
     if (resonances == "-") Label12->setCaption("l ");
-    if (W.alpha > 0 && W.alpha < 90)
+    // A mode's own input so large that the box is none is red like one out
+    // of range (after the texts above, which recolour the edits).
+    if (HugeInput) frame::colourEdit(modeEdit(selectedMode()), false);
+    if (Computed && W.alpha > 0 && W.alpha < 90)
         Label9->setCaption((english ? "tilt angle " : "Neigungswinkel ") + localNumber(W.alpha, 1) + " °");
     else
         Label9->setCaption("° ?");
@@ -301,10 +310,12 @@ void Ttrapezbox::ShowTrapezResults() {
 
 void Ttrapezbox::ShowTrapezCutList() {
     const bool english = isEnglish();
-    const auto lines = trapez::cutList(W, std::max(ComboBox1->itemIndex(), 0), leim->position() / 10.0, english);
+    auto lines = trapez::cutList(W, std::max(ComboBox1->itemIndex(), 0), leim->position() / 10.0, english);
+    // No cut list and no weight of a box the current inputs do not give.
+    if (!Computed) std::fill(lines.begin() + 1, lines.end(), "-");
     Label* const labels[] = {Label14, Label15, Label16, Label17, Label18, Label19, Label20};
     for (size_t i = 0; i < lines.size(); ++i) labels[i]->setCaption(lines[i]);
-    m = trapez::panelWeight(W, AppSettings.holzdichte);
+    m = Computed ? trapez::panelWeight(W, AppSettings.holzdichte) : -1;
     construction::showPanelWeight(*Label21, m, AppSettings.holzdichte);
 }
 
@@ -320,6 +331,7 @@ void Ttrapezbox::DrawTrapezBox() {
     d.spacebottom = AppSettings.spacebottom;
     d.topLimit = std::max(170, SpeedButton1->top() + SpeedButton1->height() + 5);
     d.english = isEnglish();
+    d.computed = Computed;
     trapez::DrawTrapezBox(canvas(), d);
 }
 

@@ -59,6 +59,8 @@ public:
 
     trapez::Working W;   ///< working values
     double m = 0;        ///< weight, kg
+    bool Computed = true;   ///< the last calculation of the mode gave a box
+    bool HugeInput = false;  ///< it failed for a mode input too large to give finite numbers
 
     void FormShow(platform::Control& sender);
     void FormActivate(platform::Control& sender);
@@ -76,6 +78,8 @@ public:
     void CalcTrapezFromOuterVolume();
     void CalcTrapezFromWidth();
     void ShowTrapezResults();
+    /// `computed` and every working value finite (`HugeInput` when only the latter fails).
+    bool finite(bool computed);
     void ShowTrapezCutList();
     void DrawTrapezBox();
     void WriteModuleConfig(platform::IniText& text);

@@ -45,19 +45,26 @@ Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction
 
 void Tdisplacement::createControls() {
     setClientSize(724, 474);
-    frame::standardButtonRow(
-        *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 8, 6);
-    SpeedButton2->setGlyph(Glyph::Undo);   // it resets the values
-    const ButtonPlace row[] = {{&SpeedButton7, "SpeedButton7", Glyph::Web}, {&SpeedButton8, "SpeedButton8", Glyph::Ok}};
-    buttonRow(row, 8 + 6 * 34, 6);
-    Buttonclose = frame::cancelButton(*this, "Buttonclose", 284, 12);
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
+    Buttonclose = frame::cancelButton(*this, "Buttonclose", 10, 8);
+    Buttonclose->setVisible(false);
+    // Close, print, help, save, open, then its own tools (reset, hand-over)
+    // and the driver's link last; there is no drawing to update.
+    const ButtonPlace row[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton3, "SpeedButton3", Glyph::Print},
+        {&SpeedButton4, "SpeedButton4", Glyph::Help},  {&SpeedButton5, "SpeedButton5", Glyph::Save},
+        {&SpeedButton6, "SpeedButton6", Glyph::Open},  {&SpeedButton2, "SpeedButton2", Glyph::Clear},
+        {&SpeedButton8, "SpeedButton8", Glyph::Ok},    {&SpeedButton7, "SpeedButton7", Glyph::Web},
+    };
+    buttonRow(row, 8, 6);
 
     // The pictures; the flange-outside mounting is the default.
     for (auto [image, name, inside] : {std::tuple{&Image1, "Image1", true}, {&Image2, "Image2", false}})
         *image = construction::pictureImage(*this, nullptr, name, 8, 44, 300, 340,
                                             [inside](Picture& p) { construction::drawDriverModel(p, inside); });
     Image1->setVisible(false);
-    Labelinout = label(nullptr, "Labelinout", 14, 312, "außen");
+    // Right of the d1 line, below the d2 line.
+    Labelinout = label(nullptr, "Labelinout", 32, 312, "außen");
     Labelinout->setFontColor(colors::Blue);
     LabelPic = label(nullptr, "LabelPic", 150, 392, "V = ");
     LabelPic->setFont(Font{"MS Sans Serif", 10, colors::Maroon, true});
@@ -91,15 +98,17 @@ void Tdisplacement::createFields() {
                             .substitute = std::isfinite(valid.lo) && valid.loIncluded ? -1.0 : 0.0, .valid = valid,
                             .key = key, .configDefault = "", .onChange = [this] { CalcDriverDisplacement(); }};
     };
-    const frame::Range positive = frame::above(0), notNegative = frame::from(0);
+    // No driver is 10 m across: a larger size is a typing error.
+    constexpr double kLargest = 10000;
+    const frame::Range positive = frame::aboveUpTo(0, kLargest), notNegative = frame::between(0, kLargest);
     frame::Group g{.fields = {
         size(&Edit1, "Edit1", 44, &Label1, "Label1", {"Korbdurchmesser d1 (mm)", "diameter of speaker cage d1 (mm)"},
              "300", "d1", positive),
         size(&Edit2, "Edit2", 70, nullptr, nullptr, {}, "270", "d2", positive),
         size(&Edit3, "Edit3", 96, &Label3, "Label3", {"Schwingspulendurchmesser d3 (mm)", "diameter of coil d3 (mm)"},
-             "50", "d3", positive),
+             "50", "d3", frame::above(0)),   // below d4, which has the bound
         size(&Edit4, "Edit4", 122, &Label4, "Label4", {"Magnetdurchmesser d4 (mm)", "diameter of magnet d4 (mm)"},
-             "120", "d4", frame::anyNumber()),
+             "120", "d4", frame::upTo(kLargest)),
         size(&Edit5, "Edit5", 148, &Label5, "Label5",
              {"Magnetringdurchmesser d5 (mm)", "diameter of magnet ring d5 (mm)"}, "140", "d5", positive),
         size(&Edit6, "Edit6", 174, &Label6, "Label6", {"Korbbefestigung w (mm)", "holder of chassis w (mm)"}, "10", "w",
@@ -140,9 +149,9 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
     const bool area = CheckBoxd2->checked();
     table.insert(table.end(), {
         {this, "Berechnung des Eigenvolumens eines Lautsprecherchassis",
-         "calculation of the displacement of the speaker chassies", nullptr, nullptr},
-        {Image1, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassies"},
-        {Image2, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassies"},
+         "calculation of the displacement of the speaker chassis", nullptr, nullptr},
+        {Image1, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassis"},
+        {Image2, nullptr, nullptr, "Modell des Lautsprecher-Chassis", "drawing of the speaker chassis"},
         {CheckBox1, "Hinter-Front-Montage des Lautsprechers", "speaker-mounting behind the Front (rearward)", nullptr,
          nullptr},
         {CheckBox2, "Korb nach außen (Car-HiFi-Show-Woofer)", "basket outside visible (Car-HiFi-Show-Woofer)", nullptr,
@@ -157,11 +166,11 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
         {CheckBox4, nullptr, nullptr, "berechnet Wert aus d1, d2, d3 und x", "calculate value from d1, d2, d3 and x"},
         {CheckBox5, nullptr, nullptr, "errechnet geschätzten Wert d1 aus d2", "takes value from d2 to estimate d1"},
         {Label1, nullptr, nullptr, "bei frontal aufgeschraubten Körben weglassen",
-         "let it away, if the speaker is srewed in front"},
+         "let it away, if the speaker is screwed in front"},
         {CheckBoxd2, area ? "Membranfläche Sd2 (cm²)" : "Membrandurchmesser d2 (mm)",
          area ? "surface of membrane Sd2 (sqcm)" : "diameter of membrane d2 (mm)", nullptr, nullptr},
         {Label10, "Seitenstege, mit Länge s (mm) ", "bridge connection with length s (mm) ", nullptr, nullptr},
-        {Label11, "Dicke x Breite (mm)", "thickness x width (mm)", "von den Seitenstegen", "of the bridge conection"},
+        {Label11, "Dicke x Breite (mm)", "thickness x width (mm)", "von den Seitenstegen", "of the bridge connection"},
         {Labelinout, "außen", "outside", nullptr, nullptr},
     });
     return table;
@@ -267,15 +276,24 @@ void Tdisplacement::CalcDriverDisplacement() {
 
     // Each field by its range, then what depends on another field.
     Inputs.recompute(0);
-    for (const auto& [e, red] : {std::pair{Edit1, d.d1 <= d.d2}, {Edit3, d.d3 >= d.d4}, {Edit5, d.d5 < d.d4}})
-        if (red) e->setColor(colors::Red);
+    bool valid = true;
+    for (const frame::Field* f : fields)
+        if ((!f->applies || f->applies()) && !Inputs.valid(**f->edit)) valid = false;
+    for (const auto& [e, red] : {std::pair{Edit1, d.d1 <= d.d2}, {Edit3, d.d3 >= d.d4}, {Edit5, d.d5 < d.d4}}) {
+        if (!red) continue;
+        e->setColor(colors::Red);
+        valid = false;
+    }
 
     const bool inside = CheckBox1->checked(), basketOutside = CheckBox2->checked();
     V = mountedVolume(displacementTerms(d), inside, basketOutside);
-    const std::string volume = std::isfinite(double(V)) ? frame::localNumber(double(V), ScrollBar1->position()) : "?";
+    // No volume of a driver a red field describes, and none to hand over.
+    valid = valid && std::isfinite(double(V));
+    const std::string volume = valid ? frame::localNumber(double(V), ScrollBar1->position()) : "?";
     LabelPic->setCaption("V = " + volume + " Liter");
     Label2->setCaption((isEnglish() ? "total mounting depth " : "Gesamteinbautiefe ") +
                        mountingDepthText(d, inside, basketOutside));
+    SpeedButton8->setEnabled(valid);
 }
 
 // ---- the section displacement of configuration files ---------------------------------

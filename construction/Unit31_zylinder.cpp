@@ -36,27 +36,27 @@ void TZylinderform::createControls() {
     Inputs.add({.fields = {
         {.edit = &Edit_Vin, .name = "Edit_Vin", .left = 400, .top = 8, .width = 64, .label = &Label3, .labelName = "Label3",
          .labelLeft = 210, .labelTop = 12, .caption = {"Innenvolumen Vin (l)", "inner volume Vin (l)"}, .unit = "l",
-         .defaultText = "40", .valid = frame::above(0.1), .key = "Volin", .configDefault = "", .onChange = recalc(0),
+         .defaultText = "40", .valid = frame::aboveUpTo(0.1, cylinder::kMaxVolume), .key = "Volin", .configDefault = "", .onChange = recalc(0),
          .applies = input(0)},
         {.edit = &Edit_do, .name = "Edit_do", .left = 400, .top = 34, .width = 64, .label = &Label4, .labelName = "Label4",
          .labelLeft = 210, .labelTop = 38, .caption = {"Außendurchmesser do (mm)", "outer diameter do (mm)"},
          .hint = {"größer als 2 × t2", "larger than 2 × t2"}, .unit = "mm", .defaultText = "400",
-         .valid = frame::above(2), .key = "dout", .configDefault = "", .onChange = recalc(1), .applies = input(1)},
+         .valid = frame::aboveUpTo(2, cylinder::kMaxLength), .key = "dout", .configDefault = "", .onChange = recalc(1), .applies = input(1)},
         {.edit = &Edit_lo, .name = "Edit_lo", .left = 400, .top = 60, .width = 64, .label = &Label5, .labelName = "Label5",
          .labelLeft = 210, .labelTop = 64, .caption = {"Außenlänge lo (mm)", "outer length lo (mm)"},
          .hint = {"größer als 2 × t1", "larger than 2 × t1"}, .unit = "mm", .defaultText = "400",
-         .valid = frame::above(2), .key = "lout", .configDefault = "", .onChange = recalc(2), .applies = input(2)},
+         .valid = frame::aboveUpTo(2, cylinder::kMaxLength), .key = "lout", .configDefault = "", .onChange = recalc(2), .applies = input(2)},
         {.edit = &Edit_Uo, .name = "Edit_Uo", .left = 400, .top = 86, .width = 64, .label = &Label6, .labelName = "Label6",
          .labelLeft = 210, .labelTop = 90, .caption = {"Außenumfang Uo (cm)", "circumference Uo (cm)"},
-         .hint = {"größer als 2π × t2", "larger than 2π × t2"}, .unit = "cm", .defaultText = "100",
-         .valid = frame::above(0.1), .key = "Uout", .configDefault = "", .onChange = recalc(3), .applies = input(3)},
+         .hint = {"Außendurchmesser größer als 2 × t2", "outer diameter larger than 2 × t2"}, .unit = "cm",
+         .defaultText = "100", .valid = frame::aboveUpTo(0.1, cylinder::kMaxCircumference), .key = "Uout", .configDefault = "", .onChange = recalc(3), .applies = input(3)},
         {.edit = &Edit_t1, .name = "Edit_t1", .left = 400, .top = 112, .width = 64, .label = &Label1, .labelName = "Label1",
          .labelLeft = 210, .labelTop = 116, .caption = {"Dicke t1 (Scheibe) (mm)", "thickness t1 (disc) (mm)"},
-         .unit = "mm", .defaultText = "19", .valid = frame::above(2), .key = "th1", .configDefault = "",
+         .unit = "mm", .defaultText = "19", .valid = frame::aboveUpTo(2, cylinder::kMaxThickness), .key = "th1", .configDefault = "",
          .onChange = recalc(-1)},
         {.edit = &Edit_t2, .name = "Edit_t2", .left = 400, .top = 138, .width = 64, .label = &Label2, .labelName = "Label2",
          .labelLeft = 210, .labelTop = 142, .caption = {"Dicke t2 (Zylinder) (mm)", "thickness t2 (cylinder) (mm)"},
-         .unit = "mm", .defaultText = "6", .valid = frame::from(1), .key = "th2", .configDefault = "",
+         .unit = "mm", .defaultText = "6", .valid = frame::between(1, cylinder::kMaxThickness), .key = "th2", .configDefault = "",
          .onChange = recalc(-1)},
     }});
     frame::enableModeInputs(Inputs);
@@ -73,7 +73,9 @@ void TZylinderform::createControls() {
     Label11 = label(nullptr, "Label11", 530, 116, "-");
     Label11->setShowHint(true);
 
-    Button1 = frame::cancelButton(*this, "Button1", 736, 140);
+    // Escape presses the cancel button; it is not shown (a stray "-" otherwise).
+    Button1 = frame::cancelButton(*this, "Button1", 532, 140);
+    Button1->setVisible(false);
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 530, 138);
 }
@@ -85,7 +87,7 @@ std::vector<frame::WindowText> TZylinderform::captionTable() {
         {GroupBox1, "Berechnung", "calculation", nullptr, nullptr},
         {GroupBox2, "Weitere Werte", "other values", nullptr, nullptr},
         {Label6, nullptr, nullptr, "Außenumfang", "outer circumference"},
-        {Label7, nullptr, nullptr, "Innendurchmesser", "inner diamter"},
+        {Label7, nullptr, nullptr, "Innendurchmesser", "inner diameter"},
         {Label8, nullptr, nullptr, "Innenumfang", "inner circumference"},
         {Label9, nullptr, nullptr, "Außenvolumen", "outer volume"},
         {Label10, nullptr, nullptr, "Innenlänge", "inner length"},
@@ -188,7 +190,7 @@ void TZylinderform::CalcCylinderMode() {
     for (int i = 0; i < 4; ++i)
         if (isInput(i)) *values[i] = Inputs.value(modeEdit(i));
     showChecks();
-    Computed = cylinder::CalcCylinderMode(mode, V);
+    Computed = cylinder::CalcCylinderMode(mode, V) && Inputs.valid(*Edit_t1) && Inputs.valid(*Edit_t2);
     // The results of the mode in its other edits, or "?".
     for (int i = 0; i < 4; ++i) {
         if (isInput(i)) continue;

@@ -42,6 +42,9 @@ std::string VentShapeName(int shape) {
 
 namespace {
 
+/// The largest size (mm, cm) or volume (l) of a field.
+constexpr double kLargest = 10000;
+
 /// A number of an edit, "?" for one beyond every range (a huge input).
 std::string editNumber(double v, int decimals) { return std::isfinite(v) ? localNumber(v, decimals) : "?"; }
 
@@ -67,6 +70,8 @@ TBruttovolumen::TBruttovolumen()
     OpenDialog1.fileName = "volume.kvlcfg";
     SetCaptionsGerman();
     connectHandlers();
+    showShapePicture(1);
+    showShapePicture(2);
 }
 
 // ---- controls and geometry ----------------------------------------------------
@@ -105,7 +110,8 @@ void TBruttovolumen::createControls() {
             500, 8);
 
     // The number inputs, red outside their range; the check box before an
-    // input is its caption.
+    // input is its caption. No box is 10 m or 10000 l large: beyond that a
+    // number is a typing error.
     const auto number = [this](Edit** e, const char* name, int left, int top, int width, const char* text,
                                const char* unit, frame::Range valid, double substitute) {
         return frame::Field{.edit = e, .name = name, .left = left, .top = top, .width = width, .unit = unit,
@@ -115,7 +121,7 @@ void TBruttovolumen::createControls() {
 
     // Net volume and stuffing.
     CheckBoxnettovol = checkBox(g, "CheckBoxnettovol", 8, 50, 330, "", true);
-    Inputs.add({.fields = {number(&Editnettovol, "Editnettovol", 350, 48, 60, "25", "l", frame::from(0), -1)}}, g);
+    Inputs.add({.fields = {number(&Editnettovol, "Editnettovol", 350, 48, 60, "25", "l", frame::between(0, kLargest), -1)}}, g);
     Label10 = label(g, "Label10", 8, 76, "0% gestopft");
     ScrollBar4 = bar("ScrollBar4", 100, 74, 180, 0, 0, 100);
     ScrollBar4->setLargeChange(10);
@@ -142,13 +148,13 @@ void TBruttovolumen::createControls() {
     Label3 = label(g, "Label3", 26, 154);
     ScrollBar3 = bar("ScrollBar3", 200, 152, 100, 1, 1, 8);
     Label4 = label(g, "Label4", 350, 134);
-    const frame::Range positive = frame::above(0);
+    const frame::Range positive = frame::aboveUpTo(0, kLargest);
     Inputs.add({.fields = {number(&Edit2, "Edit2", 480, 130, 46, "19", "mm", positive, -1),
                            number(&Edit3, "Edit3", 532, 130, 46, "200", "mm", positive, -1),
                            number(&Edit4, "Edit4", 584, 130, 46, "300", "mm", positive, -1)}},
                g);
     CheckBox1 = checkBox(g, "CheckBox1", 8, 178, 330);
-    frame::Field additional = number(&Edit1, "Edit1", 350, 176, 60, "0", "l", frame::from(-100), -1000);
+    frame::Field additional = number(&Edit1, "Edit1", 350, 176, 60, "0", "l", frame::between(-100, kLargest), -1000);
     additional.usual = frame::between(0, 100);
     Inputs.add({.fields = {additional}}, g);
 
@@ -181,9 +187,15 @@ void TBruttovolumen::createControls() {
              {&SpeedButton8, "SpeedButton8", Glyph::Right},
              {&SpeedButton9, "SpeedButton9", Glyph::Right}},
             396, 620);
+    // The four arrows named by their target shape (the same arrow means
+    // "total volume" in the box windows).
+    int shapeLeft = 232;
+    for (SpeedButton* b : {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9}) {
+        b->setBounds(shapeLeft, 620, 74, 30);
+        shapeLeft += 76;
+    }
     Button1 = make<Button>(g, "Button1");
     Button1->setBounds(540, 624, 124, 25);
-    Button1->setCaption("S&chließen");
     Button1->setCancel(true);
 
     for (Edit* e : {EditAsingle, EditAtotal, EditAsingle2, EditAtotal2}) {
@@ -231,7 +243,7 @@ void TBruttovolumen::createVentGroup(int group, int top) {
                           const char* unit, const char* text) {
         return frame::Field{.edit = e, .name = name, .left = ex, .top = y, .width = 64, .label = l,
                             .labelName = labelName, .labelLeft = x, .labelTop = y + 3, .caption = caption,
-                            .unit = unit, .defaultText = text, .substitute = -1, .valid = frame::above(0),
+                            .unit = unit, .defaultText = text, .substitute = -1, .valid = frame::aboveUpTo(0, kLargest),
                             .onChange = [this] { CalcVolumeBalance(); }};
     };
     Inputs.add({.fields = {size(first ? &Editmass1a : &EditMass2a, first ? "Editmass1a" : "EditMass2a", top + 30,
@@ -274,13 +286,15 @@ std::vector<frame::WindowText> TBruttovolumen::captionTable() {
         {SpeedButton3, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
         {SpeedButton4, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton5, nullptr, nullptr, "Fenster drucken", "print window"},
-        {SpeedButton6, nullptr, nullptr, "öffne Modul für quaderförmige Gehäuse",
+        {SpeedButton6, "Quader", "cuboid", "öffne Modul für quaderförmige Gehäuse",
          "open mechanical module for rectangle boxes"},
-        {SpeedButton7, nullptr, nullptr, "öffne Modul für trapezförmige Car-subwoofer Gehäuse",
+        {SpeedButton7, "Trapez", "trapezoid", "öffne Modul für trapezförmige Car-subwoofer Gehäuse",
          "open mechanical module for trapezoid car-woofer boxes"},
-        {SpeedButton8, nullptr, nullptr, "öffne Modul für Pyramiden-Gehäuse", "open mechanical module for pyramide boxes"},
-        {SpeedButton9, nullptr, nullptr, "öffne Modul für Bassrollen / Zylindergehäuse",
+        {SpeedButton8, "Pyramide", "pyramid", "öffne Modul für Pyramiden-Gehäuse",
+         "open mechanical module for pyramid boxes"},
+        {SpeedButton9, "Zylinder", "cylinder", "öffne Modul für Bassrollen / Zylindergehäuse",
          "open mechanical module for bass-tubes / cylinder boxes"},
+        {Button1, "S&chließen", "&Close", nullptr, nullptr},
         {SpeedButton10, nullptr, nullptr, "1. Ventilationsöffnung an Rohrberechnung", "1st vented port to the port tool"},
         {SpeedButton11, nullptr, nullptr, "2. Ventilationsöffnung an Rohrberechnung", "2nd vented port to the port tool"},
         {CheckBox2, nullptr, nullptr, "TSP-Wert beim Fenster-Öffnen benutzen", "use TSP value at opening"},
@@ -321,10 +335,16 @@ void TBruttovolumen::SetVolumeCorrectionCaptions() { frame::applyLanguage(*this)
 void TBruttovolumen::connectHandlers() {
     OnShow = handler(this, &TBruttovolumen::FormShow);
     OnActivate = handler(this, &TBruttovolumen::FormActivate);
-    const auto balance = [this](Control&) { CalcVolumeBalance(); };
-    for (CheckBox* c : {CheckBoxnettovol, Checkeigen, CheckBox1, CheckBox3, CheckBoxRohr1, CheckBoxRohr2})
-        c->OnClick = balance;
-    for (ScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar8}) b->OnChange = balance;
+    CheckBoxnettovol->OnClick = handler(this, &TBruttovolumen::CheckBoxnettovolClick);
+    Checkeigen->OnClick = handler(this, &TBruttovolumen::CheckeigenClick);
+    CheckBox1->OnClick = handler(this, &TBruttovolumen::CheckBox1Click);
+    CheckBox3->OnClick = handler(this, &TBruttovolumen::CheckBox3Click);
+    CheckBoxRohr1->OnClick = handler(this, &TBruttovolumen::CheckBoxRohr1Click);
+    CheckBoxRohr2->OnClick = handler(this, &TBruttovolumen::CheckBoxRohr2Click);
+    ScrollBar3->OnChange = handler(this, &TBruttovolumen::ScrollBar3Change);
+    ScrollBar4->OnChange = handler(this, &TBruttovolumen::ScrollBar4Change);
+    ScrollBar5->OnChange = handler(this, &TBruttovolumen::ScrollBar5Change);
+    ScrollBar8->OnChange = handler(this, &TBruttovolumen::ScrollBar8Change);
     ScrollBar1->OnChange = handler(this, &TBruttovolumen::ScrollBar1Change);
     ScrollBar2->OnChange = handler(this, &TBruttovolumen::ScrollBar2Change);
     ScrollBar6->OnChange = handler(this, &TBruttovolumen::ScrollBar6Change);
@@ -336,13 +356,14 @@ void TBruttovolumen::connectHandlers() {
                               {.draw = {},
                                .writeConfig = [this](IniText& t) { WriteModuleConfig(t); },
                                .readConfig = [this](const IniFile& ini) { ReadModuleConfig(ini); }});
-    SpeedButton5->OnClick = [this](Control&) { print(); };
+    SpeedButton5->OnClick = handler(this, &TBruttovolumen::SpeedButton5Click);
     // The shape windows and the port tool.
-    const std::pair<SpeedButton*, int> shapes[] = {{SpeedButton6, 6}, {SpeedButton7, 7}, {SpeedButton8, 8},
-                                                   {SpeedButton9, 9}};
-    for (const auto& [button, n] : shapes) button->OnClick = [this, n = n](Control&) { sendVolumeToShape(n); };
-    SpeedButton10->OnClick = [this](Control&) { sendVentToPortTool(1); };
-    SpeedButton11->OnClick = [this](Control&) { sendVentToPortTool(2); };
+    SpeedButton6->OnClick = handler(this, &TBruttovolumen::SpeedButton6Click);
+    SpeedButton7->OnClick = handler(this, &TBruttovolumen::SpeedButton7Click);
+    SpeedButton8->OnClick = handler(this, &TBruttovolumen::SpeedButton8Click);
+    SpeedButton9->OnClick = handler(this, &TBruttovolumen::SpeedButton9Click);
+    SpeedButton10->OnClick = handler(this, &TBruttovolumen::SpeedButton10Click);
+    SpeedButton11->OnClick = handler(this, &TBruttovolumen::SpeedButton11Click);
 }
 
 void TBruttovolumen::FormShow(Control&) {
@@ -393,6 +414,10 @@ void TBruttovolumen::showShapePicture(int group) {
     const int shape = (group == 1 ? ScrollBar1 : ScrollBar2)->position();
     Image** pictures = group == 1 ? img1 : img2;
     for (int s = 1; s <= 8; ++s) pictures[s - 1]->setVisible(s == shape);
+    // A round tube has no b.
+    const bool round = shape == 1;
+    (group == 1 ? Editmass1b : EditMass2b)->setEnabled(!round);
+    (group == 1 ? LabelRohr1b : Label6)->setEnabled(!round);
 }
 
 void TBruttovolumen::VentDimensionsFromArea1() { ventDimensionsFromArea(1); }
@@ -495,7 +520,7 @@ void TBruttovolumen::CalcVolumeBalance() {
     if (!CheckBoxRohr1->checked()) p.D1 = 0;
     if (!CheckBoxRohr2->checked()) p.D2 = 0;
 
-    BalanceValid = volume::balanceValid(p);
+    BalanceValid = volume::balanceValid(p) && tickedFieldsValid();
     if (BalanceValid) {
         const double Vg = volume::grossVolume(p);
         GrossVolume = Vg;
@@ -503,6 +528,39 @@ void TBruttovolumen::CalcVolumeBalance() {
     } else {
         Labelgesamt->setCaption("? l");
     }
+}
+
+std::optional<construction::HandedPort> TBruttovolumen::handedPort() const {
+    // The first ticked vent group.
+    for (int group = 1; group <= 2; ++group) {
+        const bool first = group == 1;
+        if (!(first ? CheckBoxRohr1 : CheckBoxRohr2)->checked()) continue;
+        return construction::HandedPort{.shape = (first ? ScrollBar1 : ScrollBar2)->position(),
+                                        .a = Inputs.value(first ? *Editmass1a : *EditMass2a),
+                                        .b = Inputs.value(first ? *Editmass1b : *EditMass2b),
+                                        .wall = Inputs.value(*Editrohrwand),
+                                        .length = 10 * Inputs.value(first ? *Editlaenge1 : *Editlaenge2),
+                                        .count = (first ? ScrollBar6 : ScrollBar7)->position()};
+    }
+    return std::nullopt;
+}
+
+bool TBruttovolumen::tickedFieldsValid() const {
+    // Each ticked part of the balance with the fields it reads.
+    const bool vents = CheckBoxRohr1->checked() || CheckBoxRohr2->checked();
+    const std::pair<bool, std::vector<const Edit*>> parts[] = {
+        {CheckBoxnettovol->checked(), {Editnettovol}},
+        {Checkeigen->checked(), {Editeigen}},
+        {CheckBox3->checked(), {Edit2, Edit3, Edit4}},
+        {CheckBox1->checked(), {Edit1}},
+        {vents, {Editgeh, Edittunnelwand, Editrohrwand}},
+        {CheckBoxRohr1->checked(), {Editmass1a, Editmass1b, Editlaenge1}},
+        {CheckBoxRohr2->checked(), {EditMass2a, EditMass2b, Editlaenge2}},
+    };
+    for (const auto& [ticked, edits] : parts)
+        for (const Edit* e : edits)
+            if (ticked && e->enabled() && !Inputs.valid(*e)) return false;
+    return true;
 }
 
 // ---- taking a box simulation -----------------------------------------------------------
@@ -549,6 +607,8 @@ void TBruttovolumen::sendVolumeToShape(int button) {
         if (!quader) return;
         quader->show();
         if (!send) return;
+        // The vent goes first, so that the computation the volume starts shows whether it fits.
+        quader->Port = handedPort();
         quader->RadioButton1->setChecked(true);
         quader->Edit1->setText(V);
         quader->Edit2->setText(wall);

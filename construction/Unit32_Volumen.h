@@ -7,10 +7,12 @@
 // inputs in the section volcorrection of configuration files. The numbers
 // are in volume_balance.h.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "construction/module_windows.h"
+#include "construction/port_fit.h"
 #include "frame/fields.h"
 #include "frame/hand_overs.h"
 #include "frame/window_texts.h"
@@ -128,6 +130,40 @@ public:
     void ScrollBar7Change(platform::Control& sender);
     void CheckBox2Click(platform::Control& sender);
     void ComboBox2Change(platform::Control& sender);
+    // The handlers that only run the balance, by their names (the edits' changes run it through the fields).
+    void EditnettovolChange(platform::Control&) { CalcVolumeBalance(); }
+    void EditeigenChange(platform::Control&) { CalcVolumeBalance(); }
+    void Edit1Change(platform::Control&) { CalcVolumeBalance(); }
+    void Edit2Change(platform::Control&) { CalcVolumeBalance(); }
+    void Edit3Change(platform::Control&) { CalcVolumeBalance(); }
+    void Edit4Change(platform::Control&) { CalcVolumeBalance(); }
+    void EditgehChange(platform::Control&) { CalcVolumeBalance(); }
+    void EdittunnelwandChange(platform::Control&) { CalcVolumeBalance(); }
+    void EditrohrwandChange(platform::Control&) { CalcVolumeBalance(); }
+    void Editlaenge1Change(platform::Control&) { CalcVolumeBalance(); }
+    void Editmass1aChange(platform::Control&) { CalcVolumeBalance(); }
+    void Editmass1bChange(platform::Control&) { CalcVolumeBalance(); }
+    void Editlaenge2Change(platform::Control&) { CalcVolumeBalance(); }
+    void EditMass2aChange(platform::Control&) { CalcVolumeBalance(); }
+    void EditMass2bChange(platform::Control&) { CalcVolumeBalance(); }
+    void CheckBoxnettovolClick(platform::Control&) { CalcVolumeBalance(); }
+    void CheckeigenClick(platform::Control&) { CalcVolumeBalance(); }
+    void CheckBox1Click(platform::Control&) { CalcVolumeBalance(); }
+    void CheckBox3Click(platform::Control&) { CalcVolumeBalance(); }
+    void CheckBoxRohr1Click(platform::Control&) { CalcVolumeBalance(); }
+    void CheckBoxRohr2Click(platform::Control&) { CalcVolumeBalance(); }
+    void ScrollBar3Change(platform::Control&) { CalcVolumeBalance(); }
+    void ScrollBar4Change(platform::Control&) { CalcVolumeBalance(); }
+    void ScrollBar5Change(platform::Control&) { CalcVolumeBalance(); }
+    void ScrollBar8Change(platform::Control&) { CalcVolumeBalance(); }
+    // The print, shape and port-tool buttons (close, help, save and load are the frame's).
+    void SpeedButton5Click(platform::Control&) { print(); }
+    void SpeedButton6Click(platform::Control&) { sendVolumeToShape(6); }
+    void SpeedButton7Click(platform::Control&) { sendVolumeToShape(7); }
+    void SpeedButton8Click(platform::Control&) { sendVolumeToShape(8); }
+    void SpeedButton9Click(platform::Control&) { sendVolumeToShape(9); }
+    void SpeedButton10Click(platform::Control&) { sendVentToPortTool(1); }
+    void SpeedButton11Click(platform::Control&) { sendVentToPortTool(2); }
     /// A box window's design into the controls, so that their handlers recompute the balance.
     void TakeBoxDesign(const frame::BoxDesign& design);
 
@@ -160,6 +196,10 @@ private:
     void ventDimensionsFromArea(int group);
     /// The gross volume into the shape window of button 6 to 9 (shown first).
     void sendVolumeToShape(int button);
+    /// Every enabled field of the ticked parts of the balance holds a valid value.
+    bool tickedFieldsValid() const;
+    /// The first ticked vent group, for the cuboid's cut list; none when no group is ticked.
+    std::optional<construction::HandedPort> handedPort() const;
     void sendVentToPortTool(int group);
 };
 

@@ -18,6 +18,12 @@ bool rodsIn(const Panels& p) { return p.rods && p.rectangular; }
 bool rodsInRange(const Panels& p) { return p.a >= 10 && p.a <= 100 && p.b >= 10 && p.b <= 100; }
 bool thicknessInRange(const Panels& p) { return p.T >= 2 && p.T <= 100; }
 
+/// Every number of a result is finite: a huge input gives no box.
+bool finite(const Result& r) {
+    return std::isfinite(r.D) && std::isfinite(r.Vi) && std::isfinite(r.Vo) && std::isfinite(r.Vr) &&
+           std::isfinite(r.alpha) && std::isfinite(r.s);
+}
+
 /// Vr = 4ab(Di + Wi + Hi - 2a - 2b)/10^6 of the twelve corner rods.
 double rodVolume(const Panels& p, double D) {
     const double Wi = p.W - 2 * p.T, Hi = p.H - 2 * p.T, Di = D - 2 * p.T;
@@ -146,7 +152,7 @@ Result CalcCuboidFromInnerVolume(const Panels& p, double Vi) {
     }
     r.Vi = Vi;
     setSlant(p, r);
-    r.computed = true;
+    r.computed = finite(r);
     return r;
 }
 
@@ -158,7 +164,7 @@ Result CalcCuboidFromOuterVolume(const Panels& p, double Vo) {
     r.D = p.rectangular ? Vo * 1e6 / (p.W * p.H) : Vo * 1e6 / ((p.W + p.Wr) / 2 * p.H);
     setVolumes(p, r);
     setSlant(p, r);
-    r.computed = true;
+    r.computed = finite(r);
     return r;
 }
 
@@ -170,7 +176,7 @@ Result CalcCuboidFromDepth(const Panels& p, double D) {
         return r;
     setVolumes(p, r);
     setSlant(p, r);
-    r.computed = true;
+    r.computed = finite(r);
     return r;
 }
 
@@ -197,7 +203,9 @@ double panelWeight(double Vi, double Vo, double density) {
 
 std::array<std::string, 3> cutListLines(const Panels& p, double D, int item, double glue, bool english) {
     const double W = p.W, H = p.H, T = p.T;
-    if (!(T >= 5 && H > 100 && W > 80 && D >= 50)) return {"-", "-", "-"};
+    if (!(T >= 5 && thicknessInRange(p) && H > 100 && W > 80 && D >= 50 && std::isfinite(D) && D > 2 * T &&
+          W > 2 * T && H > 2 * T))
+        return {"-", "-", "-"};
     auto mm = [](double v) { return formatFixed(v, 0) + " mm"; };
     if (item <= 0 || item > 6) {
         const double half = W / 2 - p.Wr / 2;

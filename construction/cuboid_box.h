@@ -73,7 +73,8 @@ double panelWeight(double Vi, double Vo, double density);
 
 /// The three lines of the cut list for panel arrangement `item` (0 "-":
 /// the inner dimensions; 1..6 the panels, glue joint g mm): front/back,
-/// sides, lid/bottom. "-" in all three unless T >= 5, H > 100, W > 80, D >= 50.
+/// sides, lid/bottom. "-" in all three unless 5 <= T <= 100, H > 100, W > 80,
+/// D >= 50 (finite) and the walls leave an inside in every direction.
 std::array<std::string, 3> cutListLines(const Panels& p, double D, int item, double glue, bool english);
 
 }  // namespace cuboid

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "construction/port_fit.h"
 #include "core/arithmetic.h"
 
 namespace cuboid {
@@ -52,8 +53,15 @@ void DrawCuboidBox(Canvas& c, const DrawingInput& in) {
     const Panels& P = in.panels;
     const double W = P.W, Wr = P.rectangular ? P.W : P.Wr, H = P.H, D = in.D, T = P.T;
     const double p = rounded(D / 2.8284271);
+    // The driver and the smallest front around it; a front too small for
+    // them is said in a line above the drawing.
+    const int d = rounded(in.driverDiaCm * 10);
+    const int dMin = rounded(d + 10 + d / 6.0);
+    const bool driverShown = d > 20 && d < 1000;
+    const bool fits = W > dMin + 10 && H > dMin + 10;
+    const int note = driverShown && !fits ? construction::kNoteHeight : 0;
     const double k = std::min(double(in.clientWidth - 2 * L) / (2 * D + std::max(W, Wr)),
-                              double(B - in.topLimit) / (H + p));
+                              double(B - in.topLimit - note) / (H + p));
     auto px = [k](double mm) { return rounded(k * mm); };
     c.pen.style = PenStyle::Solid;
 
@@ -82,16 +90,18 @@ void DrawCuboidBox(Canvas& c, const DrawingInput& in) {
         }
     }
 
-    // The driver and the smallest front around it.
-    const int d = rounded(in.driverDiaCm * 10);
-    const int dMin = rounded(d + 10 + d / 6.0);
-    if (W > dMin + 10 && H > dMin + 10 && d > 20 && d < 1000) {
+    if (driverShown && fits) {
         const int cx = L + px(W / 2), cy = B - px(H / 2);
         const int r1 = px(dMin / 2.0), r2 = px(d / 2.0);
         c.ellipse(cx - r1, cy - r1, cx + r1, cy + r1);
         c.ellipse(cx - r2, cy - r2, cx + r2, cy + r2);
-        c.textOut(L + px((W - d) / 2) + 10, B - px(H / 2),
-                  "d= " + std::to_string(d) + " / " + std::to_string(dMin) + " mm");
+        construction::driverSizeText(c, "d= " + std::to_string(d) + " / " + std::to_string(dMin) + " mm", cx, cy, r1,
+                                     top);
+    } else if (driverShown) {
+        const platform::Brush brush = c.brush;
+        c.brush.style = platform::BrushStyle::Clear;
+        c.textOut(L, in.topLimit + 2, construction::driverNoFitText(std::min(W, H), dMin + 10, in.english));
+        c.brush = brush;
     }
 
     // Side view with the panel joints.
@@ -124,6 +134,12 @@ void DrawCuboidBox(Canvas& c, const DrawingInput& in) {
     for (int i = 0; i <= nH + 1; ++i) line(c, L - 12, B - px(100.0 * i), L - 8, B - px(100.0 * i));
     line(c, L, B + 10, L + px(100.0 * (nW + 1)), B + 10);
     for (int i = 0; i <= nW + 1; ++i) line(c, L + px(100.0 * i), B + 8, L + px(100.0 * i), B + 12);
+    {
+        const platform::Brush brush = c.brush;
+        c.brush.style = platform::BrushStyle::Clear;
+        c.textOut(L + px(100.0 * (nW + 1)) + 4, B + 4, "100 mm");   // the rulers' step
+        c.brush = brush;
+    }
 
     c.textOut(sideLeft, top - 22, in.english ? "side" : "Seite");
 }

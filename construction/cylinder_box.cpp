@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "construction/port_fit.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 
@@ -16,8 +17,16 @@ constexpr double kQuarterPi = 0.7853981633974483;
 
 int rounded(double x) { return RoundToInt(3, x); }
 
-bool lengthOk(const Values& v) { return v.lo > 2 && v.lo > 2 * v.t1; }
-bool diameterOk(const Values& v) { return v.dout > 2 && v.dout > 2 * v.t2; }
+bool lengthOk(const Values& v) { return v.lo > 2 && v.lo <= kMaxLength && v.lo > 2 * v.t1; }
+bool diameterOk(const Values& v) { return v.dout > 2 && v.dout <= kMaxLength && v.dout > 2 * v.t2; }
+bool volumeOk(const Values& v) { return v.Vin > 0.1 && v.Vin <= kMaxVolume; }
+bool wallsOk(const Values& v) { return v.t1 <= kMaxThickness && v.t2 <= kMaxThickness; }
+
+bool finite(const Values& v) {
+    for (double x : {v.Vin, v.Vo, v.Uo, v.Ui, v.di, v.dout, v.lo, v.li})
+        if (!std::isfinite(x)) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -25,11 +34,11 @@ Checks checkMode(int mode, const Values& v) {
     Checks c;
     switch (mode) {
     case 1:
-        c.Vin = v.Vin > 0.1;
+        c.Vin = volumeOk(v);
         c.dout = diameterOk(v);
         break;
     case 2:
-        c.Vin = v.Vin > 0.1;
+        c.Vin = volumeOk(v);
         c.lo = lengthOk(v);
         break;
     case 3:
@@ -37,8 +46,8 @@ Checks checkMode(int mode, const Values& v) {
         c.dout = diameterOk(v);
         break;
     default:
-        // The wall's thickness in millimetres against a circumference in centimetres.
-        c.Uo = v.Uo > 0.1 && v.Uo > 6.283185307179586 * v.t2;
+        // The outer diameter of the circumference (cm) wider than both walls (mm).
+        c.Uo = v.Uo > 0.1 && v.Uo <= kMaxCircumference && 10 * v.Uo / kPi > 2 * v.t2;
         c.lo = lengthOk(v);
         break;
     }
@@ -46,7 +55,7 @@ Checks checkMode(int mode, const Values& v) {
 }
 
 bool CalcCylinderMode(int mode, Values& v) {
-    if (!checkMode(mode, v).all()) return false;
+    if (!checkMode(mode, v).all() || !wallsOk(v)) return false;
     switch (mode) {
     case 1:
         v.di = v.dout - 2 * v.t2;
@@ -73,7 +82,7 @@ bool CalcCylinderMode(int mode, Values& v) {
     if (mode != 4) v.Uo = kPi * v.dout / 10;
     v.Ui = kPi * v.di / 10;
     v.Vo = kQuarterPi * v.dout * v.dout * v.lo / 1000000;
-    return true;
+    return finite(v);
 }
 
 double woodWeight(double Vin, double Vo, double density) {
@@ -124,11 +133,15 @@ void DrawCylinder(platform::Canvas& c, const DrawingInput& d) {
         const int r1 = rounded((v.dout - w) * k / 2), r2 = rounded((v.dout - dia) * k / 2);
         c.ellipse(S + r1, y0 + r1, S + D - r1, y0 + D - r1);
         c.ellipse(S + r2, y0 + r2, S + D - r2, y0 + D - r2);
-        c.textOut(S + 20 + r2, H - B - rounded(k * v.dout / 2),
-                  "d= " + LocalizeDecimalMark(formatFixed(d.driverDiaCm, 1), 0) + " cm / " +
-                      LocalizeDecimalMark(formatFixed(w / 10, 1), 0) + " cm");
+        // As the other shapes: in mm, centred above the circles.
+        construction::driverSizeText(c, "d= " + formatFixed(dia, 0) + " / " + formatFixed(w, 0) + " mm", S + D / 2,
+                                     y0 + D / 2, D / 2 - r1, y0);
     }
-    c.textOut(S + 5, d.topLimit, d.english ? "front:" : "Front:");
+    const std::string front = d.english ? "front:" : "Front:";
+    c.textOut(S + 5, d.topLimit, front);
+    // A disc too small for the driver's circles is said beside its caption.
+    if (w > v.di && dia > 20 && dia < 1000)
+        c.textOut(S + 15 + c.textWidth(front), d.topLimit, construction::driverNoFitText(v.di, w, d.english));
     c.textOut(S - 20 + D, H - B - 10, d.english ? "side:" : "Seite:");
     c.brush = brush;
 }

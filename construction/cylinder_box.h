@@ -11,6 +11,13 @@
 
 namespace cylinder {
 
+/// The largest inputs: beyond them a tube is no loudspeaker box (and its
+/// drawing degenerates). Volume l, lengths mm, circumference cm.
+constexpr double kMaxVolume = 10000;
+constexpr double kMaxLength = 10000;
+constexpr double kMaxCircumference = 3000;
+constexpr double kMaxThickness = 100;
+
 /// The working values, kept between runs; each mode writes only its own.
 struct Values {
     double Vin = 0, Vo = 0;   ///< inner and outer volume, l
@@ -28,8 +35,8 @@ struct Checks {
 
 /// The rules of the mode's inputs, on the values read (t1, t2 in mm).
 Checks checkMode(int mode, const Values& v);
-/// Computes the mode (1..4) from the inputs in `v` when every rule holds;
-/// returns whether it did. The outer circumference of mode 4 is its input.
+/// Computes the mode (1..4) from the inputs in `v` when every rule holds
+/// (and both walls are at most kMaxThickness); returns whether it did. The outer circumference of mode 4 is its input.
 bool CalcCylinderMode(int mode, Values& v);
 
 /// The wood, kg: ρ/1000·(Vo − Vin), or -1 when there is none to show.

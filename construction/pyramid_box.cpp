@@ -33,26 +33,39 @@ int steps(double mm) {
 
 bool volumeInRange(double Vi) { return Vi >= 0.1 && Vi <= 10000; }
 
-bool inputsValid(const Input& in) { return in.n >= 3 && in.T >= 2 && volumeInRange(in.Vi); }
+bool inputsValid(const Input& in) { return in.n >= 3 && thicknessInRange(in.T) && volumeInRange(in.Vi); }
+
+bool thicknessInRange(double T) { return T >= 2 && T <= kMaxThickness; }
 
 Result CalcPyramidBox(const Input& in) {
     Result r;
     const double n = in.n, Bi = in.Bi, Bt = in.Bt, T = in.T;
     r.c = std::tan(std::numbers::pi / 2 - std::numbers::pi / n);
     const double c = r.c;
-    // The apothem of the polygon grows by the panel thickness.
-    r.Bo = Bi * (Bi * c + 2 * T) / (Bi * c);
     r.Ai = n * c * Bi * Bi / 4;
-    r.Ao = n * c * r.Bo * r.Bo / 4;
     if (!in.frustum) {
+        // The side panels stand on the bottom panel; each outer face lies T
+        // from its inner face along the normal. With the wall's angle a to
+        // the base the apex rises by T/cos a and, on the bottom panel, the
+        // apothem grows by T/sin a.
         r.hi = 3 * in.Vi * 1e6 / r.Ai;
-        r.alpha = std::atan(2 * r.hi / (Bi * c)) * kDegrees;
-        r.Ho = r.hi + T + T / std::sin(r.alpha / kDegrees);
-        r.Vo = r.Ao * r.Ho / 3e6;
-        r.ph = std::sqrt(r.Ho * r.Ho + std::pow(r.Bo * c / 2, 2));
+        const double apothem = Bi * c / 2;
+        const double a = std::atan(r.hi / apothem);
+        r.alpha = a * kDegrees;
+        r.Ho = r.hi + T + T / std::cos(a);
+        const double outerApothem = apothem + T / std::sin(a);
+        r.Bo = 2 * outerApothem / c;
+        r.Ao = n * c * r.Bo * r.Bo / 4;
+        // The bottom panel under the outer pyramid of the side panels.
+        const double above = r.Ho - T;
+        r.Vo = r.Ao * (T + above / 3) / 1e6;
+        r.ph = std::sqrt(above * above + outerApothem * outerApothem);
         r.leg = std::sqrt(r.ph * r.ph + std::pow(r.Bo / 2, 2));
         return r;
     }
+    // The apothem of the polygon grows by the panel thickness.
+    r.Bo = Bi * (Bi * c + 2 * T) / (Bi * c);
+    r.Ao = n * c * r.Bo * r.Bo / 4;
     r.Bto = Bt * (Bt * c + 2 * T) / (Bt * c);
     r.Ati = n * c * Bt * Bt / 4;
     r.Ato = n * c * r.Bto * r.Bto / 4;
@@ -126,13 +139,16 @@ void DrawPyramidBox(Canvas& c, const DrawingInput& d) {
     const platform::Brush brush = c.brush;
     c.brush.style = platform::BrushStyle::Clear;
     c.textOut(textX, textY, d.english ? "side panel" : "Seitenteil");
-    const std::string topText = d.english ? "top view" : "Draufsicht";
-    c.textOut(std::min(d.clientWidth - 50 - L, d.clientWidth - L - c.textWidth(topText)), B, topText);
-    c.brush = brush;
+    c.textOut(L + rounded(M * m) + 4, B + 4, "100 mm");   // the rulers' step
 
-    // Top view: the corners on the circumcircles of the outer polygons.
+    // Top view: the corners on the circumcircles of the outer polygons; its
+    // caption just below the outer circle.
     const int cx = rounded((L + k * r.Bo + d.clientWidth) / 2);
     const int cy = rounded((B + 180) / 2.0);
+    const std::string topText = d.english ? "top view" : "Draufsicht";
+    const int below = cy + rounded(k * r.Bo / (2 * sinHalf)) + 4;
+    c.textOut(cx - c.textWidth(topText) / 2, std::min(below, B), topText);
+    c.brush = brush;
     auto corners = [&](double edge) {
         std::vector<Point> p;
         const double radius = k * edge / (2 * sinHalf);

@@ -30,14 +30,20 @@ struct Result {
     double ph = 0;                         ///< height of a side panel, mm
 };
 
-/// The inputs the window computes with: n >= 3, T >= 2, 0.1 <= Vi <= 10000.
+/// The thickest panel, mm: beyond it no box is computed (as in the cuboid).
+constexpr double kMaxThickness = 100;
+/// The inputs the window computes with: n >= 3, 2 <= T <= 100, 0.1 <= Vi <= 10000.
 bool inputsValid(const Input& in);
 bool volumeInRange(double Vi);
+bool thicknessInRange(double T);
 
 /// `CalcPyramidBox` steps 4 to 6. The tilt is that of the panel's centre
 /// line: arctan(2 hi / ((Bi - Bt) c)), over the apothem difference; the
 /// panel height runs along it and the leg is the panel's slanted edge
-/// sqrt(ph² + ((Bo - Bto)/2)²), so every number of corners is exact.
+/// sqrt(ph² + ((Bo - Bto)/2)²), so every number of corners is exact. A
+/// pyramid's side panels stand on the bottom panel, their outer faces T
+/// from the inner ones: Ho = hi + T + T/cos(alpha), the outer edge and the
+/// panels taken on the bottom panel's top face.
 Result CalcPyramidBox(const Input& in);
 
 /// The weight of the wood, kg, or -1 when there is none to show.

@@ -123,8 +123,10 @@ void drawVentShape(Picture& picture, int shape) {
         break;
     }
     box(c, l, top, r, bottom, kAir);
-    dimension(c, l + 2, (top + bottom) / 2, r - 2, (top + bottom) / 2, "a", -3, -14);
-    dimension(c, (l + r) / 2 + 14, top + 2, (l + r) / 2 + 14, bottom - 2, "b", 4, -6);
+    // Each letter beside its line and clear of the other one: a above its
+    // line, b right of its line and above a's.
+    dimension(c, l + 2, (top + bottom) / 2, r - 2, (top + bottom) / 2, "a", -3, -16);
+    dimension(c, (l + r) / 2 + 14, top + 2, (l + r) / 2 + 14, bottom - 2, "b", 4, -26);
     text(c, shape == 8 ? r + 12 : r + 2, shape == 8 ? top + 4 : top - 24, "y");
 }
 
@@ -183,7 +185,7 @@ void drawDriverModel(Picture& picture, bool flangeInside) {
     c.brush = Brush{kWall, BrushStyle::Solid};
     c.rectangle(bx, 10, bx + bw, 90);
     c.rectangle(bx, 250, bx + bw, 330);
-    text(c, bx + 2, 0, "f");
+    text(c, bx + bw + 4, 12, "f");   // beside the baffle, clear of the edge
     // The flange w, outside on the baffle or inside behind it.
     const int fx = flangeInside ? bx + bw : bx - 10;
     c.brush = Brush{colors::Silver, BrushStyle::Solid};
@@ -214,7 +216,8 @@ void drawDriverModel(Picture& picture, bool flangeInside) {
     dimension(c, 20, 60, 20, 280, "d1", 4, -6);
     dimension(c, 40, 100, 40, 240, "d2", 4, -6);
     dimension(c, coil - 8, 150, coil - 8, 190, "d3", -22, -6);
-    dimension(c, coil + 40, 130, coil + 40, 210, "d4", 4, 20);
+    // d4's name on the white ground above the magnet.
+    dimension(c, coil + 40, 130, coil + 40, 210, "d4", -10, -56);
     dimension(c, coil + 70, 124, coil + 70, 216, "d5", 4, -6);
 }
 

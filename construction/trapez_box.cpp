@@ -14,7 +14,7 @@ namespace {
 constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr double kZero = 1e-11;
 
-std::string mm(double v) { return formatFixed(v, 0) + "mm"; }
+std::string mm(double v) { return formatFixed(v, 0) + " mm"; }
 std::string local(double v, int decimals, bool english) {
     const std::string t = formatFixed(v, decimals);
     return english ? t : LocalizeDecimalMark(t, 1);
@@ -129,7 +129,7 @@ double panelWeight(const Working& w, double density) {
 std::array<std::string, 7> cutList(Working& w, int variant, double glue, bool english) {
     std::array<std::string, 7> out;
     const double g = glue, b = w.b, h = w.h, tu = w.tu, to = w.to, s = w.s, hs = w.hs;
-    out[0] = (english ? "glue thickness" : "Leimstärke:") + local(g, 1, english) + "mm";
+    out[0] = (english ? "glue thickness " : "Leimstärke: ") + local(g, 1, english) + " mm";
     const double e1 = w.alpha > kZero && w.alpha < 90 ? s / std::tan(w.alpha / kDegrees) : 0;
     w.sw = s > kZero && e1 > kZero ? std::sqrt(e1 * e1 + s * s) : 0;
     const double sw = w.sw;

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "construction/port_fit.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 
@@ -70,9 +71,23 @@ void sideView(Pen& p, const DrawingInput& d, double k, int xs, int Yb) {
 
 /// The schematic sketch of the slant's two joints: panels 100 units thick,
 /// the slant 290 units long at its true angle.
+/// A name in the joint sketch, on a clear ground.
+void sketchText(Canvas& c, double x, double y, const std::string& text) {
+    const platform::Brush brush = c.brush;
+    c.brush.style = platform::BrushStyle::Clear;
+    c.textOut(rounded(x), rounded(y), text);
+    c.brush = brush;
+}
+
 void jointSketch(Pen& p, const DrawingInput& d, int Yb) {
     const int v = d.variant;
     if (v < 1 || v > 6) return;
+    const bool en = d.english;
+    // What the sketch shows: the slant's two joints of the variant, and the bevel.
+    const std::string angle = en ? formatFixed(d.w.alpha, 1) : LocalizeDecimalMark(formatFixed(d.w.alpha, 1), 1);
+    const std::string title = (en ? "joints of the slant, variant " : "Fugen der Schräge, Variante ") +
+                              std::to_string(v) + (en ? ", angle " : ", Winkel ") + angle + "°";
+    sketchText(p.c, d.clientWidth - d.spaceside - p.c.textWidth(title), d.topLimit + 2, title);
     const double a = d.w.alpha / kDegrees;
     const double k2 = std::min(double(d.clientWidth - d.spaceside - 100) / 500,
                                double(d.clientHeight - d.spacebottom - 160) / 800);
@@ -103,6 +118,11 @@ void jointSketch(Pen& p, const DrawingInput& d, int Yb) {
         p.line(ux, uy + 100 * k2, ux - (T - C) * k2, uy + 100 * k2, dot);
         p.line(ux, uy, ux + 100 * std::sin(a) * k2, uy - 100 * std::cos(a) * k2, dot);
         p.line(ux + 100 * std::sin(a) * k2, uy - 100 * std::cos(a) * k2, ux - T * k2, uy, dot);
+        sketchText(p.c, cx - 480 * k2, cy - 100 * k2 - 15, en ? "bottom" : "Boden");
+        sketchText(p.c, ux - 280 * k2, uy + 100 * k2 + 3, en ? "lid" : "Deckel");
+        const std::string slant = en ? "slant" : "Schräge";
+        // Inside the box, left of the slant's middle.
+        sketchText(p.c, cx - (T + run / 2) * k2 - p.c.textWidth(slant) - 6, cy - rise * k2 / 2, slant);
         return;
     }
     // Variants 3, 4, 6: the slant stands on the bottom and carries the lid.
@@ -126,6 +146,10 @@ void jointSketch(Pen& p, const DrawingInput& d, int Yb) {
     p.line(lx - T * k2, ly + 100 * k2, lx + (run - T) * k2, ly + (100 + rise) * k2, slantIn);
     p.line(lx, ly + 100 * k2, lx - C * k2, ly, dot);
     p.line(lx - C * k2, ly, lx - (C + T) * k2, ly, dot);
+    sketchText(p.c, bx - 290 * k2, by + 3, en ? "bottom" : "Boden");
+    sketchText(p.c, lx - 290 * k2, ly + 3, en ? "lid" : "Deckel");
+    const std::string slant = en ? "slant" : "Schräge";
+    sketchText(p.c, bx - (T + run / 2) * k2 - p.c.textWidth(slant) - 6, by - rise * k2 / 2, slant);
 }
 
 }  // namespace
@@ -133,7 +157,7 @@ void jointSketch(Pen& p, const DrawingInput& d, int Yb) {
 bool canDrawTrapez(const DrawingInput& d) {
     const Working& w = d.w;
     const double dU = rounded(w.tu / 2.8284271);
-    return w.s >= 0 && w.b >= 50 && w.h > 49 && w.to < w.tu && w.to > 49 && w.b > 2 * w.s &&
+    return d.computed && w.s >= 0 && w.b >= 50 && w.h > 49 && w.to < w.tu && w.to > 49 && w.b > 2 * w.s &&
            std::fabs(w.b + dU + w.tu) > 1e-11 && std::fabs(w.h + dU) > 1e-11;
 }
 
@@ -152,8 +176,14 @@ void DrawTrapezBox(Canvas& c, const DrawingInput& d) {
     }
     Pen p{c};
     const double dU = rounded(w.tu / 2.8284271), dO = rounded(w.to / 2.8284271);
+    // The driver's circles; a front too small for them is said above the drawing.
+    const int e = rounded(10 * d.driverDiaCm);
+    const double cDia = e + 10 + e / 6.0;
+    const bool driverShown = e > 20 && e < 1000;
+    const bool fits = w.b > cDia + 10 && w.h > cDia + 10;
+    const int note = driverShown && !fits ? construction::kNoteHeight : 0;
     const double k = std::min(double(d.clientWidth - 3 * L) / (w.b + dU + w.tu),
-                              double(d.clientHeight - d.spacebottom - d.topLimit) / (w.h + dU));
+                              double(d.clientHeight - d.spacebottom - d.topLimit - note) / (w.h + dU));
     const int X1 = L + rounded(k * w.b), Y1 = Yb - rounded(k * w.h);
 
     // Oblique view.
@@ -168,19 +198,19 @@ void DrawTrapezBox(Canvas& c, const DrawingInput& d) {
     p.line(X1 + k * dO, Y1 - k * dO, L + k * dO, Y1 - k * dO);
 
     // The driver on the front.
-    const int e = rounded(10 * d.driverDiaCm);
-    const double cDia = e + 10 + e / 6.0;
-    if (w.b > cDia + 10 && w.h > cDia + 10 && e > 20 && e < 1000) {
+    if (driverShown && fits) {
         auto circle = [&](double D) {
             const int ix = rounded((w.b - D) * k / 2), iy = rounded((w.h - D) * k / 2);
             c.ellipse(L + ix, Y1 + iy, X1 - ix, Yb - iy);
             return ix;
         };
         circle(cDia);
-        const int inset = circle(e);
+        circle(e);
+        construction::driverSizeText(c, "d= " + std::to_string(e) + " / " + formatFixed(cDia, 0) + " mm",
+                                     (L + X1) / 2, (Y1 + Yb) / 2, rounded(k * cDia / 2), Y1);
+    } else if (driverShown) {
         c.brush.style = platform::BrushStyle::Clear;
-        c.textOut(L + inset + 10, Yb - rounded(k * w.h / 2),
-                  "d= " + std::to_string(e) + " / " + formatFixed(cDia, 0) + " mm");
+        c.textOut(L, d.topLimit + 2, construction::driverNoFitText(std::min(w.b, w.h), cDia + 10, d.english));
         c.brush = brush;
     }
 
@@ -197,6 +227,9 @@ void DrawTrapezBox(Canvas& c, const DrawingInput& d) {
     const int nb = rulerSteps(w.b);
     p.line(L, Yb + 10, L + (nb + 1) * step, Yb + 10);
     for (int i = 0; i <= nb + 1; ++i) p.line(L + i * step, Yb + 8, L + i * step, Yb + 12);
+    c.brush.style = platform::BrushStyle::Clear;
+    c.textOut(L + (nb + 1) * step + 4, Yb + 4, "100 mm");   // the rulers' step
+    c.brush = brush;
 }
 
 }  // namespace trapez

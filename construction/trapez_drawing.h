@@ -17,6 +17,7 @@ struct DrawingInput {
     int spaceside = 20, spacebottom = 25;
     int topLimit = 170;
     bool english = false;
+    bool computed = true;      ///< the current inputs give the box in `w`
 };
 
 bool canDrawTrapez(const DrawingInput& d);

@@ -68,8 +68,8 @@ TEST_F(QuaderFiles, TheSettingsSectionIsRestoredClampedOnlyBehindItsGate) {
     EXPECT_TRUE(w.RadioButton3->checked());
     EXPECT_EQ(w.Edit2->text(), "19");
     EXPECT_EQ(w.Edit1->text(), "9,7") << "volin is read only in mode 1: Vi of the depth";
-    // The showing's pass of mode 1 goes through that Vi of one decimal.
-    EXPECT_EQ(w.Edit6->text(), "301");
+    // A value read back is the value written.
+    EXPECT_EQ(w.Edit6->text(), "300");
 }
 
 TEST_F(QuaderFiles, ARestoredThicknessOutOfRangeShowsNoResults) {

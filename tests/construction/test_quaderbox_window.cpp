@@ -25,11 +25,11 @@ TEST_F(QuaderWindow, ShowsTheStartBoxOnShowing) {
     EXPECT_EQ(w.Label8->caption(), "Tiefe t in mm");
     EXPECT_EQ(w.Label10->caption(), "Resonanzfrequenzen (Hz) : 479  374  469");
     EXPECT_EQ(w.Label17->caption(), "Winkel 0,0°");
-    EXPECT_EQ(w.Label18->caption(), "Schräge 408mm");
+    EXPECT_EQ(w.Label18->caption(), "Schräge 408 mm");
     EXPECT_EQ(w.Label15->caption(), "Masse 14,7 kg");
     EXPECT_EQ(w.Label15->hint(), "Dichte = 680 kg/m³");
     EXPECT_EQ(w.Label12->caption(), "innere Breite: 358 mm, hinten: 358 mm");
-    EXPECT_EQ(w.Label11->caption(), "Leimstärke:1,5 mm");
+    EXPECT_EQ(w.Label11->caption(), "Leimstärke: 1,5 mm");
     EXPECT_TRUE(w.Edit1->enabled());
     EXPECT_FALSE(w.Edit5->enabled());
     EXPECT_FALSE(w.ScrollBarBreiteback->enabled());
@@ -58,6 +58,76 @@ TEST_F(QuaderWindow, AThicknessThatIsNoNumberIsOutOfRange) {
     EXPECT_EQ(w.Edit2->color(), colors::Window);
     EXPECT_EQ(w.Label8->caption(), "Tiefe t in mm");
     EXPECT_GT(drawnLines(w), 10);
+}
+
+// While the mode's inputs give no box, nothing of the last box stays on
+// screen: a builder would cut boards from it.
+TEST_F(QuaderWindow, AnInvalidInputLeavesNoResultOfTheLastBox) {
+    struct Case {
+        int mode;
+        Edit* Tquaderbox::*edit;
+        std::string text;
+        bool inputRed;
+    };
+    const std::string huge(308, '9');
+    const Case cases[] = {
+        {1, &Tquaderbox::Edit1, "-5", true},
+        {1, &Tquaderbox::Edit1, huge, true},
+        {1, &Tquaderbox::Edit2, "0", true},
+        {1, &Tquaderbox::Edit2, huge, true},
+        {2, &Tquaderbox::Edit5, "5", true},   // 300 x 500 and 19 mm walls: 5 l is 33 mm deep
+        {2, &Tquaderbox::Edit5, huge, true},
+        {3, &Tquaderbox::Edit6, "40", true},
+        {3, &Tquaderbox::Edit6, huge, true},
+    };
+    Tquaderbox& w = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.text.substr(0, 12));
+        w.RadioButton1->userClick();
+        w.Edit1->userSetText("40");
+        w.Edit2->userSetText("19");
+        w.breite->userScroll(300);
+        w.ComboBox1->userChoose(1);
+        RadioButton* radio[] = {w.RadioButton1, w.RadioButton2, w.RadioButton3};
+        radio[c.mode - 1]->userClick();
+        ASSERT_EQ(w.Label13->caption().rfind("Seiten: ", 0), 0u);
+        (w.*c.edit)->userSetText(c.text);
+        services_.runPendingPaints();
+        EXPECT_EQ((w.*c.edit)->color(), c.inputRed ? colors::Red : colors::Window);
+        Edit* const results[] = {w.Edit1, w.Edit5, w.Edit6};
+        for (int mode = 1; mode <= 3; ++mode) {
+            if (mode != c.mode) {
+                EXPECT_EQ(results[mode - 1]->text(), "?") << mode;
+            }
+        }
+        EXPECT_EQ(w.Label8->caption(), "?");
+        EXPECT_EQ(w.Label17->caption(), "-");
+        EXPECT_EQ(w.Label18->caption(), "-");
+        EXPECT_EQ(w.Label10->caption(), "-");
+        EXPECT_EQ(w.Label15->caption(), "-");
+        for (Label* line : {w.Label12, w.Label13, w.Label14}) EXPECT_EQ(line->caption(), "-");
+        EXPECT_EQ(drawnLines(w), 0);
+    }
+}
+
+TEST_F(QuaderWindow, AFrontTooSmallForTheDriverSaysSo) {
+    // The 16.5 cm driver asks for 202 mm of circles and 10 mm beside them.
+    Tquaderbox& w = open();
+    w.breite->userScroll(200);
+    services_.runPendingPaints();
+    bool said = false, circles = false;
+    for (const auto& op : w.canvas().list().ops) {
+        if (const auto* t = std::get_if<draw::Text>(&op)) said |= t->text == "Chassis passt nicht: Front 200 mm < 212 mm";
+        circles |= std::holds_alternative<draw::Ellipse>(op);
+    }
+    EXPECT_TRUE(said);
+    EXPECT_FALSE(circles);
+    w.breite->userScroll(300);
+    services_.runPendingPaints();
+    said = false;
+    for (const auto& op : w.canvas().list().ops)
+        if (const auto* t = std::get_if<draw::Text>(&op)) said |= t->text.rfind("Chassis passt nicht", 0) == 0;
+    EXPECT_FALSE(said);
 }
 
 TEST_F(QuaderWindow, APanelAsWideAsTwoThicknessesIsNotComputable) {
@@ -111,16 +181,21 @@ TEST_F(QuaderWindow, ModesTwoAndThreeWriteTheOtherEdits) {
     EXPECT_EQ(w.Edit1->text(), "75,1");
     w.Edit5->userSetText("0,5");   // the depth would lie within the panels
     EXPECT_EQ(w.D, 0);
-    EXPECT_EQ(w.Edit6->text(), "500") << "a failed mode 2 writes no edit";
+    EXPECT_EQ(w.Edit5->color(), colors::Red);
+    EXPECT_EQ(w.Edit6->text(), "?") << "no depth of a failed mode 2";
 
+    w.Edit5->userSetText("100");
     w.RadioButton3->userClick();
     w.Edit6->userSetText("300");
     EXPECT_EQ(w.Edit5->text(), "60,0");
     EXPECT_EQ(w.Edit1->text(), "42,3");
     w.Edit6->userSetText("40");
     EXPECT_EQ(w.Edit6->color(), colors::Red);
-    EXPECT_EQ(w.Edit5->text(), "60,0") << "mode 3 keeps its values";
-    EXPECT_EQ(w.Label8->caption(), "Tiefe t in mm") << "mode 3 always shows its results";
+    EXPECT_EQ(w.Edit5->text(), "?") << "no volumes of a failed mode 3";
+    EXPECT_EQ(w.Label8->caption(), "?");
+    w.Edit6->userSetText("300");
+    EXPECT_EQ(w.Edit5->text(), "60,0");
+    EXPECT_EQ(w.Label8->caption(), "Tiefe t in mm");
 }
 
 TEST_F(QuaderWindow, CubeAndMinSetTheBars) {
@@ -179,7 +254,7 @@ TEST_F(QuaderWindow, TheGlueOnlyRebuildsTheCutList) {
     Tquaderbox& w = open();
     w.ComboBox1->userChoose(1);
     w.leim->userScroll(0);
-    EXPECT_EQ(w.Label11->caption(), "Leimstärke:0,0 mm");
+    EXPECT_EQ(w.Label11->caption(), "Leimstärke: 0,0 mm");
     EXPECT_EQ(w.Label13->caption(), "Seiten: 458 mm x 366 mm");
 }
 
@@ -244,7 +319,7 @@ TEST_F(QuaderWindow, EnglishTexts) {
     EXPECT_EQ(w.Edit5->text(), "81.6");
     EXPECT_EQ(w.Label8->caption(), "depth d in mm");
     EXPECT_EQ(w.Label15->caption(), "weight 14.7 kg");
-    EXPECT_EQ(w.Label11->caption(), "glue thickness1.5 mm");
+    EXPECT_EQ(w.Label11->caption(), "glue thickness 1.5 mm");
     EXPECT_EQ(w.RadioButton2->caption(), "Vout, w, h ==> d, Vin");
     EXPECT_EQ(w.SpeedButton2->hint(), "update graphics");
 }

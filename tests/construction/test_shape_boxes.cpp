@@ -55,9 +55,9 @@ TEST_P(PyramidShapes, GiveTheEdgesHeightsAndPanelsOfTheRegularPolygon) {
 // a panel 200 wider at its base than at its top and 741 high: 748, not 761.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PyramidShapes,
-    ::testing::Values(PyramidCase{"FourCorners", 4, false, 300, 100, 342, 0, 1000, 81.5, 1042, 40.6, 1070, 1056},
+    ::testing::Values(PyramidCase{"FourCorners", 4, false, 300, 100, 342.5, 0, 1000, 81.5, 1162.6, 47.1, 1167, 1154},
                       PyramidCase{"FourCornerFrustum", 4, true, 300, 100, 342, 142, 692, 81.8, 734, 45.5, 748, 741},
-                      PyramidCase{"ThreeCorners", 3, false, 300, 100, 372.7, 0, 2309.4, 87.85, 2351.4, 0, 0, 0},
+                      PyramidCase{"ThreeCorners", 3, false, 300, 100, 372.8, 0, 2309.4, 87.85, 2891.0, 0, 0, 0},
                       PyramidCase{"SixCornerFrustum", 6, true, 300, 100, 324.2, 124.2, 266.5, 57.0, 308.5, 0, 0, 0},
                       PyramidCase{"FrustumAsWideAtTheTop", 4, true, 300, 300, 342, 342, 333.3, 90.0, 375.3, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -73,6 +73,42 @@ TEST(PyramidShapes, ThreeCornersAndSixCornersKeepTheirPanelsConsistent) {
     EXPECT_NEAR(r.leg * r.leg, r.ph * r.ph + std::pow((r.Bo - r.Bto) / 2, 2), 1e-6);
     in.n = 3;
     EXPECT_NEAR(pyramid::CalcPyramidBox(in).c, 0.577, 0.001);
+}
+
+// The outer faces of a pyramid from its panel planes: in a section through
+// the axis and a face's centre (r from the axis, z from the floor) the inner
+// face runs from its foot (apothem, T) on the bottom panel to the apex
+// (0, T + hi); the outer face is that line moved T outwards along its normal.
+TEST(PyramidShapes, TheOuterFacesLieOnePanelThicknessOutsideTheInnerOnes) {
+    for (int n : {3, 4, 6, 16}) {
+        pyramid::Input in;
+        in.n = n;
+        in.Vi = n == 16 ? 10 : 30;
+        in.Bi = n == 16 ? 500 : 300;
+        const pyramid::Result r = pyramid::CalcPyramidBox(in);
+        const double T = in.T;
+        const double cot = 1 / std::tan(M_PI / n);
+        const double area = n * in.Bi * in.Bi * cot / 4;
+        const double hi = 3 * in.Vi * 1e6 / area;
+        const double foot = in.Bi * cot / 2;
+        // Unit normal of the inner face pointing outwards and its offset line n·p = d.
+        const double len = std::hypot(hi, foot);
+        const double nr = hi / len, nz = foot / len;
+        const double d = nr * foot + nz * T + T;   // through the foot, moved by T
+        const double apex = d / nz;                // the outer face on the axis
+        const double outerFoot = (d - nz * T) / nr;   // on the bottom panel's top
+        EXPECT_NEAR(r.Ho, apex, 1e-6) << n;
+        EXPECT_NEAR(r.Bo, 2 * outerFoot / cot, 1e-6) << n;
+        const double outerArea = n * outerFoot * outerFoot / cot;
+        EXPECT_NEAR(r.Vo, (outerArea * T + outerArea * (apex - T) / 3) / 1e6, 1e-9) << n;
+        EXPECT_NEAR(r.ph, std::hypot(apex - T, outerFoot), 1e-6) << n;
+        const double corner = outerFoot / std::cos(M_PI / n);
+        EXPECT_NEAR(r.leg, std::hypot(apex - T, corner), 1e-6) << n;
+    }
+    // The default box: 1163 mm high, 47.1 l outside, 11.6 kg of wood at 680 kg/m³.
+    const pyramid::Result r = pyramid::CalcPyramidBox({});
+    EXPECT_EQ(std::lround(r.Ho), 1163);
+    EXPECT_NEAR(pyramid::panelWeight(30, r.Vo, 680), 11.6, 0.05);
 }
 
 TEST(PyramidShapes, WeighTheWoodOnlyOfAValidBox) {
@@ -169,24 +205,24 @@ TEST_P(TrapezCutList, GivesThePanelsOfTheVariantOnTheDefaults) {
     trapez::Working w;
     ASSERT_TRUE(trapez::CalcTrapezFromInnerVolume(w, false));
     const auto lines = trapez::cutList(w, GetParam().variant, 1.5, false);
-    EXPECT_EQ(lines[0], "Leimstärke:1,5mm");
+    EXPECT_EQ(lines[0], "Leimstärke: 1,5 mm");
     for (int i = 0; i < 6; ++i) EXPECT_EQ(lines[i + 1], GetParam().lines[i]) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, TrapezCutList,
     ::testing::Values(
-        CutCase{0, {"Innere Breite 545mm", "Innere Höhe 358mm", "Innere Tiefe oben 263mm", "Innere Tiefe unten 352mm",
+        CutCase{0, {"Innere Breite 545 mm", "Innere Höhe 358 mm", "Innere Tiefe oben 263 mm", "Innere Tiefe unten 352 mm",
                     "- ", "- "}},
-        CutCase{1, {"Front: 587mm x 400mm", "Boden: 587mm x 354mm", "Deckel: 587mm x 260mm",
-                    "Schräge: 587mm x 418mm (Rest 5mm)", "Seite: 355mm, unten 349mm, oben 260mm",
-                    "Schnittbreite (schräg): 22mm"}},
-        CutCase{3, {"Front: 587mm x 355mm", "Boden: 587mm x 395mm", "Deckel: 587mm x 305mm",
-                    "Schräge: 587mm x 371mm (Rest 5mm)", "Seite: 355mm, unten 349mm, oben 260mm",
-                    "Schnittbreite (schräg): 22mm"}},
-        CutCase{5, {"Front: 542mm x 400mm", "Boden: 542mm x 354mm", "Deckel: 542mm x 260mm",
-                    "Schräge: 542mm x 418mm (Rest 5mm)", "Seite: 400mm, unten 400mm, oben 300mm",
-                    "Schnittbreite (schräg): 22mm"}}),
+        CutCase{1, {"Front: 587 mm x 400 mm", "Boden: 587 mm x 354 mm", "Deckel: 587 mm x 260 mm",
+                    "Schräge: 587 mm x 418 mm (Rest 5 mm)", "Seite: 355 mm, unten 349 mm, oben 260 mm",
+                    "Schnittbreite (schräg): 22 mm"}},
+        CutCase{3, {"Front: 587 mm x 355 mm", "Boden: 587 mm x 395 mm", "Deckel: 587 mm x 305 mm",
+                    "Schräge: 587 mm x 371 mm (Rest 5 mm)", "Seite: 355 mm, unten 349 mm, oben 260 mm",
+                    "Schnittbreite (schräg): 22 mm"}},
+        CutCase{5, {"Front: 542 mm x 400 mm", "Boden: 542 mm x 354 mm", "Deckel: 542 mm x 260 mm",
+                    "Schräge: 542 mm x 418 mm (Rest 5 mm)", "Seite: 400 mm, unten 400 mm, oben 300 mm",
+                    "Schnittbreite (schräg): 22 mm"}}),
     [](const auto& info) { return "Variant" + std::to_string(info.param.variant); });
 
 TEST(TrapezCutList, AnUnbuildableBoxListsNoBoards) {
@@ -207,8 +243,8 @@ TEST(TrapezCutList, AnUnbuildableBoxListsNoBoards) {
 TEST(TrapezCutList, EachTenthOfGlueShortensTheFittedPanelsByTwoTenths) {
     trapez::Working w;
     ASSERT_TRUE(trapez::CalcTrapezFromInnerVolume(w, false));
-    EXPECT_EQ(trapez::cutList(w, 5, 0, true)[2], "bottom: 545mm x 357mm");
-    EXPECT_EQ(trapez::cutList(w, 5, 3, true)[2], "bottom: 539mm x 351mm");
+    EXPECT_EQ(trapez::cutList(w, 5, 0, true)[2], "bottom: 545 mm x 357 mm");
+    EXPECT_EQ(trapez::cutList(w, 5, 3, true)[2], "bottom: 539 mm x 351 mm");
 }
 
 // ---- cylinder ---------------------------------------------------------------------
@@ -260,11 +296,32 @@ TEST(CylinderModes, RulesOfEachMode) {
     v.lo = 30;   // within the two discs
     EXPECT_FALSE(cylinder::checkMode(3, v).lo);
     EXPECT_FALSE(cylinder::CalcCylinderMode(3, v));
-    cylinder::Values four = design();
-    four.Uo = 37.6;
-    EXPECT_FALSE(cylinder::checkMode(4, four).Uo) << "Uo above 2π·6";
-    four.Uo = 37.8;
-    EXPECT_TRUE(cylinder::checkMode(4, four).Uo);
+    // Mode 4: the outer diameter Uo/π must exceed both 6 mm walls, 12 mm, so Uo > 3.77 cm.
+    for (const auto& [Uo, valid] : {std::pair{3.76, false}, {3.78, true}, {20.0, true}, {37.6, true}}) {
+        cylinder::Values four = design();
+        four.Uo = Uo;
+        EXPECT_EQ(cylinder::checkMode(4, four).Uo, valid) << Uo;
+    }
+    cylinder::Values tube = design();
+    tube.Uo = 20;
+    ASSERT_TRUE(cylinder::CalcCylinderMode(4, tube));
+    EXPECT_NEAR(tube.dout, 200 / M_PI, 1e-9);   // 63.7 mm
+    EXPECT_NEAR(tube.di, 200 / M_PI - 12, 1e-9);   // 51.7 mm
+    // No tube from a number so large that its results are none.
+    const double huge = 9.99e307;
+    for (int mode = 1; mode <= 4; ++mode) {
+        for (double cylinder::Values::*input : {&cylinder::Values::Vin, &cylinder::Values::dout, &cylinder::Values::lo,
+                                                &cylinder::Values::Uo, &cylinder::Values::t1, &cylinder::Values::t2}) {
+            cylinder::Values v = design();
+            v.*input = huge;
+            const bool computed = cylinder::CalcCylinderMode(mode, v);
+            if (!computed) continue;
+            for (double x : {v.Vin, v.Vo, v.dout, v.di, v.lo, v.li, v.Uo, v.Ui}) EXPECT_TRUE(std::isfinite(x)) << mode;
+        }
+    }
+    cylinder::Values big = design();
+    big.Vin = 100000;
+    EXPECT_FALSE(cylinder::checkMode(1, big).Vin) << "no more than 10000 l";
     cylinder::Values one = design();
     one.Vin = 0.1;
     EXPECT_FALSE(cylinder::checkMode(1, one).Vin);

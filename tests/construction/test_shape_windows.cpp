@@ -61,12 +61,12 @@ TEST_F(ShapeWindows, PyramidShowsTheStartBox) {
     EXPECT_EQ(w.caption(), "Gehäuse: Pyramide");
     EXPECT_EQ(w.Label1->caption(), "Ecken: 4");
     EXPECT_EQ(w.Label3->caption(),
-              "innere Kantenlänge 300 mm, äußere Kantenlänge: 342 mm, innere Höhe 1000 mm, äußere Höhe 1042 mm");
+              "innere Kantenlänge 300 mm, äußere Kantenlänge: 342 mm, innere Höhe 1000 mm, äußere Höhe 1163 mm");
     EXPECT_EQ(w.Label5->caption(), "Pyramiden-Neigungswinkel 81,5°");
-    EXPECT_EQ(w.Label6->caption(), "Außenvolumen 40,6 l");
-    EXPECT_EQ(w.Label7->caption(), "Schenkellänge der dreieckigen Platten 1070 mm");
-    EXPECT_EQ(w.Label9->caption(), "Plattenhöhe 1056 mm");
-    EXPECT_EQ(w.Label10->caption(), "Masse 7,2 kg");
+    EXPECT_EQ(w.Label6->caption(), "Außenvolumen 47,1 l");
+    EXPECT_EQ(w.Label7->caption(), "Schenkellänge der dreieckigen Platten 1167 mm");
+    EXPECT_EQ(w.Label9->caption(), "Plattenhöhe 1154 mm");
+    EXPECT_EQ(w.Label10->caption(), "Masse 11,6 kg");
     EXPECT_EQ(w.Label10->hint(), "Dichte = 680 kg/m³");
     EXPECT_FALSE(w.Label8->visible());
     EXPECT_GT(drawnLines(w), 10);
@@ -79,20 +79,34 @@ TEST_F(ShapeWindows, PyramidShowsTheStartBox) {
     EXPECT_EQ(w.Label9->caption(), "Plattenhöhe 741 mm");
 }
 
-TEST_F(ShapeWindows, PyramidKeepsTheLastValidResultsAndWeighsNothingAfterABadInput) {
+TEST_F(ShapeWindows, PyramidShowsNoResultOfAnInvalidInput) {
     Tpyramidebox& w = open(pyramide);
-    w.Edit1->userSetText("x");
-    EXPECT_EQ(w.Edit1->color(), colors::Red);
-    EXPECT_EQ(w.Label6->caption(), "Außenvolumen 40,6 l");
-    EXPECT_EQ(w.Label10->caption(), "-");
-    EXPECT_EQ(drawnLines(w), 0);
-    EXPECT_TRUE(drewText(w, "keine Zeichnung"));
+    // A 308-digit thickness is a number, but no panel.
+    const std::string huge(308, '9');
+    for (const auto& [edit, bad] : {std::pair{w.Edit1, std::string("x")}, {w.Edit1, std::string("0,05")}, {w.Edit2, huge}}) {
+        SCOPED_TRACE(bad);
+        w.Edit1->userSetText("30");
+        w.Edit2->userSetText("21");
+        edit->userSetText(bad);
+        EXPECT_EQ(edit->color(), colors::Red);
+        w.repaint();
+        EXPECT_EQ(w.Label3->caption(),
+                  "innere Kantenlänge 300 mm, äußere Kantenlänge: ? mm, innere Höhe ? mm, äußere Höhe ? mm");
+        EXPECT_EQ(w.Label5->caption(), "Pyramiden-Neigungswinkel ?°");
+        EXPECT_EQ(w.Label6->caption(), "Außenvolumen ? l");
+        EXPECT_EQ(w.Label7->caption(), "Schenkellänge der dreieckigen Platten ? mm");
+        EXPECT_EQ(w.Label9->caption(), "Plattenhöhe ? mm");
+        EXPECT_EQ(w.Label10->caption(), "-");
+        EXPECT_EQ(drawnLines(w), 0);
+        EXPECT_TRUE(drewText(w, "keine Zeichnung"));
+    }
     w.Edit2->userSetText("1");
     w.Edit1->userSetText("30");
     EXPECT_EQ(w.Edit2->color(), colors::Red);
     EXPECT_EQ(w.Label10->caption(), "-") << "the thickness is still out of range";
     w.Edit2->userSetText("21");
-    EXPECT_EQ(w.Label10->caption(), "Masse 7,2 kg");
+    EXPECT_EQ(w.Label10->caption(), "Masse 11,6 kg");
+    EXPECT_EQ(w.Label6->caption(), "Außenvolumen 47,1 l");
 }
 
 TEST_F(ShapeWindows, PyramidTopEdgeFollowsNinetyPercentOfTheBottom) {
@@ -153,7 +167,7 @@ TEST_F(ShapeWindows, TrapezShowsTheDefaultsAndAModeChangeComputesNothing) {
     EXPECT_EQ(w.Label11->caption(), "Gehäuseresonanzen (Hz) 315  479");
     EXPECT_EQ(w.Label12->caption(), "l,  Verlust durch Eckleisten 7,8 l");
     EXPECT_EQ(w.Label13->caption(), "Höhe der Schräge 412 mm");
-    EXPECT_EQ(w.Label15->caption(), "Innere Breite 545mm");
+    EXPECT_EQ(w.Label15->caption(), "Innere Breite 545 mm");
     EXPECT_EQ(w.Label21->caption(), "Masse 15,1 kg");
     EXPECT_GT(drawnLines(w), 10);
 
@@ -191,7 +205,7 @@ TEST_F(ShapeWindows, TrapezModeTwoFeedsTheInnerVolumeBackAndMinSetsTheBars) {
 TEST_F(ShapeWindows, TrapezCutListAndDrawingOfAnUnbuildableBox) {
     Ttrapezbox& w = open(trapezbox);
     w.ComboBox1->userChoose(1);
-    EXPECT_EQ(w.Label15->caption(), "Front: 587mm x 400mm");
+    EXPECT_EQ(w.Label15->caption(), "Front: 587 mm x 400 mm");
     w.tiefeu->userScroll(300);   // tu = to
     EXPECT_EQ(w.Label9->caption(), "° ?");
     EXPECT_EQ(w.Label11->caption(), "-");
@@ -200,6 +214,42 @@ TEST_F(ShapeWindows, TrapezCutListAndDrawingOfAnUnbuildableBox) {
     EXPECT_EQ(w.Label20->caption(), "-");
     EXPECT_EQ(drawnLines(w), 0);
     EXPECT_TRUE(drewText(w, "keine Zeichnung"));
+}
+
+TEST_F(ShapeWindows, TrapezShowsNoResultOfAnInvalidInput) {
+    Ttrapezbox& w = open(trapezbox);
+    w.ComboBox1->userChoose(1);
+    const std::string huge(308, '9');
+    struct Case {
+        int mode;
+        Edit* Ttrapezbox::*edit;
+        std::string text;
+    };
+    for (const Case& c : {Case{1, &Ttrapezbox::Editdicke, ""}, Case{1, &Ttrapezbox::Editvol, "-5"},
+                          Case{2, &Ttrapezbox::Edit3, huge}, Case{3, &Ttrapezbox::Edit4, huge}}) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.text.substr(0, 12));
+        w.RadioButton1->userClick();
+        w.Editdicke->userSetText("21");
+        w.Editvol->userSetText("60");
+        ASSERT_EQ(w.Label15->caption().rfind("Front: ", 0), 0u);
+        RadioButton* radio[] = {w.RadioButton1, w.RadioButton2, w.RadioButton3};
+        radio[c.mode - 1]->userClick();
+        (w.*c.edit)->userSetText(c.text);
+        services_.runPendingPaints();
+        EXPECT_EQ((w.*c.edit)->color(), colors::Red);
+        Edit* const results[] = {w.Editvol, w.Edit3, w.Edit4};
+        for (int mode = 1; mode <= 3; ++mode) {
+            if (mode != c.mode) {
+                EXPECT_EQ(results[mode - 1]->text(), "?") << mode;
+            }
+        }
+        EXPECT_EQ(w.Label9->caption(), "° ?");
+        EXPECT_EQ(w.Label11->caption(), "-");
+        EXPECT_EQ(w.Label21->caption(), "-");
+        for (Label* line : {w.Label15, w.Label16, w.Label17, w.Label18, w.Label19, w.Label20})
+            EXPECT_EQ(line->caption(), "-");
+        EXPECT_EQ(drawnLines(w), 0);
+    }
 }
 
 TEST_F(ShapeWindows, TrapezSettingsSectionIsWrittenInItsOrder) {
@@ -259,7 +309,7 @@ TEST_F(ShapeWindows, CylinderModeOneOfTheDesignValues) {
     EXPECT_EQ(w.Label10->caption(), "li = 338 mm");
     EXPECT_EQ(w.Label11->caption(), "Masse m = 5,0 kg");
     EXPECT_GT(drawnLines(w), 3);
-    EXPECT_TRUE(drewText(w, "d= 16,5 cm / 20,"));
+    EXPECT_TRUE(drewText(w, "d= 165 / 202 mm"));
 
     CurrentDriver.dia = 25;
     w.Button4->userClick();
@@ -286,11 +336,15 @@ TEST_F(ShapeWindows, CylinderModeThreeRefusesATubeShorterThanItsDiscs) {
     EXPECT_EQ(w.Label7->caption(), "di (mm) ? ");
 }
 
-TEST_F(ShapeWindows, CylinderModeFourAcceptsACircumferenceAboveTwoPiTimesTheWall) {
+TEST_F(ShapeWindows, CylinderModeFourAcceptsACircumferenceWiderThanBothWalls) {
     TZylinderform& w = open(Zylinderform);
     w.RadioButton4->userClick();
-    w.Edit_Uo->userSetText("37,6");
+    w.Edit_Uo->userSetText("3,7");   // 11.8 mm across, the walls take 12
     EXPECT_EQ(w.Edit_Uo->color(), colors::Red);
+    w.Edit_Uo->userSetText("20");
+    EXPECT_EQ(w.Edit_Uo->color(), colors::Window);
+    EXPECT_EQ(w.Edit_do->text(), "64");
+    EXPECT_EQ(w.Label7->caption(), "di = 52 mm");
     w.Edit_Uo->userSetText("125,7");
     EXPECT_EQ(w.Edit_Uo->color(), colors::Window);
     EXPECT_EQ(w.Edit_do->text(), "400");

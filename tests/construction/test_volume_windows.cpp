@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <string>
 
@@ -206,6 +208,34 @@ TEST_F(VolumeTools, TheShapeButtonsSendTheVolumeAfterShowingTheTarget) {
     EXPECT_EQ(quader->Edit1->text(), "50");
 }
 
+TEST_F(VolumeTools, AHandedOverPortThatDoesNotFitTheCuboidIsSaidThereAndInThePortTool) {
+    TBruttovolumen& w = volumes();
+    w.Editnettovol->userSetText("24,9");
+    w.Editmass1a->userSetText("100");
+    w.Editlaenge1->userSetText("62,9");
+    if (!w.CheckBoxRohr1->checked()) w.CheckBoxRohr1->userClick();
+    w.SpeedButton6->userClick();
+    ASSERT_TRUE(quader->Computed);
+    // 400 x 500 mm of 19 mm boards: the 629 mm tube fits neither inside the depth nor the height.
+    const double innerDepth = quader->D - 38, innerHeight = 500 - 38;
+    ASSERT_LT(innerHeight, 629);
+    EXPECT_TRUE(quader->LabelPort->visible());
+    EXPECT_EQ(quader->LabelPort->caption(), "Ausschnitt Rohr: d = 110 mm; Rohr 629 mm passt nicht: innere Tiefe " +
+                                                std::to_string(std::lround(innerDepth)) + " mm, innere Höhe 462 mm");
+    EXPECT_EQ(quader->LabelPort->font().color, colors::Red);
+
+    TRDurch& t = tool();
+    t.VorgabeL->userSetText("62,9");
+    EXPECT_EQ(t.LabelFit->caption().rfind("Quader: Rohr 629 mm passt nicht", 0), 0u);
+    t.VorgabeL->userSetText("14,5");
+    EXPECT_EQ(t.LabelFit->caption(), "");
+
+    // A short port fits: only its cut-out.
+    w.Editlaenge1->userSetText("10");
+    w.SpeedButton6->userClick();
+    EXPECT_EQ(quader->LabelPort->caption(), "Ausschnitt Rohr: d = 110 mm");
+}
+
 TEST_F(VolumeTools, AVentGroupGoesToThePortToolWithItsEndCorrection) {
     TBruttovolumen& w = volumes();
     const struct {
@@ -340,11 +370,13 @@ TEST_F(VolumeTools, ThePortToolShowsItsToolsForTheDefaults) {
     EXPECT_EQ(t.Edit7->text(), "5,0");
     EXPECT_EQ(t.Edit9->text(), "50,3");
 
-    // fb outside 10..400: placeholders, the area rows stay.
+    // fb outside 10..400: the lines keep their words with "?", the area rows stay.
     t.Edit2->userSetText("400,1");
     EXPECT_EQ(t.Edit2->color(), colors::Red);
-    EXPECT_EQ(t.Label37->caption(), "Hub / range ");
-    EXPECT_EQ(t.Label34->caption(), "PA ");
+    EXPECT_EQ(t.Label2->caption(), "min. Rohrinnendurchmesser ? cm");
+    EXPECT_EQ(t.Label37->caption(), "maximaler lin. Membranhub ? mm");
+    EXPECT_EQ(t.Label34->caption(), "PA-Bässe 1/3 Sd : ? cm², d=? cm");
+    EXPECT_EQ(t.Label4->caption(), "Abstimm- Tuning-Frequenz fb (Hz)");
     EXPECT_EQ(t.Label7->caption(), "besser 1/5 der Membranfläche: 106,2 cm², d=11,6 cm");
     t.Edit2->userSetText("10");
     EXPECT_EQ(t.Edit2->color(), colors::Yellow);
@@ -431,6 +463,31 @@ TEST_F(VolumeTools, TheAbsorberSolvesTheSelectedQuantity) {
     EXPECT_EQ(services_.clipboardText(), t.Label42->caption());
 }
 
+TEST_F(VolumeTools, AnImpossiblePortOrAbsorberResultIsAQuestionMark) {
+    TRDurch& t = tool();
+    // L' = 20 + (0.732 - 10)·8 = -54.1 cm: no port; nothing to send back.
+    t.Edit3->userSetText("20");
+    t.Edit4->userSetText("8");
+    t.Edit12->userSetText("10");
+    EXPECT_EQ(t.Label42->caption(), "?");
+    EXPECT_FALSE(t.SpeedButton4->enabled());
+    t.Edit12->userSetText("0,732");
+    EXPECT_EQ(t.Label42->caption(), "20,0");
+    EXPECT_TRUE(t.SpeedButton4->enabled());
+
+    // A 100 l chamber at 172 Hz behind a 121 mm hole needs a board of
+    // 2340·Dr²/(f²·V1) - 0.8·Dr < 0 mm (Dr in cm, V1 in cm³ ... ): none.
+    t.RadioButtonIAHLr->userClick();
+    t.EditIHADR->userSetText("121");
+    t.EditIHAV1->userSetText("100");
+    EXPECT_EQ(t.EditIHALr->text(), "?");
+    EXPECT_EQ(t.EditIHALr->color(), colors::Red);
+    EXPECT_EQ(t.Label36->caption(), "Vr= ?");
+    t.EditIHAV1->userSetText("10");
+    EXPECT_NE(t.EditIHALr->text(), "?");
+    EXPECT_EQ(t.EditIHALr->color(), colors::Window);
+}
+
 // ---- the displacement ----------------------------------------------------------------
 
 TEST_F(VolumeTools, TheDisplacementOfTheDefaultsAndItsAutomaticValues) {
@@ -468,6 +525,24 @@ TEST_F(VolumeTools, TheDisplacementOfTheDefaultsAndItsAutomaticValues) {
     w.SpeedButton2->userClick();
     EXPECT_EQ(w.LabelPic->caption(), "V = 0,81 Liter");
     EXPECT_TRUE(w.CheckBox4->checked());
+}
+
+TEST_F(VolumeTools, TheDisplacementOfARedFieldIsNoneAndIsNotHandedOver) {
+    Tdisplacement& w = chassis();
+    // An empty basket, a basket narrower than the cone, a coil wider than the magnet, a huge size.
+    const std::pair<Edit*, std::string> cases[] = {
+        {w.Edit1, ""}, {w.Edit1, "170"}, {w.Edit3, "130"}, {w.Edit7, std::string(308, '9')}};
+    for (const auto& [edit, text] : cases) {
+        SCOPED_TRACE(edit->name() + " " + text.substr(0, 12));
+        w.SpeedButton2->userClick();
+        ASSERT_TRUE(w.SpeedButton8->enabled());
+        edit->userSetText(text);
+        EXPECT_EQ(edit->color(), colors::Red);
+        EXPECT_EQ(w.LabelPic->caption(), "V = ? Liter");
+        EXPECT_FALSE(w.SpeedButton8->enabled());
+    }
+    w.SpeedButton2->userClick();
+    EXPECT_EQ(w.LabelPic->caption(), "V = 0,81 Liter");
 }
 
 TEST_F(VolumeTools, TheDisplacementGoesToTheOpenParameterWindows) {
@@ -522,11 +597,13 @@ TEST_F(VolumeTools, TheToolsStateTheRangesThatColourTheirFields) {
     } cases[] = {
         {tool().Edit2, "20", colors::Yellow, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
         {RDurch->Edit2, "401", colors::Red, "gültig 10 bis 400 Hz; zweifelhaft unter 30 Hz und über 100 Hz"},
-        {RDurch->VorgabeL, "500", colors::Red, "gültig ab 2 cm unter 500 cm; zweifelhaft unter 5 cm und ab 50 cm"},
-        {volumes().Edit1, "-50", colors::Yellow, "gültig ab -100 l; zweifelhaft unter 0 l und über 100 l"},
-        {Bruttovolumen->Editmass1a, "0", colors::Red, "gültig über 0 mm"},
-        {chassis().Edit9, "-1", colors::Red, "gültig ab 0 mm"},
-        {displacement->Edit10, "x", colors::Red, "Anzahl der Seitenstege; gültig ab 0"},
+        {RDurch->VorgabeL, "500", colors::Red,
+         "gelb auch bis zum halben und ab dem fünffachen Durchmesser; gültig ab 2 cm unter 500 cm; zweifelhaft unter "
+         "5 cm und ab 50 cm"},
+        {volumes().Edit1, "-50", colors::Yellow, "gültig -100 bis 10000 l; zweifelhaft unter 0 l und über 100 l"},
+        {Bruttovolumen->Editmass1a, "0", colors::Red, "gültig über 0 mm bis 10000 mm"},
+        {chassis().Edit9, "-1", colors::Red, "gültig 0 bis 10000 mm"},
+        {displacement->Edit10, "x", colors::Red, "Anzahl der Seitenstege; gültig 0 bis 10000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edit->name());
