@@ -21,5 +21,6 @@ HandOver<void(double)> sensitivityToMaxSpl;
 HandOver<void()> overallFilterOn;
 HandOver<void()> overallFilterOff;
 HandOver<void(const FilterChainListing&)> filterChainListed;
+HandOver<std::vector<std::string>()> filterChainLines;
 
 }  // namespace frame
