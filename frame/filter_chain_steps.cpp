@@ -6,9 +6,9 @@
 
 namespace frame {
 
-void listFilterChainStep(const std::string& name, const std::string& level, bool newChain) {
+void listFilterChainStep(const std::string& name, const std::string& level, bool newChain, const char* terminator) {
     filterChainListed({.newChain = newChain,
-                       .heading = "#" + std::to_string(FilterChain.StepCount) + " " + name + ": ",
+                       .heading = "#" + std::to_string(FilterChain.StepCount) + " " + name + terminator,
                        .level = level,
                        .maxLabel = filterChainMaxLabel(FilterChain.ChainMax)});
     announceMainPanel(MainPanel::RcFilterChain);

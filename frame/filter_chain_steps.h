@@ -7,9 +7,11 @@
 
 namespace frame {
 
-/// Lists step `FilterChain.StepCount` as "#n " + name + ": " and `level`
-/// (a new chain clears the list first), sets the maximum label from
-/// `FilterChain.ChainMax` and announces panel 5.
-void listFilterChainStep(const std::string& name, const std::string& level, bool newChain);
+/// Lists step `FilterChain.StepCount` as "#n " + name + terminator and
+/// `level` (a new chain clears the list first), sets the maximum label from
+/// `FilterChain.ChainMax` and announces panel 5. The RC filter ends its
+/// title with ":", every other writer with ": ".
+void listFilterChainStep(const std::string& name, const std::string& level, bool newChain,
+                         const char* terminator = ": ");
 
 }  // namespace frame

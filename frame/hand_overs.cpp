@@ -22,5 +22,6 @@ HandOver<void()> overallFilterOn;
 HandOver<void()> overallFilterOff;
 HandOver<void(const FilterChainListing&)> filterChainListed;
 HandOver<void()> currentDriverToDriverWindow;
+HandOver<std::vector<std::string>()> filterChainLines;
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -130,6 +131,8 @@ struct FilterChainListing {
 };
 /// Into the main window's chain list and its maximum label.
 extern HandOver<void(const FilterChainListing&)> filterChainListed;
+/// The lines of the main window's chain list, two per step (none without the window).
+extern HandOver<std::vector<std::string>()> filterChainLines;
 
 /// A new current driver (the parameter window's accept): an open driver window shows it.
 extern HandOver<void()> currentDriverToDriverWindow;

@@ -1,8 +1,10 @@
 #include "networks/Unit6.h"
 
+#include "core/main_panel.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/hand_overs.h"
 #include "frame/range_rules.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
@@ -394,7 +396,8 @@ void TImp::ComboBox2Change(Control&) {
     const int i = ComboBox2->itemIndex();
     if (i > 3) return;
     ExportCorrectionToFilter(i >= 1 ? i + 1 : 1);
-    impcorr::correctionPanelStep();
+    // The filter panel shows the correction; the total crossover would hide it.
+    if (announceMainPanel(MainPanel::Filters)) frame::overallFilterOff();
 }
 
 void TImp::stepPart(Edit& edit, UpDownDirection direction, double lower, bool lowerIncluded, double upper) {

@@ -1,9 +1,12 @@
 #include "rcfilter/OPamp.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/shared_records.h"
+#include "frame/filter_chain_steps.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 #include "rcfilter/opamp_calc.h"
@@ -264,6 +267,7 @@ void TOPV::connectHandlers() {
         CalcOpampBandwidth();
     };
     ComboBox1->OnChange = handler(this, &TOPV::ComboBox1Change);
+    SpeedButton4->OnClick = handler(this, &TOPV::SpeedButton4Click);
     SpeedButton4->OnMouseMove = [this](Control& c, ShiftState s, int x, int y) { SpeedButton4MouseMove(c, s, x, y); };
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1, {});
 }
@@ -304,6 +308,28 @@ void TOPV::SpeedButton4MouseMove(Control&, ShiftState, int, int) {
     const bool inverting = RadioButtonINV->checked();
     SpeedButton4->setHint(isEnglish() ? "add " + db + " dB to RC filter export" + (inverting ? " (with 180°)" : "")
                                       : db + " dB bei RC-Filterexport hinzufügen" + (inverting ? " (mit 180°)" : ""));
+}
+
+void TOPV::SpeedButton4Click(Control&) { AddOpampGainStep(); }
+
+void TOPV::AddOpampGainStep() {
+    const bool inverting = RadioButtonINV->checked();
+    const bool english = isEnglish();
+    const std::string name = std::string("OP ") + (inverting ? (english ? "inverted" : "invertiert")
+                                                             : (english ? "non-inverted" : "nichtinvertiert"));
+    const std::string line = SignedNumberText(localNumber(OpampGainDb, 1)) + "dB / G=" + localNumber(OpampGainFactor, 3);
+    auto level = std::make_unique<GridArray>();
+    auto phase = std::make_unique<GridArray>();
+    level->fill(OpampGainDb);
+    phase->fill(inverting ? 180.0 : 0.0);
+    if (FilterChain.StepCount == 0 || !CheckBox1->checked()) {
+        startFilterChain(*level, *phase);
+        frame::listFilterChainStep(name, line, true);
+        return;
+    }
+    // A 13th step is refused with the core's message; nothing else happens.
+    if (!appendFilterChainStep(*level, *phase, opamp::stagePhase)) return;
+    frame::listFilterChainStep(name, line, false);
 }
 
 // ---- the stage -----------------------------------------------------------------------

@@ -69,6 +69,7 @@ public:
     void ScrollBar1Change(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
     void Label19DblClick(platform::Control& sender);
+    void SpeedButton4Click(platform::Control& sender);
     void SpeedButton4MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
 
     void SetCaptionsGerman();
@@ -76,6 +77,8 @@ public:
     void SetOpampVariant();
     void CalcOpampGain();
     void CalcOpampBandwidth();
+    /// The stage's gain as a flat step of the filter chain (phase 0° or 180°).
+    void AddOpampGainStep();
 
 private:
     void createControls();

@@ -373,6 +373,7 @@ void TRCForm::connectHandlers() {
     SpeedButton2->OnClick = handler(this, &TRCForm::SpeedButton2Click);
     SpeedButton7->OnClick = handler(this, &TRCForm::SpeedButton7Click);
     SpeedButton8->OnClick = handler(this, &TRCForm::SpeedButton8Click);
+    SpeedButton9->OnClick = handler(this, &TRCForm::SpeedButton9Click);
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1,
                               {.draw = {}, .writeConfig = [this](IniText& t) { SaveRcConfig(t); },
                                .readConfig = [this](const IniFile& ini) { LoadRcConfig(ini); }});

@@ -5,7 +5,8 @@
 // the controls. The numbers are in rc_filter_calc.h, the charts in
 // rc_filter_chart.h, the caption's read-out in rc_filter_readout.h; the
 // window reads its edits, calls them and shows the results. Its section
-// RCfilter is RCRfilter_files.cpp, its simulation text file RCRfilter_text.cpp.
+// RCfilter is RCRfilter_files.cpp, its simulation text file RCRfilter_text.cpp,
+// its export into the filter chain RCRfilter_chain.cpp.
 
 #include <array>
 #include <string>
@@ -142,6 +143,7 @@ public:
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void SpeedButton5Click(platform::Control& sender);
     void SpeedButton6Click(platform::Control& sender);
+    void SpeedButton9Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -159,6 +161,14 @@ public:
     void CheckRiaaTimeConstants();
     void ApplyRcRcTip();
     void ApplyCrCrTip();
+
+    // The export into the filter chain.
+    /// A new chain or, with `CheckBox2` ticked, one more step of the current filter.
+    void ExportRcFilterStep();
+    /// The title of a step: the selected type's caption.
+    std::string DescribeRcFilterType() const;
+    /// The value line of a step: the type's edits as typed, each with its unit.
+    std::string DescribeRcFilterValues() const;
 
     // The section RCfilter of a configuration file.
     void SaveRcConfig(platform::IniText& t);

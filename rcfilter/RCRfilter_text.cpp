@@ -10,6 +10,7 @@
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "core/text_file.h"
+#include "frame/hand_overs.h"
 #include "frame/window_frame.h"
 #include "rcfilter/RCRfilter.h"
 
@@ -109,8 +110,18 @@ std::vector<std::string> TRCForm::simulationTextLines(bool exportVariant) const 
         b.addNumberRow(labelsOf(q).value, fromEdit(*c.edit));
         b.addTextRow(labelsOf(q).unit, c.unit->caption());
     }
-    if (kind == FrequencyResponse)
+    if (kind == FrequencyResponse) {
         b.addTextRow("Additional filter-steps / Zusatzfilterschritte", std::to_string(FilterChain.StepCount));
+        if (FilterChain.StepCount > 0 && CheckBox2->checked()) {
+            // The main window's list: a title line and a value line per step.
+            const std::vector<std::string> listed = frame::filterChainLines();
+            const auto line = [&](std::size_t i) { return CommaToPoint(i < listed.size() ? listed[i] : ""); };
+            for (std::size_t n = 1; n <= std::size_t(FilterChain.StepCount); ++n) {
+                b.addNumberRow("Add. filter-step info1", line(2 * n - 2));
+                b.addNumberRow("Add. filter-step info2", line(2 * n - 1));
+            }
+        }
+    }
     if (kind == SineOverPeriod || kind == SineOverTime) {
         b.addNumberRow("Input frequency / Eingangsfrequenz", fromEdit(*EditSimuFreq));
         b.addTextRow("frequency unit / Frequenzeinheit", Label2->caption());

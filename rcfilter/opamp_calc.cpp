@@ -93,4 +93,8 @@ Bandwidth CalcOpampBandwidth(const BandwidthInput& in) {
     return b;
 }
 
+double stagePhase(double totalPhase, double stepPhase) {
+    return totalPhase > 0 ? totalPhase - stepPhase : totalPhase + stepPhase;
+}
+
 }  // namespace opamp

@@ -49,4 +49,8 @@ struct Bandwidth {
 };
 Bandwidth CalcOpampBandwidth(const BandwidthInput& in);
 
+/// How the stage's phase (0° or 180°) joins the chain's phase: taken off a
+/// positive total, added to any other, so that a total within ±180° stays there.
+double stagePhase(double totalPhase, double stepPhase);
+
 }  // namespace opamp

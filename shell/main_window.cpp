@@ -39,6 +39,7 @@ TForm1::TForm1() : Form("Form1") {
         ListBoxRCFilter->addItem(step.level);
         LabelRCFilterpanelMaxdB->setCaption(step.maxLabel);
     });
+    ChainLinesHandOver = frame::filterChainLines.provide([this] { return ListBoxRCFilter->items(); });
 }
 
 void TForm1::createControls() {

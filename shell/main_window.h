@@ -50,6 +50,7 @@ public:
     /// An exported pad unticks CheckBoxFilter; a chain writer lists its step.
     frame::HandOver<void()>::Registration FilterOffHandOver;
     frame::HandOver<void(const frame::FilterChainListing&)>::Registration ChainHandOver;
+    frame::HandOver<std::vector<std::string>()>::Registration ChainLinesHandOver;
     platform::Label* LabelTotal;
     /// Export rows: impedance correction 0..3, equalizer 0..2, attenuator 0..3.
     std::array<platform::Label*, 11> LabelExport{};

@@ -14,6 +14,7 @@
 #include "core/frequency_grid.h"
 #include "core/number_text.h"
 #include "core/shared_records.h"
+#include "frame/hand_overs.h"
 #include "golden.h"
 #include "networks/Unit6.h"
 #include "platform/canvas_dump.h"
@@ -200,6 +201,18 @@ TEST_F(ImpedanceWindow, TheExportComboPublishesTheChosenMembersAndShowsPanelFour
     w.ComboBox2->userChoose(0);
     EXPECT_FALSE(CrossoverExchange.ImpCorrExport[0].present()) << "no valid simulation, no export";
     EXPECT_EQ(refreshed_, (std::vector<int>{4, 4}));
+}
+
+TEST_F(ImpedanceWindow, AnExportShownInTheFilterPanelUnticksTheOverallFilter) {
+    int unticked = 0;
+    const auto offRegistration = frame::overallFilterOff.provide([&] { ++unticked; });
+    TImp& w = open();
+    w.ComboBox2->userChoose(1);
+    EXPECT_EQ(unticked, 0) << "only refreshed: the box stays";
+    autoPanel_ = true;
+    w.ComboBox2->userChoose(2);
+    EXPECT_EQ(shown_, (std::vector<int>{4, 4}));
+    EXPECT_EQ(unticked, 1);
 }
 
 TEST_F(ImpedanceWindow, TheSectionIsWrittenInItsOrderAndReadBack) {

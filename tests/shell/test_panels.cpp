@@ -3,9 +3,11 @@
 
 #include "shell_fixture.h"
 
+#include "core/frequency_grid.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "frame/hand_overs.h"
+#include "rcfilter/RCRfilter.h"
 
 using namespace platform;
 using shelltest::ShellTest;
@@ -119,6 +121,33 @@ TEST_F(PanelTest, UndoNeedsTwoStepsAsksAndRestoresThePreviousTotals) {
     EXPECT_EQ(FilterChain.ChainMaxFlag, True32);
     EXPECT_EQ(Form1->ListBoxRCFilter->items(), (std::vector<std::string>{"#1", "a", "#2", "b"}));
     EXPECT_EQ(Form1->LabelRCFilterpanelMaxdB->caption(), "Max.: +4,0 dB");
+}
+
+TEST_F(PanelTest, AnUndoneRcStepLeavesTheListAndTheTotalsOfTheStepBefore) {
+    RCForm->show();
+    fake.runPendingPaints();
+    RCForm->SpeedButton9->userClick();
+    RCForm->CheckBox2->userClick();
+    RCForm->SpeedButton9->userClick();
+    RCForm->SpeedButton9->userClick();
+    const std::string step = "R1=10kOhm/ C2=15,915nF (fc1=1kHz)";
+    EXPECT_EQ(Form1->ListBoxRCFilter->items().size(), 6u);
+    EXPECT_EQ(AppSettings.CurrentPanel, 5);
+    fake.queueAnswer(MsgResult::Yes);
+    Form1->SpeedButtonRCFilterPanelUndo->userClick();
+    EXPECT_EQ(FilterChain.StepCount, 2);
+    EXPECT_EQ(FilterChain.TotalLevel, FilterChain.StepLevel[2]);
+    EXPECT_EQ(FilterChain.TotalPhase, FilterChain.StepPhase[2]);
+    EXPECT_EQ(Form1->ListBoxRCFilter->items(),
+              (std::vector<std::string>{"#1 RC Tiefpass:", step, "#2 RC Tiefpass:", step}));
+
+    RCForm->SpeedButton9->userClick();   // step 3 again, after the undone one
+    EXPECT_EQ(FilterChain.StepCount, 3);
+    EXPECT_EQ(FilterChain.StepLevel[3], FilterChain.TotalLevel);
+    EXPECT_NEAR(FilterChain.TotalLevel[std::size_t(FrequencyToIndex(1000))], -9.03, 0.01);
+    EXPECT_EQ(Form1->ListBoxRCFilter->items().size(), 6u);
+    EXPECT_EQ(Form1->ListBoxRCFilter->items()[4], "#3 RC Tiefpass:");
+    EXPECT_EQ(Form1->LabelRCFilterpanelMaxdB->caption(), filterChainMaxLabel(FilterChain.ChainMax));
 }
 
 TEST_F(PanelTest, NormaliseAsksAndAppendsAStepThatBringsTheMaximumToZero) {
