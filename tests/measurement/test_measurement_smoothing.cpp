@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
 #include "measurement/measurement_smoothing.h"
@@ -19,7 +22,7 @@ TEST(MeasurementSmoothing, ScrollPositionsGiveOctaveFractionsAndSampleCounts) {
     for (const auto& c : counts) EXPECT_EQ(smoothingSampleCount(c[0]), c[1]) << c[0];
 }
 
-/// The Part's sampling written out plainly: a samples by logarithmic interpolation.
+/// The sampling written out plainly: a samples by logarithmic interpolation.
 double plainSmoothed(const GridArray& raw, int first, int last, int i, int n) {
     const int a = smoothingSampleCount(n);
     const double b = 0.5 / n;
@@ -53,6 +56,21 @@ TEST(MeasurementSmoothing, AveragesLogSpacedSamplesAcrossTheWindow) {
     smoothCurve(raw, first, last, 6, out);
     EXPECT_GT(out[std::size_t(FrequencyToIndex(1000))], 891);
     EXPECT_LT(out[std::size_t(FrequencyToIndex(1000))], 1122);
+}
+
+TEST(MeasurementSmoothing, EveryPointOfEveryWidthIsTheMeanOfItsSamples) {
+    // A rough curve, so that a sample counted at the neighbouring grid point shows.
+    GridArray raw{};
+    for (int i = 0; i < kGridPoints; ++i) raw[std::size_t(i)] = 80 + 10 * std::sin(i * 0.7) + (i % 7);
+    for (auto [first, last] : {std::pair{0, kGridLastIndex}, std::pair{FrequencyToIndex(35), FrequencyToIndex(9000)}})
+        for (int position = 1; position <= 14; ++position) {
+            const int n = OctaveFraction(position);
+            GridArray out{};
+            smoothCurve(raw, first, last, n, out);
+            for (int i = first; i <= last; ++i)
+                ASSERT_NEAR(out[std::size_t(i)], plainSmoothed(raw, first, last, i, n), 1e-9)
+                    << "1/" << n << " octave at " << IndexToFrequency(i) << " Hz";
+        }
 }
 
 TEST(MeasurementSmoothing, TheEndValuesStandInBeyondTheMeasuredRange) {
