@@ -14,6 +14,7 @@
 #include "circuits/cable.h"
 #include "components/NTCPTC.h"
 #include "components/kondis.h"
+#include "components/ResistorRatio.h"
 #include "components/tubes.h"
 #include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
@@ -107,6 +108,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TImp>(), Imp);
     app.addForm(std::make_unique<TRCForm>(), RCForm);
     app.addForm(std::make_unique<TOPV>(), OPV);
+    app.addForm(std::make_unique<TResistorform>(), Resistorform);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

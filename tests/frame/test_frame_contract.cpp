@@ -49,6 +49,7 @@
 #include "measurement/Unit17.h"
 #include "components/NTCPTC.h"
 #include "components/kondis.h"
+#include "components/ResistorRatio.h"
 #include "components/tubes.h"
 #include "networks/Dampfform.h"
 #include "networks/Unit6.h"
@@ -460,7 +461,11 @@ const FrameWindow kFrameWindows[] = {
     // The op-amp window sets its captions on show and saves nothing.
     FrameWindow{"OPV", opener(OPV), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
                 kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
-                false, true}};
+                false, true},
+    // The resistor window saves nothing; it reads the language and the colour on show.
+    FrameWindow{"Resistorform", opener(Resistorform), "SpeedButton3", "SpeedButton1", "", "", "",
+                kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox",
+                "SpeedButton2", "Fenster drucken?", false, true}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {
