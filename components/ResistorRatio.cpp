@@ -57,7 +57,7 @@ void line(Canvas& c, int x1, int y1, int x2, int y2) {
     c.lineTo(x2, y2);
 }
 
-constexpr int kDividerWidth = 70, kDividerHeight = 150;
+constexpr int kDividerWidth = 66, kDividerHeight = 150;
 
 /// The divider: Uin at the top, R2, the output at the junction, R1, the common line.
 void drawDividerOn(Canvas& c) {
@@ -73,11 +73,11 @@ void drawDividerOn(Canvas& c) {
     line(c, x, 62, x, 86);
     line(c, x, 74, x + 26, 74);
     c.ellipse(x + 26, 70, x + 35, 79);
-    c.textOut(x + 20, 80, "Uout");
+    c.textOut(x + 16, 80, "Uout");
     c.rectangle(x - 6, 86, x + 7, 118);
     c.textOut(x + 10, 96, "R1");
     line(c, x, 118, x, 138);
-    line(c, x - 14, 138, x + 40, 138);
+    line(c, x - 14, 138, x + 36, 138);
 }
 
 const frame::RangeRule kPositive{frame::above(0)};
@@ -278,7 +278,7 @@ void TResistorform::createRatioSearch() {
     CheckBox2 = checkBox(GroupBox1, "CheckBox2", 184, 176, 196);
     CheckBox2->setChecked(true);
     StringGrid1 = make<StringGrid>(GroupBox1, "StringGrid1");
-    StringGrid1->setBounds(10, 198, 294, 218);
+    StringGrid1->setBounds(10, 198, 302, 218);
     StringGrid1->setColCount(6);
     StringGrid1->setRowCount(13);
     StringGrid1->setFixedCols(1);
@@ -289,7 +289,7 @@ void TResistorform::createRatioSearch() {
     const char* headings[] = {"#", "R1", "R2", "%", "R1+R2", "P (W)"};
     for (int col = 0; col < 6; ++col) StringGrid1->setCell(col, 0, headings[col]);
     Image1 = make<Image>(GroupBox1, "Image1");
-    Image1->setBounds(310, 198, kDividerWidth, kDividerHeight);
+    Image1->setBounds(316, 198, kDividerWidth, kDividerHeight);
 }
 
 void TResistorform::drawDivider() {
@@ -458,6 +458,13 @@ void TResistorform::FormShow(Control&) {
     Frame.applyWindowColor();
     frame::applyLanguage(*this);
     ShowRatioModeLabels();
+    // Numbers written in the other language are written again, so that
+    // the window shows one decimal mark.
+    if (!FirstActivation && AppSettings.Language != shownLanguage_) {
+        RecalcRatioMode();
+        CalcRatioFromValues();
+    }
+    shownLanguage_ = AppSettings.Language;
 }
 
 void TResistorform::FormActivate(Control&) {

@@ -4,6 +4,7 @@
 // standard value, the colour code, and a divider from two resistors whose
 // attenuation can join the filter chain. The numbers are in resistor_calc.h.
 
+#include <string>
 #include <vector>
 
 #include "components/resistor_calc.h"
@@ -148,6 +149,7 @@ private:
     std::optional<double> powerVoltage() const;
 
     bool FirstActivation = true;
+    std::string shownLanguage_;   ///< the language the numbers were last written in
     resistor::Series series_ = resistor::seriesFor(true, true);
     double decadeFactor_ = 1000;
 };
