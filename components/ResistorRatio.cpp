@@ -28,26 +28,6 @@ const frame::WindowRow kResistorRow{.settingsSection = "",
                                     .asksAboutDriver = false,
                                     .onShow = frame::kLanguage | frame::kColor | frame::kOnlineHelp};
 
-RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
-    auto* r = f.make<RadioButton>(parent, name);
-    r->setBounds(left, top, width, 17);
-    r->setChecked(checked);
-    return r;
-}
-
-/// A unit label that a double click toggles.
-Label* unitLabel(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
-    Label* l = f.label(parent, name, left, top, caption);
-    l->setCursor(Cursor::Hand);
-    l->setFontStyle(false, false, true);
-    return l;
-}
-
-/// "kOhm" becomes "Ohm", any other caption the first of the pair.
-void toggleUnit(Label& label, const char* first, const char* second) {
-    label.setCaption(label.caption() == first ? second : first);
-}
-
 double ohmPerUnit(const Label& unit) { return unit.caption() == "kOhm" ? 1000 : 1; }
 
 double read(const Edit& e) { return resistor::readNumber(e.text()); }
@@ -80,9 +60,27 @@ void drawDividerOn(Canvas& c) {
     line(c, x - 14, 138, x + 36, 138);
 }
 
+RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
+    auto* r = frame::placed<RadioButton>(f, parent, name, left, top, width, 17);
+    r->setChecked(checked);
+    return r;
+}
+
+/// A unit label that a double click toggles.
+Label* unitLabel(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
+    Label* l = f.label(parent, name, left, top, caption);
+    l->setCursor(Cursor::Hand);
+    l->setFontStyle(false, false, true);
+    return l;
+}
+
+/// "kOhm" becomes "Ohm", any other caption the first of the pair.
+void toggleUnit(Label& label, const char* first, const char* second) {
+    label.setCaption(label.caption() == first ? second : first);
+}
+
 const frame::RangeRule kPositive{frame::above(0)};
 const frame::RangeRule kVolts{frame::above(0), {}, "V"};
-const frame::RangeRule kRatio{frame::above(0)};
 
 }  // namespace
 
@@ -340,8 +338,8 @@ void TResistorform::applyTexts(bool english, const char* caption) {
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyWindowTexts(table, english);
     const frame::RangeHint hints[] = {
-        {Edit1, &kPositive},  {Edit2, &kPositive, {"unter dem Zähler oder der Eingangsspannung", "below the input voltage in the divider"}},
-        {Edit3, &kRatio},     {Edit5, &kPositive},  {Edit6, &kPositive}, {Edit7, &kPositive},
+        {Edit1, &kPositive},  {Edit2, &kPositive, {"im Spannungsteiler unter der Eingangsspannung", "below the input voltage in the divider"}},
+        {Edit3, &kPositive},     {Edit5, &kPositive},  {Edit6, &kPositive}, {Edit7, &kPositive},
         {Edit8, &kPositive, {"als Ergebnis R1: über R2 (+ R3) in Serie, unter R2 und R3 parallel",
                              "for R1 as the result: above R2 (+ R3) in series, below R2 and R3 in parallel"}},
         {Edit9, &kVolts},     {Edit10, &kVolts},    {Edit11, &kPositive}, {Edit12, &kPositive},
