@@ -1,7 +1,9 @@
 #include "components/ResistorRatio.h"
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 #include <iterator>
+#include <tuple>
 
 #include "core/number_text.h"
 #include "core/settings.h"
