@@ -50,6 +50,7 @@
 #include "components/NTCPTC.h"
 #include "components/PCBtherm.h"
 #include "components/kondis.h"
+#include "components/ResistorRatio.h"
 #include "components/tubes.h"
 #include "networks/Dampfform.h"
 #include "networks/Unit6.h"
@@ -471,7 +472,11 @@ const FrameWindow kFrameWindows[] = {
     // The PCB window saves nothing; it reads the language and the colour on show.
     FrameWindow{"PCBform", opener(PCBform), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
                 kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
-                false, true}};
+                false, true},
+    // The resistor window saves nothing; it reads the language and the colour on show.
+    FrameWindow{"Resistorform", opener(Resistorform), "SpeedButton3", "SpeedButton1", "", "", "",
+                kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox",
+                "SpeedButton2", "Fenster drucken?", false, true}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {

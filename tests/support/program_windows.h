@@ -17,6 +17,7 @@ inline const std::vector<std::string> kProgramWindows = {
     "offen",       "trapezbox",     "pyramide",     "Zylinderform", "Messenform", "tspara",    "QLmess",
     "displacement", "coils",     "EQ",           "roehren",      "NTCR",         "cables",       "mehrbox",
     "unitcalc",     "Capacitor",    "Dampfform",    "Imp",          "RCForm",       "OPV",          "PCBform",
+    "Resistorform",
     "options",      "about",        "assistent"};
 
 }  // namespace testwindows
