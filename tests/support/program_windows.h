@@ -15,7 +15,7 @@ inline const std::vector<std::string> kProgramWindows = {
     "ventpass",    "RDurch",        "Bruttovolumen", "TP",       "HP",         "BP",          "Tri",
     "weiche",      "ResultCompare", "Druck",        "dezibelarea", "quader",   "Expo",        "TML",
     "offen",       "trapezbox",     "pyramide",     "Zylinderform", "Messenform", "tspara",    "QLmess",
-    "displacement", "coils",     "roehren",      "NTCR",         "cables",       "mehrbox",
+    "displacement", "coils",     "roehren",      "NTCR",         "cables",       "mehrbox",      "car",
     "unitcalc",     "Capacitor",    "Dampfform",    "Imp",          "RCForm",       "OPV",
     "options",      "about",        "assistent"};
 
