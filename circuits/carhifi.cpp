@@ -84,8 +84,8 @@ void Tcar::createControls() {
                                {&SpeedButton10, "SpeedButton10", Glyph::Save},
                                {&SpeedButton9, "SpeedButton9", Glyph::Open}};
     buttonRow(row, 8, 4);
-    // Escape presses the cancel button; the battery covers it.
-    Button1 = frame::cancelButton(*this, "Button1", 12, 46);
+    // Escape presses the cancel button; the first amplifier panel covers it.
+    Button1 = frame::cancelButton(*this, "Button1", 540, 150);
 
     GroupBoxBat = frame::placed<GroupBox>(*this, nullptr, "GroupBoxBat", 216, 0, 346, 38);
     LabelUb = label(GroupBoxBat, "LabelUb", 8, 17);
@@ -284,7 +284,7 @@ void Tcar::createCable(int p) {
 void Tcar::createSchematicLabels() {
     lab6 = label(nullptr, "lab6", 40, 60);
     lab7 = label(nullptr, "lab7", 40, 74);
-    lab2 = label(nullptr, "lab2", 100, 118);
+    lab2 = label(nullptr, "lab2", 40, 116);
     lab3 = label(nullptr, "lab3", 100, 314);
     lab1 = label(nullptr, "lab1", 8, 314);
     // The fuses Si 2..5 above their symbols, the cables 2..5 under their boxes.
@@ -399,12 +399,6 @@ void Tcar::applyCaptions(bool english) {
             {a.efficiency, nullptr, nullptr, "Geschätzter Wirkungsgrad", "estimated efficiency"}};
         table.insert(table.end(), std::begin(amp), std::end(amp));
     }
-    // The form keeps its hint of the first power mode in both languages.
-    table.erase(std::remove_if(table.begin(), table.end(),
-                               [this](const frame::WindowText& t) {
-                                   return t.control == RadioButton1 && t.germanHint == nullptr;
-                               }),
-                table.end());
     frame::applyWindowTexts(table, english);
     static const char* const kCableGerman[] = {"Kabel Nr. 1", "Kabel Nr. 2", "Kabel Nr. 3", "Kabel Nr. 4", "Kabel Nr. 5"};
     static const char* const kCableEnglish[] = {"cable no. 1", "cable no. 2", "cable no. 3", "cable no. 4", "cable no. 5"};
@@ -588,7 +582,8 @@ void Tcar::CalcAmplifiers() {
                 if (panel.mode != circuits::AmpMode::Power) a.power->setText(formatFixed(s->power, 0));
                 if (panel.mode != circuits::AmpMode::InputPower) a.inputPower->setText(formatFixed(s->inputPower, 0));
                 if (panel.mode != circuits::AmpMode::Current) a.current->setText(localFixed(s->current, 1));
-            } else if (k == 0) {
+            } else {
+                // No computed text stays beside an input that gives none.
                 for (Edit* e : {a.power, a.inputPower, a.current})
                     if (e != input) e->setText("0");
             }
@@ -628,16 +623,15 @@ void Tcar::CalcCableDrop() {
     };
     CableControls& c1 = Cables[0];
     CableControls& c2 = Cables[1];
-    if (d.cable1.computed) {
-        Label42->setCaption(mV(d.dUs));
-        Amps[0].voltageLabel->setCaption(volts(d.cable1));
-        c1.resistance->setCaption(mOhm(d.cable1.r));
-        c1.drop->setCaption(mV(d.cable1.dU));
+    // A drop that belongs to no current shows its bare symbol, the short piece's too.
+    Label42->setCaption(d.cable1.computed ? mV(d.dUs) : "dU");
+    c1.resistance->setCaption(d.cable1.computed ? mOhm(d.cable1.r) : "R");
+    c1.drop->setCaption(d.cable1.computed ? mV(d.cable1.dU) : "dU");
+    if (d.cable2.computed) {
+        Amps[0].voltageLabel->setCaption(volts(d.cable2));
         c2.resistance->setCaption(mOhm(d.cable2.r));
         c2.drop->setCaption(mV(d.cable2.dU));
     } else {
-        c1.resistance->setCaption("R");
-        c1.drop->setCaption("dU");
         c2.resistance->setCaption("R ");
         c2.drop->setCaption("dU");
         Amps[0].voltageLabel->setCaption("U");

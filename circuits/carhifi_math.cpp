@@ -165,24 +165,26 @@ WiringDrops cableDrops(const Wiring& w) {
     const double total = w.totalCurrent();
     const double a1 = section(0), a2 = section(1);
     double dUs = 0, dU1 = 0;
-    if (a1 > 1 && w.ampCurrent[0] > kZero) {
+    // The battery cable carries the total current also while amplifier 1 has none.
+    if (a1 > 1 && total > kZero) {
+        PathDrop& c1 = d.cable1;
+        c1.r = length(0) / 100 * kCopperRho / a1;
+        dUs = kShortPieceMetres * kCopperRho / a1 * total;
+        dU1 = c1.r * total;
+        c1.dU = dU1;
+        c1.computed = true;
+        d.dUs = dUs;
+    }
+    if (d.cable1.computed && w.ampCurrent[0] > kZero) {
         PathDrop& c1 = d.cable1;
         PathDrop& c2 = d.cable2;
         c2.r = a2 > kZero ? length(1) / 100 * kCopperRho / a2 : 0;
-        c1.r = length(0) / 100 * kCopperRho / a1;
-        const double rs = kShortPieceMetres * kCopperRho / a1;
-        dUs = rs * total;
-        dU1 = c1.r * total;
-        c1.dU = dU1;
         c2.dU = c2.r * w.ampCurrent[0];
         const double g1 = w.groundAsPlus ? c1.dU : 0, g2 = w.groundAsPlus ? c2.dU : 0;
         const double drop = dUs + c1.dU + c2.dU + g1 + g2;
-        c1.u = w.supply - drop;
-        c1.loss = w.supply > 1 ? drop / w.supply * 100 : 0;
-        c2.u = c1.u;
-        c2.loss = c1.loss;
-        c1.computed = c2.computed = true;
-        d.dUs = dUs;
+        c2.u = c1.u = w.supply - drop;
+        c2.loss = c1.loss = w.supply > 1 ? drop / w.supply * 100 : 0;
+        c2.computed = true;
     }
     for (int k = 1; k < kAmplifiers; ++k) {
         const int p = k + 1;

@@ -106,12 +106,13 @@ struct PathDrop {
 };
 struct WiringDrops {
     double dUs = 0;                  ///< the short piece before Si 1, V
-    PathDrop cable1;                 ///< cable 1 (u, loss: amplifier 1's)
-    PathDrop cable2;                 ///< cable 2, behind the distribution point
+    PathDrop cable1;                 ///< cable 1, computed while it carries a current (u, loss: amplifier 1's)
+    PathDrop cable2;                 ///< cable 2, behind the distribution point; computed with amplifier 1's path
     std::array<PathDrop, 3> others;  ///< cables 3..5 for amplifiers 2..4
 };
 /// Copper, 0.0175 ohm·mm²/m; the short piece counts as 0.30 m of cable 1;
-/// the ground of cable 1 counts for amplifier 1 only.
+/// the ground of cable 1 counts for amplifier 1 only. Cable 1 and the short
+/// piece drop the total current whether or not amplifier 1 draws one.
 WiringDrops cableDrops(const Wiring& w);
 
 /// What the auto tip sets: counts of all positions, the entries of the positions in use.

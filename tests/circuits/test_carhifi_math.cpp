@@ -129,6 +129,19 @@ TEST(CarDrops, TheGroundOfCable1CountsForAmplifier1Only) {
     EXPECT_NEAR(d.cable1.u, 13.5 - dUs - 2 * dU1 - 2 * 0.5 * 0.0175 / 4 * w.ampCurrent[0], 1e-12);
 }
 
+TEST(CarDrops, Cable1DropsTheTotalCurrentWhileAmplifier1HasNone) {
+    Wiring w = defaults();
+    w.ampCurrent[0] = 0;
+    w.ampUsed[1] = true;
+    w.ampCurrent[1] = 20;
+    w.crossSection[2] = 4;
+    const WiringDrops d = cableDrops(w);
+    EXPECT_TRUE(d.cable1.computed);
+    EXPECT_FALSE(d.cable2.computed);
+    const double dUs = 0.00525 / 2.5 * 20, dU1 = 4.5 * 0.0175 / 2.5 * 20, dU = 0.5 * 0.0175 / 4 * 20;
+    EXPECT_NEAR(d.others[0].u, 13.5 - dUs - dU1 - 2 * dU, 1e-12);
+}
+
 TEST(CarAutoTip, ThreeHundredAmperesTakeTwoCablesOf43WithLimitDesign) {
     Wiring w = defaults();
     w.ampCurrent[0] = 300;
