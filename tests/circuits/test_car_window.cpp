@@ -108,6 +108,31 @@ TEST_F(CarWindow, AnInvalidInputLeavesNoCurrentBehind) {
     EXPECT_EQ(w.Edit3->text(), "");
 }
 
+TEST_F(CarWindow, EveryAmplifierClearsItsComputedTextsBesideAnInvalidInput) {
+    Tcar& w = open();
+    w.CheckBox3->userClick();
+    w.Edit7->userSetText("");
+    EXPECT_EQ(w.Edit7->color(), colors::Red);
+    EXPECT_EQ(w.Edit8->text(), "0");
+    EXPECT_EQ(w.Edit9->text(), "0");
+    EXPECT_EQ(w.Amps[2].voltageLabel->caption(), "U");
+    EXPECT_EQ(w.Lab8->caption(), "I = 21,2 A");
+}
+
+TEST_F(CarWindow, ThePaintReadsTheDialogsFolderAndTheNameBoxAsksInTheLanguage) {
+    Tcar& w = open();
+    settings("[Info]\r\nSprache=english\r\n[Options]\r\ndefaultinitdir=" + path("amps") + "\r\n");
+    w.repaint();
+    services_.queueFileCancel();
+    w.SpeedButton9->userClick();
+    EXPECT_EQ(services_.fileDialogs().back().initialDir, path("amps"));
+    EXPECT_EQ(services_.fileDialogs().back().title, "load amplifier configuration file");
+    w.GroupBox3->userDblClick();   // unanswered: Cancel keeps the name
+    ASSERT_EQ(services_.unansweredDialogs().size(), 1u);
+    EXPECT_EQ(services_.unansweredDialogs()[0], "input: 3rd amp. name (manufact/type) Please type the name of amplifier");
+    EXPECT_EQ(w.GroupBox3->caption(), "3rd amp: ");
+}
+
 TEST_F(CarWindow, ClassSetsTheEfficiency) {
     Tcar& w = open();
     w.ComboBox1->userChoose(3);
