@@ -11,6 +11,7 @@
 #include "boxes/Unit9.h"
 #include "boxes/ventpass_Unit28.h"
 #include "circuits/boxparallel.h"
+#include "circuits/carhifi.h"
 #include "circuits/cable.h"
 #include "components/NTCPTC.h"
 #include "components/PCBtherm.h"
@@ -105,6 +106,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TNTCR>(), NTCR);
     app.addForm(std::make_unique<Tcables>(), cables);
     app.addForm(std::make_unique<Tmehrbox>(), mehrbox);
+    app.addForm(std::make_unique<Tcar>(), car);
     app.addForm(std::make_unique<Tunitcalc>(), unitcalc);
     app.addForm(std::make_unique<TCapacitor>(), Capacitor);
     app.addForm(std::make_unique<TDampfform>(), Dampfform);

@@ -19,6 +19,7 @@
 #include "analysis/Unit18.h"
 #include "circuits/boxparallel.h"
 #include "circuits/cable.h"
+#include "circuits/carhifi.h"
 #include "analysis/Unit26.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
@@ -340,6 +341,8 @@ const std::string kElectronicsDe = url(kGermanPage, "Elektronikmodule");
 const std::string kElectronicsEn = url(kEnglishPage, "Electronics_modules");
 const std::string kMehrboxDe = url(kGermanPage, "Zusammenschaltung_mehrerer_Lautsprecher");
 const std::string kMehrboxEn = url(kEnglishPage, "How_to_connect_many_loudspeakers");
+const std::string kCarDe = url(kGermanPage, "Car-HiFi-Verkabelung");
+const std::string kCarEn = url(kEnglishPage, "Car-HiFi_power_wiring");
 const std::string kUnitcalcDe = url(kGermanPage, "Umrechner");
 const std::string kUnitcalcEn = url(kEnglishPage, "Unit_converter");
 
@@ -453,6 +456,9 @@ const FrameWindow kFrameWindows[] = {
     FrameWindow{"mehrbox", opener(mehrbox), "SpeedButton3", "SpeedButton1", "", "", "", kMehrboxDe.c_str(),
                 kMehrboxEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
                 false, true},
+    // The car-audio wiring keeps its files apart from the configuration files.
+    FrameWindow{"car", opener(car), "SpeedButton13", "SpeedButton11", "", "", "", kCarDe.c_str(), kCarEn.c_str(),
+                false, "", "", "close window", "SaveBox", "SpeedButton12", "Fenster drucken?"},
     // The calculator keeps the button face; its captions follow the language at the next showing.
     FrameWindow{"unitcalc", opener(unitcalc), "SpeedButton4", "SpeedButton1", "", "", "",
                 kUnitcalcDe.c_str(), kUnitcalcEn.c_str(), false, "", "calcRMS",

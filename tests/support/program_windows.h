@@ -15,7 +15,7 @@ inline const std::vector<std::string> kProgramWindows = {
     "ventpass",    "RDurch",        "Bruttovolumen", "TP",       "HP",         "BP",          "Tri",
     "weiche",      "ResultCompare", "Druck",        "dezibelarea", "quader",   "Expo",        "TML",
     "offen",       "trapezbox",     "pyramide",     "Zylinderform", "Messenform", "tspara",    "QLmess",
-    "displacement", "coils",     "EQ",           "roehren",      "NTCR",         "cables",       "mehrbox",
+    "displacement", "coils",     "EQ",           "roehren",      "NTCR",         "cables",       "mehrbox",      "car",
     "unitcalc",     "Capacitor",    "Dampfform",    "Imp",          "RCForm",       "OPV",          "PCBform",
     "Resistorform",
     "options",      "about",        "assistent"};
