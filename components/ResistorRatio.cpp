@@ -93,6 +93,11 @@ TResistorform::TResistorform() : Form("Resistorform"), Frame(*this, kResistorRow
     setHelpContext(Frame.helpContext());
     frame::applyLanguage(*this);
     connectHandlers();
+    ReceiveRatio = frame::ratioToResistorWindow.provide([this](const std::string& ratio) {
+        show();
+        RadioButton3->setChecked(true);
+        Edit3->setText(ratio);
+    });
 }
 
 void TResistorform::createControls() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "components/resistor_calc.h"
+#include "frame/hand_overs.h"
 #include "frame/window_frame.h"
 #include "platform/form.h"
 
@@ -148,6 +149,7 @@ private:
     /// The power column's input voltage; none: "?".
     std::optional<double> powerVoltage() const;
 
+    frame::HandOver<void(const std::string&)>::Registration ReceiveRatio;
     bool FirstActivation = true;
     std::string shownLanguage_;   ///< the language the numbers were last written in
     resistor::Series series_ = resistor::seriesFor(true, true);

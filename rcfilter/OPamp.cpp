@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "frame/filter_chain_steps.h"
+#include "frame/hand_overs.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 #include "rcfilter/opamp_calc.h"
@@ -256,6 +257,7 @@ void TOPV::connectHandlers() {
         t.label->OnDblClick = [this, target, t](Control&) { toggleUnit(*target, t.first, t.second); };
     }
     Label19->OnDblClick = handler(this, &TOPV::Label19DblClick);
+    Label7->OnDblClick = handler(this, &TOPV::Label7DblClick);
     RadioButton11->OnClick = [this](Control&) {
         Edit11->setEnabled(false);
         Edit12->setEnabled(true);
@@ -289,6 +291,12 @@ void TOPV::ScrollBar1Change(Control&) {
 void TOPV::Label19DblClick(Control&) {
     const int p = ScrollBar1->position();
     ScrollBar1->setPosition(p >= ScrollBar1->max() ? 1 : p + 1);
+}
+
+/// The ratio "R2/R1=4,000" into the resistor window's ratio mode.
+void TOPV::Label7DblClick(Control&) {
+    const std::string& text = Label7->caption();
+    if (text.size() > 8) frame::ratioToResistorWindow(text.substr(6));
 }
 
 void TOPV::toggleUnit(Label& label, const char* first, const char* second) {

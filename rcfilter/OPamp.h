@@ -69,6 +69,7 @@ public:
     void ScrollBar1Change(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
     void Label19DblClick(platform::Control& sender);
+    void Label7DblClick(platform::Control& sender);
     void SpeedButton4Click(platform::Control& sender);
     void SpeedButton4MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
 
