@@ -49,6 +49,7 @@
 #include "measurement/Unit17.h"
 #include "components/NTCPTC.h"
 #include "components/PCBtherm.h"
+#include "components/cooler.h"
 #include "components/kondis.h"
 #include "components/tubes.h"
 #include "networks/Dampfform.h"
@@ -464,6 +465,10 @@ const FrameWindow kFrameWindows[] = {
                 false, true},
     // The PCB window saves nothing; it reads the language and the colour on show.
     FrameWindow{"PCBform", opener(PCBform), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
+                kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true},
+    // The cooling window saves nothing; it reads the language and the colour on show.
+    FrameWindow{"cooling", opener(::cooling), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
                 kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
                 false, true}};
 

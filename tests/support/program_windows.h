@@ -16,7 +16,7 @@ inline const std::vector<std::string> kProgramWindows = {
     "weiche",      "ResultCompare", "Druck",        "dezibelarea", "quader",   "Expo",        "TML",
     "offen",       "trapezbox",     "pyramide",     "Zylinderform", "Messenform", "tspara",    "QLmess",
     "displacement", "coils",     "roehren",      "NTCR",         "cables",       "mehrbox",
-    "unitcalc",     "Capacitor",    "Dampfform",    "Imp",          "RCForm",       "OPV",          "PCBform",
+    "unitcalc",     "Capacitor",    "Dampfform",    "Imp",          "RCForm",       "OPV",          "PCBform",      "cooling",
     "options",      "about",        "assistent"};
 
 }  // namespace testwindows
