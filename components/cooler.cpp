@@ -134,29 +134,29 @@ void Tcooling::createControls() {
     for (const Package& p : kSmdPackagePresets) smd.emplace_back(p.name);
     for (const Package& p : kThdPackagePresets) thd.emplace_back(p.name);
     Label7 = label(nullptr, "Label7", 152, 12, "SMD: ");
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 184, 8, 114, smd);
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 184, 8, 124, smd);
     ComboBox1->setPlaceholder("SMD package");
     ComboBox1->setDropDownCount(17);
-    Label8 = label(nullptr, "Label8", 310, 12, "THD: ");
-    ComboBox2 = comboBox(nullptr, "ComboBox2", 342, 8, 130, thd);
+    Label8 = label(nullptr, "Label8", 320, 12, "THD: ");
+    ComboBox2 = comboBox(nullptr, "ComboBox2", 352, 8, 140, thd);
     ComboBox2->setPlaceholder("THD package");
     ComboBox2->setDropDownCount(8);
     createSmd();
     createThd();
     createHeating();
     Image1 = make<Image>(nullptr, "Image1");
-    Image1->setBounds(8, 222, 290, 204);
-    Image1->picture().setSize(290, 204);
+    Image1->setBounds(8, 222, 282, 204);
+    Image1->picture().setSize(282, 204);
 }
 
 void Tcooling::createSmd() {
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
-    GroupBox1->setBounds(8, 40, 290, 176);
+    GroupBox1->setBounds(8, 40, 282, 176);
     GroupBox1->setShowHint(true);
     const auto row = [this](int top, RadioButton** button, const char* buttonName, Edit** e, const char* editName,
                             const char* text) {
-        if (button) *button = quantity(*this, GroupBox1, buttonName, 8, top + 2, 180);
-        *e = edit(GroupBox1, editName, 200, top, 70, text);
+        if (button) *button = quantity(*this, GroupBox1, buttonName, 8, top + 2, 200);
+        *e = edit(GroupBox1, editName, 210, top, 62, text);
     };
     row(18, &RadioButton1, "RadioButton1", &Edit1, "Edit1", "85");
     row(42, &RadioButton2, "RadioButton2", &Edit2, "Edit2", "350");
@@ -172,12 +172,12 @@ void Tcooling::createSmd() {
 
 void Tcooling::createThd() {
     GroupBox2 = make<GroupBox>(nullptr, "GroupBox2");
-    GroupBox2->setBounds(302, 40, 290, 386);
+    GroupBox2->setBounds(294, 40, 322, 386);
     GroupBox2->setShowHint(true);
     const auto row = [this](int top, RadioButton** button, const char* buttonName, Edit** e, const char* editName,
                             const char* text) {
-        if (button) *button = quantity(*this, GroupBox2, buttonName, 8, top + 2, 180);
-        *e = edit(GroupBox2, editName, 200, top, 70, text);
+        if (button) *button = quantity(*this, GroupBox2, buttonName, 8, top + 2, 200);
+        *e = edit(GroupBox2, editName, 210, top, 62, text);
     };
     row(18, &RadioButton11, "RadioButton11", &Edit11, "Edit11", "85");
     row(46, &RadioButton12, "RadioButton12", &Edit12, "Edit12", "500");
@@ -194,49 +194,49 @@ void Tcooling::createThd() {
     Label6 = label(GroupBox2, "Label6", 8, 246);
     Label6->setAutoSize(false);
     Label6->setWordWrap(true);
-    Label6->setBounds(8, 246, 274, 44);
+    Label6->setBounds(8, 246, 306, 44);
 }
 
 void Tcooling::createHeating() {
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
-    GroupBox3->setBounds(596, 40, 244, 386);
+    GroupBox3->setBounds(620, 40, 222, 386);
     GroupBox3->setShowHint(true);
     ComboBox3 = comboBox(GroupBox3, "ComboBox3", 8, 18, 150, materialItems(false));
     ComboBox3->setPlaceholder("Material");
     ComboBox3->setDropDownCount(9);
     const auto row = [this](int top, Edit** e, const char* editName, const char* text) {
-        *e = edit(GroupBox3, editName, 120, top, 58, text);
+        *e = edit(GroupBox3, editName, 122, top, 50, text);
     };
     row(48, &Edit8, "Edit8", "2699");
     Label9 = label(GroupBox3, "Label9", 8, 52);
-    Label15 = label(GroupBox3, "Label15", 182, 52, "kg/m³");
+    Label15 = label(GroupBox3, "Label15", 176, 52, "kg/m³");
     row(72, &Edit9, "Edit9", "897");
     Label10 = label(GroupBox3, "Label10", 8, 76);
-    Label16 = label(GroupBox3, "Label16", 182, 76, "J/kgK");
+    Label16 = label(GroupBox3, "Label16", 176, 76, "J/kgK");
     row(96, &Edit10, "Edit10", "1");
     Label11 = label(GroupBox3, "Label11", 8, 100);
-    Label17 = unitToggle(*this, GroupBox3, "Label17", 182, 100, "kg");
+    Label17 = unitToggle(*this, GroupBox3, "Label17", 176, 100, "kg");
     row(120, &Edit16, "Edit16", "");
     CheckBox2 = checkBox(GroupBox3, "CheckBox2", 8, 122, 108);
-    Label18 = unitToggle(*this, GroupBox3, "Label18", 182, 124, kLitres);
+    Label18 = unitToggle(*this, GroupBox3, "Label18", 176, 124, kLitres);
     Edit16->setEnabled(false);
-    Label23 = label(GroupBox3, "Label23", 120, 146);
+    Label23 = label(GroupBox3, "Label23", 122, 146);
     Label13 = label(GroupBox3, "Label13", 8, 170);
-    ScrollBar1 = scrollBar(GroupBox3, "ScrollBar1", 120, 168, 80, 100, 1, 100);
+    ScrollBar1 = scrollBar(GroupBox3, "ScrollBar1", 122, 168, 58, 100, 1, 100);
     ScrollBar1->setLargeChange(5);
-    Label14 = label(GroupBox3, "Label14", 204, 170, "100%");
+    Label14 = label(GroupBox3, "Label14", 184, 170, "100%");
     row(196, &Edit17, "Edit17", "10");
     RadioButton4 = quantity(*this, GroupBox3, "RadioButton4", 8, 198, 108);
-    Label19 = label(GroupBox3, "Label19", 182, 200, "W");
+    Label19 = label(GroupBox3, "Label19", 176, 200, "W");
     row(220, &Edit18, "Edit18", "20");
     Label12 = label(GroupBox3, "Label12", 24, 224);
-    Label20 = label(GroupBox3, "Label20", 182, 224, "°C");
+    Label20 = label(GroupBox3, "Label20", 176, 224, "°C");
     row(244, &Edit19, "Edit19", "60");
     RadioButton6 = quantity(*this, GroupBox3, "RadioButton6", 8, 246, 108);
-    Label21 = label(GroupBox3, "Label21", 182, 248, "°C");
+    Label21 = label(GroupBox3, "Label21", 176, 248, "°C");
     row(268, &Edit20, "Edit20", "");
     RadioButton7 = quantity(*this, GroupBox3, "RadioButton7", 8, 270, 108, true);
-    Label22 = unitToggle(*this, GroupBox3, "Label22", 182, 272, "s");
+    Label22 = unitToggle(*this, GroupBox3, "Label22", 176, 272, "s");
     Edit20->setEnabled(false);
     Label25 = label(GroupBox3, "Label25", 8, 304);
     Label24 = label(GroupBox3, "Label24", 8, 324);
@@ -268,7 +268,7 @@ void Tcooling::drawImage(bool english) {
     // The air around the board.
     text(132, 4, "Ta");
     // The board.
-    box(8, 160, 282, 172, board);
+    box(8, 160, w - 8, 172, board);
     // The surface-mount part with its pads, its way to the air.
     box(34, 154, 44, 160, metal);
     box(76, 154, 86, 160, metal);
@@ -276,7 +276,7 @@ void Tcooling::drawImage(bool english) {
     text(52, 130, "P1");
     line(60, 128, 60, 24);
     line(60, 24, 128, 12);
-    text(64, 70, "Rth(ja1)");
+    text(10, 80, "Rth(ja1)");
     // The through-hole part standing in the board, its leads below.
     line(150, 160, 150, 190);
     line(160, 160, 160, 190);
@@ -290,7 +290,7 @@ void Tcooling::drawImage(bool english) {
     // The heat sink: a plate against the case and its fins.
     box(166, 48, 174, 160, metal);
     for (int y = 52; y <= 148; y += 12) box(174, y, 230, y + 5, metal);
-    text(238, 96, english ? "HS" : "KK");
+    text(236, 96, english ? "HS" : "KK");
     text(150, 30, "Rth(ch)");
     line(170, 44, 170, 60);
     text(234, 30, "Rth(ha)");
@@ -373,6 +373,10 @@ void Tcooling::applyTexts(bool english, const char* caption) {
         {Edit19, &thermal::kEndRule, kAboveStart}};
     frame::applyRangeHints(hints, english);
     applyHeatingHints();
+    // A number keeps its value in the other language, written with its mark.
+    for (Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit11, Edit12, Edit13, Edit14, Edit15, Edit6, Edit7, Edit8,
+                    Edit9, Edit10, Edit16, Edit17, Edit18, Edit19, Edit20})
+        if (IsNumberText(e->text())) e->setText(english ? CommaToPoint(e->text()) : PointToComma(e->text()));
     if (!drawn_ || drawnEnglish_ != english) {
         drawImage(english);
         drawn_ = true;

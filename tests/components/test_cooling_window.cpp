@@ -168,17 +168,22 @@ TEST_F(CoolingWindow, PackagePresets) {
     EXPECT_EQ(w.Edit7->text(), "5");
     EXPECT_TRUE(w.CheckBox1->checked());
     w.ComboBox2->userChoose(4);      // TO-92 goes without: the solved Rth(ha) becomes Rth(ja2)
-    EXPECT_EQ(w.Edit13->text(), "200");
     EXPECT_EQ(w.Edit7->text(), "90");
     EXPECT_FALSE(w.CheckBox1->checked());
     EXPECT_TRUE(w.RadioButton13->checked());
     EXPECT_FALSE(w.Edit14->enabled());
+    EXPECT_EQ(w.Edit13->text(), "26,0");   // solved over the preset: 98 °C at 500 mW
+    w.RadioButton15->userClick();
+    w.ComboBox2->userChoose(4);
+    EXPECT_EQ(w.Edit13->text(), "200");
+    EXPECT_EQ(w.Edit15->text(), "185,0");
+    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 100,0 K, im Gehäuse  dT(jc)= 45,0 K");
 
-    w.ComboBox1->userChoose(7);
-    EXPECT_EQ(w.Edit3->text(), "60");
-    EXPECT_EQ(w.Edit4->text(), "1");
-    EXPECT_EQ(w.Edit5->text(), "106,0");
-    EXPECT_EQ(w.Label3->caption(), "Temperaturdifferenz im Gehäuse dT(jc)= 0,4 K");
+    w.ComboBox1->userChoose(6);   // DPAK
+    EXPECT_EQ(w.Edit3->text(), "70");
+    EXPECT_EQ(w.Edit4->text(), "2");
+    EXPECT_EQ(w.Edit5->text(), "109,5");
+    EXPECT_EQ(w.Label3->caption(), "Temperaturdifferenz im Gehäuse dT(jc)= 0,7 K");
     // No choice writes the first row.
     w.ComboBox1->setItemIndex(-1);
     w.ComboBox1Change(*w.ComboBox1);
@@ -189,6 +194,7 @@ TEST_F(CoolingWindow, PackagePresets) {
     w.CheckBox1->setChecked(true);
     w.ComboBox2Change(*w.ComboBox2);
     EXPECT_EQ(w.Edit13->text(), "100");
+    EXPECT_EQ(w.Edit7->text(), "70");
     EXPECT_FALSE(w.CheckBox1->checked());
 }
 
