@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "components/electronics_window.h"
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -19,25 +20,6 @@ Tcooling* cooling = nullptr;
 
 namespace {
 
-const frame::WindowRow kCoolingRow{.settingsSection = "",
-                                   .family = frame::kNoFamily,
-                                   .configSection = "",
-                                   .help = {"#Electronics_modules", "#Elektronikmodule", "", 37},
-                                   .saveName = "",
-                                   .saveKinds = frame::SaveKinds::None,
-                                   .print = frame::PrintKind::WindowOnly,
-                                   .asksAboutDriver = false,
-                                   .onShow = frame::kLanguage | frame::kColor | frame::kOnlineHelp};
-
-/// A radio button of a solved quantity, in blue type.
-RadioButton* quantity(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
-    auto* r = f.make<RadioButton>(parent, name);
-    r->setBounds(left, top, width, 17);
-    r->setFontColor(colors::Blue);
-    r->setChecked(checked);
-    return r;
-}
-
 /// A unit label that a double click switches.
 Label* unitToggle(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
     Label* l = f.label(parent, name, left, top, caption);
@@ -45,9 +27,6 @@ Label* unitToggle(Form& f, Control* parent, const char* name, int left, int top,
     l->setFontStyle(false, false, true);
     return l;
 }
-
-/// An edit's number, or `invalid` for a text that is no number.
-double number(const Edit& e, double invalid) { return IsNumberText(e.text()) ? ParseNumber(e.text()) : invalid; }
 
 void paint(Edit& e, Tint t) {
     e.setColor(t == Tint::Red ? colors::Red : t == Tint::Yellow ? colors::Yellow : colors::Window);
@@ -112,7 +91,7 @@ const frame::Text kAboveStart{"über der Starttemperatur", "above the start temp
 
 }  // namespace
 
-Tcooling::Tcooling() : Form("cooling"), Frame(*this, kCoolingRow) {
+Tcooling::Tcooling() : Form("cooling"), Frame(*this, components::kElectronicsCalculatorRow) {
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     setCaption("cooling");
@@ -155,7 +134,7 @@ void Tcooling::createSmd() {
     GroupBox1->setShowHint(true);
     const auto row = [this](int top, RadioButton** button, const char* buttonName, Edit** e, const char* editName,
                             const char* text) {
-        if (button) *button = quantity(*this, GroupBox1, buttonName, 8, top + 2, 200);
+        if (button) *button = components::solvedQuantity(*this, GroupBox1, buttonName, 8, top + 2, 200);
         *e = edit(GroupBox1, editName, 210, top, 62, text);
     };
     row(18, &RadioButton1, "RadioButton1", &Edit1, "Edit1", "85");
@@ -176,7 +155,7 @@ void Tcooling::createThd() {
     GroupBox2->setShowHint(true);
     const auto row = [this](int top, RadioButton** button, const char* buttonName, Edit** e, const char* editName,
                             const char* text) {
-        if (button) *button = quantity(*this, GroupBox2, buttonName, 8, top + 2, 200);
+        if (button) *button = components::solvedQuantity(*this, GroupBox2, buttonName, 8, top + 2, 200);
         *e = edit(GroupBox2, editName, 210, top, 62, text);
     };
     row(18, &RadioButton11, "RadioButton11", &Edit11, "Edit11", "85");
@@ -226,16 +205,16 @@ void Tcooling::createHeating() {
     ScrollBar1->setLargeChange(5);
     Label14 = label(GroupBox3, "Label14", 184, 170, "100%");
     row(196, &Edit17, "Edit17", "10");
-    RadioButton4 = quantity(*this, GroupBox3, "RadioButton4", 8, 198, 108);
+    RadioButton4 = components::solvedQuantity(*this, GroupBox3, "RadioButton4", 8, 198, 108);
     Label19 = label(GroupBox3, "Label19", 176, 200, "W");
     row(220, &Edit18, "Edit18", "20");
     Label12 = label(GroupBox3, "Label12", 24, 224);
     Label20 = label(GroupBox3, "Label20", 176, 224, "°C");
     row(244, &Edit19, "Edit19", "60");
-    RadioButton6 = quantity(*this, GroupBox3, "RadioButton6", 8, 246, 108);
+    RadioButton6 = components::solvedQuantity(*this, GroupBox3, "RadioButton6", 8, 246, 108);
     Label21 = label(GroupBox3, "Label21", 176, 248, "°C");
     row(268, &Edit20, "Edit20", "");
-    RadioButton7 = quantity(*this, GroupBox3, "RadioButton7", 8, 270, 108, true);
+    RadioButton7 = components::solvedQuantity(*this, GroupBox3, "RadioButton7", 8, 270, 108, true);
     Label22 = unitToggle(*this, GroupBox3, "Label22", 176, 272, "s");
     Edit20->setEnabled(false);
     Label25 = label(GroupBox3, "Label25", 8, 304);
@@ -523,7 +502,7 @@ void Tcooling::chooseSmdQuantity(RadioButton& button) {
 
 void Tcooling::CalcSmdTemperature() {
     const bool english = isEnglish();
-    thermal::Smd s{number(*Edit1, -60), number(*Edit2, -1), number(*Edit3, -1), number(*Edit5, -60)};
+    thermal::Smd s{frame::editValue(*Edit1, -60), frame::editValue(*Edit2, -1), frame::editValue(*Edit3, -1), frame::editValue(*Edit5, -60)};
     const std::pair<RadioButton*, std::pair<JunctionSolve, std::pair<Edit*, double*>>> modes[] = {
         {RadioButton1, {JunctionSolve::Ambient, {Edit1, &s.ambientC}}},
         {RadioButton2, {JunctionSolve::Power, {Edit2, &s.powerMW}}},
@@ -540,7 +519,7 @@ void Tcooling::CalcSmdTemperature() {
                              : "?");
         break;
     }
-    const double rthJc = number(*Edit4, -1);
+    const double rthJc = frame::editValue(*Edit4, -1);
     Label3->setCaption(usable(s.powerMW) && usable(rthJc)
                            ? std::string(english ? "temperature difference in package" : "Temperaturdifferenz im Gehäuse") +
                                  " dT(jc)= " + localFixed(rthJc * s.powerMW / 1000, 1) + " K"
@@ -586,8 +565,8 @@ void Tcooling::UpdateThdInputs() {
 void Tcooling::CalcThdTemperature() {
     const bool english = isEnglish();
     const bool sink = CheckBox1->checked();
-    thermal::Thd t{number(*Edit11, -60), number(*Edit12, -1), number(*Edit13, -1), number(*Edit14, -1),
-                   number(*Edit15, -100), number(*Edit6, -1), number(*Edit7, -1), sink};
+    thermal::Thd t{frame::editValue(*Edit11, -60), frame::editValue(*Edit12, -1), frame::editValue(*Edit13, -1), frame::editValue(*Edit14, -1),
+                   frame::editValue(*Edit15, -100), frame::editValue(*Edit6, -1), frame::editValue(*Edit7, -1), sink};
     const JunctionSolve what = thdSolved();
     Edit* result = Edit15;
     double* solved = &t.junctionC;
@@ -631,21 +610,21 @@ void Tcooling::CalcThdTemperature() {
 // ---- heating --------------------------------------------------------------------
 
 void Tcooling::readBody(thermal::Heating& h) {
-    const double density = number(*Edit8, -1);
-    h.specificHeat = number(*Edit9, -1);
+    const double density = frame::editValue(*Edit8, -1);
+    h.specificHeat = frame::editValue(*Edit9, -1);
     paint(*Edit8, thermal::rangeTint(density, thermal::kDensityRule));
     paint(*Edit9, thermal::rangeTint(h.specificHeat, thermal::kHeatCapacityRule));
     const bool litres = Label18->caption() == kLitres, grams = Label17->caption() == "g";
     const std::string perCm3 = "=" + localFixed(density / 1000, 3) + " g/cm³";
     if (CheckBox2->checked()) {
-        const double volume = number(*Edit16, -1);
+        const double volume = frame::editValue(*Edit16, -1);
         frame::colourEdit(*Edit16, frame::above(0).contains(volume / (litres ? 1000 : 1e6)));
         const std::optional<double> kg = thermal::massOfVolume(volume, litres, density);
         h.massKg = kg.value_or(-1);
         Edit10->setText(kg ? (grams ? localFixed(*kg * 1000, 2) : localFixed(*kg, 3)) : "?");
         Label23->setCaption(kg ? perCm3 : "?");
     } else {
-        const double mass = number(*Edit10, -1);
+        const double mass = frame::editValue(*Edit10, -1);
         frame::colourEdit(*Edit10, frame::above(0).contains(grams ? mass / 1000 : mass));
         const std::optional<double> m3 = thermal::volumeOfMass(mass, grams, density);
         h.massKg = m3 ? (grams ? mass / 1000 : mass) : -1;
@@ -673,9 +652,9 @@ void Tcooling::showHeating(const std::optional<double>& solved, Edit& result, co
 void Tcooling::SolveHeatingTime() {
     thermal::Heating h;
     readBody(h);
-    h.powerW = number(*Edit17, -1);
-    h.startC = number(*Edit18, -300);
-    h.endC = number(*Edit19, -301);
+    h.powerW = frame::editValue(*Edit17, -1);
+    h.startC = frame::editValue(*Edit18, -300);
+    h.endC = frame::editValue(*Edit19, -301);
     paint(*Edit17, thermal::rangeTint(h.powerW, thermal::kHeatingPowerRule));
     frame::colourEdit(*Edit18, thermal::startTemperatureValid(h.startC));
     frame::colourEdit(*Edit19, thermal::endTemperatureValid(h.startC, h.endC));
@@ -688,9 +667,9 @@ void Tcooling::SolveHeatingTime() {
 void Tcooling::SolveHeatingPower() {
     thermal::Heating h;
     readBody(h);
-    h.timeS = number(*Edit20, -1) * secondsPerUnit(*Label22);
-    h.startC = number(*Edit18, -300);
-    h.endC = number(*Edit19, -301);
+    h.timeS = frame::editValue(*Edit20, -1) * secondsPerUnit(*Label22);
+    h.startC = frame::editValue(*Edit18, -300);
+    h.endC = frame::editValue(*Edit19, -301);
     frame::colourEdit(*Edit20, usable(h.timeS));
     frame::colourEdit(*Edit18, thermal::startTemperatureValid(h.startC));
     frame::colourEdit(*Edit19, thermal::endTemperatureValid(h.startC, h.endC));
@@ -703,9 +682,9 @@ void Tcooling::SolveHeatingPower() {
 void Tcooling::SolveHeatingEndTemp() {
     thermal::Heating h;
     readBody(h);
-    h.powerW = number(*Edit17, -1);
-    h.timeS = number(*Edit20, -1) * secondsPerUnit(*Label22);
-    h.startC = number(*Edit18, -300);
+    h.powerW = frame::editValue(*Edit17, -1);
+    h.timeS = frame::editValue(*Edit20, -1) * secondsPerUnit(*Label22);
+    h.startC = frame::editValue(*Edit18, -300);
     frame::colourEdit(*Edit20, usable(h.timeS));
     paint(*Edit17, thermal::rangeTint(h.powerW, thermal::kHeatingPowerRule));
     frame::colourEdit(*Edit18, thermal::startTemperatureValid(h.startC));
