@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "components/electronics_window.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "frame/range_rules.h"
@@ -14,25 +15,6 @@ using namespace platform;
 TPCBform* PCBform = nullptr;
 
 namespace {
-
-const frame::WindowRow kPcbRow{.settingsSection = "",
-                               .family = frame::kNoFamily,
-                               .configSection = "",
-                               .help = {"#Electronics_modules", "#Elektronikmodule", "", 37},
-                               .saveName = "",
-                               .saveKinds = frame::SaveKinds::None,
-                               .print = frame::PrintKind::WindowOnly,
-                               .asksAboutDriver = false,
-                               .onShow = frame::kLanguage | frame::kColor | frame::kOnlineHelp};
-
-/// A radio button of a solved quantity, in blue type.
-RadioButton* quantity(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
-    auto* r = f.make<RadioButton>(parent, name);
-    r->setBounds(left, top, width, 17);
-    r->setFontColor(colors::Blue);
-    r->setChecked(checked);
-    return r;
-}
 
 /// An edit's number, or `invalid` for a text that is no number.
 double number(const Edit& e, double invalid) {
@@ -62,7 +44,7 @@ const frame::RangeRule kSpacingHint{pcb::kSpacingInputRange, {}, "um"};
 
 }  // namespace
 
-TPCBform::TPCBform() : Form("PCBform"), Frame(*this, kPcbRow) {
+TPCBform::TPCBform() : Form("PCBform"), Frame(*this, components::kElectronicsCalculatorRow) {
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     setCaption("PCBform");
@@ -91,7 +73,7 @@ void TPCBform::createTrack() {
     GroupBox1->setShowHint(true);
     const auto row = [this](int top, RadioButton** button, const char* buttonName, Edit** e, const char* editName,
                             const char* text, Label** unit, const char* unitName, const char* unitText) {
-        if (button) *button = quantity(*this, GroupBox1, buttonName, 10, top + 2, 116);
+        if (button) *button = components::solvedQuantity(*this, GroupBox1, buttonName, 10, top + 2, 116);
         *e = edit(GroupBox1, editName, 130, top, 64, text);
         *unit = label(GroupBox1, unitName, 200, top + 4, unitText);
     };
@@ -135,7 +117,7 @@ void TPCBform::createVias() {
     GroupBox2->setShowHint(true);
     const auto row = [this](int top, RadioButton** button, const char* buttonName, Edit** e, const char* editName,
                             const char* text, Label** unit, const char* unitName, const char* unitText) {
-        if (button) *button = quantity(*this, GroupBox2, buttonName, 10, top + 2, 116);
+        if (button) *button = components::solvedQuantity(*this, GroupBox2, buttonName, 10, top + 2, 116);
         *e = edit(GroupBox2, editName, 130, top, 64, text);
         *unit = label(GroupBox2, unitName, 200, top + 4, unitText);
     };
@@ -164,9 +146,9 @@ void TPCBform::createSpacing() {
     GroupBox3 = make<GroupBox>(nullptr, "GroupBox3");
     GroupBox3->setBounds(514, 278, 186, 244);
     GroupBox3->setShowHint(true);
-    RadioButton1 = quantity(*this, GroupBox3, "RadioButton1", 8, 20, 96);
-    RadioButton2 = quantity(*this, GroupBox3, "RadioButton2", 8, 46, 96, true);
-    RadioButton3 = quantity(*this, GroupBox3, "RadioButton3", 8, 72, 96);
+    RadioButton1 = components::solvedQuantity(*this, GroupBox3, "RadioButton1", 8, 20, 96);
+    RadioButton2 = components::solvedQuantity(*this, GroupBox3, "RadioButton2", 8, 46, 96, true);
+    RadioButton3 = components::solvedQuantity(*this, GroupBox3, "RadioButton3", 8, 72, 96);
     RadioButton3->setEnabled(false);
     Edit5 = edit(GroupBox3, "Edit5", 106, 18, 70, "100");
     Edit6 = edit(GroupBox3, "Edit6", 106, 44, 70, "127");

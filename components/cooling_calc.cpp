@@ -3,7 +3,7 @@
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 
-namespace cooling {
+namespace thermal {
 namespace {
 
 bool above(double x) { return x > kZeroTolerance; }
@@ -33,19 +33,20 @@ std::optional<double> solveSmd(const Smd& s, JunctionSolve what) {
 
 double smdRise(const Smd& s) { return s.rthJa * s.powerMW / 1000; }
 
-Tint rangeTint(double value, double low, double high) {
-    if (!(value > low)) return Tint::Red;
-    return value > high ? Tint::Yellow : Tint::Window;
+Tint rangeTint(double value, const frame::RangeRule& rule) {
+    if (!rule.valid.contains(value)) return Tint::Red;
+    return rule.usual && !rule.usual->contains(value) ? Tint::Yellow : Tint::Window;
 }
 
 Tint junctionTint(double junctionC, double ambientC) {
-    if (!(junctionC > kLowestTemperature) || !(junctionC > ambientC)) return Tint::Red;
-    return junctionC > 150 ? Tint::Yellow : Tint::Window;
+    // Red wins over yellow: a junction not above the ambient is no usable value.
+    if (!(junctionC > ambientC)) return Tint::Red;
+    return rangeTint(junctionC, kJunctionRule);
 }
 
 SmdTints smdTints(const Smd& s) {
-    return {rangeTint(s.ambientC, kLowestTemperature, 125), rangeTint(s.powerMW, kZeroTolerance, 10000),
-            rangeTint(s.rthJa, kZeroTolerance, 500), junctionTint(s.junctionC, s.ambientC)};
+    return {rangeTint(s.ambientC, kAmbientRule), rangeTint(s.powerMW, kPowerRule), rangeTint(s.rthJa, kRthRule),
+            junctionTint(s.junctionC, s.ambientC)};
 }
 
 double thdChain(const Thd& t) { return t.rthJc + t.rthCh + t.rthHa; }
@@ -109,8 +110,8 @@ std::string energyLine(double joules, bool english) {
            PointToComma(FormatSiPrefix(3, 2, joules / 3600)) + "Wh";
 }
 
-bool startTemperatureValid(double startC) { return startC >= -273 && startC < 300; }
-bool endTemperatureValid(double startC, double endC) { return startC < endC && endC <= 300; }
+bool startTemperatureValid(double startC) { return kStartRule.contains(startC); }
+bool endTemperatureValid(double startC, double endC) { return startC < endC && kEndRule.contains(endC); }
 
 std::optional<double> solveHeating(const Heating& h, HeatingSolve what) {
     const double heatPerK = h.massKg * h.specificHeat;
@@ -131,4 +132,4 @@ std::optional<double> solveHeating(const Heating& h, HeatingSolve what) {
     return std::nullopt;
 }
 
-}  // namespace cooling
+}  // namespace thermal

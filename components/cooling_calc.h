@@ -7,7 +7,24 @@
 #include <optional>
 #include <string>
 
-namespace cooling {
+#include "frame/range_rules.h"
+
+namespace thermal {
+
+// The ranges of the inputs, declared once for their colours and their hints:
+// red outside the first range, yellow outside the second.
+inline constexpr frame::RangeRule kAmbientRule{frame::above(-40), frame::upTo(125), "°C"};
+inline constexpr frame::RangeRule kPowerRule{frame::above(0), frame::upTo(10000), "mW"};
+inline constexpr frame::RangeRule kRthRule{frame::above(0), frame::upTo(500), "K/W"};
+/// A junction temperature; it must also lie above the ambient temperature.
+inline constexpr frame::RangeRule kJunctionRule{frame::above(-40), frame::upTo(150), "°C"};
+inline constexpr frame::RangeRule kDensityRule{frame::above(0), std::nullopt, "kg/m³"};
+inline constexpr frame::RangeRule kHeatCapacityRule{frame::above(0), std::nullopt, "J/kgK"};
+inline constexpr frame::RangeRule kHeatingPowerRule{frame::above(0), std::nullopt, "W"};
+/// A start temperature: -273 <= T1 < 300 °C.
+inline constexpr frame::RangeRule kStartRule{{-273, 300, true, false}, std::nullopt, "°C"};
+/// An end temperature: up to 300 °C and above the start temperature.
+inline constexpr frame::RangeRule kEndRule{frame::upTo(300), std::nullopt, "°C"};
 
 /// An input's colour: the window colour, red for invalid, yellow for unusual.
 enum class Tint { Window, Red, Yellow };
@@ -53,8 +70,8 @@ double thdChain(const Thd& t);
 /// dT(jc) = Rth(jc2) P2 / 1000, K.
 double thdCaseRise(const Thd& t);
 
-/// A range colour: red not above `low`, yellow above `high`.
-Tint rangeTint(double value, double low, double high);
+/// A value's colour by its rule: red outside the valid range, yellow outside the usual one.
+Tint rangeTint(double value, const frame::RangeRule& rule);
 /// A junction temperature's colour: red not above -40 °C or not above Ta, yellow above 150 °C.
 Tint junctionTint(double junctionC, double ambientC);
 
@@ -87,4 +104,4 @@ bool endTemperatureValid(double startC, double endC);
 /// The solved quantity (s, W, °C); nullopt when the requirements are not met.
 std::optional<double> solveHeating(const Heating& h, HeatingSolve what);
 
-}  // namespace cooling
+}  // namespace thermal

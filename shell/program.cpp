@@ -15,6 +15,7 @@
 #include "circuits/cable.h"
 #include "components/NTCPTC.h"
 #include "components/PCBtherm.h"
+#include "components/cooler.h"
 #include "components/kondis.h"
 #include "components/ResistorRatio.h"
 #include "components/tubes.h"
@@ -114,6 +115,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TRCForm>(), RCForm);
     app.addForm(std::make_unique<TOPV>(), OPV);
     app.addForm(std::make_unique<TPCBform>(), PCBform);
+    app.addForm(std::make_unique<Tcooling>(), ::cooling);
     app.addForm(std::make_unique<TResistorform>(), Resistorform);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);

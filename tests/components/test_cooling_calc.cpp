@@ -9,9 +9,9 @@
 
 namespace {
 
-using cooling::HeatingSolve;
-using cooling::JunctionSolve;
-using cooling::Tint;
+using thermal::HeatingSolve;
+using thermal::JunctionSolve;
+using thermal::Tint;
 
 struct JunctionCase {
     const char* what;
@@ -20,49 +20,49 @@ struct JunctionCase {
 };
 
 TEST(CoolingSmd, SolvesEachQuantityAndItsInverse) {
-    const cooling::Smd part{.ambientC = 85, .powerMW = 350, .rthJa = 60, .junctionC = 106};
+    const thermal::Smd part{.ambientC = 85, .powerMW = 350, .rthJa = 60, .junctionC = 106};
     const JunctionCase cases[] = {{"Tj", JunctionSolve::Junction, 106},
                                   {"Ta", JunctionSolve::Ambient, 85},
                                   {"P", JunctionSolve::Power, 350},
                                   {"Rth", JunctionSolve::Rth, 60}};
     for (const JunctionCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(*cooling::solveSmd(part, c.solve), c.expected, 1e-9);
+        EXPECT_NEAR(*thermal::solveSmd(part, c.solve), c.expected, 1e-9);
     }
-    EXPECT_NEAR(cooling::smdRise(part), 21, 1e-12);
+    EXPECT_NEAR(thermal::smdRise(part), 21, 1e-12);
 }
 
 TEST(CoolingSmd, RequirementsAndColours) {
-    EXPECT_FALSE(cooling::solveSmd({.ambientC = -60}, JunctionSolve::Junction));
-    EXPECT_FALSE(cooling::solveSmd({.junctionC = -40}, JunctionSolve::Ambient));
-    EXPECT_TRUE(cooling::solveSmd({.junctionC = -39}, JunctionSolve::Ambient));
-    EXPECT_FALSE(cooling::solveSmd({.ambientC = 85, .junctionC = 80}, JunctionSolve::Power));
-    EXPECT_FALSE(cooling::solveSmd({.powerMW = 0, .junctionC = 100}, JunctionSolve::Rth));
+    EXPECT_FALSE(thermal::solveSmd({.ambientC = -60}, JunctionSolve::Junction));
+    EXPECT_FALSE(thermal::solveSmd({.junctionC = -40}, JunctionSolve::Ambient));
+    EXPECT_TRUE(thermal::solveSmd({.junctionC = -39}, JunctionSolve::Ambient));
+    EXPECT_FALSE(thermal::solveSmd({.ambientC = 85, .junctionC = 80}, JunctionSolve::Power));
+    EXPECT_FALSE(thermal::solveSmd({.powerMW = 0, .junctionC = 100}, JunctionSolve::Rth));
 
-    const cooling::SmdTints unusual = cooling::smdTints({.ambientC = 130, .powerMW = 20000, .rthJa = 600, .junctionC = 160});
+    const thermal::SmdTints unusual = thermal::smdTints({.ambientC = 130, .powerMW = 20000, .rthJa = 600, .junctionC = 160});
     EXPECT_EQ(unusual.ambient, Tint::Yellow);
     EXPECT_EQ(unusual.power, Tint::Yellow);
     EXPECT_EQ(unusual.rth, Tint::Yellow);
     EXPECT_EQ(unusual.junction, Tint::Yellow);
-    const cooling::SmdTints invalid = cooling::smdTints({.ambientC = -60, .powerMW = -1, .rthJa = 0, .junctionC = 0});
+    const thermal::SmdTints invalid = thermal::smdTints({.ambientC = -60, .powerMW = -1, .rthJa = 0, .junctionC = 0});
     EXPECT_EQ(invalid.ambient, Tint::Red);
     EXPECT_EQ(invalid.power, Tint::Red);
     EXPECT_EQ(invalid.rth, Tint::Red);
     EXPECT_EQ(invalid.junction, Tint::Window);  // 0 °C lies above -60 °C
-    EXPECT_EQ(cooling::junctionTint(80, 85), Tint::Red);
-    EXPECT_EQ(cooling::junctionTint(200, 250), Tint::Red);  // red wins over yellow
+    EXPECT_EQ(thermal::junctionTint(80, 85), Tint::Red);
+    EXPECT_EQ(thermal::junctionTint(200, 250), Tint::Red);  // red wins over yellow
 }
 
 TEST(CoolingThd, WithAndWithoutHeatSink) {
-    cooling::Thd bare{.junctionC = 110};
-    cooling::Thd sink{.junctionC = 98, .heatSink = true};
+    thermal::Thd bare{.junctionC = 110};
+    thermal::Thd sink{.junctionC = 98, .heatSink = true};
     const JunctionCase bareCases[] = {{"Tj", JunctionSolve::Junction, 110},
                                       {"Ta", JunctionSolve::Ambient, 85},
                                       {"P", JunctionSolve::Power, 500},
                                       {"Rth(ja2)", JunctionSolve::Rth, 50}};
     for (const JunctionCase& c : bareCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(*cooling::solveThd(bare, c.solve), c.expected, 1e-9);
+        EXPECT_NEAR(*thermal::solveThd(bare, c.solve), c.expected, 1e-9);
     }
     const JunctionCase sinkCases[] = {{"Tj", JunctionSolve::Junction, 98},
                                       {"Ta", JunctionSolve::Ambient, 85},
@@ -70,45 +70,45 @@ TEST(CoolingThd, WithAndWithoutHeatSink) {
                                       {"Rth(ha)", JunctionSolve::Rth, 20}};
     for (const JunctionCase& c : sinkCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(*cooling::solveThd(sink, c.solve), c.expected, 1e-9);
+        EXPECT_NEAR(*thermal::solveThd(sink, c.solve), c.expected, 1e-9);
     }
-    EXPECT_NEAR(cooling::thdCaseRise(bare), 2.5, 1e-12);
-    EXPECT_DOUBLE_EQ(cooling::thdChain(sink), 26);
+    EXPECT_NEAR(thermal::thdCaseRise(bare), 2.5, 1e-12);
+    EXPECT_DOUBLE_EQ(thermal::thdChain(sink), 26);
 }
 
 TEST(CoolingThd, AmbientNeedsAPositiveJunctionTemperature) {
-    EXPECT_FALSE(cooling::solveThd({.junctionC = -10}, JunctionSolve::Ambient));
-    EXPECT_TRUE(cooling::solveSmd({.junctionC = -10}, JunctionSolve::Ambient));
-    EXPECT_FALSE(cooling::solveThd({.rthCh = 0, .heatSink = true}, JunctionSolve::Junction));
-    EXPECT_FALSE(cooling::solveThd({.rthHa = -1, .heatSink = true}, JunctionSolve::Junction));
-    EXPECT_TRUE(cooling::solveThd({.rthHa = -1, .junctionC = 120, .heatSink = true}, JunctionSolve::Rth));
+    EXPECT_FALSE(thermal::solveThd({.junctionC = -10}, JunctionSolve::Ambient));
+    EXPECT_TRUE(thermal::solveSmd({.junctionC = -10}, JunctionSolve::Ambient));
+    EXPECT_FALSE(thermal::solveThd({.rthCh = 0, .heatSink = true}, JunctionSolve::Junction));
+    EXPECT_FALSE(thermal::solveThd({.rthHa = -1, .heatSink = true}, JunctionSolve::Junction));
+    EXPECT_TRUE(thermal::solveThd({.rthHa = -1, .junctionC = 120, .heatSink = true}, JunctionSolve::Rth));
 }
 
 TEST(CoolingHeating, SolvesTimePowerAndEndTemperature) {
-    const cooling::Heating aluminium;  // 1 kg, 897 J/(kg K), 10 W, 20 to 60 °C
-    const double t = *cooling::solveHeating(aluminium, HeatingSolve::Time);
+    const thermal::Heating aluminium;  // 1 kg, 897 J/(kg K), 10 W, 20 to 60 °C
+    const double t = *thermal::solveHeating(aluminium, HeatingSolve::Time);
     EXPECT_NEAR(t, 3588, 1e-9);
     EXPECT_NEAR(t * 10, 35880, 1e-6);  // Q = P t
-    cooling::Heating timed = aluminium;
+    thermal::Heating timed = aluminium;
     timed.timeS = t;
-    EXPECT_NEAR(*cooling::solveHeating(timed, HeatingSolve::Power), 10, 1e-12);
-    EXPECT_NEAR(*cooling::solveHeating(timed, HeatingSolve::EndTemperature), 60, 1e-12);
+    EXPECT_NEAR(*thermal::solveHeating(timed, HeatingSolve::Power), 10, 1e-12);
+    EXPECT_NEAR(*thermal::solveHeating(timed, HeatingSolve::EndTemperature), 60, 1e-12);
     timed.efficiency = 0.5;
-    EXPECT_NEAR(*cooling::solveHeating(timed, HeatingSolve::EndTemperature), 40, 1e-12);
+    EXPECT_NEAR(*thermal::solveHeating(timed, HeatingSolve::EndTemperature), 40, 1e-12);
 }
 
 TEST(CoolingHeating, MassAndVolumeInEitherUnit) {
-    EXPECT_NEAR(*cooling::volumeOfMass(1, false, 2699) * 1000, 0.3705, 5e-5);  // litres
-    EXPECT_NEAR(*cooling::volumeOfMass(1000, true, 2699) * 1000, 0.3705, 5e-5);
-    EXPECT_NEAR(*cooling::massOfVolume(1, true, 1.225), 1.225e-3, 1e-15);   // 1 l of air
-    EXPECT_NEAR(*cooling::massOfVolume(1000, false, 1.225), 1.225e-3, 1e-15);
-    EXPECT_FALSE(cooling::massOfVolume(-1, true, 1000));
-    EXPECT_FALSE(cooling::volumeOfMass(1, false, -1));
+    EXPECT_NEAR(*thermal::volumeOfMass(1, false, 2699) * 1000, 0.3705, 5e-5);  // litres
+    EXPECT_NEAR(*thermal::volumeOfMass(1000, true, 2699) * 1000, 0.3705, 5e-5);
+    EXPECT_NEAR(*thermal::massOfVolume(1, true, 1.225), 1.225e-3, 1e-15);   // 1 l of air
+    EXPECT_NEAR(*thermal::massOfVolume(1000, false, 1.225), 1.225e-3, 1e-15);
+    EXPECT_FALSE(thermal::massOfVolume(-1, true, 1000));
+    EXPECT_FALSE(thermal::volumeOfMass(1, false, -1));
 }
 
 TEST(CoolingHeating, EnergyLineInBothLanguages) {
-    EXPECT_EQ(cooling::energyLine(35880, false), "Energie Q= 35,9 kJ = 9,97 Wh");
-    EXPECT_EQ(cooling::energyLine(35880, true), "Energy Q= 35.9kJ = 9.97 Wh");
+    EXPECT_EQ(thermal::energyLine(35880, false), "Energie Q= 35,9 kJ = 9,97 Wh");
+    EXPECT_EQ(thermal::energyLine(35880, true), "Energy Q= 35.9kJ = 9.97 Wh");
 }
 
 TEST(CoolingHeating, TemperatureRanges) {
@@ -120,13 +120,13 @@ TEST(CoolingHeating, TemperatureRanges) {
                           {60, 60, false},   {20, 300, true},  {20, 301, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
-        const cooling::Heating h{.startC = c.start, .endC = c.end};
-        EXPECT_EQ(cooling::solveHeating(h, HeatingSolve::Time).has_value(), c.solvable);
+        const thermal::Heating h{.startC = c.start, .endC = c.end};
+        EXPECT_EQ(thermal::solveHeating(h, HeatingSolve::Time).has_value(), c.solvable);
     }
     // The end temperature solver does not look at the end temperature.
-    EXPECT_TRUE(cooling::solveHeating({.endC = -301, .timeS = 10}, HeatingSolve::EndTemperature));
-    EXPECT_FALSE(cooling::solveHeating({.massKg = -1}, HeatingSolve::Time));
-    EXPECT_FALSE(cooling::solveHeating({}, HeatingSolve::Power));  // no time
+    EXPECT_TRUE(thermal::solveHeating({.endC = -301, .timeS = 10}, HeatingSolve::EndTemperature));
+    EXPECT_FALSE(thermal::solveHeating({.massKg = -1}, HeatingSolve::Time));
+    EXPECT_FALSE(thermal::solveHeating({}, HeatingSolve::Power));  // no time
 }
 
 }  // namespace

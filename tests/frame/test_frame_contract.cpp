@@ -50,6 +50,7 @@
 #include "measurement/Unit17.h"
 #include "components/NTCPTC.h"
 #include "components/PCBtherm.h"
+#include "components/cooler.h"
 #include "components/kondis.h"
 #include "components/ResistorRatio.h"
 #include "components/tubes.h"
@@ -482,7 +483,11 @@ const FrameWindow kFrameWindows[] = {
     // The resistor window saves nothing; it reads the language and the colour on show.
     FrameWindow{"Resistorform", opener(Resistorform), "SpeedButton3", "SpeedButton1", "", "", "",
                 kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox",
-                "SpeedButton2", "Fenster drucken?", false, true}};
+                "SpeedButton2", "Fenster drucken?", false, true},
+    // The cooling window saves nothing; it reads the language and the colour on show.
+    FrameWindow{"cooling", opener(::cooling), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
+                kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
+                false, true}};
 
 /// The rows of the windows that have a part.
 std::vector<FrameWindow> rowsWith(bool (*has)(const FrameWindow&)) {

@@ -16,7 +16,7 @@ inline const std::vector<std::string> kProgramWindows = {
     "weiche",      "ResultCompare", "Druck",        "dezibelarea", "quader",   "Expo",        "TML",
     "offen",       "trapezbox",     "pyramide",     "Zylinderform", "Messenform", "tspara",    "QLmess",
     "displacement", "coils",     "EQ",           "roehren",      "NTCR",         "cables",       "mehrbox",      "car",
-    "unitcalc",     "Capacitor",    "Dampfform",    "Imp",          "RCForm",       "OPV",          "PCBform",
+    "unitcalc",     "Capacitor",    "Dampfform",    "Imp",          "RCForm",       "OPV",          "PCBform",      "cooling",
     "Resistorform",
     "options",      "about",        "assistent"};
 
