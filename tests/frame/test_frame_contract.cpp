@@ -447,7 +447,7 @@ const FrameWindow kFrameWindows[] = {
                 kMehrboxEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
                 false, true},
     // The calculator keeps the button face; its captions follow the language at the next showing.
-    FrameWindow{"unitcalc", opener(unitcalc), "SpeedButton4", "SpeedButton1", "", "", "",
+    FrameWindow{"unitcalc", opener(unitcalc), "SpeedButton4", "SpeedButton1", "SpeedButton2", "", "",
                 kUnitcalcDe.c_str(), kUnitcalcEn.c_str(), false, "", "calcRMS",
                 "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", true, true},
     // The capacitor window saves nothing; it reads the language and the colour on show.
