@@ -558,7 +558,7 @@ void Tunitcalc::FillNoteTable() {
                                   english ? "Frequency (Hz)" : "Frequenz (Hz)"};
     for (int c = 0; c < 4; ++c) StringGrid3->setCell(c, 0, header[c]);
     const double a = IsNumberText(EditKammerton->text()) ? ParseNumber(EditKammerton->text()) : -1;
-    const bool valid = a >= 100 && a <= 1000;
+    const bool valid = calc::kConcertPitchRule.contains(a);
     EditKammerton->setColor(valid ? colors::Window : colors::Red);
     for (int r = 1; r <= calc::kNoteCount; ++r) {
         // Without a valid pitch always ascending.

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "calculator/Einheiten_calc.h"
+#include "calculator/adc_resolution.h"
 #include "calculator/levels_sound.h"
 #include "frame/window_frame.h"
 
@@ -165,6 +166,14 @@ std::vector<frame::RangeHint> Tunitcalc::rangeHints() {
         {lineArrayEdits[calc::kLaHeight], &calc::kLineArrayRules[calc::kLaHeight], Text{"Höhe", "height"}},
         {lineArrayEdits[calc::kLaFrequency], &calc::kLineArrayRules[calc::kLaFrequency], Text{"Frequenz", "frequency"}},
     };
+    const frame::RangeHint music[] = {
+        {Edit25, &calc::tempoRule(calc::TempoMode::Bpm), Text{"Schläge pro Minute", "beats per minute"}},
+        {Edit26, &calc::tempoRule(calc::TempoMode::Bps), Text{"Schläge pro Sekunde", "beats per second"}},
+        {Edit27, &calc::tempoRule(calc::TempoMode::BeatTime), Text{"Taktzeit", "beat time"}},
+        {EditKammerton, &calc::kConcertPitchRule, Text{"Kammerton a'", "concert pitch A4"}},
+        {adcedit1, &calc::kAdcBitsRule, Text{"Auflösung", "resolution"}},
+    };
+    hints.insert(hints.end(), std::begin(music), std::end(music));
     for (const frame::RangeHint& h : fileSizeRangeHints()) hints.push_back(h);
     for (const frame::RangeHint& h : rmsRangeHints()) hints.push_back(h);
     for (const frame::RangeHint& h : dipRangeHints()) hints.push_back(h);

@@ -17,7 +17,7 @@ const frame::RangeRule kDipAddressRule{frame::between(1, 512), {}, ""};
 
 void Tunitcalc::createDipGroup(Control* page) {
     GroupBox18 = make<GroupBox>(page, "GroupBox18");
-    GroupBox18->setBounds(378, 2, 150, 292);
+    GroupBox18->setBounds(360, 2, 170, 292);
     ImageDIPtop = make<Image>(GroupBox18, "ImageDIPtop");
     ImageDIPtop->setBounds(12, 20, 9 * calc::kDipPitch, 14);
     calc::drawDipFrame(ImageDIPtop->picture());
