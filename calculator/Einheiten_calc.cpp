@@ -76,6 +76,7 @@ Tunitcalc::Tunitcalc() : Form("unitcalc"), Frame(*this, kUnitcalcRow) {
 void Tunitcalc::connectHandlers() {
     OnShow = handler(this, &Tunitcalc::FormShow);
     OnPaint = handler(this, &Tunitcalc::FormPaint);
+    OnActivate = handler(this, &Tunitcalc::FormActivate);
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
     Button8->OnClick = handler(this, &Tunitcalc::Button8Click);
     TabbedNotebook1->OnChange = handler(this, &Tunitcalc::TabbedNotebook1Click);
@@ -190,12 +191,18 @@ void Tunitcalc::connectHandlers() {
     adcedit6->OnChange = handler(this, &Tunitcalc::adcedit6Change);
     ADCRadioButton1->OnClick = handler(this, &Tunitcalc::ADCRadioButton1Click);
     ADCRadioButton2->OnClick = handler(this, &Tunitcalc::ADCRadioButton2Click);
+    connectFileSizeHandlers();
+    connectRmsHandlers();
+    connectDipHandlers();
 }
 
 // ---- the frame -------------------------------------------------------------------------
 
 void Tunitcalc::FormShow(Control&) {
     Frame.reReadOnShow();
+    SetGridHeaders();
+    FillNoteTable();
+    MixRgbw();
     fillMediaLists();
     const bool english = isEnglish();
     Button8->setCaption(english ? "cable calculation" : "Kabel-Berechnung");
@@ -214,23 +221,27 @@ void Tunitcalc::FormShow(Control&) {
     ConvertDbu();
     CalcAcVoltage();
     CalcLineArray();
-    ConvertTemperature();
-    SolveQ();
-    SetupQVariant();
     CalcBeatTimes();
-    FillNoteTable();
+    ConvertTemperature();
     CalcAdcValue();
+    SolveQ();
+    CalcPcmRate();
+    CalcFileSize();
+    CalcPictureSize();
     CalcAdcSnr();
-    SetGridHeaders();
-    MixRgbw();
+    SetupQVariant();
+    if (!FirstShowDone) {
+        PresetPwm();
+        FirstShowDone = true;
+    }
     CalcDmxBanks();
-    FirstShowDone = true;
 }
 
 void Tunitcalc::FormPaint(Control&) {
     frame::WindowFrame::PaintScope scope(Frame);
     Frame.reReadOnPaint();
     MaxFraction = keys::MaxFraction.readInRange(SettingsStore());
+    if (TabbedNotebook1->activePageIndex() == kRmsTab) DrawWaveform();
 }
 
 void Tunitcalc::Button8Click(Control&) {
@@ -547,7 +558,7 @@ void Tunitcalc::FillNoteTable() {
                                   english ? "Frequency (Hz)" : "Frequenz (Hz)"};
     for (int c = 0; c < 4; ++c) StringGrid3->setCell(c, 0, header[c]);
     const double a = IsNumberText(EditKammerton->text()) ? ParseNumber(EditKammerton->text()) : -1;
-    const bool valid = a >= 100 && a <= 1000;
+    const bool valid = calc::kConcertPitchRule.contains(a);
     EditKammerton->setColor(valid ? colors::Window : colors::Red);
     for (int r = 1; r <= calc::kNoteCount; ++r) {
         // Without a valid pitch always ascending.
@@ -643,13 +654,6 @@ void Tunitcalc::ADCRadioButton2Click(Control&) {
 }
 
 // ---- tab 10: DMX banks and RGBW colour ------------------------------------------------------
-
-void Tunitcalc::SetGridHeaders() {
-    const bool english = isEnglish();
-    const char* const dmx[] = {"#", english ? "bank" : "Bank", english ? "start" : "Start", english ? "end" : "Ende",
-                               english ? "width" : "Breite"};
-    for (int c = 0; c < 5; ++c) StringGrid2->setCell(c, 0, dmx[c]);
-}
 
 void Tunitcalc::CalcDmxBanks() {
     const bool english = isEnglish();

@@ -4,14 +4,19 @@
 // and volumes; tab 1 levels, audio voltage levels and AC voltages; tab 2
 // frequency, wavelength and period, run times and the line array; tab 3 Q,
 // bandwidth and band edges; tab 4 masses and temperatures; tab 5
-// interpolation and means; tab 6 music tempo and notes; tab 8 ADC resolution. Each group recomputes when one of its inputs
-// changes; the numbers are in unit_conversion.h, levels_sound.h and
+// interpolation and means; tab 6 music tempo and notes; tab 7 file sizes, pictures and
+// random numbers; tab 8 ADC
+// resolution; tab 9 the RMS of a waveform. Each group recomputes when one
+// of its inputs changes; the numbers are in unit_conversion.h, levels_sound.h and
 // bandpass_interpolation.h, music_tempo.h, adc_resolution.h and dmx_rgbw.h.
 
 #include <array>
+#include <cstdint>
+#include <random>
 
 #include "calculator/bandpass_interpolation.h"
 #include "calculator/music_tempo.h"
+#include "calculator/rms_waveform.h"
 #include "frame/range_rules.h"
 #include "frame/window_frame.h"
 #include "frame/window_texts.h"
@@ -191,6 +196,60 @@ public:
     platform::Edit* EditKammerton;          ///< concert pitch a' (A4), Hz
     platform::CheckBox* CheckBox5;          ///< "^": ascending order
     platform::StringGrid* StringGrid3;      ///< the note table: index, English and German name, frequency
+    platform::Image* Image2;                ///< a keyboard beside the table
+
+    // Tab 7: LPCM data rate.
+    platform::ScrollBar* ScrollBar1;        ///< channels 1 .. 8, hidden
+    platform::ScrollBar* ScrollBar3;        ///< sample-width step 1 .. 6, hidden
+    platform::ScrollBar* ScrollBar4;        ///< sample-rate step 1 .. 8, hidden
+    platform::Label* Label25;               ///< channels; a click steps `ScrollBar1`
+    platform::Label* Label26;               ///< sample width; a click steps `ScrollBar3`
+    platform::Label* Label27;               ///< sample rate; a click steps `ScrollBar4`
+    platform::Label* Label24;               ///< the LPCM rate in kbps, kB/s, MB/s
+    platform::Label* Label28;               ///< the LPCM rate in MB/min, MB/h, GB/h
+    platform::ComboBox* ComboBox4;          ///< media presets
+    // Tab 7: data rate, file size, running time.
+    platform::RadioButton* RadioButtonDR1;  ///< the data rate is computed
+    platform::RadioButton* RadioButtonDR2;  ///< the file size is computed
+    platform::RadioButton* RadioButtonDR3;  ///< the running time is computed
+    platform::Edit* Edit6;                  ///< data rate in the unit of `Label29`
+    platform::Label* Label29;               ///< "kbps", "kB/s", "Mbps", "MB/s"; double click: the next
+    platform::ComboBox* ComboBox3;          ///< common data rates
+    platform::Edit* Edit7;                  ///< file size in the unit of `Label30`
+    platform::Label* Label30;               ///< "kB" .. "GiB"
+    platform::Edit* Edit8;                  ///< running time in the unit of `Label31`
+    platform::Label* Label31;               ///< "s", "min", "h", "min:s", "h:min", "h:min:s"
+    platform::Label* Label32;               ///< the data rate in kiB/s
+    // Tab 7: picture size.
+    platform::GroupBox* GroupBox5;          ///< "Bildauflösung"
+    platform::Label* Label33;               ///< "X (H)"
+    platform::Edit* Edit29;                 ///< width, pixels
+    platform::Label* Label84;               ///< "Y (V)"
+    platform::Edit* Edit30;                 ///< height, pixels
+    platform::Label* Label90;               ///< "Farbtiefe"
+    platform::Edit* Edit31;                 ///< colour depth, bit
+    platform::Label* Label91;               ///< "PAR:"
+    platform::Edit* Edit32;                 ///< pixel aspect ratio, a number or a:b
+    platform::ComboBox* ComboBox5;          ///< picture formats
+    platform::Label* Label85;               ///< aspect ratio
+    platform::Label* Label86;               ///< divisibility of X
+    platform::Label* Label87;               ///< divisibility of Y
+    platform::Label* Label88;               ///< what the depth is used for
+    platform::Label* Label89;               ///< megapixels and memory
+    platform::Label* Label136;              ///< the shown width; its hint how it was computed
+    platform::Label* Label139;              ///< PAR as a number
+    // Tab 7: random numbers.
+    platform::GroupBox* GroupBox21;         ///< "Zufallszahl"
+    platform::ComboBox* ComboBox7;          ///< range presets
+    platform::Label* Label120;              ///< "min"
+    platform::Edit* Edit40;                 ///< the smallest number
+    platform::Label* Label121;              ///< "max"
+    platform::Edit* Edit41;                 ///< the largest number
+    platform::Label* Label130;              ///< the smallest number, hexadecimal
+    platform::Label* Label131;              ///< the largest number, hexadecimal
+    platform::SpeedButton* SpeedButtonRandom;   ///< draws a number
+    platform::Label* Label129;              ///< the drawn number; a double click copies it
+    platform::Label* Label132;              ///< the drawn number, hexadecimal; a double click copies it
 
     // Tab 8: ADC resolution.
     platform::Label* Label92;               ///< "ADC-Auflösung Bit"
@@ -215,6 +274,30 @@ public:
     platform::Label* Label101;              ///< signal-to-noise ratio
     platform::Gauge* Gauge1;                ///< the voltage as a share of the reference span, per cent
 
+    // Tab 9: RMS of a waveform.
+    platform::Label* LabelRMS_U;            ///< "Uspitze Us (V)"
+    platform::Edit* Edit33;                 ///< peak voltage Up, V
+    platform::Label* LabelRMS_t;            ///< "Periodendauer T"
+    platform::Edit* Edit34;                 ///< period T, ms
+    platform::Label* LabelRMS_ms;           ///< "ms"
+    platform::Label* LabelRMS_F;            ///< the frequency of T
+    platform::ScrollBar* ScrollBar6;        ///< number of points N, 2 .. 101
+    platform::Label* LabelRMS_Nr;           ///< "5 Punkte"
+    platform::StringGrid* StringGrid1;      ///< the points: number, t (ms), U (V), t (%), U (%)
+    platform::GroupBox* GroupBox16;         ///< "Signalform"
+    /// `RadioButtonRMS1` .. `RadioButtonRMS7`: sine, square, triangle, sawtooth
+    /// with offset, PWM, symmetric sawtooth, half sine.
+    std::array<platform::RadioButton*, 7> RadioButtonRMS;
+    platform::Edit* Edit35;                 ///< PWM duty cycle, %
+    platform::Label* Label104;              ///< "% "
+    platform::Edit* Edit43;                 ///< conduction share of the sine presets, %
+    platform::Label* Label138;              ///< "%"
+    platform::CheckBox* CheckBoxRMSAuto;    ///< hidden and always checked: every change recomputes
+    platform::PaintBox* PaintBox1;          ///< the waveform
+    /// `LabelRMSperc`, `LabelRMSvolt`, `LabelRMSarvperc`, `LabelRMSarvvolt`,
+    /// `LabelRMSARV` (form factor), `LabelRMSresults` (DC offset).
+    std::array<platform::Label*, 6> rmsResults;
+
     // Tab 10: DMX banks.
     platform::GroupBox* GroupBox17;         ///< "Bank-Verwaltung"
     platform::ScrollBar* ScrollBar12;       ///< channels per bank, 5 .. 100
@@ -232,6 +315,22 @@ public:
     platform::RadioButton* RadioButtonDMX2; ///< the address given
     platform::Label* Label118;              ///< "DMX-Adresse:"
     platform::Edit* Edit39;                 ///< DMX address
+    // Tab 10: DIP switches.
+    platform::GroupBox* GroupBox18;         ///< "DIP-Schalter-Adresszuweisung"
+    /// `ImageDIP1on` .. `ImageDIP9on` and `ImageDIP1off` .. `ImageDIP9off`: one of each pair visible.
+    std::array<platform::Image*, 9> ImageDIPon;
+    std::array<platform::Image*, 9> ImageDIPoff;
+    platform::Image* ImageDIPtop;           ///< the switch block's frame
+    platform::Image* ImageDIPnr12;          ///< numbering 1 .. 9 left to right
+    platform::Image* ImageDIPnr98;          ///< numbering 9 .. 1, for reversed switches
+    platform::ScrollBar* ScrollBar11;       ///< the address 1 .. 512
+    platform::Edit* Edit36;                 ///< the address
+    platform::Label* Label111;              ///< the switch value in hexadecimal
+    platform::CheckBox* CheckBox2;          ///< "inv.->": switch order reversed
+    platform::CheckBox* CheckBox3;          ///< "Adr.=DIP+1"
+    platform::CheckBox* CheckBox4;          ///< "DIP -> Adresse": the switches are the input
+    platform::Label* Label112;              ///< hidden
+    platform::Label* Label115;              ///< hidden
     // Tab 10: RGBW colour.
     platform::GroupBox* GroupBox19;         ///< "RGB(W) Farbdarstellung"
     std::array<platform::ScrollBar*, 4> colourBars;   ///< `ScrollBar7` .. `ScrollBar10`: red, green, blue, white
@@ -245,6 +344,7 @@ public:
 
     void FormShow(platform::Control& sender);
     void FormPaint(platform::Control& sender);
+    void FormActivate(platform::Control& sender);
     void Button8Click(platform::Control& sender);
     void TabbedNotebook1Click(platform::Control& sender);
     void laenge5Click(platform::Control& sender);
@@ -273,11 +373,16 @@ public:
     void RadioButtonDMX2Click(platform::Control& sender);
     void Label108Click(platform::Control& sender);
     void Label110DblClick(platform::Control& sender);
+    void Panel2DblClick(platform::Control& sender);
     void adcedit1Change(platform::Control& sender);
     void adcedit5Change(platform::Control& sender);
     void adcedit6Change(platform::Control& sender);
     void ADCRadioButton1Click(platform::Control& sender);
     void ADCRadioButton2Click(platform::Control& sender);
+
+    void SpeedButton2Click(platform::Control& sender);
+    void SpeedButton5Click(platform::Control& sender);
+    void SpeedButton11Click(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -306,10 +411,30 @@ public:
     void FillNoteTable();
     void TapBeat();
     void FinishTap();
+    void CalcPcmRate();
+    void CalcFileSize();
+    void CalcPictureSize();
+    void UpdateRandomRange();
+    void DrawRandomNumber();
     void SetGridHeaders();
+    void UpdateRmsPoints();
+    void CalcRms();
+    void DrawWaveform();
+    void PresetSine();
+    void PresetHalfSine();
+    void PresetSquare();
+    void PresetTriangle();
+    void PresetSawtoothOffset();
+    void PresetSawtoothSymmetric();
+    void PresetPwm();
+    void WriteRmsConfig();
+    void ReadRmsConfig();
     void CalcDmxBanks();
     void DmxAddressToBank();
     void BankToDmxAddress();
+    void UpdateDipSwitches();
+    void DipToAddress();
+    void AddressToDip();
     void MixRgbw();
     void CalcAdcSnr();
     void CalcAdcValue();
@@ -320,6 +445,19 @@ public:
     bool FirstShowDone = false;
     /// The tap tempo's measurement.
     calc::TapTempo Tap;
+    /// The LPCM rate in kbps with 1 decimal, localized: item 0 of `ComboBox3` writes it.
+    std::string PcmRateText;
+    /// The random-number range and whether each bound is a whole number.
+    std::int64_t RandomMin = 1;
+    std::int64_t RandomMax = 49;
+    bool RandomMinValid = true;
+    bool RandomMaxValid = true;
+    /// Seeded from the clock at creation.
+    std::mt19937_64 RandomEngine;
+    /// The last `CalcRms` found every point valid; the drawing shows the waveform only then.
+    bool RmsValid = false;
+    /// The points of the last valid `CalcRms`.
+    std::vector<calc::RmsPoint> RmsPoints;
 
 private:
     void createFrame();
@@ -331,7 +469,20 @@ private:
     void createInterpolationTab(platform::Control* page);
     void createMusicTab(platform::Control* page);
     void createAdcTab(platform::Control* page);
+    void createFileSizeTab(platform::Control* page);
+    void connectFileSizeHandlers();
+    std::vector<frame::WindowText> fileSizeCaptions();
+    std::vector<frame::RangeHint> fileSizeRangeHints();
+    void createRmsTab(platform::Control* page);
     void createDmxTab(platform::Control* page);
+    void connectRmsHandlers();
+    void createDipGroup(platform::Control* page);
+    void connectDipHandlers();
+    std::vector<frame::WindowText> dipCaptions();
+    std::vector<frame::RangeHint> dipRangeHints();
+    std::vector<frame::WindowText> rmsCaptions();
+    std::vector<frame::RangeHint> rmsRangeHints();
+    void applyRmsPreset(calc::RmsPreset preset, const std::string& parameter);
     void connectHandlers();
     std::vector<frame::WindowText> captionTable();
     std::vector<frame::RangeHint> rangeHints();

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "calculator/Einheiten_calc.h"
+#include "calculator/adc_resolution.h"
 #include "calculator/levels_sound.h"
 #include "frame/window_frame.h"
 
@@ -23,7 +24,6 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {TabbedNotebook1->page(4), "Masse, Temp.", "mass, temp.", nullptr, nullptr},
         {TabbedNotebook1->page(5), "Interpolation", "interpolation", nullptr, nullptr},
         {TabbedNotebook1->page(6), "Musik", "music", nullptr, nullptr},
-        {TabbedNotebook1->page(7), "Dateigröße", "file size", nullptr, nullptr},
         {TabbedNotebook1->page(8), "ADC", "ADC", nullptr, nullptr},
         // Tab 0.
         {GroupBox1, "Länge", "length", nullptr, nullptr},
@@ -140,12 +140,15 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {Label110, nullptr, nullptr, "HTML-Farbcode (Doppelklick, um Wert in die Zwischenablage zu kopieren)",
          "HTML color code (double click to copy value to clipboard)"},
     };
+    for (const frame::WindowText& r : fileSizeCaptions()) t.push_back(r);
+    for (const frame::WindowText& r : rmsCaptions()) t.push_back(r);
+    for (const frame::WindowText& r : dipCaptions()) t.push_back(r);
     return t;
 }
 
 std::vector<frame::RangeHint> Tunitcalc::rangeHints() {
     using frame::Text;
-    return {
+    std::vector<frame::RangeHint> hints = {
         {Edit15, &calc::kTerminationRule,
          Text{"Abschlusswiderstand als dBm-Basis Eingangswert", "terminated resistance for dBm base for input value"}},
         {Edit16, &calc::kTerminationRule,
@@ -163,6 +166,18 @@ std::vector<frame::RangeHint> Tunitcalc::rangeHints() {
         {lineArrayEdits[calc::kLaHeight], &calc::kLineArrayRules[calc::kLaHeight], Text{"Höhe", "height"}},
         {lineArrayEdits[calc::kLaFrequency], &calc::kLineArrayRules[calc::kLaFrequency], Text{"Frequenz", "frequency"}},
     };
+    const frame::RangeHint music[] = {
+        {Edit25, &calc::tempoRule(calc::TempoMode::Bpm), Text{"Schläge pro Minute", "beats per minute"}},
+        {Edit26, &calc::tempoRule(calc::TempoMode::Bps), Text{"Schläge pro Sekunde", "beats per second"}},
+        {Edit27, &calc::tempoRule(calc::TempoMode::BeatTime), Text{"Taktzeit", "beat time"}},
+        {EditKammerton, &calc::kConcertPitchRule, Text{"Kammerton a'", "concert pitch A4"}},
+        {adcedit1, &calc::kAdcBitsRule, Text{"Auflösung", "resolution"}},
+    };
+    hints.insert(hints.end(), std::begin(music), std::end(music));
+    for (const frame::RangeHint& h : fileSizeRangeHints()) hints.push_back(h);
+    for (const frame::RangeHint& h : rmsRangeHints()) hints.push_back(h);
+    for (const frame::RangeHint& h : dipRangeHints()) hints.push_back(h);
+    return hints;
 }
 
 void Tunitcalc::applyCaptions(bool english) {

@@ -4,6 +4,7 @@
 
 #include "calculator/Einheiten_calc.h"
 #include "calculator/bandpass_picture.h"
+#include "calculator/calculator_pictures.h"
 #include "calculator/levels_sound.h"
 #include "calculator/unit_conversion.h"
 
@@ -76,7 +77,9 @@ void Tunitcalc::createFrame() {
     createMassTab(TabbedNotebook1->page(4));
     createInterpolationTab(TabbedNotebook1->page(5));
     createMusicTab(TabbedNotebook1->page(6));
+    createFileSizeTab(TabbedNotebook1->page(7));
     createAdcTab(TabbedNotebook1->page(8));
+    createRmsTab(TabbedNotebook1->page(9));
     createDmxTab(TabbedNotebook1->page(10));
 }
 
@@ -356,6 +359,7 @@ void Tunitcalc::createMusicTab(Control* page) {
     Image3->setBounds(78, 206, 21, 21);
     Image3->setVisible(false);
     Image3->setCursor(Cursor::Hand);
+    calc::drawStopMark(Image3->picture());
     SpeedButtonTapok = make<SpeedButton>(GroupBox13, "SpeedButtonTapok");
     SpeedButtonTapok->setBounds(106, 206, 40, 21);
     SpeedButtonTapok->setCaption("ok");
@@ -369,7 +373,10 @@ void Tunitcalc::createMusicTab(Control* page) {
     CheckBox5 = checkBox(GroupBox15, "CheckBox5", 260, 20, 40, "^", true);
     CheckBox5->setShowHint(true);
     StringGrid3 = make<StringGrid>(GroupBox15, "StringGrid3");
-    StringGrid3->setBounds(10, 46, 344, 238);
+    StringGrid3->setBounds(10, 46, 226, 238);
+    Image2 = make<Image>(GroupBox15, "Image2");
+    Image2->setBounds(248, 50, 99, 61);
+    calc::drawKeyboard(Image2->picture());
     StringGrid3->setColCount(4);
     StringGrid3->setRowCount(calc::kNoteCount + 1);
     StringGrid3->setFixedCols(0);
@@ -411,7 +418,7 @@ void Tunitcalc::createAdcTab(Control* page) {
 }
 
 void Tunitcalc::createDmxTab(Control* page) {
-    GroupBox17 = groupBox(*this, page, "GroupBox17", 4, 2, 400, 292);
+    GroupBox17 = groupBox(*this, page, "GroupBox17", 4, 2, 354, 292);
     Label113 = label(GroupBox17, "Label113", 10, 18);
     ScrollBar12 = scrollBar(GroupBox17, "ScrollBar12", 10, 34, 150, 16, 5, 100);
     ScrollBar12->setLargeChange(8);
@@ -434,29 +441,30 @@ void Tunitcalc::createDmxTab(Control* page) {
     Edit39 = numberEdit(*this, GroupBox17, "Edit39", 90, 252, 60, "1");
     Edit39->setEnabled(false);
     StringGrid2 = make<StringGrid>(GroupBox17, "StringGrid2");
-    StringGrid2->setBounds(168, 16, 226, 268);
+    StringGrid2->setBounds(166, 16, 182, 268);
     StringGrid2->setColCount(5);
     StringGrid2->setFixedCols(0);
     StringGrid2->setFixedRows(1);
     StringGrid2->setDefaultRowHeight(18);
     StringGrid2->setEditable(false);
-    const int widths[] = {24, 38, 42, 42, 50};
+    const int widths[] = {22, 32, 36, 36, 40};
     for (int c = 0; c < 5; ++c) StringGrid2->setColWidth(c, widths[c]);
 
-    GroupBox19 = groupBox(*this, page, "GroupBox19", 500, 2, 234, 292);
+    GroupBox19 = groupBox(*this, page, "GroupBox19", 532, 2, 204, 292);
     const char* const bars[] = {"ScrollBar7", "ScrollBar8", "ScrollBar9", "ScrollBar10"};
     for (int i = 0; i < 4; ++i) {
         colourLabels[i] = label(GroupBox19, "Label" + std::to_string(105 + i), 10, 18 + 40 * i);
-        colourBars[i] = scrollBar(GroupBox19, bars[i], 10, 34 + 40 * i, 190, 0, 0, 255);
+        colourBars[i] = scrollBar(GroupBox19, bars[i], 10, 34 + 40 * i, 150, 0, 0, 255);
         colourBars[i]->setLargeChange(10);
     }
-    CheckBox1 = checkBox(GroupBox19, "CheckBox1", 206, 154, 20, "");
+    CheckBox1 = checkBox(GroupBox19, "CheckBox1", 166, 154, 20, "");
     colourLabels[3]->setCursor(Cursor::Hand);
-    Label109 = label(GroupBox19, "Label109", 10, 180);
+    Label109 = label(GroupBox19, "Label109", 8, 180);
     Label110 = label(GroupBox19, "Label110", 10, 200);
     Label110->setShowHint(true);
     Label110->setCursor(Cursor::Hand);
     Panel2 = make<Panel>(GroupBox19, "Panel2");
-    Panel2->setBounds(10, 222, 214, 60);
+    Panel2->setBounds(10, 222, 172, 60);
     Panel2->setColor(colors::Black);
+    createDipGroup(page);
 }

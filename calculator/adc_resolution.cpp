@@ -23,9 +23,11 @@ int gaugeOf(double u, double span) { return int(std::trunc(100 * u / span)); }
 
 }  // namespace
 
+const frame::RangeRule kAdcBitsRule{frame::between(1, 32), {}, "Bit"};
+
 AdcSnr CalcAdcSnr(const std::string& bits, bool english) {
     const int n = IsSmallIntegerText(bits) ? std::stoi(bits) : 0;
-    if (n < 1 || n > 32) return {"?", " "};
+    if (!kAdcBitsRule.contains(n)) return {"?", " "};
     const unsigned long long largest = (1ULL << n) - 1;
     return {std::to_string(largest),
             (english ? "S/N ratio " : "Rauschabstand ") + formatFixed(n * 6.0206, 0) + " dB"};

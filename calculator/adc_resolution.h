@@ -5,7 +5,12 @@
 
 #include <string>
 
+#include "frame/range_rules.h"
+
 namespace calc {
+
+/// The resolutions `CalcAdcSnr` takes, bits.
+extern const frame::RangeRule kAdcBitsRule;
 
 /// `adcedit4` (the largest code 2^bits - 1, or "?" outside 1 .. 32 bits) and
 /// `Label101` (bits * 6.0206 dB, or a single blank).

@@ -49,5 +49,9 @@ struct RgbwMix {
 };
 /// White added to red, green and blue when `addWhite`; each at most 255.
 RgbwMix MixRgbw(int r, int g, int b, int w, bool addWhite, bool english);
+/// Bits 0 .. 7, 8 .. 15 and 16 .. 23 of a colour value.
+constexpr int RedOfColor(unsigned colour) { return int(colour & 0xFF); }
+constexpr int GreenOfColor(unsigned colour) { return int((colour >> 8) & 0xFF); }
+constexpr int BlueOfColor(unsigned colour) { return int((colour >> 16) & 0xFF); }
 
 }  // namespace calc

@@ -9,6 +9,11 @@ namespace calc {
 
 namespace {
 
+// 1 .. 1200 BPM (30 .. 300 usual); up to 1000 BPM in the other modes: 50/3
+// beats per second, a beat of 60 ms.
+const frame::RangeRule kBpmRule{frame::Range{1, 1200, true, false}, frame::between(30, 300), "BPM"};
+const frame::RangeRule kBpsRule{frame::Range{1.0 / 60, 50.0 / 3, true, false}, frame::between(0.5, 5), "1/s"};
+const frame::RangeRule kBeatRule{frame::aboveUpTo(60, 60000), frame::Range{200, 2000, true, false}, "ms"};
 
 std::array<std::string, 8> durationTexts(double beatMs, bool valid) {
     const struct {
@@ -27,31 +32,37 @@ std::array<std::string, 8> durationTexts(double beatMs, bool valid) {
 
 }  // namespace
 
+const frame::RangeRule kConcertPitchRule{frame::between(100, 1000), {}, "Hz"};
+
+const frame::RangeRule& tempoRule(TempoMode mode) {
+    return mode == TempoMode::Bpm ? kBpmRule : mode == TempoMode::Bps ? kBpsRule : kBeatRule;
+}
+
 BeatTimes CalcBeatTimes(TempoMode mode, const std::string& input) {
     const double x = IsNumberText(input) ? ParseNumber(input) : 0;
+    const frame::RangeRule& rule = tempoRule(mode);
     BeatTimes out;
     double beatMs = 0;
+    const bool inRange = rule.contains(x);
+    if (inRange) out.level = rule.usual->contains(x) ? TempoLevel::Plain : TempoLevel::Doubtful;
     switch (mode) {
     case TempoMode::Bpm:
         out.bpm = input;
-        if (x < 1 || x >= 1200) break;
-        out.level = (x < 30 || x > 300) ? TempoLevel::Doubtful : TempoLevel::Plain;
+        if (!inRange) break;
         out.bps = localFixed(x / 60, 3);
         beatMs = 1000 / (x / 60);
         out.beatMs = localFixed(beatMs, 1);
         break;
     case TempoMode::Bps:
         out.bps = input;
-        if (x < 1.0 / 60 || x >= 50.0 / 3) break;
-        out.level = (x < 0.5 || x > 5) ? TempoLevel::Doubtful : TempoLevel::Plain;
+        if (!inRange) break;
         out.bpm = localFixed(60 * x, 1);
         beatMs = 1000 / x;
         out.beatMs = localFixed(beatMs, 1);
         break;
     case TempoMode::BeatTime:
         out.beatMs = input;
-        if (x <= 60 || x > 60000) break;
-        out.level = (x < 200 || x >= 2000) ? TempoLevel::Doubtful : TempoLevel::Plain;
+        if (!inRange) break;
         out.bps = localFixed(1000 / x, 3);
         out.bpm = localFixed(60 * (1000 / x), 1);
         beatMs = x;

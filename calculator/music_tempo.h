@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "frame/range_rules.h"
+
 namespace calc {
 
 /// `RadioButtonBPM1` .. `3`: which of the three the user gives.
@@ -24,6 +26,10 @@ struct BeatTimes {
 /// bps = bpm / 60, T = 1000 / bps ms; the BPM mode takes 1 .. 1200 BPM, the
 /// other two modes up to 1000 BPM (50/3 per second, a beat of 60 ms).
 BeatTimes CalcBeatTimes(TempoMode mode, const std::string& input);
+/// The valid and usual range of the given edit in each mode.
+const frame::RangeRule& tempoRule(TempoMode mode);
+/// The concert pitch the note table takes, Hz.
+extern const frame::RangeRule kConcertPitchRule;
 
 /// The tap tempo: times at the 100 ms resolution of its timer.
 struct TapTempo {

@@ -342,3 +342,204 @@ TEST_F(UnitcalcWindow, TheRgbwMixShowsItsCodeAndColourAndCopiesTheCode) {
 }
 
 }  // namespace
+
+namespace {
+
+std::filesystem::path calculatorData(const char* name) {
+    return std::filesystem::path(KORVALDE_TEST_DATA) / "calculator" / name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitcalcWindow, TheRmsTabOpensWithThePwmWaveformDrawn) {
+    Tunitcalc& w = open();
+    const char* const expected[] = {"Urms = 50,00 %", "Urms = 5,000 V",      "Uarv = 25,00 %",
+                                    "Uarv = 2,500 V", "form factor = 2,000", "DC-Offset = 25,00 %"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.rmsResults[i]->caption(), expected[i]);
+    EXPECT_EQ(w.LabelRMS_F->caption(), "f= 25,0 Hz");
+    EXPECT_EQ(w.StringGrid1->cell(0, 0), "Punkt Nr.");
+    EXPECT_EQ(w.StringGrid1->cell(1, 2), "10.00");
+    w.TabbedNotebook1->userSelectPage(9);
+    w.SpeedButton11->userClick();
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()), calculatorData("rms_pwm.canvas"), 1));
+    // A t that falls back: "?" in its column, in the results, and no curve.
+    w.StringGrid1->userSetCell(3, 3, "5");
+    EXPECT_EQ(w.StringGrid1->cell(1, 3), "?");
+    EXPECT_EQ(w.rmsResults[0]->caption(), "Urms = ?");
+    EXPECT_FALSE(w.RmsValid);
+    // A second showing keeps the grid and leaves the drawing empty until the next computation.
+    w.StringGrid1->userSetCell(3, 3, "25");
+    reshow(w, "");
+    EXPECT_EQ(w.rmsResults[0]->caption(), "Urms = 50,00 %");
+    EXPECT_FALSE(w.RmsValid);
+}
+
+TEST_F(UnitcalcWindow, ThePresetsFollowTheirRadioButtonsAndEdits) {
+    Tunitcalc& w = open();
+    w.RadioButtonRMS[2]->userClick();   // triangle
+    EXPECT_EQ(w.ScrollBar6->position(), 4);
+    EXPECT_EQ(w.rmsResults[4]->caption(), "form factor = 1,155");
+    w.RadioButtonRMS[0]->userClick();   // sine
+    EXPECT_EQ(w.ScrollBar6->position(), 101);
+    EXPECT_EQ(w.LabelRMS_Nr->caption(), "101 Punkte");
+    EXPECT_EQ(w.rmsResults[0]->caption(), "Urms = 70,69 %");
+    w.Edit43->userSetText("99");
+    EXPECT_EQ(w.StringGrid1->cell(3, 1), "0");
+    EXPECT_TRUE(w.RmsValid);
+    w.Edit43->userSetText("1");
+    EXPECT_EQ(w.Edit43->color(), colors::Red);
+    EXPECT_EQ(w.ScrollBar6->position(), 101);   // no points written
+    w.RadioButtonRMS[4]->userClick();
+    w.Edit35->userSetText("0");
+    EXPECT_EQ(w.Edit35->color(), colors::Red);
+    EXPECT_EQ(w.rmsResults[1]->caption(), "Urms = ?");
+    w.Edit35->userSetText("50");
+    EXPECT_EQ(w.rmsResults[0]->caption(), "Urms = 70,71 %");
+    w.Edit34->userSetText("0");
+    EXPECT_EQ(w.Edit34->color(), colors::Red);
+    EXPECT_EQ(w.LabelRMS_F->caption(), "?");
+    EXPECT_EQ(w.rmsResults[0]->caption(), "Urms = ?");
+}
+
+TEST_F(UnitcalcWindow, TheRmsSectionIsWrittenAfterOtherSectionsAndReadBack) {
+    Tunitcalc& w = open();
+    services_.setNow({2026, 3, 4, 10, 0, 0});
+    const std::string file = path("rms.kvlcfg");
+    testfiles::writeAll(file, "[closed]\r\nkey=1\r\nvolume=20\r\n");
+    w.TabbedNotebook1->userSelectPage(9);
+    w.Edit33->userSetText("12");
+    services_.queueFile(path("rms"));
+    w.SpeedButton2->userClick();
+    EXPECT_EQ(services_.fileDialogs().back().title, "RMS-Konfiguration in Korvalde-Datei speichern");
+    EXPECT_TRUE(messages().empty());   // no section yet: no question
+    EXPECT_TRUE(testfiles::matchesGolden(testfiles::readAll(file), calculatorData("rms_section.kvlcfg"), 0));
+    // A file with the section asks first; No keeps it.
+    w.Edit33->userSetText("15");
+    services_.queueFile(file);
+    services_.queueAnswer(MsgResult::No);
+    w.SpeedButton2->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"vorhandene Daten in Datei " + file + " ersetzen?"});
+    EXPECT_EQ(IniFile(file).readString("calcRMS", "voltpeak", ""), "12");
+
+    w.RadioButtonRMS[1]->userClick();
+    services_.queueFile(file);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(services_.fileDialogs().back().title, "lade RMS-Konfiguration aus Datei");
+    EXPECT_TRUE(w.RadioButtonRMS[4]->checked());
+    EXPECT_EQ(w.Edit33->text(), "12");
+    EXPECT_EQ(w.ScrollBar6->position(), 4);
+    EXPECT_EQ(w.rmsResults[1]->caption(), "Urms = 6,000 V");
+    EXPECT_EQ(IniFile(file).readString("closed", "volume", ""), "20");
+
+    const std::string other = path("other.kvlcfg");
+    testfiles::writeAll(other, "[closed]\r\nkey=1\r\n");
+    services_.queueFile(other);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"In Datei " + other + " keine RMS-Konfiguration gefunden"});
+}
+
+TEST_F(UnitcalcWindow, TheFileSizeTabComputesTheCheckedQuantity) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.Label24->caption(), "LPCM: 1411 kbps = 176,4 kB/s = 0,18 MB/s");
+    EXPECT_EQ(w.Edit7->text(), "635,0");
+    EXPECT_EQ(w.Label32->caption(), "= 172,3 kiB/s");
+    w.Label27->userClick();   // 48 kHz
+    EXPECT_EQ(w.Label27->caption(), "48 kHz");
+    w.ComboBox3->userChoose(0);
+    EXPECT_EQ(w.Edit6->text(), "1536,0");
+    EXPECT_EQ(w.Edit7->text(), "691,2");
+    w.RadioButtonDR3->userClick();
+    EXPECT_FALSE(w.Edit8->enabled());
+    w.Label31->userDblClick();   // h
+    w.Label31->userDblClick();   // min:s
+    EXPECT_EQ(w.Edit8->text(), "60:00");
+    w.Label29->userDblClick();
+    EXPECT_EQ(w.Label29->caption(), "kB/s");
+    EXPECT_EQ(w.Label29->hint(), "Kilo-Byte per second");
+    w.ComboBox5->userChoose(1);
+    EXPECT_EQ(w.Label136->caption(), "dargestellte Bildbreite: 853 bei 480 Pixel Höhe");
+    w.Edit29->userSetText("0");
+    EXPECT_EQ(w.Edit29->color(), colors::Red);
+    EXPECT_EQ(w.Label89->caption(), "?");
+    EXPECT_EQ(w.Label136->caption(), "?");
+}
+
+TEST_F(UnitcalcWindow, TheRandomRangeEnablesTheDrawAndEveryDrawStaysInside) {
+    Tunitcalc& w = open();
+    application().activate(&w);
+    EXPECT_EQ(w.Label130->caption(), "00000001");
+    EXPECT_EQ(w.Label131->caption(), "00000031");
+    w.ComboBox7->userChoose(6);
+    for (int i = 0; i < 50; ++i) {
+        w.SpeedButtonRandom->userClick();
+        const long long v = std::stoll(w.Label129->caption());
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, 4294967295LL);
+    }
+    w.Edit41->userSetText("0");
+    EXPECT_FALSE(w.SpeedButtonRandom->enabled());
+    EXPECT_EQ(w.Edit40->color(), colors::Red);
+    EXPECT_EQ(w.Edit41->color(), colors::Red);
+    w.Edit41->userSetText("x");
+    EXPECT_EQ(w.Label131->caption(), "?");
+    EXPECT_EQ(w.Edit40->color(), colors::Window);
+    w.Label129->userDblClick();
+    EXPECT_EQ(messages().size(), 1u);
+}
+
+TEST_F(UnitcalcWindow, TheDipSwitchesFollowTheAddressOrSetIt) {
+    Tunitcalc& w = open();
+    EXPECT_EQ(w.Label111->caption(), "= 001h");
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.ImageDIPon[0]->canvas()) + dumpCanvas(w.ImageDIPoff[0]->canvas()) +
+                                             dumpCanvas(w.ImageDIPtop->canvas()) + dumpCanvas(w.ImageDIPnr12->canvas()),
+                                         calculatorData("dip_block.canvas"), 1));
+    const auto onSwitches = [&w] {
+        std::string on;
+        for (int k = 0; k < 9; ++k) {
+            EXPECT_NE(w.ImageDIPon[k]->visible(), w.ImageDIPoff[k]->visible());
+            on += w.ImageDIPon[k]->visible() ? '1' : '0';
+        }
+        return on;
+    };
+    w.ScrollBar11->setPosition(300);   // 256 + 32 + 8 + 4
+    EXPECT_EQ(onSwitches(), "001101001");
+    EXPECT_EQ(w.Label111->caption(), "= 12Ch");
+    w.CheckBox2->userClick();
+    EXPECT_TRUE(w.ImageDIPnr98->visible());
+    EXPECT_EQ(onSwitches(), "100101100");
+    w.Edit36->userSetText("513");
+    EXPECT_EQ(w.Edit36->color(), colors::Red);
+    EXPECT_EQ(w.Label111->caption(), "?");
+    // The switches as the input.
+    w.Edit36->userSetText("1");
+    w.CheckBox4->userClick();
+    EXPECT_FALSE(w.Edit36->enabled());
+    w.ImageDIPon[8]->userClick();   // switch 9 off: with reversed weights, 1
+    EXPECT_EQ(w.Edit36->text(), "512");
+    w.ImageDIPoff[0]->userClick();
+    EXPECT_EQ(w.Edit36->text(), "256");
+    w.CheckBox3->userClick();
+    EXPECT_EQ(w.Edit36->text(), "257");
+    EXPECT_EQ(w.Label111->caption(), "= 101h");
+    EXPECT_FALSE(w.Label112->visible());
+    EXPECT_FALSE(w.Label115->visible());
+}
+
+TEST_F(UnitcalcWindow, TheColourDialogOfThePanelSetsTheThreeColoursWithoutWhite) {
+    Tunitcalc& w = open();
+    w.colourBars[0]->setPosition(10);
+    w.colourBars[3]->setPosition(100);
+    services_.queueColor(rgb(255, 100, 50));
+    w.Panel2->userDblClick();
+    EXPECT_FALSE(w.CheckBox1->checked());
+    EXPECT_EQ(w.colourBars[1]->position(), 100);
+    EXPECT_EQ(w.colourBars[2]->position(), 50);
+    EXPECT_EQ(w.Label110->caption(), "HTML: #FF6432");
+    services_.queueColor(std::nullopt);
+    w.Panel2->userDblClick();
+    EXPECT_EQ(w.colourBars[0]->position(), 255);
+}
+
+}  // namespace

@@ -461,7 +461,7 @@ const FrameWindow kFrameWindows[] = {
     FrameWindow{"car", opener(car), "SpeedButton13", "SpeedButton11", "", "", "", kCarDe.c_str(), kCarEn.c_str(),
                 false, "", "", "close window", "SaveBox", "SpeedButton12", "Fenster drucken?"},
     // The calculator keeps the button face; its captions follow the language at the next showing.
-    FrameWindow{"unitcalc", opener(unitcalc), "SpeedButton4", "SpeedButton1", "", "", "",
+    FrameWindow{"unitcalc", opener(unitcalc), "SpeedButton4", "SpeedButton1", "SpeedButton2", "", "",
                 kUnitcalcDe.c_str(), kUnitcalcEn.c_str(), false, "", "calcRMS",
                 "close window", "SaveBox", "SpeedButton3", "Fenster drucken?", true, true},
     // The capacitor window saves nothing; it reads the language and the colour on show.
