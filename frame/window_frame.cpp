@@ -171,7 +171,7 @@ void WindowFrame::reRead(unsigned bits) {
         AppSettings.spacetextside = SpaceTextSide.read(ini);
     }
     if (bits & kWoodDensity)
-        AppSettings.holzdichte = ini.readFloat(WoodDensity.section, WoodDensity.name, WoodDensity.defaultValue);
+        AppSettings.holzdichte = WoodDensity.read(ini);   // an integer key: "680.5" is no integer and gives 680
     if (bits & kOnlineHelp) AppSettings.UseOnlineHelp = toBool32(keys::UseOnlineHelp.read(ini));
     if (bits & kInitDir) {
         const std::string dir = DefaultInitDir.read(ini);

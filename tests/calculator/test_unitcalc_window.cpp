@@ -66,6 +66,8 @@ TEST_F(UnitcalcWindow, TheWoodDensityReachesTheMediaListsAtTheNextShowing) {
     reshow(w, "[Info]\r\nSprache=english\r\n");
     EXPECT_EQ(w.ComboBox1->items()[5], "wood (680kg/m³)");
     EXPECT_EQ(w.Button8->caption(), "cable calculation");
+    reshow(w, "[Options]\r\nholzdichte=500.5\r\n");   // an integer key: no integer gives the default
+    EXPECT_EQ(w.ComboBox1->items()[5], "Holz (680kg/m³)");
 }
 
 TEST_F(UnitcalcWindow, OnlyTheRmsTabEnablesSaveLoadAndRedraw) {
