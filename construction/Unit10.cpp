@@ -657,14 +657,15 @@ void TRDurch::showDiameterVerdict() {
     const bool english = isEnglish();
     const double d1 = Inputs.value(*VorgabeD);
     const int ports = ScrollBar2->position();
-    const bool known = Inputs.valid(*Edit10) && Inputs.valid(*Edit1) && Inputs.valid(*Edit2) && Inputs.valid(*VorgabeD);
+    const bool given = Inputs.valid(*VorgabeD);
+    const bool known = given && Inputs.valid(*Edit10) && Inputs.valid(*Edit1) && Inputs.valid(*Edit2);
     porttools::MinDiameter r = porttools::CalcMinPortDiameter(
         Inputs.value(*Edit10), Inputs.value(*Edit1), Inputs.value(*Edit2), ports, ScrollBar9->position());
     // Judged against the diameters as they are shown: the shown 8,9 cm passes at 8,9 cm.
     r.Dmin = std::round(r.Dmin * 10) / 10;
     r.Dr = std::round(r.Dr * 10) / 10;
-    std::string text = (english ? "given d1 = " : "vorgegeben d1 = ") + (known ? toolNumber(d1, 1) : "?") + " cm";
-    if (ports > 1) text += " (" + std::to_string(ports) + (english ? " tubes)" : " Rohre)");
+    std::string text = ports > 1 ? std::to_string(ports) + (english ? " tubes " : " Rohre ") : (english ? "tube " : "Rohr ");
+    text += (given ? toolNumber(d1, 1) : "?") + " cm";
     Color colour = colors::WindowText;
     if (known && r.computed) {
         switch (porttools::judgePortDiameter(d1, r)) {

@@ -487,14 +487,14 @@ TEST_F(VolumeTools, TheGivenPortIsJudgedAgainstTheMinimumAndRecommendedDiameter)
         const char* caption;
         Color colour;
     } cases[] = {
-        {"10", 1, "vorgegeben d1 = 10,0 cm: reicht", colors::Green},
-        {"8,9", 1, "vorgegeben d1 = 8,9 cm: reicht", colors::Green},
-        {"7,5", 1, "vorgegeben d1 = 7,5 cm: knapp", colors::Maroon},
-        {"6", 1, "vorgegeben d1 = 6,0 cm: zu eng", colors::Red},
+        {"10", 1, "Rohr 10,0 cm: reicht", colors::Green},
+        {"8,9", 1, "Rohr 8,9 cm: reicht", colors::Green},
+        {"7,5", 1, "Rohr 7,5 cm: knapp", colors::Maroon},
+        {"6", 1, "Rohr 6,0 cm: zu eng", colors::Red},
         // Two ports share the air: 8,9/sqrt(2) = 6,3 cm recommended, 4,7 cm minimum each.
-        {"7,5", 2, "vorgegeben d1 = 7,5 cm (2 Rohre): reicht", colors::Green},
-        {"6", 2, "vorgegeben d1 = 6,0 cm (2 Rohre): knapp", colors::Maroon},
-        {"abc", 1, "vorgegeben d1 = ? cm: ?", colors::WindowText},
+        {"7,5", 2, "2 Rohre 7,5 cm: reicht", colors::Green},
+        {"6", 2, "2 Rohre 6,0 cm: knapp", colors::Maroon},
+        {"abc", 1, "Rohr ? cm: ?", colors::WindowText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -507,7 +507,7 @@ TEST_F(VolumeTools, TheGivenPortIsJudgedAgainstTheMinimumAndRecommendedDiameter)
     t.VorgabeD->userSetText("10");
     t.ScrollBar2->userScroll(1);
     t.Edit2->userSetText("");
-    EXPECT_EQ(t.LabelVerdict->caption(), "vorgegeben d1 = ? cm: ?");
+    EXPECT_EQ(t.LabelVerdict->caption(), "Rohr 10,0 cm: ?");
 }
 
 TEST_F(VolumeTools, TheAbsorberTakesItsLengthFromTheOpenCuboid) {
