@@ -478,6 +478,7 @@ void Tbandkiste::HandOverToVolumeCorrection() {
         target.Editmass1a->setText(size ? millimetres(ParseNumber(dr)) : "");
     }
     target.Editlaenge1->setText(Edit4->text());
+    target.DesignHandedFrom(TBruttovolumen::DesignSource::ClosedBandpass);
     target.show();
 }
 

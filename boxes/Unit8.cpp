@@ -321,6 +321,7 @@ void Tclosed::HandOverToVolumeCorrection() {
     target.Editnettovol->setText(Edit2->text());
     target.ScrollBar8->setPosition(DriverCount);
     target.Checkeigen->setChecked(true);
+    target.DesignHandedFrom(TBruttovolumen::DesignSource::Closed);
     target.show();
 }
 

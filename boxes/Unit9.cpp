@@ -352,6 +352,7 @@ void TReflex::HandOverToVolumeCorrection() {
     target.Checkeigen->setChecked(true);
     target.ScrollBar6->setPosition(Design.PortCount);
     target.Editmass1a->setText(formatFixed(Design.PortDiameter * 10, 0));   // mm
+    target.DesignHandedFrom(TBruttovolumen::DesignSource::Reflex);
     target.show();
 }
 

@@ -436,6 +436,7 @@ void Tventpass::HandOverToVolumeCorrection() {
     target.Editlaenge2->setText(std::to_string(roundHalfEven(Design.TubeLength2)));
     target.Editmass1a->setText(oneDecimal(Design.TubeDiameter1 * 10));
     target.EditMass2a->setText(oneDecimal(Design.TubeDiameter2 * 10));
+    target.DesignHandedFrom(TBruttovolumen::DesignSource::VentedBandpass);
     target.show();
 }
 

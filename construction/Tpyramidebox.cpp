@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "construction/section_keys.h"
 #include "construction/weight_label.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -201,5 +202,11 @@ void Tpyramidebox::writeSection(IniText& t, const std::string& section) {
     Inputs.write(t, section);
 }
 
-void Tpyramidebox::ReadModuleConfig(const IniFile& ini) { readSection(ini, Frame.row().configSection); }
+void Tpyramidebox::ReadModuleConfig(const IniFile& ini) {
+    const std::string section = Frame.row().configSection;
+    readSection(ini, section);
+    std::vector<std::string> keys = construction::rowKeys(sectionKeys());
+    construction::append(keys, construction::fieldKeys(Inputs, std::nullopt, false));
+    construction::tellMissingKeys(ini, section, keys);
+}
 void Tpyramidebox::WriteModuleConfig(IniText& t) { writeSection(t, Frame.row().configSection); }

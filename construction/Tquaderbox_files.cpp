@@ -3,6 +3,8 @@
 
 #include "construction/Tquaderbox.h"
 
+#include "construction/section_keys.h"
+
 #include <span>
 #include <vector>
 
@@ -35,6 +37,17 @@ void Tquaderbox::readSection(const IniFile& ini, bool config) {
     // both sections take the configuration's defaults.
     frame::readFields(Inputs, ini, section, frame::FieldSet::Shared, true);
     frame::readFields(Inputs, ini, section, frame::FieldSet::ModeInputs, true);
+    if (!config) return;
+    // What a file that lacks keys left at their defaults; the rear width
+    // counts only for a box that is not rectangular.
+    std::vector<std::string> keys = construction::rowKeys(std::span(bars).first(1));
+    keys.push_back("quad");
+    if (!CheckBox1->checked()) keys.push_back("widthback");
+    construction::append(keys, construction::rowKeys(std::span(bars).subspan(1)));
+    keys.push_back("calc");
+    construction::append(keys, construction::fieldKeys(Inputs, frame::FieldSet::Shared, true));
+    construction::append(keys, construction::fieldKeys(Inputs, frame::FieldSet::ModeInputs, true));
+    construction::tellMissingKeys(ini, section, keys);
 }
 
 void Tquaderbox::writeSection(IniText& t, bool config) {

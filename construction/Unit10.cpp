@@ -137,6 +137,10 @@ void TRDurch::createControls() {
     }
     Label2->setFontStyle(true, false, false);
     Label3->setFontStyle(true, false, false);
+    // Right of the two diameters it is judged against.
+    LabelVerdict = label(g, "LabelVerdict", 250, 162);
+    LabelVerdict->setFontStyle(true, false, false);
+    LabelVerdict->setShowHint(true);
     Label6 = label(g, "Label6", 12, y + 6);
     Label7 = label(g, "Label7", 12, y + 23);
     Label8 = label(g, "Label8", 12, y + 40);
@@ -146,6 +150,8 @@ void TRDurch::createControls() {
     GroupBox2->setBounds(456, 44, 448, 158);
     g = GroupBox2;
     // A length the ports cannot be had for shows "?"; a text that is no number reads as -1.
+    // K starts at the standard tube's 0.732 (one end free), which keeps the
+    // nominal length: the theoretical 0 would start as a doubtful value.
     Inputs.add({.fields = {{.edit = &Edit3, .name = "Edit3", .left = 250, .top = 20, .width = 60, .label = &Label9,
                             .labelName = "Label9", .labelLeft = 12, .labelTop = 23,
                             .caption = {"nominale Länge (cm)", "nominal calc. length (cm)"},
@@ -161,7 +167,7 @@ void TRDurch::createControls() {
                             .usual = frame::between(3, 11), .onChange = named(&TRDurch::Edit4Change, &Edit4)},
                            {.edit = &Edit12, .name = "Edit12", .left = 250, .top = 72, .width = 60, .label = &Label11,
                             .labelName = "Label11", .labelLeft = 12, .labelTop = 75,
-                            .caption = {"K-Faktor (abh. vom Rohr)", "K-factor (dep. on tube)"}, .defaultText = "0",
+                            .caption = {"K-Faktor (abh. vom Rohr)", "K-factor (dep. on tube)"}, .defaultText = "0,732",
                             .substitute = -1, .valid = frame::between(0, 10), .usual = frame::between(0.4, 3),
                             .onChange = [this] { Edit12Change(*Edit12); }}},
                 .results = {{.label = &Label42, .name = "Label42", .left = 250, .top = 127}},
@@ -293,6 +299,9 @@ void TRDurch::createAbsorber() {
     Label36->setCursor(Cursor::Hand);
     Image4 = construction::pictureImage(*this, g, "Image4", 242, 22, 200, 110,
                                         [](Picture& p) { construction::drawAbsorber(p); });
+    // Under the picture, whose L1 it fills.
+    ButtonIHAL1 = frame::placed<Button>(*this, g, "ButtonIHAL1", 242, 138, 200, 22, "");
+    ButtonIHAL1->setShowHint(true);
 }
 
 // ---- captions -------------------------------------------------------------------
@@ -326,6 +335,9 @@ std::vector<frame::WindowText> TRDurch::captionTable() {
         {RadioButton3, "vorgegebener Querschnitt", "given cross-section", nullptr, nullptr},
         {GroupBox5, "Integrierter Helmholtz-Absorber (IHA)", "Integrated Helmholtz Absorber (IHA)", nullptr, nullptr},
         {CheckBoxIHA1, "Länge L1 (mm)", "Length L1 (mm)", nullptr, nullptr},
+        {ButtonIHAL1, "L1 aus dem Quader übernehmen", "take L1 from the cuboid",
+         "die längste Innenseite des geöffneten Quaders (Achse der ersten stehenden Welle)",
+         "the longest inside of the open cuboid (the axis of the first standing wave)"},
         {RadioButtonIHAF, "Frequenz f (Hz)", "Frequency f (Hz)", nullptr, nullptr},
         {RadioButtonIHAV1, "Volumen V1 (L)", "Capacity V1 (L)", nullptr, nullptr},
         {RadioButtonIAHLr, "Rohrlänge Lr (mm)", "Tube length Lr (mm)", nullptr, nullptr},
@@ -335,6 +347,11 @@ std::vector<frame::WindowText> TRDurch::captionTable() {
         {Label36, nullptr, nullptr, "Volumengewinn des ausgeschnittenen Bereiches", "Capacity gain of cut area"},
         {SpeedButton4, nullptr, nullptr, "neue Länge an Volumenkorrektur", "new length to the volume correction"},
         {LabelType, "Tunnelform", "tunnel shape", nullptr, nullptr},
+        {LabelVerdict, nullptr, nullptr,
+         "der vorgegebene Durchmesser der Rohrlängen-Umrechnung (mit seiner Rohranzahl) gegen den minimalen und den "
+         "empfohlenen Durchmesser",
+         "the given diameter of the length re-calculation (with its tube number) against the minimum and the "
+         "recommended diameter"},
         {ScrollBar6, nullptr, nullptr, "Tunnelform: 1 rund, 2 dreieckig in der Ecke, 3 rechteckig",
          "tunnel shape: 1 round, 2 triangle in a corner, 3 rectangle"},
         {CheckBoxIHA1, nullptr, nullptr,
@@ -423,6 +440,7 @@ void TRDurch::connectHandlers() {
     RadioButtonIHAdr->OnClick = handler(this, &TRDurch::RadioButtonIHAdrClick);
     Label36->OnDblClick = handler(this, &TRDurch::Label36DblClick);
     Label42->OnClick = handler(this, &TRDurch::Label42Click);
+    ButtonIHAL1->OnClick = handler(this, &TRDurch::ButtonIHAL1Click);
     ComboBox1->OnChange = handler(this, &TRDurch::ComboBox1Change);
     SpeedButton4->OnClick = handler(this, &TRDurch::SpeedButton4Click);
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1, {});
@@ -560,6 +578,17 @@ void TRDurch::Label36DblClick(Control&) {
                 "Volumen Vr (" + AbsorberVrText + " l) in Zwischenablage kopiert");
 }
 
+void TRDurch::ButtonIHAL1Click(Control&) {
+    const double L1 = quader && quader->visible() && quader->Computed
+                          ? cuboid::longestInside(quader->Box, quader->D, quader->alpha)
+                          : 0;
+    if (L1 > 0)
+        EditIHAL1->setText(localNumber(L1, 0));
+    else
+        frame::tell("no computed cuboid open: open the cuboid window with a valid box first",
+                    "Kein berechneter Quader geöffnet: zuerst das Quader-Fenster mit gültigen Werten öffnen");
+}
+
 void TRDurch::ComboBox1Change(Control&) {
     if (!Bruttovolumen) return;
     TBruttovolumen& v = *Bruttovolumen;
@@ -621,6 +650,43 @@ void TRDurch::CalcMinPortDiameter() {
                        c(r.A5, 1) + " cm², d=" + c(r.d5, 1) + " cm");
     Label8->setCaption((english ? "min. 10% of membrane surface: " : "mind. 10% der Membranfläche: ") +
                        c(r.A10, 1) + " cm², d=" + c(r.d10, 1) + " cm");
+    showDiameterVerdict();
+}
+
+void TRDurch::showDiameterVerdict() {
+    const bool english = isEnglish();
+    const double d1 = Inputs.value(*VorgabeD);
+    const int ports = ScrollBar2->position();
+    const bool given = Inputs.valid(*VorgabeD);
+    const bool known = given && Inputs.valid(*Edit10) && Inputs.valid(*Edit1) && Inputs.valid(*Edit2);
+    porttools::MinDiameter r = porttools::CalcMinPortDiameter(
+        Inputs.value(*Edit10), Inputs.value(*Edit1), Inputs.value(*Edit2), ports, ScrollBar9->position());
+    // Judged against the diameters as they are shown: the shown 8,9 cm passes at 8,9 cm.
+    r.Dmin = std::round(r.Dmin * 10) / 10;
+    r.Dr = std::round(r.Dr * 10) / 10;
+    std::string text = ports > 1 ? std::to_string(ports) + (english ? " tubes " : " Rohre ") : (english ? "tube " : "Rohr ");
+    text += (given ? toolNumber(d1, 1) : "?") + " cm";
+    Color colour = colors::WindowText;
+    if (known && r.computed) {
+        switch (porttools::judgePortDiameter(d1, r)) {
+        case porttools::DiameterVerdict::TooNarrow:
+            text += english ? ": too narrow" : ": zu eng";
+            colour = colors::Red;
+            break;
+        case porttools::DiameterVerdict::Marginal:
+            text += english ? ": marginal" : ": knapp";
+            colour = colors::Maroon;
+            break;
+        case porttools::DiameterVerdict::Passes:
+            text += english ? ": passes" : ": reicht";
+            colour = colors::Green;
+            break;
+        }
+    } else {
+        text += ": ?";
+    }
+    LabelVerdict->setCaption(text);
+    LabelVerdict->setFontColor(colour);
 }
 
 void TRDurch::TransformPortLength() {
@@ -655,6 +721,7 @@ void TRDurch::RecalcPortLength() {
         if (!fit.empty()) fit = (english ? "cuboid: " : "Quader: ") + fit;
     }
     LabelFit->setCaption(fit);
+    showDiameterVerdict();
     const auto L2 = porttools::RecalcPortLength(d1, L1, d2, ScrollBar2->position(), ScrollBar3->position(),
                                                 CheckBox1->checked());
     if (!L2) {
@@ -720,6 +787,7 @@ void TRDurch::UpdateAbsorberInputs() {
     EditIHAV1->setEnabled(!RadioButtonIHAV1->checked());
     EditIHALr->setEnabled(!RadioButtonIAHLr->checked());
     EditIHADR->setEnabled(!RadioButtonIHAdr->checked());
+    ButtonIHAL1->setEnabled(EditIHAL1->enabled());
     SolveAbsorber();
 }
 

@@ -39,6 +39,7 @@ public:
     platform::Label* Label39;            ///< ScrollBar9's position
     platform::Label* Label2;             ///< minimum diameter
     platform::Label* Label3;             ///< recommended diameter
+    platform::Label* LabelVerdict;       ///< the given port of tool 3 against both: passes, marginal, too narrow
     platform::Label* Label5;             ///< displaced volume
     platform::Label* Label37;            ///< total stroke
     platform::Label* Label41;            ///< wavelength
@@ -105,6 +106,7 @@ public:
     platform::GroupBox* GroupBox5;       ///< "Integrierter Helmholtz-Absorber (IHA)"
     platform::CheckBox* CheckBoxIHA1;    ///< ticked: L1 is given and f follows
     platform::Edit* EditIHAL1;           ///< inner box length L1, mm
+    platform::Button* ButtonIHAL1;       ///< L1 from the open cuboid's longest inside (while L1 is the input)
     platform::RadioButton* RadioButtonIHAF;   ///< solve f
     platform::Edit* EditIHAF;            ///< tuning frequency f, Hz
     platform::RadioButton* RadioButtonIHAV1;  ///< solve V1
@@ -151,6 +153,7 @@ public:
     void AbsorberEditChange(platform::Control& sender);
     void Label36DblClick(platform::Control& sender);
     void Label42Click(platform::Control& sender);
+    void ButtonIHAL1Click(platform::Control& sender);
     void ComboBox1Change(platform::Control& sender);
     void SpeedButton4Click(platform::Control& sender);
 
@@ -204,6 +207,9 @@ private:
     void applyCaptions(bool english);
     /// Yellow for a port length outside half to five diameters (the ranges colour the rest).
     void colourLengthRatios();
+    /// `LabelVerdict`: the given diameter d1 with its port count P1 against
+    /// the minimum and recommended diameter for P1 ports; "?" while either is unknown.
+    void showDiameterVerdict();
     void showLists();
     /// The driver's Xmax when its X parameter is one, in mm; none otherwise.
     bool driverXmax(std::string& value) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "construction/section_keys.h"
 #include "construction/trapez_drawing.h"
 #include "construction/weight_label.h"
 #include "frame/tool_window.h"
@@ -355,4 +356,11 @@ void Ttrapezbox::writeSection(IniText& t, const std::string& section) {
 
 // `savedate` and `key` are written by the frame first.
 void Ttrapezbox::WriteModuleConfig(IniText& t) { writeSection(t, Frame.row().configSection); }
-void Ttrapezbox::ReadModuleConfig(const IniFile& ini) { readSection(ini, true); }
+void Ttrapezbox::ReadModuleConfig(const IniFile& ini) {
+    readSection(ini, true);
+    std::vector<std::string> keys = construction::rowKeys(barKeys(*this, "400"));
+    keys.push_back("calc");
+    construction::append(keys, construction::fieldKeys(Inputs, frame::FieldSet::ModeInputs, true));
+    construction::append(keys, construction::fieldKeys(Inputs, frame::FieldSet::Shared, true));
+    construction::tellMissingKeys(ini, Frame.row().configSection, keys);
+}

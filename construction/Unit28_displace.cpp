@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "construction/driver_displacement.h"
+#include "construction/section_keys.h"
 #include "construction/tool_pictures.h"
 #include "frame/hand_overs.h"
 #include "frame/tool_window.h"
@@ -179,7 +180,7 @@ std::vector<frame::WindowText> Tdisplacement::captionTable() {
 // ---- handlers -------------------------------------------------------------------
 
 void Tdisplacement::connectHandlers() {
-    OnShow = [this](Control&) { Frame.reReadOnShow(); };
+    OnShow = handler(this, &Tdisplacement::FormShow);
     OnPaint = handler(this, &Tdisplacement::FormPaint);
     // Typing into an automatic value switches it off.
     Edit1->OnClick = [this](Control&) { CheckBox5->setChecked(false); };
@@ -230,11 +231,26 @@ void Tdisplacement::CheckBoxd2Click(Control&) {
     CalcDriverDisplacement();
 }
 
+void Tdisplacement::FormShow(Control&) {
+    Frame.reReadOnShow();
+    startFromDriver();
+}
+
+double Tdisplacement::driverDiameter() const {
+    const Form* chassis = application().findForm("Chassisform");
+    return 10 * (chassis && chassis->visible() ? CurrentDriver.diaExact : CurrentDriver.dia);
+}
+
+void Tdisplacement::startFromDriver() {
+    const double d2 = driverDiameter();
+    if (!(d2 > 0 && std::isfinite(d2)) || d2 == StartDiameter) return;
+    StartDiameter = d2;
+    Button4Click(*Button4);
+}
+
 void Tdisplacement::Button4Click(Control&) {
     CheckBoxd2->setChecked(false);
-    Form* chassis = application().findForm("Chassisform");
-    const double dia = chassis && chassis->visible() ? CurrentDriver.diaExact : CurrentDriver.dia;
-    Edit2->setText(formatFixed(dia * 10, 0));
+    Edit2->setText(formatFixed(driverDiameter(), 0));
 }
 
 void Tdisplacement::SpeedButton2Click(Control&) {
@@ -242,6 +258,9 @@ void Tdisplacement::SpeedButton2Click(Control&) {
     CheckBox4->setChecked(true);
     Inputs.resetToDefaults();
     ScrollBar1->setPosition(2);
+    // The start values: the driver's diameter where there is one.
+    StartDiameter = 0;
+    startFromDriver();
 }
 
 void Tdisplacement::SpeedButton8Click(Control&) {
@@ -323,4 +342,10 @@ void Tdisplacement::ReadModuleConfig(const IniFile& ini) {
     // takes a changed d4; a computed strut length keeps its text.
     if (Edit4->text() != magnet) Edit4Change(*Edit4);
     if (CheckBox4->checked()) Edit11->setText(strut);
+    // A computed strut length is not read, so a file need not hold it.
+    std::vector<std::string> keys = construction::rowKeys(optionKeys());
+    keys.push_back("komma");
+    for (const std::string& key : construction::fieldKeys(Inputs, std::nullopt, true))
+        if (key != "stegl" || !CheckBox4->checked()) keys.push_back(key);
+    construction::tellMissingKeys(ini, s, keys);
 }

@@ -50,6 +50,8 @@ public:
 
     /// The volume, litres (negative when the box gains volume).
     long double V = 0;
+    /// The driver's cone diameter (mm) the window last started from; 0 none yet.
+    double StartDiameter = 0;
 
     void FormPaint(platform::Control& sender);
     void Edit4Change(platform::Control& sender);
@@ -58,6 +60,7 @@ public:
     void Button4Click(platform::Control& sender);
     void SpeedButton2Click(platform::Control& sender);
     void SpeedButton8Click(platform::Control& sender);
+    void FormShow(platform::Control& sender);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -73,6 +76,13 @@ private:
     std::vector<frame::WindowText> captionTable();
     /// The option boxes of the section, in the order they are written.
     std::vector<frame::KeyRow> optionKeys();
+    /// The current driver's diameter, mm, as `Button4` takes it: the exact
+    /// one while the driver window is visible.
+    double driverDiameter() const;
+    /// The cone diameter d2 from the current driver, as the box windows
+    /// start from it; once per driver, so that a later showing keeps what
+    /// the user typed or loaded.
+    void startFromDriver();
 };
 
 extern Tdisplacement* displacement;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "construction/section_keys.h"
 #include "construction/weight_label.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -238,5 +239,12 @@ void TZylinderform::writeSection(IniText& t, const std::string& section) {
     t.setInt(section, "calc", selectedMode());
 }
 
-void TZylinderform::ReadModuleConfig(const IniFile& ini) { readSection(ini, Frame.row().configSection); }
+void TZylinderform::ReadModuleConfig(const IniFile& ini) {
+    const std::string section = Frame.row().configSection;
+    readSection(ini, section);
+    std::vector<std::string> keys{"calc"};
+    construction::append(keys, construction::fieldKeys(Inputs, frame::FieldSet::ModeInputs, true));
+    construction::append(keys, construction::fieldKeys(Inputs, frame::FieldSet::Shared, true));
+    construction::tellMissingKeys(ini, section, keys);
+}
 void TZylinderform::WriteModuleConfig(IniText& t) { writeSection(t, Frame.row().configSection); }

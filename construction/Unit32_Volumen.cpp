@@ -374,14 +374,28 @@ void TBruttovolumen::FormShow(Control&) {
     CalcVolumeBalance();
 }
 
-void TBruttovolumen::FormActivate(Control&) {
-    if (isEnglish()) {
+void TBruttovolumen::FormActivate(Control&) { showDesignSource(); }
+
+void TBruttovolumen::showDesignSource() {
+    const bool english = isEnglish();
+    if (english)
         ComboBox2->setItems({"contained", "Reflex", "contained bandpass", "vented bandpass"});
-        ComboBox2->setText("Get data from simulation");
-    } else {
+    else
         ComboBox2->setItems({"geschlossen", "Bassreflex", "geschlosser Bandpass", "ventilierter Bandpass"});
-        ComboBox2->setText("Übernimm Daten von Simulation");
-    }
+    static const char* const fromGerman[] = {"Daten von geschlossener Box", "Daten von Bassreflexbox",
+                                             "Daten von geschlossenem Bandpass", "Daten von ventiliertem Bandpass"};
+    static const char* const fromEnglish[] = {"data from closed box", "data from vented box",
+                                              "data from closed band-pass", "data from vented band-pass"};
+    const int i = static_cast<int>(TakenFrom);
+    if (i >= 0 && i < int(std::size(fromGerman)))
+        ComboBox2->setText(english ? fromEnglish[i] : fromGerman[i]);
+    else
+        ComboBox2->setText(english ? "Get data from simulation" : "Übernimm Daten von Simulation");
+}
+
+void TBruttovolumen::DesignHandedFrom(DesignSource source) {
+    TakenFrom = source;
+    showDesignSource();
 }
 
 void TBruttovolumen::ScrollBar1Change(Control&) {
@@ -570,7 +584,10 @@ void TBruttovolumen::ComboBox2Change(Control&) {
         &frame::closedBoxDesign, &frame::reflexBoxDesign, &frame::closedBandpassDesign, &frame::ventedBandpassDesign};
     const int i = ComboBox2->itemIndex();
     if (i < 0 || i >= int(std::size(boxes))) return;
-    if (const std::optional<frame::BoxDesign> design = (*boxes[i])()) TakeBoxDesign(*design);
+    if (const std::optional<frame::BoxDesign> design = (*boxes[i])()) {
+        TakeBoxDesign(*design);
+        DesignHandedFrom(static_cast<DesignSource>(i));
+    }
 }
 
 void TBruttovolumen::TakeBoxDesign(const frame::BoxDesign& design) {

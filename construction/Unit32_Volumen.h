@@ -166,6 +166,13 @@ public:
     void SpeedButton11Click(platform::Control&) { sendVentToPortTool(2); }
     /// A box window's design into the controls, so that their handlers recompute the balance.
     void TakeBoxDesign(const frame::BoxDesign& design);
+    /// The box windows a design comes from, in the order of ComboBox2's items.
+    enum class DesignSource { None = -1, Closed, Reflex, ClosedBandpass, VentedBandpass };
+    /// Where the design the controls hold came from; none before any and after a file was read.
+    DesignSource TakenFrom = DesignSource::None;
+    /// A box window handed its design in: the source list names that window
+    /// ("Daten von Bassreflexbox") instead of its generic text.
+    void DesignHandedFrom(DesignSource source);
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -193,6 +200,8 @@ private:
     std::vector<frame::WindowText> captionTable();
     void applyCaptions(bool english);
     void showShapePicture(int group);
+    /// The source list's items and its text: the source of the design, else "Übernimm Daten von Simulation".
+    void showDesignSource();
     void ventDimensionsFromArea(int group);
     /// The gross volume into the shape window of button 6 to 9 (shown first).
     void sendVolumeToShape(int button);

@@ -2,6 +2,8 @@
 
 #include "construction/Unit32_Volumen.h"
 
+#include "construction/section_keys.h"
+
 #include <string>
 
 using namespace platform;
@@ -79,4 +81,10 @@ void TBruttovolumen::ReadModuleConfig(const IniFile& ini) {
     EditMass2a->setText(ini.readString(s, "dima2", ""));
     EditMass2b->setText(ini.readString(s, "dimb2", ""));
     CheckBoxRohr2->setChecked(ini.readBool(s, "uset2", false));
+    // The values are the file's now, no box window's.
+    DesignHandedFrom(DesignSource::None);
+    construction::tellMissingKeys(
+        ini, s, {"Volnetto", "usevolnetto", "volLS", "nrLS", "usevolLS", "gestopft", "Vgewinn", "plattea", "platteb",
+                 "plattec", "nrplatte", "usevolplatte", "Voladd", "usevoladd", "wandbox", "wandtunnel", "wandrohr",
+                 "typ1", "nrt1", "leng1", "dima1", "dimb1", "uset1", "typ2", "nrt2", "leng2", "dima2", "dimb2", "uset2"});
 }

@@ -189,6 +189,13 @@ StandingWaves standingWaves(const Panels& p, double D) {
     return f;
 }
 
+double longestInside(const Panels& p, double D, double alpha) {
+    const double T = p.T;
+    const double width = std::fabs(alpha) > 1 ? 0 : p.W - 2 * T, height = p.H - 2 * T, depth = D - 2 * T;
+    if (!(p.W - 2 * T > 0 && height > 0 && depth > 0)) return 0;
+    return std::max({width, height, depth});
+}
+
 std::string resonanceText(const StandingWaves& f, double alpha, bool english) {
     const std::string prefix = english ? "resonance frequencies (Hz) : " : "Resonanzfrequenzen (Hz) : ";
     const std::string w = formatFixed(f.fW, 0), h = formatFixed(f.fH, 0), d = formatFixed(f.fD, 0);

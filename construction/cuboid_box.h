@@ -62,6 +62,10 @@ struct StandingWaves {
     double fW = 0, fH = 0, fD = 0;
 };
 StandingWaves standingWaves(const Panels& p, double D);
+/// The longest inner length, mm, the axis of the box's lowest standing
+/// wave: the inner width (left out with |α| > 1°, as `resonanceText` does),
+/// height or depth; 0 when the walls leave no inside.
+double longestInside(const Panels& p, double D, double alpha);
 /// "Resonanzfrequenzen (Hz) : " / "resonance frequencies (Hz) : " and the
 /// frequencies without decimals; with |α| > 1° the width is left out; a
 /// text equal to fW's (or, with the width left out, fH's) is left out.

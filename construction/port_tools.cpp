@@ -39,6 +39,11 @@ MinDiameter CalcMinPortDiameter(double d, double Xmax, double fb, int ports, int
     return r;
 }
 
+DiameterVerdict judgePortDiameter(double d, const MinDiameter& r) {
+    if (d < r.Dmin) return DiameterVerdict::TooNarrow;
+    return d < r.Dr ? DiameterVerdict::Marginal : DiameterVerdict::Passes;
+}
+
 std::optional<double> TransformPortLength(double L, double d, double K) {
     if (!(L >= 1 && d >= 2 && K >= 0 && K <= 10)) return std::nullopt;
     return L + kStandardK * d - K * d;

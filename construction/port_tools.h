@@ -31,6 +31,15 @@ struct MinDiameter {
 };
 MinDiameter CalcMinPortDiameter(double d, double Xmax, double fb, int ports, int drivers);
 
+/// How a port of diameter d (cm) stands against the minimum and the
+/// recommended diameter of the same tuning, port and driver count.
+enum class DiameterVerdict {
+    TooNarrow,     ///< d < Dmin
+    Marginal,      ///< Dmin <= d < Dr
+    Passes,        ///< d >= Dr
+};
+DiameterVerdict judgePortDiameter(double d, const MinDiameter& r);
+
 /// L' = L + (0.732 - K)·d, for L >= 1, d >= 2 and 0 <= K <= 10.
 std::optional<double> TransformPortLength(double L, double d, double K);
 

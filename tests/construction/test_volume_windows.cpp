@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <map>
 #include <string>
 
 #include "boxes/Unit11.h"
+#include "boxes/Unit8.h"
 #include "boxes/Unit9.h"
+#include "boxes/ventpass_Unit28.h"
 #include "construction/Tpyramidebox.h"
 #include "construction/Tquaderbox.h"
 #include "construction/Unit10.h"
@@ -76,6 +79,12 @@ protected:
         displacement->show();
         services_.runPendingPaints();
         return *displacement;
+    }
+    /// The window starts from the driver's cone: a 27 cm driver gives the
+    /// model's example of a 270 mm cone.
+    Tdisplacement& exampleChassis() {
+        CurrentDriver.dia = 27;
+        return chassis();
     }
 };
 
@@ -318,12 +327,60 @@ TEST_F(VolumeTools, TheBoxSimulationsHandOverTheirDesigns) {
     EXPECT_EQ(w.ScrollBar6->position(), 2);
     EXPECT_EQ(w.Editmass1a->text(), "80");
     EXPECT_EQ(w.Editlaenge1->text(), length);
-    // Activation brings the prompt back; a closed box that is not there changes nothing.
+    // Activation names where the design came from; a closed box that is not there changes nothing.
     w.FormActivate(w);
     EXPECT_EQ(w.ComboBox2->itemIndex(), -1);
-    EXPECT_EQ(w.ComboBox2->text(), "Übernimm Daten von Simulation");
+    EXPECT_EQ(w.ComboBox2->text(), "Daten von geschlossenem Bandpass");
     w.ComboBox2->userChoose(0);
     EXPECT_EQ(w.Editnettovol->text(), reflex.Edit2->text());
+    EXPECT_EQ(w.ComboBox2->text(), "geschlossen") << "nothing taken: the choice stands, as before";
+}
+
+TEST_F(VolumeTools, ADesignHandedInNamesTheBoxWindowItCameFrom) {
+    TBruttovolumen& w = volumes();
+    EXPECT_EQ(w.ComboBox2->text(), "Übernimm Daten von Simulation");
+    // Each box window's own hand-over button, as the user presses it.
+    struct Case {
+        const char* form;
+        const char* button;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"closed", "SpeedButton7", "Daten von geschlossener Box", "data from closed box"},
+        {"Reflex", "SpeedButton9", "Daten von Bassreflexbox", "data from vented box"},
+        {"bandkiste", "SpeedButton9", "Daten von geschlossenem Bandpass", "data from closed band-pass"},
+        {"ventpass", "SpeedButton9", "Daten von ventiliertem Bandpass", "data from vented band-pass"},
+    };
+    create(closed);
+    create(Reflex);
+    create(bandkiste);
+    create(ventpass);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        Form& box = *application().findForm(c.form);
+        box.show();
+        services_.runPendingPaints();
+        w.hide();
+        dynamic_cast<SpeedButton&>(*box.findControl(c.button)).userClick();
+        ASSERT_TRUE(w.visible());
+        EXPECT_EQ(w.ComboBox2->text(), c.german);
+        settings("[Info]\r\nSprache=english\r\n");
+        w.close();
+        volumes();
+        EXPECT_EQ(w.ComboBox2->text(), c.english);
+        settings("[Info]\r\nSprache=deutsch\r\n");
+        w.close();
+        volumes();
+    }
+    // A loaded file is no box window's design.
+    const std::string file = path("volume.kvlcfg");
+    services_.queueFile(file, 1);
+    w.SpeedButton3->userClick();
+    services_.queueFile(file, 1);
+    w.SpeedButton4->userClick();
+    EXPECT_EQ(w.ComboBox2->text(), "Übernimm Daten von Simulation");
+    EXPECT_TRUE(messages().empty()) << "a saved file is complete";
 }
 
 TEST_F(VolumeTools, ThePortToolSendsACombinationControlByControl) {
@@ -363,7 +420,9 @@ TEST_F(VolumeTools, ThePortToolShowsItsToolsForTheDefaults) {
     EXPECT_EQ(t.Label41->caption(), "Wellenlänge l = 11,3m, l/2= 5,67m, l/4=2,83m bei fb");
     EXPECT_EQ(t.Label34->caption(), "PA-Bässe 1/3 Sd : 177 cm², d=15,0 cm");
     EXPECT_EQ(t.Label40->hint(), "Sd =531 cm²");
-    EXPECT_EQ(t.Label42->caption(), "25,9");
+    EXPECT_EQ(t.Edit12->text(), "0,732") << "K starts at the standard tube's, not at a doubtful value";
+    EXPECT_EQ(t.Edit12->color(), colors::Window);
+    EXPECT_EQ(t.Label42->caption(), "20,0") << "the nominal length holds for the standard tube";
     EXPECT_EQ(t.Edit11->text(), "12,4");
     t.CheckBox1->userClick();
     EXPECT_EQ(t.Edit11->text(), "12,7");
@@ -416,6 +475,75 @@ TEST_F(VolumeTools, TheTunnelConversionRunsForEachGivenQuantity) {
     t.RadioButton1->userClick();
     t.Button6->userClick();
     EXPECT_EQ(t.Edit6->text(), "5,0") << "the width of two square tunnels";
+}
+
+TEST_F(VolumeTools, TheGivenPortIsJudgedAgainstTheMinimumAndRecommendedDiameter) {
+    TRDurch& t = tool();
+    // 26 cm, 5 mm, 30 Hz, one port: minimum 6,7 cm, recommended 8,9 cm (the defaults' test).
+    t.Edit10->userSetText("26");
+    const struct {
+        const char* d1;
+        int ports;
+        const char* caption;
+        Color colour;
+    } cases[] = {
+        {"10", 1, "Rohr 10,0 cm: reicht", colors::Green},
+        {"8,9", 1, "Rohr 8,9 cm: reicht", colors::Green},
+        {"7,5", 1, "Rohr 7,5 cm: knapp", colors::Maroon},
+        {"6", 1, "Rohr 6,0 cm: zu eng", colors::Red},
+        // Two ports share the air: 8,9/sqrt(2) = 6,3 cm recommended, 4,7 cm minimum each.
+        {"7,5", 2, "2 Rohre 7,5 cm: reicht", colors::Green},
+        {"6", 2, "2 Rohre 6,0 cm: knapp", colors::Maroon},
+        {"abc", 1, "Rohr ? cm: ?", colors::WindowText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        t.ScrollBar2->userScroll(c.ports);
+        t.VorgabeD->userSetText(c.d1);
+        EXPECT_EQ(t.LabelVerdict->caption(), c.caption);
+        EXPECT_EQ(t.LabelVerdict->font().color, c.colour);
+    }
+    // Nothing to judge against while the minimum is unknown.
+    t.VorgabeD->userSetText("10");
+    t.ScrollBar2->userScroll(1);
+    t.Edit2->userSetText("");
+    EXPECT_EQ(t.LabelVerdict->caption(), "Rohr 10,0 cm: ?");
+}
+
+TEST_F(VolumeTools, TheAbsorberTakesItsLengthFromTheOpenCuboid) {
+    TRDurch& t = tool();
+    t.ButtonIHAL1->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "Kein berechneter Quader geöffnet: zuerst das Quader-Fenster mit gültigen Werten öffnen"});
+    EXPECT_EQ(t.EditIHAL1->text(), "1000");
+
+    // 400 x 500 mm of 19 mm boards for 40 l: inside 362 x 462 x 239 mm, the height is the longest.
+    quader->show();
+    services_.runPendingPaints();
+    quader->Edit2->userSetText("19");
+    quader->Edit1->userSetText("40");
+    ASSERT_TRUE(quader->Computed);
+    ASSERT_NEAR(quader->D - 38, 40e6 / (362.0 * 462.0), 0.5);
+    t.ButtonIHAL1->userClick();
+    EXPECT_EQ(t.EditIHAL1->text(), "462");
+    EXPECT_EQ(t.EditIHAF->text(), "371,6") << "343400 / (2 x 462)";
+    // A low box is longest in its depth: 40e6 / (362 x 262) = 422 mm.
+    quader->hoehe->userScroll(300);
+    t.ButtonIHAL1->userClick();
+    EXPECT_EQ(t.EditIHAL1->text(), "422");
+    // While L1 follows f there is nothing to fill.
+    t.CheckBoxIHA1->userClick();
+    EXPECT_FALSE(t.ButtonIHAL1->enabled());
+    t.CheckBoxIHA1->userClick();
+    t.RadioButtonIHAF->userClick();
+    EXPECT_FALSE(t.ButtonIHAL1->enabled());
+    t.RadioButtonIHAdr->userClick();
+    EXPECT_TRUE(t.ButtonIHAL1->enabled());
+    // An invalid cuboid has no inside to take.
+    quader->Edit1->userSetText("-5");
+    t.ButtonIHAL1->userClick();
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(t.EditIHAL1->text(), "422");
 }
 
 TEST_F(VolumeTools, TheAbsorberSolvesTheSelectedQuantity) {
@@ -491,7 +619,7 @@ TEST_F(VolumeTools, AnImpossiblePortOrAbsorberResultIsAQuestionMark) {
 // ---- the displacement ----------------------------------------------------------------
 
 TEST_F(VolumeTools, TheDisplacementOfTheDefaultsAndItsAutomaticValues) {
-    Tdisplacement& w = chassis();
+    Tdisplacement& w = exampleChassis();
     EXPECT_EQ(w.Edit11->text(), "132");
     EXPECT_EQ(w.LabelPic->caption(), "V = 0,81 Liter");
     EXPECT_EQ(w.Label2->caption(), "Gesamteinbautiefe dt = x + y - f = 81 mm");
@@ -528,7 +656,7 @@ TEST_F(VolumeTools, TheDisplacementOfTheDefaultsAndItsAutomaticValues) {
 }
 
 TEST_F(VolumeTools, TheDisplacementOfARedFieldIsNoneAndIsNotHandedOver) {
-    Tdisplacement& w = chassis();
+    Tdisplacement& w = exampleChassis();
     // An empty basket, a basket narrower than the cone, a coil wider than the magnet, a huge size.
     const std::pair<Edit*, std::string> cases[] = {
         {w.Edit1, ""}, {w.Edit1, "170"}, {w.Edit3, "130"}, {w.Edit7, std::string(308, '9')}};
@@ -550,7 +678,7 @@ TEST_F(VolumeTools, TheDisplacementGoesToTheOpenParameterWindows) {
     Ttspara& measurement = create(tspara);
     driverWindow.hide();
     measurement.hide();
-    Tdisplacement& w = chassis();
+    Tdisplacement& w = exampleChassis();
     const std::string before = driverWindow.Edit8->text();
 
     // Neither open: asked; No writes nothing.
@@ -583,7 +711,54 @@ TEST_F(VolumeTools, TheDisplacementGoesToTheOpenParameterWindows) {
     EXPECT_EQ(w.Edit2->text(), "264");
     driverWindow.hide();
     w.Button4->userClick();
+    EXPECT_EQ(w.Edit2->text(), "270");
+}
+
+TEST_F(VolumeTools, TheDisplacementStartsFromTheDriversCone) {
+    // The harness driver's 16,5 cm; the other sizes are the model's defaults.
+    Tdisplacement& w = chassis();
     EXPECT_EQ(w.Edit2->text(), "165");
+    EXPECT_EQ(w.Edit1->text(), "300");
+    // Front mounting, written out: cone frustum + magnet + struts - baffle hole.
+    const double d1 = 300, d2 = 165, d3 = 50, d4 = 120, x = 60, y = 40, f = 19, n = 4, t = 5, b = 20;
+    const double strut = std::round(std::sqrt(x * x + std::pow((d1 + d2) / 4 - d3 / 2, 2)));
+    EXPECT_EQ(w.Edit11->text(), "109");
+    const double litres = (M_PI / 12 * (d2 * d2 + d3 * d3 + d2 * d3) * x + M_PI / 4 * d4 * d4 * y +
+                           n * strut * b * t - M_PI / 4 * d2 * d2 * f) / 1e6;
+    EXPECT_NEAR(double(w.V), litres, 1e-9);
+    EXPECT_EQ(w.LabelPic->caption(), "V = 0,69 Liter");
+    // A basket of 170 mm fits this cone.
+    w.Edit1->userSetText("170");
+    EXPECT_EQ(w.Edit1->color(), colors::Window);
+    EXPECT_TRUE(w.SpeedButton8->enabled());
+
+    // Showing again keeps what the user typed; another driver is taken.
+    w.Edit2->userSetText("150");
+    w.close();
+    chassis();
+    EXPECT_EQ(w.Edit2->text(), "150");
+    CurrentDriver.dia = 21;
+    w.close();
+    chassis();
+    EXPECT_EQ(w.Edit2->text(), "210");
+    // The reset goes back to the start values, the driver's cone among them.
+    w.Edit2->userSetText("150");
+    w.Edit1->userSetText("400");
+    w.SpeedButton2->userClick();
+    EXPECT_EQ(w.Edit2->text(), "210");
+    EXPECT_EQ(w.Edit1->text(), "300");
+    // A loaded cone stays when the window shows again for the same driver.
+    const std::string file = path("driver.kvlcfg");
+    w.Edit2->userSetText("180");
+    services_.queueFile(file, 1);
+    w.SpeedButton5->userClick();
+    w.Edit2->userSetText("150");
+    services_.queueFile(file, 1);
+    w.SpeedButton6->userClick();
+    w.close();
+    chassis();
+    EXPECT_EQ(w.Edit2->text(), "180");
+    EXPECT_TRUE(messages().empty());
 }
 
 // ---- declared ranges ---------------------------------------------------------------------
@@ -671,6 +846,7 @@ TEST_F(VolumeTools, TheVolcorrectionSectionRoundTrips) {
     testfiles::writeAll(file, "[volcorrection]\r\nkey=1\r\nnrLS=17\r\ntyp1=9\r\ngestopft=101\r\nVolnetto=30\r\n");
     services_.queueFile(file, 1);
     w.SpeedButton4->userClick();
+    EXPECT_EQ(messages().size(), 1u) << "the file lacks most keys";
     EXPECT_EQ(w.ScrollBar8->position(), 1);
     EXPECT_EQ(w.ScrollBar1->position(), 1);
     EXPECT_EQ(w.ScrollBar4->position(), 30) << "a degree outside 0..100 is not taken";
@@ -684,7 +860,7 @@ TEST_F(VolumeTools, TheVolcorrectionSectionRoundTrips) {
 }
 
 TEST_F(VolumeTools, TheDisplacementSectionRoundTripsWithATypedStrut) {
-    Tdisplacement& w = chassis();
+    Tdisplacement& w = exampleChassis();
     w.CheckBox1->userClick();
     w.CheckBox5->userClick();
     w.Edit11->userClick();
@@ -707,8 +883,63 @@ TEST_F(VolumeTools, TheDisplacementSectionRoundTripsWithATypedStrut) {
     EXPECT_EQ(w.LabelPic->caption(), saved);
 }
 
+TEST_F(VolumeTools, AnIncompleteFileIsReadAsFarAsItGoesAndSaysWhatTookItsDefault) {
+    // Sections as a file cut in half, cut inside a key or holding only `key=1` leaves them.
+    const struct {
+        const char* form;
+        const char* loadButton;
+        const char* section;
+        const char* missing;
+        std::function<std::string()> kept;   ///< a value the file set; none: nothing to keep
+        const char* keptText;
+    } cases[] = {
+        {"quader", "SpeedButton6", "[quad]\r\nkey=1\r\nwidth=450\r\nwidthback=400\r\nheight=600\r\ngl",
+         "quad, glue, userods, calc, thick, rodx, rody, volin", [] { return std::to_string(quader->hoehe->position()); },
+         "600"},
+        {"pyramide", "SpeedButton6", "[pyramide]\r\nkey=1\r\n", "frustum, corners, lengthl, lengthu, volin, thick",
+         nullptr, nullptr},
+        {"trapezbox", "SpeedButton6",
+         "[trapez]\r\nkey=1\r\nwidthu=250\r\nwidthl=400\r\nheight=400\r\nglue=20\r\nuserods=0\r\ncalc=1\r\n",
+         "volin, thick, rodx, rody", [] { return std::to_string(trapezbox->tiefeo->position()); }, "250"},
+        {"Zylinderform", "SpeedButton6", "[cylinder]\r\nkey=1\r\nVolin=57,5\r\ndout=477\r\nlou", "calc, th1, th2",
+         [] { return Zylinderform->Edit_Vin->text(); }, "57,5"},
+        {"Bruttovolumen", "SpeedButton4",
+         "[volcorrection]\r\nkey=1\r\nVolnetto=30\r\nusevolnetto=1\r\ngestopft=0\r\nVgewinn=0\r\nvolLS=2\r\n"
+         "nrLS=1\r\nusevolLS=1\r\nplattea=19\r\nplatteb=300\r\nplattec=200\r\nnrplatte=1\r\nusevolplatte=0\r\n"
+         "Voladd=0\r\nusevoladd=0\r\nwandbox=19\r\n",
+         "wandtunnel, wandrohr, typ1, nrt1, leng1, dima1, dimb1, uset1, typ2, nrt2, leng2, dima2, dimb2, uset2",
+         [] { return Bruttovolumen->Editnettovol->text(); }, "30"},
+        {"displacement", "SpeedButton6", "[displacement]\r\nkey=1\r\n",
+         "montin, montbask, d5d4, stegauto, d1auto, d2Sd, komma, d1, d2, d3, d4, d5, w, x, y, z, stegnr, stega, "
+         "stegb, f",
+         nullptr, nullptr},
+    };
+    const std::string file = path("cut.kvlcfg");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Form& w = *application().findForm(c.form);
+        w.show();
+        services_.runPendingPaints();
+        testfiles::writeAll(file, std::string("[Info]\r\nversion=Korvalde Version 3.5.3.0\r\n") + c.section);
+        services_.queueFile(file, 1);
+        dynamic_cast<SpeedButton&>(*w.findControl(c.loadButton)).userClick();
+        EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + file +
+                                                       " ist unvollständig; diese Werte erhielten ihre Vorgaben: " +
+                                                       c.missing});
+        if (c.kept) {
+            EXPECT_EQ(c.kept(), c.keptText);
+        }
+    }
+    // A cut inside the last value cannot be seen: nothing is missing.
+    testfiles::writeAll(file, "[cylinder]\r\nkey=1\r\nVolin=57,5\r\ndout=477\r\nlout=376\r\nUout=150\r\nth1=19\r\n"
+                              "th2=6\r\ncalc=");
+    services_.queueFile(file, 1);
+    Zylinderform->SpeedButton6->userClick();
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(VolumeTools, AReadDisplacementRingFollowsItsMagnetAndAComputedStrutIsNotRead) {
-    Tdisplacement& w = chassis();
+    Tdisplacement& w = exampleChassis();
     const std::string file = path("driver.kvlcfg");
     testfiles::writeAll(file, "[displacement]\r\nkey=1\r\nd5d4=1\r\nstegauto=1\r\nd4=100\r\nd5=150\r\nstegl=999\r\n");
     services_.queueFile(file, 1);
@@ -718,6 +949,7 @@ TEST_F(VolumeTools, AReadDisplacementRingFollowsItsMagnetAndAComputedStrutIsNotR
     EXPECT_EQ(w.Edit11->text(), "132") << "the automatic strut keeps its text while it cannot be computed";
     EXPECT_EQ(w.Edit3->text(), "") << "a missing key empties its edit";
     EXPECT_EQ(w.Edit3->color(), colors::Red);
+    ASSERT_EQ(messages().size(), 1u);
 }
 
 }  // namespace
