@@ -12,6 +12,7 @@
 #include "boxes/ventpass_Unit28.h"
 #include "circuits/boxparallel.h"
 #include "circuits/cable.h"
+#include "circuits/ElStandards.h"
 #include "components/NTCPTC.h"
 #include "components/PCBtherm.h"
 #include "components/kondis.h"
@@ -109,6 +110,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TRCForm>(), RCForm);
     app.addForm(std::make_unique<TOPV>(), OPV);
     app.addForm(std::make_unique<TPCBform>(), PCBform);
+    app.addForm(std::make_unique<TElectroStandards>(), ElectroStandards);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -17,6 +17,7 @@ inline const std::vector<std::string> kProgramWindows = {
     "offen",       "trapezbox",     "pyramide",     "Zylinderform", "Messenform", "tspara",    "QLmess",
     "displacement", "coils",     "roehren",      "NTCR",         "cables",       "mehrbox",
     "unitcalc",     "Capacitor",    "Dampfform",    "Imp",          "RCForm",       "OPV",          "PCBform",
+    "ElectroStandards",
     "options",      "about",        "assistent"};
 
 }  // namespace testwindows

@@ -1,0 +1,174 @@
+#pragma once
+// The standard-circuits window: six small calculators on one notebook. The
+// series resistor of an LED string, the transformer supply with its ripple,
+// and the two feedback resistors of an adjustable regulator (whose ratio the
+// resistor window turns into standard pairs); pages 3 to 5 hold the
+// multivibrator, the Zener stabiliser and the real voltage source. Nothing
+// is saved; the numbers are in elstandards_math.h.
+
+#include <array>
+
+#include "circuits/elstandards_math.h"
+#include "frame/fields.h"
+#include "frame/window_frame.h"
+#include "platform/form.h"
+
+class TElectroStandards : public platform::Form {
+public:
+    TElectroStandards();
+
+    platform::SpeedButton* SpeedButton1;   ///< close
+    platform::SpeedButton* SpeedButton2;   ///< update graphics
+    platform::SpeedButton* SpeedButton3;   ///< print
+    platform::SpeedButton* SpeedButton4;   ///< help
+    platform::Button* Button6;             ///< "Spannungsteiler": the resistor window as a divider
+    platform::Button* Button1;             ///< "-", cancel: Escape closes
+    platform::PageControl* TabbedNotebook1;
+
+    // Page 0: LED series resistor.
+    platform::RadioButton* RadioButton1;   ///< supply voltage wanted
+    platform::Edit* Edit1;                 ///< supply voltage U, V
+    platform::Label* Label1;               ///< "V "
+    platform::Label* Label2;               ///< "Anzahl LEDs in Reihe"
+    platform::Edit* Edit2;                 ///< LEDs in series N
+    platform::Button* Button4;             ///< "max?": the most LEDs for U
+    platform::RadioButton* RadioButton4;   ///< LED current wanted
+    platform::Edit* Edit6;                 ///< LED current I, mA
+    platform::Label* Label6;               ///< "mA "
+    platform::RadioButton* RadioButton3;   ///< series resistor wanted
+    platform::Edit* Edit5;                 ///< series resistor R, ohm
+    platform::Label* Label5;               ///< "Ohm"
+    platform::RadioButton* RadioButton5;   ///< power loss in R (always a result)
+    platform::Edit* Edit7;                 ///< power loss in R, mW
+    platform::Label* Label7;               ///< "mW"
+    platform::Label* Label3;               ///< "Flussspannung (V)"
+    platform::Edit* Edit3;                 ///< LED forward voltage Uf, V
+    platform::ComboBox* ComboBox1;         ///< LED type: fills Uf and I
+    platform::ScrollBar* ScrollBar1;       ///< rows in parallel, 1..100
+    platform::Label* Label10;              ///< the row count
+    platform::Label* Label8;               ///< voltage drop on the resistor
+    platform::Label* Label9;               ///< power of one LED
+    platform::Label* Label79;              ///< power of all resistors
+    platform::Label* Label11;              ///< power of all LEDs and resistors
+    platform::Image* Image1;               ///< the LED strings
+
+    // Page 1: transformer power supply.
+    platform::GroupBox* GroupBox1;         ///< "Trafo-Spannungen"
+    platform::RadioButton* RadioButton6;   ///< AC voltage wanted
+    platform::Edit* Edit8;                 ///< transformer voltage, V RMS
+    platform::RadioButton* RadioButton7;   ///< DC voltage wanted
+    platform::Edit* Edit9;                 ///< DC peak after the diodes, V
+    platform::Label* Label12;              ///< "Diodenflussspannung (V)"
+    platform::Edit* Edit10;                ///< forward voltage of one diode, V
+    platform::Label* Label14;              ///< diode power loss
+    platform::Label* Label13;              ///< "Netzfrequenz (Hz)"
+    platform::Edit* Edit11;                ///< mains frequency, Hz
+    platform::RadioButton* RadioButton8;   ///< "Minimalspannung (V)" (always a result)
+    platform::Edit* Edit12;                ///< minimum voltage, V
+    platform::RadioButton* RadioButton9;   ///< "Ripple-Spannung (V)" (always a result)
+    platform::Edit* Edit13;                ///< ripple, V
+    platform::RadioButton* RadioButton10;  ///< "Speicherkondensator (uF)" (always given)
+    platform::Edit* Edit14;                ///< reservoir capacitor, µF
+    platform::CheckBox* CheckBox2;         ///< the load resistor is connected
+    platform::Edit* Edit15;                ///< load resistor, ohm
+    platform::Label* Label15;              ///< "konst. Laststrom (mA)"
+    platform::Edit* Edit16;                ///< constant load current, mA
+    platform::Label* Label17;              ///< "konst. Leistung (mW)"
+    platform::Edit* Edit17;                ///< constant load power, mW
+    platform::CheckBox* CheckBox1;         ///< bridge rectifier
+    platform::Label* Label25;              ///< current of the constant power
+    platform::Label* Label29;              ///< recharge start
+    platform::Label* Label26;              ///< ripple in per cent and dB
+    platform::Label* Label28;              ///< discharge start
+    platform::Label* Label27;              ///< time constant and peak current
+    platform::Label* Label4;               ///< RMS of the output
+    platform::Image* Image2;               ///< bridge rectifier
+    platform::Image* Image3;               ///< one diode
+    platform::PaintBox* PaintBox1;         ///< one period of the output voltage
+
+    // Page 2: adjustable voltage regulator.
+    platform::Label* Label19;              ///< "Eingangsspannung (V)"
+    platform::Edit* Edit23;                ///< input voltage, V
+    platform::Button* Button5;             ///< "min?": the smallest input voltage
+    platform::RadioButton* RadioButton16;  ///< output voltage wanted
+    platform::Edit* Edit24;                ///< output voltage, V
+    platform::RadioButton* RadioButton17;  ///< R1 wanted
+    platform::Edit* Edit25;                ///< R1, ohm
+    platform::Label* Label33;              ///< "Ohm"
+    platform::RadioButton* RadioButton18;  ///< R2 wanted
+    platform::Edit* Edit26;                ///< R2 in Label34's unit
+    platform::Label* Label34;              ///< "Ohm" or "kOhm"
+    platform::Label* Label20;              ///< resistor ratio; a double click hands it to the resistor window
+    platform::ScrollBar* ScrollBar2;       ///< reference voltage, mV
+    platform::Label* Label21;              ///< the reference voltage
+    platform::ScrollBar* ScrollBar3;       ///< adjust-pin current, µA
+    platform::Label* Label22;              ///< the adjust-pin current
+    platform::Label* Label23;              ///< "Laststrom (mA)"
+    platform::Edit* Edit27;                ///< load current, mA
+    platform::Label* Label24;              ///< power loss in the IC
+    platform::GroupBox* GroupBox3;         ///< "IC"
+    platform::RadioButton* RadioButton22;  ///< LM317 family
+    platform::RadioButton* RadioButton23;  ///< LM337 family
+    platform::RadioButton* RadioButton24;  ///< LM2941
+    platform::RadioButton* RadioButton25;  ///< LM2991
+    platform::RadioButton* RadioButton26;  ///< LM2575 switching family
+    platform::RadioButton* RadioButton27;  ///< "???" (never visible)
+    std::array<platform::Image*, 5> ImageStabi{};  ///< ImageStabi01 .. ImageStabi05
+
+    frame::WindowFrame Frame;
+    frame::Fields Inputs{*this};
+
+    void FormShow(platform::Control& sender);
+    void FormPaint(platform::Control& sender);
+    void SpeedButton2Click(platform::Control& sender);
+    void Button6Click(platform::Control& sender);
+    void Button4Click(platform::Control& sender);
+    void ComboBox1Change(platform::Control& sender);
+    void CheckBox1Click(platform::Control& sender);
+    void Button5Click(platform::Control& sender);
+    void Label20DblClick(platform::Control& sender);
+    void Label21DblClick(platform::Control& sender);
+    void Label22DblClick(platform::Control& sender);
+    void Label34DblClick(platform::Control& sender);
+
+    void SetCaptionsGerman();
+    void SetCaptionsEnglish();
+
+    void UpdateLedPage();
+    void MaxLedsInSeries();
+    void AcVoltageFromDc();
+    void DcVoltageFromAc();
+    void CalcTransformerSupply();
+    void DrawRippleWaveform();
+    void CalcAdjustableRegulator();
+    void SetRegulatorIc();
+    void MinInputVoltage();
+
+    /// Shows the window at that page (the menu items of the six circuits).
+    void showPage(int page);
+    /// The regulator's ratio R2/R1 as last computed; -1 when there is none.
+    double regulatorRatio() const { return ratio_; }
+
+private:
+    void createControls();
+    void createLedPage(platform::Control* page);
+    void createSupplyPage(platform::Control* page);
+    void createRegulatorPage(platform::Control* page);
+    void drawPictures();
+    /// The drawing box with its frame and nothing in it.
+    void clearRippleBox();
+    void connectHandlers();
+    void applyCaptions(bool english);
+    void applyLedChoice();
+    circuits::RegulatorFamily regulatorFamily() const;
+    /// The input voltage's hint with the chosen family's limits.
+    void showInputVoltageHint();
+    circuits::SupplyInputs readSupply();
+
+    circuits::RippleSimulation ripple_;
+    bool rippleValid_ = false;   ///< the last simulation succeeded
+    bool simulatedBridge_ = true;
+    double ratio_ = -1;
+};
+
+extern TElectroStandards* ElectroStandards;

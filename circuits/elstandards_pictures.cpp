@@ -1,0 +1,253 @@
+#include "circuits/elstandards_pictures.h"
+
+#include <string>
+
+namespace circuits {
+
+using namespace platform;
+
+namespace {
+
+void line(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.moveTo(x1, y1);
+    c.lineTo(x2, y2);
+}
+
+void blank(Canvas& c, int width, int height) {
+    c.clear(colors::White, width, height);
+    c.pen = Pen{};
+    c.font = Font{};
+    c.brush = Brush{colors::White};
+}
+
+void text(Canvas& c, int x, int y, const std::string& t) {
+    c.brush.style = BrushStyle::Clear;
+    c.textOut(x, y, t);
+    c.brush = Brush{colors::White};
+}
+
+/// A resistor as a box along a vertical wire from top to bottom, its name to the right.
+void resistorDown(Canvas& c, int x, int top, int bottom, const std::string& name) {
+    c.rectangle(x - 6, top, x + 7, bottom);
+    text(c, x + 10, (top + bottom) / 2 - 7, name);
+}
+
+/// A diode pointing down with its bar at y + 8.
+void diodeDown(Canvas& c, int x, int y) {
+    c.brush = Brush{colors::Black};
+    c.polygon({{x - 7, y - 6}, {x + 7, y - 6}, {x, y + 7}});
+    c.brush = Brush{colors::White};
+    line(c, x - 8, y + 8, x + 9, y + 8);
+}
+
+/// A diode pointing right with its bar at x + 8.
+void diodeRight(Canvas& c, int x, int y) {
+    c.brush = Brush{colors::Black};
+    c.polygon({{x - 6, y - 7}, {x - 6, y + 7}, {x + 7, y}});
+    c.brush = Brush{colors::White};
+    line(c, x + 8, y - 8, x + 8, y + 9);
+}
+
+/// A diode on a diagonal wire, pointing along (dx, dy) of ±1 each.
+void diodeAlong(Canvas& c, int x, int y, int dx, int dy) {
+    // The triangle's tip and base ends, 8 px along and 6 px across the diagonal.
+    const int tipX = x + 5 * dx, tipY = y + 5 * dy;
+    const int backX = x - 5 * dx, backY = y - 5 * dy;
+    c.brush = Brush{colors::Black};
+    c.polygon({{backX - 6 * dy, backY + 6 * dx}, {backX + 6 * dy, backY - 6 * dx}, {tipX, tipY}});
+    c.brush = Brush{colors::White};
+    line(c, tipX - 6 * dy, tipY + 6 * dx, tipX + 6 * dy, tipY - 6 * dx);
+}
+
+/// An LED: a diode pointing down with two arrows of its light.
+void ledDown(Canvas& c, int x, int y) {
+    diodeDown(c, x, y);
+    for (int k = 0; k < 2; ++k) {
+        const int ax = x + 10, ay = y - 4 + 7 * k;
+        line(c, ax, ay, ax + 8, ay - 6);
+        line(c, ax + 8, ay - 6, ax + 4, ay - 6);
+        line(c, ax + 8, ay - 6, ax + 8, ay - 2);
+    }
+}
+
+/// A capacitor in a vertical wire at y, its name to the right; `polarised` marks the plus plate.
+void capacitorDown(Canvas& c, int x, int y, const std::string& name, bool polarised = false) {
+    line(c, x - 10, y - 3, x + 10, y - 3);
+    line(c, x - 10, y + 3, x + 10, y + 3);
+    if (polarised) text(c, x - 20, y - 16, "+");
+    text(c, x + 13, y - 7, name);
+}
+
+void ground(Canvas& c, int x, int y) {
+    line(c, x - 9, y, x + 10, y);
+    line(c, x - 5, y + 3, x + 6, y + 3);
+}
+
+void dot(Canvas& c, int x, int y) {
+    c.brush = Brush{colors::Black};
+    c.ellipse(x - 2, y - 2, x + 3, y + 3);
+    c.brush = Brush{colors::White};
+}
+
+}  // namespace
+
+void drawLedStrings(Canvas& c, int w, int h) {
+    blank(c, w, h);
+    const int top = 28, bottom = h - 24;
+    text(c, 8, 4, "+U");
+    line(c, 20, top, w - 40, top);
+    line(c, 20, bottom, w - 40, bottom);
+    text(c, 8, bottom + 4, "0 V");
+    // Three strings of N LEDs, each with its resistor; more rows continue to the right.
+    for (int s = 0; s < 3; ++s) {
+        const int x = 50 + s * 90;
+        dot(c, x, top);
+        dot(c, x, bottom);
+        line(c, x, top, x, top + 14);
+        resistorDown(c, x, top + 14, top + 50, s == 0 ? "R" : "");
+        line(c, x, top + 50, x, top + 70);
+        ledDown(c, x, top + 78);
+        line(c, x, top + 86, x, top + 102);
+        ledDown(c, x, top + 110);
+        line(c, x, top + 118, x, top + 126);
+        text(c, x - 3, top + 128, ":");
+        line(c, x, top + 144, x, top + 150);
+        ledDown(c, x, top + 158);
+        line(c, x, top + 166, x, bottom);
+    }
+    text(c, 24, top + 96, "N");
+    text(c, w - 36, top + 96, "...");
+}
+
+void drawRectifier(Canvas& c, int w, int h, bool bridge) {
+    blank(c, w, h);
+    const int top = 30, bottom = h - 28;
+    // The transformer: two coils and the core between them.
+    for (int k = 0; k < 4; ++k) {
+        c.arc(20, top + 10 + 18 * k, 38, top + 28 + 18 * k, 29, top + 28 + 18 * k, 29, top + 10 + 18 * k);
+        c.arc(52, top + 10 + 18 * k, 70, top + 28 + 18 * k, 61, top + 10 + 18 * k, 61, top + 28 + 18 * k);
+    }
+    line(c, 44, top + 6, 44, top + 86);
+    line(c, 46, top + 6, 46, top + 86);
+    text(c, 6, 4, "230 V ~");
+    text(c, 66, 4, "Uac");
+    const int out = 330;
+    if (bridge) {
+        // The bridge as a diamond of four diodes between the coil's ends and the outputs.
+        const int cx = 170, cy = (top + bottom) / 2;
+        line(c, 61, top + 10, 61, top);
+        line(c, 61, top, cx, top);
+        line(c, cx, top, cx, cy - 40);
+        line(c, 61, top + 82, 61, bottom);
+        line(c, 61, bottom, cx, bottom);
+        line(c, cx, bottom, cx, cy + 40);
+        line(c, cx - 40, cy, cx, cy - 40);
+        line(c, cx, cy - 40, cx + 40, cy);
+        line(c, cx - 40, cy, cx, cy + 40);
+        line(c, cx, cy + 40, cx + 40, cy);
+        diodeAlong(c, cx - 20, cy - 20, 1, -1);
+        diodeAlong(c, cx + 20, cy - 20, 1, 1);
+        diodeAlong(c, cx - 20, cy + 20, 1, 1);
+        diodeAlong(c, cx + 20, cy + 20, 1, -1);
+        line(c, cx + 40, cy, out - 60, cy);
+        line(c, out - 60, cy, out - 60, 12);
+        line(c, out - 60, 12, out + 80, 12);
+        line(c, cx - 40, cy, cx - 52, cy);
+        line(c, cx - 52, cy, cx - 52, h - 10);
+        line(c, cx - 52, h - 10, out + 80, h - 10);
+        text(c, cx - 30, 4, "4x Ud");
+    } else {
+        line(c, 61, top + 10, 61, 12);
+        line(c, 61, 12, out + 80, 12);
+        diodeRight(c, 150, 12);
+        line(c, 61, top + 82, 61, h - 10);
+        line(c, 61, h - 10, out + 80, h - 10);
+        text(c, 138, 20, "Ud");
+    }
+    // The reservoir capacitor and the load.
+    dot(c, out, 12);
+    dot(c, out, h - 10);
+    line(c, out, 12, out, h / 2 - 4);
+    capacitorDown(c, out, h / 2, "C", true);
+    line(c, out, h / 2 + 4, out, h - 10);
+    dot(c, out + 80, 12);
+    dot(c, out + 80, h - 10);
+    line(c, out + 80, 12, out + 80, 40);
+    resistorDown(c, out + 80, 40, 110, "RL");
+    line(c, out + 80, 110, out + 80, h - 10);
+    text(c, out + 24, 24, "Upk");
+}
+
+void drawRegulator(Canvas& c, int w, int h, RegulatorFamily family) {
+    blank(c, w, h);
+    const bool switching = family == kLm2575;
+    const bool negative = family == kLm337;
+    const int rail = 50, gnd = h - 30;
+    const int icLeft = 150, icRight = 250, icTop = 25, icBottom = 85;
+    // Input, IC, output.
+    text(c, 8, rail - 22, negative ? "-Uin" : "Uin");
+    line(c, 10, rail, icLeft, rail);
+    c.rectangle(icLeft, icTop, icRight, icBottom);
+    const char* names[] = {"LM317", "LM337", "LM2941", "LM2991", "LM2575"};
+    text(c, icLeft + 22, icTop + 6, names[int(family) < 5 ? int(family) : 0]);
+    text(c, icLeft + 4, rail - 7, "IN");
+    text(c, icRight - 30, rail - 7, "OUT");
+    const int out = w - 30;
+    line(c, icRight, rail, switching ? icRight + 30 : out, rail);
+    text(c, out - 30, rail - 22, negative ? "-Uout" : "Uout");
+    // C1 at the input.
+    dot(c, 60, rail);
+    line(c, 60, rail, 60, 110);
+    capacitorDown(c, 60, 114, "C1", true);
+    line(c, 60, 118, 60, gnd);
+    int node = out - 80;   // where R1 meets the output
+    if (switching) {
+        // The coil and the catch diode of the switching regulator.
+        const int lx = icRight + 30;
+        for (int k = 0; k < 4; ++k) c.arc(lx + 14 * k, rail - 8, lx + 14 * (k + 1), rail + 8, lx + 14 * (k + 1), rail,
+                                          lx + 14 * k, rail);
+        text(c, lx + 18, rail - 26, "L1");
+        line(c, lx + 56, rail, out, rail);
+        dot(c, lx, rail);
+        line(c, lx, rail, lx, 110);
+        diodeAlong(c, lx, 118, 0, -1);   // the catch diode conducts from ground to the coil
+        text(c, lx + 10, 112, "D1");
+        line(c, lx, 126, lx, gnd);
+        node = out - 60;
+    }
+    dot(c, node, rail);
+    line(c, node, rail, node, 100);
+    resistorDown(c, node, 92, 132, "R1");
+    line(c, node, 132, node, 160);
+    dot(c, node, 160);
+    line(c, node, 160, node, 166);
+    resistorDown(c, node, 166, 202, "R2");
+    line(c, node, 202, node, gnd);
+    // The adjust pin (feedback of the switching IC) to the divider.
+    const int adj = (icLeft + icRight) / 2;
+    text(c, adj - 12, icBottom - 16, switching ? "FB" : "ADJ");
+    line(c, adj, icBottom, adj, 160);
+    line(c, adj, 160, node, 160);
+    // C2 from the adjust pin, C3 at the output.
+    if (family == kLm317 || family == kLm337) {
+        dot(c, adj, 160);
+        line(c, adj, 160, adj, 180);
+        capacitorDown(c, adj, 184, "C2");
+        line(c, adj, 188, adj, gnd);
+    }
+    if (switching) {
+        // The switching IC's ground pin.
+        line(c, icLeft + 20, icBottom, icLeft + 20, gnd);
+    }
+    dot(c, out, rail);
+    line(c, out, rail, out, 110);
+    capacitorDown(c, out, 114, "C3", true);
+    line(c, out, 118, out, gnd);
+    line(c, 10, gnd, out + 10, gnd);
+    dot(c, 30, gnd);
+    ground(c, 30, gnd + 4);
+    text(c, 8, gnd - 18, "0 V");
+    text(c, icLeft, h - 22, "Uout = Uref (1 + R2/R1) + Iadj R2");
+}
+
+}  // namespace circuits

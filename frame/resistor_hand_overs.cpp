@@ -1,0 +1,8 @@
+#include "frame/resistor_hand_overs.h"
+
+namespace frame {
+
+HandOver<void()> voltageDividerToResistorWindow;
+HandOver<void(const ResistorRatio&)> resistorRatioToResistorWindow;
+
+}  // namespace frame

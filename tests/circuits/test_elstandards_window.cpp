@@ -1,0 +1,272 @@
+// The standard-circuits window through the fake services: opening at a
+// page, the LED page's solvers and type list, the transformer page with its
+// drawing, the regulator page with its families, its unit toggle and the
+// hand-overs to the resistor window.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "circuits/ElStandards.h"
+#include "frame/resistor_hand_overs.h"
+#include "platform/canvas_dump.h"
+#include "canvas_golden.h"
+#include "window_harness.h"
+
+namespace {
+
+using namespace platform;
+
+class StandardCircuits : public wintest::WindowHarness {
+protected:
+    TElectroStandards& open(const std::string& language = "deutsch", int page = 0) {
+        settings("[Info]\r\nSprache=" + language + "\r\n");
+        AppSettings.Language = language;
+        TElectroStandards& w = create(ElectroStandards);
+        w.showPage(page);
+        services_.runPendingPaints();
+        return w;
+    }
+    static bool contains(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+};
+
+TEST_F(StandardCircuits, OpensAtTheChosenPageWithEveryPageComputed) {
+    TElectroStandards& w = open("deutsch", 3);
+    EXPECT_EQ(w.TabbedNotebook1->activePageIndex(), 3);
+    EXPECT_EQ(w.Edit5->text(), "800");
+    EXPECT_EQ(w.Edit8->text(), "8,06");
+    EXPECT_EQ(w.Edit26->text(), "595,2");
+    EXPECT_EQ(w.TabbedNotebook1->page(1)->caption(), "Trafo und Netzteil");
+}
+
+TEST_F(StandardCircuits, EnglishTabsButTheRealSource) {
+    TElectroStandards& w = open("english");
+    const char* tabs[] = {"LED series resistor", "transformer power supply", "adjustable voltage regulator",
+                          "multivibrator", "Zener diode", "Reale Stromversorgung"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.TabbedNotebook1->page(i)->caption(), tabs[i]);
+    EXPECT_EQ(w.caption(), "Electronical Standard Applications");
+    EXPECT_EQ(w.Edit8->text(), "8.06");
+}
+
+TEST_F(StandardCircuits, TheLedDefaultsInGermanAndWithFourRows) {
+    TElectroStandards& w = open();
+    EXPECT_EQ(w.Edit7->text(), "80");
+    EXPECT_EQ(w.Label8->caption(), "Spannungsabfall am Widerstand 8,0 V");
+    EXPECT_EQ(w.Label9->caption(), "Leistung einer LED 20,0 mW");
+    EXPECT_EQ(w.Label79->caption(), "Leistung aller Widerstände 80 mW");
+    EXPECT_EQ(w.Label11->caption(), "Leistung aller LEDs und Widerstände 120 mW");
+    EXPECT_EQ(w.Label10->caption(), "1 LED-Reihe");
+    w.ScrollBar1->userScroll(4);
+    EXPECT_EQ(w.Label10->caption(), "4 LED-Reihen parallel");
+    EXPECT_EQ(w.Label79->caption(), "Leistung aller Widerstände 320 mW");
+    EXPECT_EQ(w.Label11->caption(), "Leistung aller LEDs und Widerstände 480 mW");
+    w.Edit6->userSetText("100");
+    EXPECT_EQ(w.Edit5->text(), "80,0");
+}
+
+TEST_F(StandardCircuits, ABadLedCountTurnsRedAndShowsQuestionMarks) {
+    TElectroStandards& w = open();
+    for (const char* n : {"2.5", "0", "x"}) {
+        SCOPED_TRACE(n);
+        w.Edit2->userSetText(n);
+        EXPECT_EQ(w.Edit2->color(), colors::Red);
+        EXPECT_EQ(w.Edit5->text(), "?");
+        EXPECT_EQ(w.Edit7->text(), "?");
+        EXPECT_EQ(w.Label8->caption(), "? V");
+        EXPECT_EQ(w.Label11->caption(), "? ");
+    }
+    w.Edit2->userSetText("2");
+    EXPECT_EQ(w.Edit5->text(), "800");
+}
+
+TEST_F(StandardCircuits, TheSolveChoiceAndMaxLeds) {
+    TElectroStandards& w = open();
+    w.RadioButton4->userClick();
+    EXPECT_FALSE(w.Edit6->enabled());
+    EXPECT_FALSE(w.Label6->enabled());
+    EXPECT_TRUE(w.Edit5->enabled());
+    w.Edit5->userSetText("400");
+    EXPECT_EQ(w.Edit6->text(), "20,0");
+    w.Button4->userClick();
+    EXPECT_EQ(w.Edit2->text(), "5");
+    EXPECT_EQ(w.Edit6->text(), "5,0") << "(12 - 10) V / 400 ohm";
+    w.Edit1->userSetText("2");
+    w.Button4->userClick();
+    EXPECT_EQ(w.Edit2->text(), "5") << "nothing fits";
+}
+
+TEST_F(StandardCircuits, TheLedTypeList) {
+    TElectroStandards& w = open();
+    w.ComboBox1->userChoose(10);
+    EXPECT_EQ(w.Edit3->text(), "4,0");
+    EXPECT_EQ(w.Edit6->text(), "20");
+    // A typed text is no type: nothing changes.
+    w.ComboBox1->userSetText("rot");
+    EXPECT_EQ(w.Edit3->text(), "4,0");
+    EXPECT_EQ(w.Edit6->text(), "20");
+    w.RadioButton4->userClick();
+    w.ComboBox1->userChoose(0);
+    EXPECT_EQ(w.Edit3->text(), "4,0") << "the current is wanted";
+}
+
+TEST_F(StandardCircuits, TheSupplyDefaultsAndTheTimeConstant) {
+    TElectroStandards& w = open("english");
+    EXPECT_EQ(w.Label27->caption(), "tau= R*C= 103 ms, Imax= 21.3 mA");
+    EXPECT_NE(w.Edit12->text(), "?");
+    EXPECT_TRUE(contains(w.Label26->caption(), "% = -")) << w.Label26->caption();
+    EXPECT_TRUE(contains(w.Label4->caption(), "Urms ~ ")) << w.Label4->caption();
+    EXPECT_TRUE(contains(w.Label14->caption(), "loss power of Diode P= ")) << w.Label14->caption();
+    w.CheckBox1->userClick();
+    EXPECT_EQ(w.Edit8->text(), "7.57");
+    EXPECT_FALSE(w.Image2->visible());
+    EXPECT_TRUE(w.Image3->visible());
+    EXPECT_TRUE(contains(w.Label28->caption(), "V)")) << w.Label28->caption();
+}
+
+TEST_F(StandardCircuits, TheDcVoltageWantedFromTooSmallAnAcVoltage) {
+    TElectroStandards& w = open("english", 1);
+    w.RadioButton7->userClick();
+    EXPECT_FALSE(w.Edit9->enabled());
+    w.Edit8->userSetText("0.9");
+    EXPECT_EQ(w.Edit9->text(), "?");
+    EXPECT_EQ(w.Edit8->color(), colors::Red);
+    w.Edit8->userSetText("12");
+    EXPECT_EQ(w.Edit9->text(), "15.57");
+    EXPECT_EQ(w.Edit8->color(), colors::Window);
+}
+
+TEST_F(StandardCircuits, NoLoadClearsTheDrawingAndARepaintDrawsNoOldCurve) {
+    TElectroStandards& w = open("deutsch", 1);
+    const std::string drawn = dumpCanvas(w.PaintBox1->canvas());
+    EXPECT_TRUE(contains(drawn, "90°=")) << drawn;
+    w.Edit16->userSetText("0");
+    w.CheckBox2->userClick();
+    for (Edit* e : {w.Edit12, w.Edit13}) EXPECT_EQ(e->text(), "?");
+    EXPECT_EQ(w.Label26->caption(), "?");
+    EXPECT_EQ(w.Label4->caption(), "");
+    EXPECT_FALSE(contains(dumpCanvas(w.PaintBox1->canvas()), "90°="));
+    // A later repaint draws no curve beside the question marks.
+    w.PaintBox1->repaint();
+    const std::string after = dumpCanvas(w.PaintBox1->canvas());
+    EXPECT_FALSE(contains(after, "90°=")) << after;
+    EXPECT_FALSE(contains(after, "???")) << after;
+}
+
+TEST_F(StandardCircuits, NineHertzTurnsTheFrequencyRed) {
+    TElectroStandards& w = open("deutsch", 1);
+    w.Edit11->userSetText("9");
+    EXPECT_EQ(w.Edit11->color(), colors::Red);
+    EXPECT_EQ(w.Edit12->text(), "?");
+    EXPECT_FALSE(contains(dumpCanvas(w.PaintBox1->canvas()), "???")) << "cleared";
+    w.PaintBox1->repaint();
+    EXPECT_TRUE(contains(dumpCanvas(w.PaintBox1->canvas()), "???"));
+}
+
+TEST_F(StandardCircuits, TheRippleWaveformIsDrawnOnePixelPerDegree) {
+    TElectroStandards& w = open("english", 1);
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()),
+                                         std::filesystem::path(KORVALDE_TEST_DATA) / "circuits" / "ripple_bridge.canvas",
+                                         1));
+    w.CheckBox1->userClick();
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()),
+                                         std::filesystem::path(KORVALDE_TEST_DATA) / "circuits" / "ripple_one_diode.canvas",
+                                         1));
+}
+
+TEST_F(StandardCircuits, TheRegulatorDefaultsAndTheUnitToggle) {
+    TElectroStandards& w = open("deutsch", 2);
+    EXPECT_EQ(w.Edit26->text(), "595,2");
+    EXPECT_EQ(w.Label20->caption(), "Widerstandsverhältnis 1 : 2,98");
+    EXPECT_EQ(w.Label24->caption(), "Verlustleistung im IC: P= 1750 mW (dU=7,0 V)");
+    EXPECT_EQ(w.Label21->caption(), "Referenzspannung Uref= 1250 mV");
+    w.Label34->userDblClick();
+    EXPECT_EQ(w.Label34->caption(), "kOhm");
+    EXPECT_EQ(w.Edit26->text(), "0,60");
+    w.Label34->userDblClick();
+    EXPECT_EQ(w.Label34->caption(), "Ohm");
+}
+
+TEST_F(StandardCircuits, TheRegulatorsOtherSolvesAndMinInput) {
+    TElectroStandards& w = open("english", 2);
+    w.RadioButton16->userClick();
+    EXPECT_FALSE(w.Edit24->enabled());
+    w.Edit25->userSetText("240");
+    w.Edit26->userSetText("720");
+    EXPECT_EQ(w.Edit24->text(), "5.036");
+    w.RadioButton18->userClick();
+    w.Edit24->userSetText("5");
+    w.Edit25->userSetText("200");
+    w.Button5->userClick();
+    EXPECT_EQ(w.Edit23->text(), "7.00");
+    w.Edit27->userSetText("10");
+    w.Button5->userClick();
+    EXPECT_EQ(w.Edit23->text(), "6.90");
+    w.RadioButton24->userClick();
+    w.Button5->userClick();
+    EXPECT_EQ(w.Edit23->text(), "5.50");
+}
+
+TEST_F(StandardCircuits, ASmallMarginWarnsByFamily) {
+    TElectroStandards& w = open("english", 2);
+    w.Edit23->userSetText("5.5");
+    EXPECT_EQ(w.Edit23->color(), colors::Red);
+    EXPECT_EQ(w.Label24->caption(), " !!! power loss in IC: P= 125 mW (dU=0.5 V) !!! ");
+    w.RadioButton25->userClick();
+    EXPECT_EQ(w.Label21->caption(), "reference voltage Uref= 1210 mV");
+    EXPECT_EQ(w.Label24->caption().substr(0, 5), "power");
+    EXPECT_EQ(w.Edit23->color(), colors::Window);
+    w.RadioButton26->userClick();
+    EXPECT_FALSE(w.Label24->visible());
+    EXPECT_EQ(w.Label21->caption(), "reference voltage Uref= 1230 mV");
+    EXPECT_EQ(w.Label22->caption(), "leakage current Iadj= 0 uA");
+    EXPECT_TRUE(w.ImageStabi[4]->visible());
+    EXPECT_FALSE(w.ImageStabi[0]->visible());
+    w.ScrollBar2->userScroll(1200);
+    w.Label21->userDblClick();
+    EXPECT_EQ(w.ScrollBar2->position(), 1230);
+}
+
+TEST_F(StandardCircuits, AnR1WithoutAPositiveValueShowsQuestionMarks) {
+    TElectroStandards& w = open("english", 2);
+    w.RadioButton17->userClick();
+    w.Edit26->userSetText("100000");
+    EXPECT_EQ(w.Edit25->text(), "?");
+    EXPECT_EQ(w.Label20->caption(), "? ");
+    EXPECT_EQ(w.Label24->caption(), "?");
+    EXPECT_EQ(w.regulatorRatio(), -1);
+}
+
+TEST_F(StandardCircuits, TheResistorWindowTakesTheRatioAndTheDivider) {
+    std::vector<frame::ResistorRatio> ratios;
+    int dividers = 0;
+    auto ratioSlot = frame::resistorRatioToResistorWindow.provide(
+        [&](const frame::ResistorRatio& r) { ratios.push_back(r); });
+    auto dividerSlot = frame::voltageDividerToResistorWindow.provide([&] { ++dividers; });
+    TElectroStandards& w = open("deutsch", 2);
+    w.Label20->userDblClick();
+    ASSERT_EQ(ratios.size(), 1u);
+    EXPECT_EQ(ratios[0].voltageText, "5");
+    EXPECT_EQ(ratios[0].ratioText, "2,976");
+    w.Button6->userClick();
+    EXPECT_EQ(dividers, 1);
+    // Without a ratio nothing is handed over.
+    w.Edit25->userSetText("0");
+    EXPECT_EQ(w.Label20->caption(), "? ");
+    w.Label20->userDblClick();
+    EXPECT_EQ(ratios.size(), 1u);
+}
+
+TEST_F(StandardCircuits, ThePicturesAreDrawn) {
+    TElectroStandards& w = open();
+    std::vector<Image*> images = {w.Image1, w.Image2, w.Image3};
+    images.insert(images.end(), w.ImageStabi.begin(), w.ImageStabi.end());
+    for (Image* image : images)
+        EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(image->canvas()),
+                                             std::filesystem::path(KORVALDE_TEST_DATA) / "circuits" /
+                                                 ("standard_" + image->name() + ".canvas"),
+                                             1));
+}
+
+}  // namespace
