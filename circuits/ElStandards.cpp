@@ -95,6 +95,7 @@ void TElectroStandards::createControls() {
     createLedPage(TabbedNotebook1->page(kLedPage));
     createSupplyPage(TabbedNotebook1->page(kSupplyPage));
     createRegulatorPage(TabbedNotebook1->page(kRegulatorPage));
+    createRealSourcePage(TabbedNotebook1->page(kRealSourcePage));
     drawPictures();
 }
 
@@ -226,6 +227,57 @@ void TElectroStandards::createRegulatorPage(Control* page) {
     }
 }
 
+void TElectroStandards::createRealSourcePage(Control* page) {
+    GroupBox6 = frame::placed<GroupBox>(*this, page, "GroupBox6", 8, 8, 353, 337, "Innenwiderstand");
+    Control* g = GroupBox6;
+    struct Row {
+        Label** caption;
+        const char* captionName;
+        const char* captionText;
+        Edit** edit;
+        const char* editName;
+        const char* text;
+        Label** unit;
+        const char* unitName;
+        const char* unitText;
+    };
+    const Row rows[] = {
+        {&Label70, "Label70", "UL1", &EditRiUL1, "EditRiUL1", "10", &LabelRiUL1u, "LabelRiUL1u", "V"},
+        {&Label71, "Label71", "IL1", &EditRiIL1, "EditRiIL1", "1", &LabelRiIL1u, "LabelRiIL1u", "A"},
+        {&Label77, "Label77", "RL1", &EditRiRL1, "EditRiRL1", "", &LabelRiRL1u, "LabelRiRL1u", "Ohm"},
+        {&Label72, "Label72", "UL2", &EditRiUL2, "EditRiUL2", "8", &LabelRiUL2u, "LabelRiUL2u", "V"},
+        {&Label73, "Label73", "IL2", &EditRiIL2, "EditRiIL2", "2", &LabelRiIL2u, "LabelRiIL2u", "A"},
+        {&Label78, "Label78", "RL2", &EditRiRL2, "EditRiRL2", "", &LabelRiRL2u, "LabelRiRL2u", "Ohm"},
+        {&Label74, "Label74", "U0", &EditRiU0, "EditRiU0", "", &LabelRiU0u, "LabelRiU0u", "V"},
+        {&Label75, "Label75", "Isc", &EditRiIsc, "EditRiIsc", "", &LabelRiIscu, "LabelRiIscu", "A"},
+        {&Label76, "Label76", "Ri", &EditRiRi, "EditRiRi", "", &LabelRiRiu, "LabelRiRiu", "Ohm"},
+    };
+    const int captionLeft[] = {8, 112, 224}, editLeft[] = {30, 136, 248}, unitLeft[] = {90, 200, 312};
+    for (int i = 0; i < circuits::kRealQuantities; ++i) {
+        const Row& r = rows[i];
+        const int column = i % 3, top = 24 + 32 * (i / 3);
+        *r.caption = label(g, r.captionName, captionLeft[column], top + 3, r.captionText);
+        *r.edit = edit(g, r.editName, editLeft[column], top, 57, r.text);
+        *r.unit = unitLabel(*this, g, r.unitName, unitLeft[column], top + 3, r.unitText);
+    }
+    ScrollBarRiVar = scrollBar(g, "ScrollBarRiVar", 16, 152, 81, 1, 1, circuits::kRealSourceVariants);
+    ScrollBarRiVar->setLargeChange(1);
+    LabelRi_Var = label(g, "LabelRi_Var", 104, 153);
+    Image4 = frame::placed<Image>(*this, g, "Image4", 16, 176, 217, 156);
+    Image5 = frame::placed<Image>(*this, g, "Image5", 16, 176, 281, 113);
+    Image5->setVisible(false);
+    for (Image* image : {Image4, Image5}) image->setCursor(Cursor::Hand);
+}
+
+std::array<Edit*, circuits::kRealQuantities> TElectroStandards::realSourceEdits() const {
+    return {EditRiUL1, EditRiIL1, EditRiRL1, EditRiUL2, EditRiIL2, EditRiRL2, EditRiU0, EditRiIsc, EditRiRi};
+}
+
+std::array<Label*, circuits::kRealQuantities> TElectroStandards::realSourceUnits() const {
+    return {LabelRiUL1u, LabelRiIL1u, LabelRiRL1u, LabelRiUL2u, LabelRiIL2u,
+            LabelRiRL2u, LabelRiU0u,  LabelRiIscu, LabelRiRiu};
+}
+
 void TElectroStandards::drawPictures() {
     circuits::drawLedStrings(Image1->canvas(), Image1->width(), Image1->height());
     Image1->pictureChanged();
@@ -233,6 +285,10 @@ void TElectroStandards::drawPictures() {
     Image2->pictureChanged();
     circuits::drawRectifier(Image3->canvas(), Image3->width(), Image3->height(), false);
     Image3->pictureChanged();
+    circuits::drawSourceCharacteristic(Image4->canvas(), Image4->width(), Image4->height());
+    Image4->pictureChanged();
+    circuits::drawSourceCircuit(Image5->canvas(), Image5->width(), Image5->height());
+    Image5->pictureChanged();
     for (int i = 0; i < 5; ++i) {
         Image* image = ImageStabi[std::size_t(i)];
         circuits::drawRegulator(image->canvas(), image->width(), image->height(), circuits::RegulatorFamily(i));
@@ -406,6 +462,26 @@ void TElectroStandards::connectHandlers() {
         r->OnClick = [this](Control&) { SetRegulatorIc(); };
     Button5->OnClick = handler(this, &TElectroStandards::Button5Click);
     Label20->OnDblClick = handler(this, &TElectroStandards::Label20DblClick);
+
+    // Page 5: a result written into a disabled edit starts nothing.
+    for (Edit* e : realSourceEdits())
+        e->OnChange = [this, e](Control&) {
+            if (e->enabled()) CalcRealSource();
+        };
+    for (Label* unit : realSourceUnits())
+        unit->OnDblClick = [this, unit](Control&) {
+            unit->setCaption(circuits::nextRealSourceUnit(unit->caption()));
+            CalcRealSource();
+        };
+    ScrollBarRiVar->OnChange = [this](Control&) { CalcRealSource(); };
+    Image4->OnClick = [this](Control&) {
+        Image4->setVisible(false);
+        Image5->setVisible(true);
+    };
+    Image5->OnClick = [this](Control&) {
+        Image5->setVisible(false);
+        Image4->setVisible(true);
+    };
     Label21->OnDblClick = handler(this, &TElectroStandards::Label21DblClick);
     Label22->OnDblClick = handler(this, &TElectroStandards::Label22DblClick);
     Label34->OnDblClick = handler(this, &TElectroStandards::Label34DblClick);
@@ -421,6 +497,7 @@ void TElectroStandards::FormShow(Control&) {
     AcVoltageFromDc();
     CalcTransformerSupply();
     CalcAdjustableRegulator();
+    CalcRealSource();
 }
 
 void TElectroStandards::FormPaint(Control&) { DrawRippleWaveform(); }
@@ -777,4 +854,36 @@ void TElectroStandards::Label22DblClick(Control&) {
 void TElectroStandards::Label34DblClick(Control&) {
     Label34->setCaption(Label34->caption() == "Ohm" ? "kOhm" : "Ohm");
     CalcAdjustableRegulator();
+}
+
+// ---- page 5: real voltage source ------------------------------------------------------------
+
+void TElectroStandards::CalcRealSource() {
+    using namespace circuits;
+    const int n = ScrollBarRiVar->position();
+    const std::array<bool, kRealQuantities> given = realSourceGiven(n);
+    const auto edits = realSourceEdits();
+    const auto units = realSourceUnits();
+    LabelRi_Var->setCaption("V" + std::to_string(n) + ": " + tr(isEnglish(), "geg. ", "given ") +
+                            realSourceVariantText(n));
+    std::array<double, kRealQuantities> values{};
+    for (int q = 0; q < kRealQuantities; ++q) {
+        edits[std::size_t(q)]->setEnabled(given[std::size_t(q)]);
+        if (!given[std::size_t(q)]) {
+            edits[std::size_t(q)]->setColor(colors::Window);
+            continue;
+        }
+        const double v = editValue(*edits[std::size_t(q)], -1);
+        colour(*edits[std::size_t(q)], kPositive, v);
+        // A value that is no number stays -1 in any unit.
+        values[std::size_t(q)] = v < 0 ? v : v / circuits::unitScale(units[std::size_t(q)]->caption());
+    }
+    const RealSourceSolution s = solveRealSource(n, values);
+    for (int q = 0; q < kRealQuantities; ++q) {
+        Edit* e = edits[std::size_t(q)];
+        if (s.red[std::size_t(q)]) e->setColor(colors::Red);
+        if (!s.written[std::size_t(q)]) continue;
+        const std::optional<double> v = s.value[std::size_t(q)];
+        e->setText(v ? localFixed(*v * circuits::unitScale(units[std::size_t(q)]->caption()), 3) : std::string("?"));
+    }
 }

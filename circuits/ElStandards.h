@@ -115,6 +115,40 @@ public:
     platform::RadioButton* RadioButton27;  ///< "???" (never visible)
     std::array<platform::Image*, 5> ImageStabi{};  ///< ImageStabi01 .. ImageStabi05
 
+    // Page 5: real voltage source.
+    platform::GroupBox* GroupBox6;         ///< "Innenwiderstand"
+    platform::Label* Label70;              ///< "UL1"
+    platform::Edit* EditRiUL1;             ///< load voltage of point 1
+    platform::Label* LabelRiUL1u;          ///< "V" or "mV"
+    platform::Label* Label71;              ///< "IL1"
+    platform::Edit* EditRiIL1;             ///< load current of point 1
+    platform::Label* LabelRiIL1u;          ///< "A" or "mA"
+    platform::Label* Label77;              ///< "RL1"
+    platform::Edit* EditRiRL1;             ///< load resistance of point 1
+    platform::Label* LabelRiRL1u;          ///< "Ohm", "kOhm" or "mOhm"
+    platform::Label* Label72;              ///< "UL2"
+    platform::Edit* EditRiUL2;             ///< load voltage of point 2
+    platform::Label* LabelRiUL2u;
+    platform::Label* Label73;              ///< "IL2"
+    platform::Edit* EditRiIL2;             ///< load current of point 2
+    platform::Label* LabelRiIL2u;
+    platform::Label* Label78;              ///< "RL2"
+    platform::Edit* EditRiRL2;             ///< load resistance of point 2
+    platform::Label* LabelRiRL2u;
+    platform::Label* Label74;              ///< "U0"
+    platform::Edit* EditRiU0;              ///< open-circuit voltage
+    platform::Label* LabelRiU0u;
+    platform::Label* Label75;              ///< "Isc"
+    platform::Edit* EditRiIsc;             ///< short-circuit current
+    platform::Label* LabelRiIscu;
+    platform::Label* Label76;              ///< "Ri"
+    platform::Edit* EditRiRi;              ///< internal resistance
+    platform::Label* LabelRiRiu;
+    platform::ScrollBar* ScrollBarRiVar;   ///< the variant of given quantities, 1..8
+    platform::Label* LabelRi_Var;          ///< the variant's given quantities
+    platform::Image* Image4;               ///< the characteristic U over I; a click shows Image5
+    platform::Image* Image5;               ///< the equivalent circuit; a click shows Image4
+
     frame::WindowFrame Frame;
     frame::Fields Inputs{*this};
 
@@ -143,6 +177,7 @@ public:
     void CalcAdjustableRegulator();
     void SetRegulatorIc();
     void MinInputVoltage();
+    void CalcRealSource();
 
     /// Shows the window at that page (the menu items of the six circuits).
     void showPage(int page);
@@ -154,6 +189,10 @@ private:
     void createLedPage(platform::Control* page);
     void createSupplyPage(platform::Control* page);
     void createRegulatorPage(platform::Control* page);
+    void createRealSourcePage(platform::Control* page);
+    /// The real source's edits and unit labels in the order of circuits::RealQuantity.
+    std::array<platform::Edit*, circuits::kRealQuantities> realSourceEdits() const;
+    std::array<platform::Label*, circuits::kRealQuantities> realSourceUnits() const;
     void drawPictures();
     /// The drawing box with its frame and nothing in it.
     void clearRippleBox();

@@ -223,4 +223,214 @@ std::optional<double> minInputVoltage(RegulatorFamily family, double uout, doubl
     return uout + regulatorFamily(family).minMargin;
 }
 
+// ---- real voltage source ---------------------------------------------------------------
+
+namespace {
+
+struct RealVariant {
+    const char* text;
+    std::array<bool, kRealQuantities> given;
+};
+//                                UL1    IL1    RL1    UL2    IL2    RL2    U0     Isc    Ri
+const RealVariant kRealVariants[kRealSourceVariants] = {
+    {"UL1, IL1, UL2, IL2", {true, true, false, true, true, false, false, false, false}},
+    {"UL1, RL1, UL2, RL2", {true, false, true, true, false, true, false, false, false}},
+    {"U0, UL1, IL1, (UL2)", {true, true, false, true, false, false, true, false, false}},
+    {"U0, UL1, IL1, (IL2)", {true, true, false, false, true, false, true, false, false}},
+    {"U0, Isc, (UL1, IL2)", {true, false, false, false, true, false, true, true, false}},
+    {"U0, UL1, RL1 (UL2)", {true, false, true, true, false, false, true, false, false}},
+    {"U0, Ri, (UL1, IL2)", {true, false, false, false, true, false, true, false, true}},
+    {"Isc, Ri, (UL1, IL2)", {true, false, false, false, true, false, false, true, true}},
+};
+
+const RealVariant& realVariant(int variant) { return kRealVariants[std::clamp(variant, 1, kRealSourceVariants) - 1]; }
+
+bool equalWithinTolerance(double a, double b) { return std::fabs(b - a) <= kTiny; }
+
+/// The results a variant writes, in the order the page writes them.
+class RealWriter {
+public:
+    explicit RealWriter(RealSourceSolution& s) : s_(s) {}
+    void set(RealQuantity q, double v) {
+        s_.written[q] = true;
+        s_.value[q] = v;
+    }
+    void unknown(std::initializer_list<RealQuantity> qs) {
+        for (RealQuantity q : qs) {
+            s_.written[q] = true;
+            s_.value[q] = std::nullopt;
+        }
+    }
+    void red(std::initializer_list<RealQuantity> qs, bool when = true) {
+        if (when)
+            for (RealQuantity q : qs) s_.red[q] = true;
+    }
+
+private:
+    RealSourceSolution& s_;
+};
+
+}  // namespace
+
+double unitScale(const std::string& caption) {
+    if (caption == "mV" || caption == "mA" || caption == "mOhm") return 1000;
+    if (caption == "kOhm") return 0.001;
+    return 1;
+}
+
+std::string nextRealSourceUnit(const std::string& caption) {
+    if (caption == "V") return "mV";
+    if (caption == "mV") return "V";
+    if (caption == "A") return "mA";
+    if (caption == "mA") return "A";
+    if (caption == "Ohm") return "kOhm";
+    if (caption == "kOhm") return "mOhm";
+    return "Ohm";
+}
+
+std::array<bool, kRealQuantities> realSourceGiven(int variant) { return realVariant(variant).given; }
+
+const char* realSourceVariantText(int variant) { return realVariant(variant).text; }
+
+RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQuantities>& v) {
+    RealSourceSolution s;
+    RealWriter w(s);
+    const double ul1 = v[kUL1], ul2 = v[kUL2];
+    double il1 = v[kIL1], il2 = v[kIL2], rl1 = v[kRL1], rl2 = v[kRL2];
+    double u0 = v[kU0], isc = v[kIsc], ri = v[kRi];
+    switch (std::clamp(variant, 1, kRealSourceVariants)) {
+    case 1:
+    case 2: {
+        const bool byCurrent = variant == 1;
+        w.red({kUL1, kUL2}, equalWithinTolerance(ul1, ul2));
+        if (byCurrent)
+            w.red({kIL1, kIL2}, equalWithinTolerance(il1, il2));
+        else
+            w.red({kRL1, kRL2}, equalWithinTolerance(rl1, rl2));
+        const double a = byCurrent ? il1 : rl1, b = byCurrent ? il2 : rl2;
+        if (!(ul1 > kTiny && ul2 > kTiny && a > kTiny && b > kTiny && !equalWithinTolerance(ul1, ul2) &&
+              !equalWithinTolerance(a, b))) {
+            w.unknown({byCurrent ? kRL1 : kIL1, byCurrent ? kRL2 : kIL2, kU0, kIsc, kRi});
+            break;
+        }
+        if (byCurrent) {
+            w.set(kRL1, ul1 / il1);
+            w.set(kRL2, ul2 / il2);
+        } else {
+            il1 = ul1 / rl1;
+            il2 = ul2 / rl2;
+            w.set(kIL1, il1);
+            w.set(kIL2, il2);
+        }
+        u0 = LinearInterpolate(il1, ul1, il2, ul2, 0);
+        isc = LinearInterpolate(ul1, il1, ul2, il2, 0);
+        // A voltage that rises with the current, or a line through the origin, is no source.
+        if (!(u0 > kTiny && isc > kTiny)) {
+            w.red({kUL1, kUL2, byCurrent ? kIL1 : kRL1, byCurrent ? kIL2 : kRL2});
+            w.unknown({kU0, kIsc, kRi});
+            break;
+        }
+        w.set(kU0, u0);
+        w.set(kIsc, isc);
+        w.set(kRi, u0 / isc);
+        break;
+    }
+    case 3:
+    case 6: {
+        const bool byCurrent = variant == 3;
+        if (byCurrent)
+            w.red({kUL1, kU0}, u0 <= ul1);
+        else {
+            w.red({kUL1}, u0 <= ul1);
+            w.red({kUL2}, u0 <= ul2);
+        }
+        const double second = byCurrent ? il1 : rl1;
+        const RealQuantity pointResult = byCurrent ? kRL1 : kIL1;
+        if (!(u0 > kTiny && ul1 > kTiny && second > kTiny && ul1 < u0)) {
+            w.unknown({pointResult, kIsc, kRi, kIL2, kRL2});
+            break;
+        }
+        if (byCurrent) {
+            w.set(kRL1, ul1 / il1);
+        } else {
+            il1 = ul1 / rl1;
+            w.set(kIL1, il1);
+        }
+        isc = LinearInterpolate(u0, 0, ul1, il1, 0);
+        if (!(isc > kTiny)) {
+            w.unknown({kIsc, kRi, kIL2, kRL2});
+            break;
+        }
+        w.set(kIsc, isc);
+        w.set(kRi, u0 / isc);
+        if (ul2 > kTiny && ul2 < u0) {
+            il2 = LinearInterpolate(u0, 0, ul1, il1, ul2);
+            w.set(kIL2, il2);
+            w.set(kRL2, ul2 / il2);
+        } else {
+            w.unknown({kIL2, kRL2});
+        }
+        break;
+    }
+    case 4: {
+        w.red({kUL1, kU0}, u0 <= ul1);
+        if (!(ul1 > kTiny && il1 > kTiny && u0 > kTiny && ul1 < u0)) {
+            w.unknown({kUL2, kIsc, kRi, kRL1, kRL2});
+            break;
+        }
+        w.set(kRL1, ul1 / il1);
+        isc = LinearInterpolate(u0, 0, ul1, il1, 0);
+        if (!(isc > kTiny)) {
+            w.unknown({kIsc, kRi, kUL2, kRL2});
+            break;
+        }
+        w.set(kIsc, isc);
+        w.set(kRi, u0 / isc);
+        // Beyond the short-circuit current the source gives no voltage.
+        w.red({kIL2}, il2 >= isc);
+        if (il2 > kTiny && il2 < isc) {
+            const double u = LinearInterpolate(isc, 0, il1, ul1, il2);
+            w.set(kUL2, u);
+            w.set(kRL2, u / il2);
+        } else {
+            w.unknown({kUL2, kRL2});
+        }
+        break;
+    }
+    default: {
+        const int n = variant;
+        const RealQuantity lineResult = n == 5 ? kRi : n == 7 ? kIsc : kU0;
+        if (n == 5 && isc > kTiny && u0 > kTiny) ri = u0 / isc;
+        else if (n == 7 && u0 > kTiny && ri > kTiny) isc = u0 / ri;
+        else if (n == 8 && isc > kTiny && ri > kTiny) u0 = isc * ri;
+        else {
+            w.red({kUL1}, n != 8 && u0 <= ul1);
+            w.red({kIL2}, n != 7 && il2 >= isc);
+            w.unknown({lineResult, kIL1, kRL1, kUL2, kRL2});
+            break;
+        }
+        w.red({kUL1}, n != 8 && u0 <= ul1);
+        w.red({kIL2}, n != 7 && il2 >= isc);
+        w.set(lineResult, n == 5 ? ri : n == 7 ? isc : u0);
+        if (ul1 > kTiny && ul1 < u0) {
+            il1 = isc * (u0 - ul1) / u0;
+            w.set(kIL1, il1);
+            w.set(kRL1, ul1 / il1);
+        } else {
+            w.red({kUL1}, n == 8);
+            w.unknown({kIL1, kRL1});
+        }
+        if (il2 > kTiny && il2 < isc) {
+            const double u = u0 * (isc - il2) / isc;
+            w.set(kUL2, u);
+            w.set(kRL2, u / il2);
+        } else {
+            w.unknown({kUL2, kRL2});
+        }
+        break;
+    }
+    }
+    return s;
+}
+
 }  // namespace circuits

@@ -135,4 +135,33 @@ Margin inputVoltageMargin(RegulatorFamily family, double uin, double uout);
 /// "min?": the smallest input voltage for Uout at the load current (mA).
 std::optional<double> minInputVoltage(RegulatorFamily family, double uout, double iloadMilliamps);
 
+// ---- real voltage source ---------------------------------------------------------------
+
+/// The nine quantities of the real source, in the order of its edits.
+enum RealQuantity { kUL1, kIL1, kRL1, kUL2, kIL2, kRL2, kU0, kIsc, kRi };
+inline constexpr int kRealQuantities = 9;
+inline constexpr int kRealSourceVariants = 8;
+
+/// The given quantities of a variant 1..8.
+std::array<bool, kRealQuantities> realSourceGiven(int variant);
+/// "UL1, IL1, UL2, IL2" ...
+const char* realSourceVariantText(int variant);
+
+/// What the page shows: each written result (none: "?"), and the edits
+/// marked red beside the given ones that are not above zero.
+struct RealSourceSolution {
+    std::array<bool, kRealQuantities> written{};               ///< the edit is written
+    std::array<std::optional<double>, kRealQuantities> value{};
+    std::array<bool, kRealQuantities> red{};
+};
+/// How many of a unit caption make one V, A or ohm: 1000 for "mV", "mA"
+/// and "mOhm", 0.001 for "kOhm", else 1.
+double unitScale(const std::string& caption);
+/// The real source's unit labels: "V" → "mV" → "V", "A" → "mA" → "A",
+/// "Ohm" → "kOhm" → "mOhm" → "Ohm".
+std::string nextRealSourceUnit(const std::string& caption);
+
+/// U0 behind Ri: the line U = U0 − Ri·I through the given points, in V, A and ohm.
+RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQuantities>& given);
+
 }  // namespace circuits

@@ -250,4 +250,72 @@ void drawRegulator(Canvas& c, int w, int h, RegulatorFamily family) {
     text(c, icLeft, h - 22, "Uout = Uref (1 + R2/R1) + Iadj R2");
 }
 
+void drawSourceCharacteristic(Canvas& c, int w, int h) {
+    blank(c, w, h);
+    const int x0 = 30, y0 = h - 24, right = w - 12, top = 14;
+    // Axes with their arrows.
+    line(c, x0, y0, right, y0);
+    line(c, right, y0, right - 6, y0 - 3);
+    line(c, right, y0, right - 6, y0 + 3);
+    line(c, x0, y0, x0, top);
+    line(c, x0, top, x0 - 3, top + 6);
+    line(c, x0, top, x0 + 3, top + 6);
+    text(c, x0 - 12, top - 4, "U");
+    text(c, right - 8, y0 + 4, "I");
+    // The source's line from U0 to Isc.
+    const int u0y = top + 16, iscX = right - 24;
+    c.pen = Pen{colors::Blue, 2, PenStyle::Solid};
+    line(c, x0, u0y, iscX, y0);
+    c.pen = Pen{};
+    text(c, x0 - 24, u0y - 7, "U0");
+    text(c, iscX - 8, y0 + 4, "Isc");
+    // The two load points, dashed to the axes.
+    const auto point = [&](double share, const char* u, const char* i) {
+        const int x = x0 + int(share * (iscX - x0)), y = u0y + int(share * (y0 - u0y));
+        c.pen = Pen{colors::Black, 1, PenStyle::Dash};
+        line(c, x0, y, x, y);
+        line(c, x, y, x, y0);
+        c.pen = Pen{};
+        dot(c, x, y);
+        text(c, x0 - 26, y - 7, u);
+        text(c, x - 8, y0 + 4, i);
+    };
+    point(0.3, "UL1", "IL1");
+    point(0.6, "UL2", "IL2");
+}
+
+void drawSourceCircuit(Canvas& c, int w, int h) {
+    blank(c, w, h);
+    const int top = 16, bottom = h - 14, left = 24;
+    // U0 as a circle, Ri in series above it.
+    c.ellipse(left - 12, h / 2 - 12, left + 12, h / 2 + 12);
+    line(c, left, h / 2 - 8, left, h / 2 + 8);
+    text(c, left - 20, h / 2 - 28, "U0");
+    line(c, left, top, left, h / 2 - 12);
+    line(c, left, h / 2 + 12, left, bottom);
+    line(c, left, top, 80, top);
+    c.rectangle(80, top - 6, 120, top + 7);
+    text(c, 92, top + 9, "Ri");
+    // The terminals, the short circuit dashed, the two loads.
+    const int terminal = 125, lastLoad = terminal + 115;
+    line(c, 120, top, lastLoad, top);
+    line(c, left, bottom, lastLoad, bottom);
+    dot(c, terminal, top);
+    dot(c, terminal, bottom);
+    text(c, terminal - 54, h / 2 - 7, "UL1,2");
+    c.pen = Pen{colors::Black, 1, PenStyle::Dash};
+    line(c, terminal + 24, top, terminal + 24, bottom);
+    c.pen = Pen{};
+    text(c, terminal + 27, h / 2 - 7, "Isc");
+    for (int k = 0; k < 2; ++k) {
+        const int x = terminal + 65 + 50 * k;
+        dot(c, x, top);
+        dot(c, x, bottom);
+        resistorDown(c, x, h / 2 - 20, h / 2 + 20, k == 0 ? "RL1" : "RL2");
+        line(c, x, top, x, h / 2 - 20);
+        line(c, x, h / 2 + 20, x, bottom);
+        text(c, x - 20, top + 4, k == 0 ? "IL1" : "IL2");
+    }
+}
+
 }  // namespace circuits

@@ -1,7 +1,7 @@
 #pragma once
 // The schematics of the standard-circuits window, drawn once into their
 // pictures: the LED strings with their series resistors, the rectifier with
-// a bridge or one diode, and the five regulator circuits.
+// a bridge or one diode, the five regulator circuits and the real source.
 
 #include "circuits/elstandards_math.h"
 #include "platform/canvas.h"
@@ -10,6 +10,10 @@ namespace circuits {
 
 void drawLedStrings(platform::Canvas& canvas, int width, int height);
 void drawRectifier(platform::Canvas& canvas, int width, int height, bool bridge);
+/// The real source's characteristic: U over I from U0 down to Isc, two load points dashed.
+void drawSourceCharacteristic(platform::Canvas& canvas, int width, int height);
+/// U0 with Ri in series, the terminals shorted by Isc (dashed) and the loads RL1, RL2.
+void drawSourceCircuit(platform::Canvas& canvas, int width, int height);
 void drawRegulator(platform::Canvas& canvas, int width, int height, RegulatorFamily family);
 
 }  // namespace circuits

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "circuits/elstandards_math.h"
 #include "core/shared_records.h"
@@ -237,6 +238,90 @@ TEST(Regulator, FamiliesKeepTheirRangesAndStarts) {
     EXPECT_EQ(regulatorFamily(kLm2575).iadjStart, 0);
     EXPECT_FALSE(regulatorFamily(kLm2575).showsLoss);
     EXPECT_EQ(regulatorFamily(kLm317).iadjStart, 50);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace circuits;
+
+struct SourceCase {
+    const char* what;
+    int variant;
+    std::array<double, kRealQuantities> given;   ///< UL1 IL1 RL1 UL2 IL2 RL2 U0 Isc Ri
+    std::vector<std::pair<RealQuantity, std::optional<double>>> written;
+    std::vector<RealQuantity> red;
+};
+
+TEST(RealSource, EightVariantsWithTheirResultsAndMarks) {
+    constexpr double x = -1;   // not given
+    const std::optional<double> q;   // "?"
+    const SourceCase cases[] = {
+        {"two points", 1, {10, 1, x, 8, 2, x, x, x, x},
+         {{kRL1, 10}, {kRL2, 4}, {kU0, 12}, {kIsc, 6}, {kRi, 2}}, {}},
+        {"two equal voltages", 1, {10, 1, x, 10, 2, x, x, x, x},
+         {{kRL1, q}, {kRL2, q}, {kU0, q}, {kIsc, q}, {kRi, q}}, {kUL1, kUL2}},
+        {"a voltage rising with the current is no source", 1, {8, 1, x, 10, 2, x, x, x, x},
+         {{kRL1, 8}, {kRL2, 5}, {kU0, q}, {kIsc, q}, {kRi, q}}, {kUL1, kIL1, kUL2, kIL2}},
+        {"two points on one load line", 1, {10, 1, x, 20, 2, x, x, x, x},
+         {{kRL1, 10}, {kRL2, 10}, {kU0, q}, {kIsc, q}, {kRi, q}}, {kUL1, kIL1, kUL2, kIL2}},
+        {"two load resistances", 2, {10, x, 10, 8, x, 4, x, x, x},
+         {{kIL1, 1}, {kIL2, 2}, {kU0, 12}, {kIsc, 6}, {kRi, 2}}, {}},
+        {"U0 and a point", 3, {10, 1, x, 8, x, x, 12, x, x},
+         {{kRL1, 10}, {kIsc, 6}, {kRi, 2}, {kIL2, 2}, {kRL2, 4}}, {}},
+        {"UL2 at U0", 3, {10, 1, x, 12, x, x, 12, x, x},
+         {{kRL1, 10}, {kIsc, 6}, {kRi, 2}, {kIL2, q}, {kRL2, q}}, {}},
+        {"UL1 at U0", 3, {12, 1, x, 8, x, x, 12, x, x},
+         {{kRL1, q}, {kIsc, q}, {kRi, q}, {kIL2, q}, {kRL2, q}}, {kUL1, kU0}},
+        {"U0, a point and IL2", 4, {10, 1, x, x, 2, x, 12, x, x},
+         {{kRL1, 10}, {kIsc, 6}, {kRi, 2}, {kUL2, 8}, {kRL2, 4}}, {}},
+        {"IL2 beyond Isc", 4, {10, 1, x, x, 7, x, 12, x, x},
+         {{kRL1, 10}, {kIsc, 6}, {kRi, 2}, {kUL2, q}, {kRL2, q}}, {kIL2}},
+        {"U0 and Isc", 5, {10, x, x, x, 2, x, 12, 6, x},
+         {{kRi, 2}, {kIL1, 1}, {kRL1, 10}, {kUL2, 8}, {kRL2, 4}}, {}},
+        {"U0 and Isc, IL2 beyond", 5, {10, x, x, x, 7, x, 12, 6, x},
+         {{kRi, 2}, {kIL1, 1}, {kRL1, 10}, {kUL2, q}, {kRL2, q}}, {kIL2}},
+        {"U0 and RL1", 6, {10, x, 10, 8, x, x, 12, x, x},
+         {{kIL1, 1}, {kIsc, 6}, {kRi, 2}, {kIL2, 2}, {kRL2, 4}}, {}},
+        {"U0 and Ri", 7, {10, x, x, x, 2, x, 12, x, 2},
+         {{kIsc, 6}, {kIL1, 1}, {kRL1, 10}, {kUL2, 8}, {kRL2, 4}}, {}},
+        {"U0 without Ri", 7, {10, x, x, x, 2, x, 12, x, x},
+         {{kIsc, q}, {kIL1, q}, {kRL1, q}, {kUL2, q}, {kRL2, q}}, {}},
+        {"Isc and Ri", 8, {10, x, x, x, 2, x, x, 6, 2},
+         {{kU0, 12}, {kIL1, 1}, {kRL1, 10}, {kUL2, 8}, {kRL2, 4}}, {}},
+        {"Isc without Ri", 8, {10, x, x, x, 2, x, x, 6, x},
+         {{kU0, q}, {kIL1, q}, {kRL1, q}, {kUL2, q}, {kRL2, q}}, {}},
+    };
+    for (const SourceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RealSourceSolution s = solveRealSource(c.variant, c.given);
+        int written = 0;
+        for (bool w : s.written) written += w;
+        EXPECT_EQ(written, int(c.written.size()));
+        for (const auto& [quantity, value] : c.written) {
+            SCOPED_TRACE(int(quantity));
+            EXPECT_TRUE(s.written[quantity]);
+            ASSERT_EQ(s.value[quantity].has_value(), value.has_value());
+            if (value) {
+                EXPECT_NEAR(*s.value[quantity], *value, 1e-9);
+            }
+        }
+        std::vector<RealQuantity> red;
+        for (int q = 0; q < kRealQuantities; ++q)
+            if (s.red[std::size_t(q)]) red.push_back(RealQuantity(q));
+        EXPECT_EQ(red, c.red);
+    }
+}
+
+TEST(RealSource, UnitCaptions) {
+    EXPECT_EQ(nextRealSourceUnit("kOhm"), "mOhm");
+    EXPECT_EQ(nextRealSourceUnit("mOhm"), "Ohm");
+    EXPECT_EQ(nextRealSourceUnit("mV"), "V");
+    EXPECT_EQ(nextRealSourceUnit("A"), "mA");
+    EXPECT_EQ(unitScale("mV"), 1000);
+    EXPECT_EQ(unitScale("kOhm"), 0.001);
+    EXPECT_EQ(unitScale("Ohm"), 1);
 }
 
 }  // namespace

@@ -260,13 +260,83 @@ TEST_F(StandardCircuits, TheResistorWindowTakesTheRatioAndTheDivider) {
 
 TEST_F(StandardCircuits, ThePicturesAreDrawn) {
     TElectroStandards& w = open();
-    std::vector<Image*> images = {w.Image1, w.Image2, w.Image3};
+    std::vector<Image*> images = {w.Image1, w.Image2, w.Image3, w.Image4, w.Image5};
     images.insert(images.end(), w.ImageStabi.begin(), w.ImageStabi.end());
     for (Image* image : images)
         EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(image->canvas()),
                                              std::filesystem::path(KORVALDE_TEST_DATA) / "circuits" /
                                                  ("standard_" + image->name() + ".canvas"),
                                              1));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+class RealSourcePage : public wintest::WindowHarness {
+protected:
+    TElectroStandards& open() {
+        settings("[Info]\r\nSprache=deutsch\r\n");
+        TElectroStandards& w = create(ElectroStandards);
+        w.showPage(5);
+        return w;
+    }
+};
+
+TEST_F(RealSourcePage, TheDefaultsThenTheVariantWithU0Given) {
+    TElectroStandards& w = open();
+    EXPECT_EQ(w.LabelRi_Var->caption(), "V1: geg. UL1, IL1, UL2, IL2");
+    EXPECT_EQ(w.EditRiRL1->text(), "10,000");
+    EXPECT_EQ(w.EditRiRL2->text(), "4,000");
+    EXPECT_EQ(w.EditRiU0->text(), "12,000");
+    EXPECT_EQ(w.EditRiIsc->text(), "6,000");
+    EXPECT_EQ(w.EditRiRi->text(), "2,000");
+    EXPECT_FALSE(w.EditRiU0->enabled());
+    w.ScrollBarRiVar->userScroll(3);
+    EXPECT_TRUE(w.EditRiU0->enabled());
+    EXPECT_FALSE(w.EditRiIL2->enabled());
+    EXPECT_EQ(w.EditRiIsc->text(), "6,000");
+    EXPECT_EQ(w.EditRiIL2->text(), "2,000");
+    EXPECT_EQ(w.EditRiRL2->text(), "4,000");
+    w.EditRiUL2->userSetText("12");
+    EXPECT_EQ(w.EditRiIL2->text(), "?");
+    EXPECT_EQ(w.EditRiRL2->text(), "?");
+    EXPECT_EQ(w.EditRiRi->text(), "2,000");
+}
+
+TEST_F(RealSourcePage, UnitsAreReadAndWrittenInTheirCaption) {
+    TElectroStandards& w = open();
+    w.LabelRiU0u->userDblClick();
+    EXPECT_EQ(w.LabelRiU0u->caption(), "mV");
+    EXPECT_EQ(w.EditRiU0->text(), "12000,000");
+    w.LabelRiIL1u->userDblClick();   // the same 1 now means 1 mA
+    EXPECT_EQ(w.EditRiRL1->text(), "10000,000");
+    w.LabelRiRL1u->userDblClick();
+    EXPECT_EQ(w.LabelRiRL1u->caption(), "kOhm");
+    EXPECT_EQ(w.EditRiRL1->text(), "10,000");
+    w.LabelRiRL1u->userDblClick();
+    EXPECT_EQ(w.LabelRiRL1u->caption(), "mOhm");
+    w.LabelRiRL1u->userDblClick();
+    EXPECT_EQ(w.LabelRiRL1u->caption(), "Ohm");
+}
+
+TEST_F(RealSourcePage, ARejectedInputAndThePictureToggle) {
+    TElectroStandards& w = open();
+    w.EditRiUL2->userSetText("10");
+    EXPECT_EQ(w.EditRiUL1->color(), colors::Red);
+    EXPECT_EQ(w.EditRiUL2->color(), colors::Red);
+    EXPECT_EQ(w.EditRiU0->text(), "?");
+    w.EditRiUL2->userSetText("");
+    EXPECT_EQ(w.EditRiUL2->color(), colors::Red);
+    EXPECT_EQ(w.EditRiRi->text(), "?");
+    EXPECT_TRUE(w.Image4->visible());
+    w.Image4->userClick();
+    EXPECT_FALSE(w.Image4->visible());
+    EXPECT_TRUE(w.Image5->visible());
+    w.Image5->userClick();
+    EXPECT_TRUE(w.Image4->visible());
 }
 
 }  // namespace
