@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "circuits/elstandards_pictures.h"
+#include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "frame/range_rules.h"
@@ -95,6 +96,7 @@ void TElectroStandards::createControls() {
     createLedPage(TabbedNotebook1->page(kLedPage));
     createSupplyPage(TabbedNotebook1->page(kSupplyPage));
     createRegulatorPage(TabbedNotebook1->page(kRegulatorPage));
+    createZenerPage(TabbedNotebook1->page(kZenerPage));
     createRealSourcePage(TabbedNotebook1->page(kRealSourcePage));
     drawPictures();
 }
@@ -227,6 +229,92 @@ void TElectroStandards::createRegulatorPage(Control* page) {
     }
 }
 
+void TElectroStandards::createZenerPage(Control* page) {
+    Label42 = label(page, "Label42", 8, 18);
+    Edit4 = numberEdit(*this, page, "Edit4", 144, 16, "15");
+    Label52 = label(page, "Label52", 228, 20, "V ");
+    Label43 = label(page, "Label43", 8, 50);
+    Edit30 = numberEdit(*this, page, "Edit30", 144, 48, "10");
+    Label53 = label(page, "Label53", 228, 52, "V ");
+    Label44 = label(page, "Label44", 8, 82);
+    Edit31 = numberEdit(*this, page, "Edit31", 144, 80, "500");
+    Label46 = unitLabel(*this, page, "Label46", 228, 84, "Ohm");
+    Button7 = frame::placed<Button>(*this, page, "Button7", 266, 78, 41, 25, "R1?");
+    Label64 = label(page, "Label64", 240, 10, "Isc=");
+    Label67 = label(page, "Label67", 240, 32, "SC-Pmax (R1) =");
+    Label68 = label(page, "Label68", 240, 56, "P(ZD= ohne Last");
+    Label69 = label(page, "Label69", 8, 112, "Maximalstrom Imax");
+    Label49 = label(page, "Label49", 8, 132, "Verlustleistung R1 ");
+    Label50 = label(page, "Label50", 8, 152, "Verlustleistung ZD");
+    GroupBox4 = frame::placed<GroupBox>(*this, page, "GroupBox4", 5, 176, 292, 185);
+    GroupBox5 = frame::placed<GroupBox>(*this, page, "GroupBox5", 300, 176, 292, 185);
+    struct Names {
+        GroupBox* box;
+        CheckBox** check;
+        const char* checkName;
+        Label** r2Caption;
+        const char* r2CaptionName;
+        Edit** r2;
+        const char* r2Name;
+        const char* r2Text;
+        Label** r2Unit;
+        const char* r2UnitName;
+        Label** i2Caption;
+        const char* i2CaptionName;
+        Edit** i2;
+        const char* i2Name;
+        const char* i2Text;
+        Label** i2Unit;
+        const char* i2UnitName;
+        Label** power;
+        const char* powerName;
+        Label** u2;
+        const char* u2Name;
+        Label** iz;
+        const char* izName;
+        Label** ir1;
+        const char* ir1Name;
+        bool resistanceGiven;
+    };
+    const Names cases[] = {
+        {GroupBox4, &CheckBoxZDMin, "CheckBoxZDMin", &Label62, "Label62", &Edit32, "Edit32", "10", &Label47, "Label47",
+         &Label45, "Label45", &Edit33, "Edit33", "0", &Label48, "Label48", &Label51, "Label51", &Label54, "Label54",
+         &Label55, "Label55", &Label65, "Label65", true},
+        {GroupBox5, &CheckBoxZDMax, "CheckBoxZDMax", &Label63, "Label63", &Edit34, "Edit34", "2", &Label60, "Label60",
+         &Label56, "Label56", &Edit35, "Edit35", "8", &Label61, "Label61", &Label57, "Label57", &Label58, "Label58",
+         &Label59, "Label59", &Label66, "Label66", false},
+    };
+    for (const Names& n : cases) {
+        Control* g = n.box;
+        *n.check = checkBox(g, n.checkName, 8, 25, 70, "", n.resistanceGiven);
+        *n.r2Caption = label(g, n.r2CaptionName, 80, 26);
+        *n.r2 = edit(g, n.r2Name, 184, 24, 65, n.r2Text);
+        *n.r2Unit = unitLabel(*this, g, n.r2UnitName, 256, 26, "kOhm");
+        *n.i2Caption = label(g, n.i2CaptionName, 80, 54);
+        *n.i2 = edit(g, n.i2Name, 184, 52, 65, n.i2Text);
+        *n.i2Unit = unitLabel(*this, g, n.i2UnitName, 256, 54, "mA");
+        *n.power = label(g, n.powerName, 24, 88);
+        *n.u2 = label(g, n.u2Name, 24, 112);
+        *n.iz = label(g, n.izName, 24, 136);
+        *n.ir1 = label(g, n.ir1Name, 24, 160);
+        (*n.r2Caption)->setEnabled(n.resistanceGiven);
+        (*n.r2)->setEnabled(n.resistanceGiven);
+        (*n.i2Caption)->setEnabled(!n.resistanceGiven);
+        (*n.i2)->setEnabled(!n.resistanceGiven);
+    }
+    Label51->setBounds(26, 84, Label51->width(), Label51->height());
+    PaintBox2 = frame::placed<PaintBox>(*this, page, "PaintBox2", 600, 176, 233, 185);
+    PaintBox2->setColor(colors::White);
+    Image11 = frame::placed<Image>(*this, page, "Image11", 472, 8, 361, 161);
+}
+
+std::array<TElectroStandards::ZenerCaseControls, 2> TElectroStandards::zenerCases() const {
+    return {ZenerCaseControls{CheckBoxZDMin, Label62, Edit32, Label47, Label45, Edit33, Label48, Label51, Label54,
+                              Label55, Label65},
+            ZenerCaseControls{CheckBoxZDMax, Label63, Edit34, Label60, Label56, Edit35, Label61, Label57, Label58,
+                              Label59, Label66}};
+}
+
 void TElectroStandards::createRealSourcePage(Control* page) {
     GroupBox6 = frame::placed<GroupBox>(*this, page, "GroupBox6", 8, 8, 353, 337, "Innenwiderstand");
     Control* g = GroupBox6;
@@ -285,6 +373,8 @@ void TElectroStandards::drawPictures() {
     Image2->pictureChanged();
     circuits::drawRectifier(Image3->canvas(), Image3->width(), Image3->height(), false);
     Image3->pictureChanged();
+    circuits::drawZenerStabiliser(Image11->canvas(), Image11->width(), Image11->height());
+    Image11->pictureChanged();
     circuits::drawSourceCharacteristic(Image4->canvas(), Image4->width(), Image4->height());
     Image4->pictureChanged();
     circuits::drawSourceCircuit(Image5->canvas(), Image5->width(), Image5->height());
@@ -335,6 +425,17 @@ void TElectroStandards::applyCaptions(bool english) {
         {RadioButton17, "resistor R1", "resistor R1", nullptr, nullptr},
         {RadioButton18, "resistor R2", "resistor R2", nullptr, nullptr},
         {Label23, "Laststrom (mA)", "load current (mA)", nullptr, nullptr},
+        {Label42, "Eingangsspannung U1 ", "input voltage U1 ", nullptr, nullptr},
+        {Label43, "ZD-Spannung ", "Zener voltage ", nullptr, nullptr},
+        {Label44, "Längswiderstand R1 ", "resistor R1 ", nullptr, nullptr},
+        {GroupBox4, "Lastfall 1 (Minimum) ", "1st load case (minimum) ", nullptr, nullptr},
+        {GroupBox5, "Lastfall 2 (Maximum) ", "2nd load case (maximum) ", nullptr, nullptr},
+        {CheckBoxZDMin, "Vorgabe:", "preset:", nullptr, nullptr},
+        {CheckBoxZDMax, "Vorgabe:", "preset:", nullptr, nullptr},
+        {Label62, "Lastwiderstand R2", "load resistor R2", nullptr, nullptr},
+        {Label63, "Lastwiderstand R2", "load resistor  R2", nullptr, nullptr},
+        {Label45, "Laststrom I2", "load current I2", nullptr, nullptr},
+        {Label56, "Laststrom I2", "load current I2", nullptr, nullptr},
         {Label20, nullptr, nullptr, "ein Doppelklick öffnet Widerstandsmodul mit diesem Verhältnis",
          "a double click will open resistor module with this ratio"},
         {Label21, nullptr, nullptr, "ein Doppelklick setzt Referenzspannung Vorgabewert zurück",
@@ -361,12 +462,24 @@ void TElectroStandards::applyCaptions(bool english) {
         {Edit25, &kPositive, {"Widerstand R1 (Ohm)", "resistor R1 (Ohm)"}},
         {Edit26, &kPositive, {"Widerstand R2", "resistor R2"}},
         {Edit27, &kNotNegative, {"Laststrom (mA)", "load current (mA)"}},
+        {Edit4, &kPositive, {"Eingangsspannung U1 (V)", "input voltage U1 (V)"}},
+        {Edit30, &kPositive, {"Zenerspannung (V)", "Zener voltage (V)"}},
+        {Edit31, &kPositive, {"Längswiderstand R1", "series resistor R1"}},
+        {Edit32, &kPositive, {"Lastwiderstand R2", "load resistor R2"}},
+        {Edit34, &kPositive, {"Lastwiderstand R2", "load resistor R2"}},
+        {EditRiUL1, &kPositive, {}}, {EditRiIL1, &kPositive, {}}, {EditRiRL1, &kPositive, {}},
+        {EditRiUL2, &kPositive, {}}, {EditRiIL2, &kPositive, {}}, {EditRiRL2, &kPositive, {}},
+        {EditRiU0, &kPositive, {}}, {EditRiIsc, &kPositive, {}}, {EditRiRi, &kPositive, {}},
     };
     frame::applyRangeHints(hints, english);
     Edit24->setHint(tr(english, "Ausgangsspannung (V); gültig über Uref", "output voltage (V); valid above Uref"));
+    for (Edit* e : {Edit33, Edit35})
+        e->setHint(tr(english, "Laststrom I2; gültig von 0 bis zum Kurzschlussstrom",
+                      "load current I2; valid from 0 up to the short circuit current"));
     showInputVoltageHint();
     for (Edit* e : {Edit1, Edit2, Edit3, Edit5, Edit6, Edit8, Edit9, Edit10, Edit11, Edit14, Edit15, Edit16, Edit17,
-                    Edit23, Edit24, Edit25, Edit26, Edit27}) {
+                    Edit23, Edit24, Edit25, Edit26, Edit27, Edit4, Edit30, Edit31, Edit32, Edit33, Edit34, Edit35,
+                    EditRiUL1, EditRiIL1, EditRiRL1, EditRiUL2, EditRiIL2, EditRiRL2, EditRiU0, EditRiIsc, EditRiRi}) {
         e->setShowHint(true);
         // A number keeps its value in the language's decimal mark.
         const std::string t = e->text();
@@ -463,6 +576,35 @@ void TElectroStandards::connectHandlers() {
     Button5->OnClick = handler(this, &TElectroStandards::Button5Click);
     Label20->OnDblClick = handler(this, &TElectroStandards::Label20DblClick);
 
+    // Page 4: the result edit of a case starts nothing.
+    for (Edit* e : {Edit4, Edit30, Edit31}) e->OnChange = [this](Control&) { CalcZenerStabiliser(); };
+    for (const ZenerCaseControls& c : zenerCases()) {
+        for (Edit* e : {c.r2, c.i2})
+            e->OnChange = [this, e](Control&) {
+                if (e->enabled()) CalcZenerStabiliser();
+            };
+        c.resistanceGiven->OnClick = [this, c](Control&) {
+            const bool r = c.resistanceGiven->checked();
+            c.r2Caption->setEnabled(r);
+            c.r2->setEnabled(r);
+            c.i2Caption->setEnabled(!r);
+            c.i2->setEnabled(!r);
+            CalcZenerStabiliser();
+        };
+    }
+    for (Label* unit : {Label46, Label47, Label60})
+        unit->OnDblClick = [this, unit](Control&) {
+            unit->setCaption(unit->caption() == "Ohm" ? "kOhm" : "Ohm");
+            CalcZenerStabiliser();
+        };
+    for (Label* unit : {Label48, Label61})
+        unit->OnDblClick = [this, unit](Control&) {
+            unit->setCaption(unit->caption() == "A" ? "mA" : "A");
+            CalcZenerStabiliser();
+        };
+    Button7->OnClick = [this](Control&) { ZenerSeriesResistor(); };
+    PaintBox2->OnPaint = [this](Control&) { DrawZenerDiagram(); };
+
     // Page 5: a result written into a disabled edit starts nothing.
     for (Edit* e : realSourceEdits())
         e->OnChange = [this, e](Control&) {
@@ -497,10 +639,14 @@ void TElectroStandards::FormShow(Control&) {
     AcVoltageFromDc();
     CalcTransformerSupply();
     CalcAdjustableRegulator();
+    CalcZenerStabiliser();
     CalcRealSource();
 }
 
-void TElectroStandards::FormPaint(Control&) { DrawRippleWaveform(); }
+void TElectroStandards::FormPaint(Control&) {
+    DrawRippleWaveform();
+    DrawZenerDiagram();
+}
 
 void TElectroStandards::showPage(int page) {
     show();
@@ -510,6 +656,7 @@ void TElectroStandards::showPage(int page) {
 void TElectroStandards::SpeedButton2Click(Control&) {
     repaint();
     DrawRippleWaveform();
+    DrawZenerDiagram();
 }
 
 void TElectroStandards::Button6Click(Control&) { frame::voltageDividerToResistorWindow(); }
@@ -885,5 +1032,163 @@ void TElectroStandards::CalcRealSource() {
         if (!s.written[std::size_t(q)]) continue;
         const std::optional<double> v = s.value[std::size_t(q)];
         e->setText(v ? localFixed(*v * circuits::unitScale(units[std::size_t(q)]->caption()), 3) : std::string("?"));
+    }
+}
+
+// ---- page 4: Zener diode stabiliser ------------------------------------------------------------
+
+namespace {
+
+/// Ohm from the edit under "kOhm" or "Ohm"; A from the edit under "mA" or "A"; -1 where no number.
+double readResistance(const Edit& e, const Label& unit) {
+    const double v = editValue(e, -1);
+    return unit.caption() == "kOhm" && v >= 0 ? v * 1000 : v;
+}
+double readCurrent(const Edit& e, const Label& unit) {
+    const double v = editValue(e, -1);
+    return unit.caption() == "mA" && v >= 0 ? v / 1000 : v;
+}
+std::string si(double v) { return LocalizeDecimalMark(FormatSiPrefix(3, 2, v), 0); }
+
+}  // namespace
+
+circuits::ZenerLoad TElectroStandards::readZenerLoad(const ZenerCaseControls& c) {
+    circuits::ZenerLoad load;
+    load.resistanceGiven = c.resistanceGiven->checked();
+    if (load.resistanceGiven)
+        load.r2 = readResistance(*c.r2, *c.r2Unit);
+    else
+        load.i2 = readCurrent(*c.i2, *c.i2Unit);
+    return load;
+}
+
+void TElectroStandards::CalcZenerStabiliser() {
+    const bool en = isEnglish();
+    const double u1 = editValue(*Edit4, -2), uz = editValue(*Edit30, -1);
+    double r1 = editValue(*Edit31, -1);
+    colour(*Edit4, kPositive, u1);
+    colour(*Edit30, kPositive, uz);
+    colour(*Edit31, kPositive, r1);
+    if (Label46->caption() == "kOhm") r1 *= 1000;
+    double isc = -1;
+    if (u1 <= kZero || r1 <= kZero) {
+        Label64->setCaption(tr(en, "Kurzschlussstrom Is= ", "short circuit current Is= ") + std::string("?"));
+        // No short circuit has no power either.
+        Label67->setCaption(tr(en, "Kurzschlussleistung P(R1)= ", "short circuit power P(R1)= ") + std::string("?"));
+    } else {
+        isc = u1 / r1;
+        Label64->setCaption(tr(en, "Kurzschlussstrom Is= ", "short circuit current Is= ") + si(isc) + "A");
+        Label67->setCaption(tr(en, "Kurzschlussleistung P(R1)= ", "short circuit power P(R1)= ") + si(u1 * u1 / r1) +
+                            "W");
+    }
+    std::array<double, 2> i2{-1, -1}, pz{-1, -1}, pr1{-1, -1};
+    const auto cases = zenerCases();
+    for (std::size_t k = 0; k < 2; ++k) {
+        const ZenerCaseControls& c = cases[k];
+        const circuits::ZenerLoad load = readZenerLoad(c);
+        if (load.resistanceGiven)
+            colour(*c.r2, kPositive, load.r2);
+        else
+            frame::colourEdit(*c.i2, load.i2 >= 0 && load.i2 <= isc);
+        const std::optional<circuits::ZenerCaseResult> r = circuits::zenerCase(u1, uz, r1, isc, load);
+        if (!r) {
+            (load.resistanceGiven ? c.i2 : c.r2)->setText("?");
+            for (Label* l : {c.power, c.u2, c.iz, c.ir1}) l->setCaption("?");
+            continue;
+        }
+        i2[k] = r->i2;
+        pz[k] = r->pz;
+        pr1[k] = r->pr1;
+        if (load.resistanceGiven)
+            c.i2->setText(localFixed(c.i2Unit->caption() == "mA" ? r->i2 * 1000 : r->i2, 3));
+        else
+            c.r2->setText(localFixed(c.r2Unit->caption() == "kOhm" ? r->r2 / 1000 : r->r2, 3));
+        c.power->setCaption(tr(en, "Leistung Last P(R2)= ", "load power P(R2)= ") + si(r->pl) + "W");
+        c.u2->setCaption(tr(en, "Ausgangsspannung U2= ", "output voltage U2= ") + localFixed(r->u2, 3) + " V");
+        c.iz->setCaption(tr(en, "ZD-Strom Izd= ", "ZD current Izd= ") + si(r->iz) + "A");
+        c.ir1->setCaption(tr(en, "Strom in R1 I(R1)= ", "R1 current I(R1)= ") + si(r->ir1) + "A");
+    }
+    const double imaxLoad = std::max(i2[0], i2[1]);
+    Button7->setEnabled(u1 > uz && uz > kZero && imaxLoad > kZero);
+    const double pzMax = std::max(pz[0], pz[1]), pr1Max = std::max(pr1[0], pr1[1]);
+    const std::string pzText = tr(en, "max. Leistung ZD bei definierten Lasten P(ZD)= ",
+                                  "max. power ZD with defined loads P(ZD)= ");
+    const std::string pr1Text = tr(en, "max. Leistung R1 bei definierten Lasten P(R1)= ",
+                                   "max. power R1 with defined loads P(R1)= ");
+    Label50->setCaption(pzText + (pzMax >= 0 ? si(pzMax) + "W" : "?"));
+    Label49->setCaption(pr1Text + (pr1Max >= 0 ? si(pr1Max) + "W" : "?"));
+    if (u1 > uz && uz > kZero && r1 > kZero) {
+        Label68->setCaption(tr(en, "ZD-Leistung ohne Last P(ZD)= ", "ZD power without load P(ZD)= ") +
+                            si(uz * (u1 - uz) / r1) + "W");
+        Label69->setCaption(tr(en, "Maximaler Laststrom bei gewünschter Ausgangspannung, Imax = ",
+                               "Maximum load current with wanted output voltage, Imax = ") +
+                            si((u1 - uz) / r1) + "A");
+    } else {
+        Label68->setCaption("?");
+        Label69->setCaption("?");
+    }
+    zenerState_ = {u1, uz, isc, i2[0], i2[1]};
+    DrawZenerDiagram();
+}
+
+void TElectroStandards::ZenerSeriesResistor() {
+    const double u1 = editValue(*Edit4, -2), uz = editValue(*Edit30, -1);
+    std::array<double, 2> currents{};
+    const auto cases = zenerCases();
+    for (std::size_t k = 0; k < 2; ++k) {
+        const circuits::ZenerLoad load = readZenerLoad(cases[k]);
+        currents[k] = !load.resistanceGiven ? load.i2 : load.r2 <= kZero ? -1 : uz / load.r2;
+    }
+    const std::optional<double> r1 = circuits::zenerSeriesResistor(u1, uz, currents[0], currents[1]);
+    if (!r1) {
+        Edit31->setText("?");
+        return;
+    }
+    if (*r1 < 10) Label46->setCaption("Ohm");
+    if (*r1 >= 100000) Label46->setCaption("kOhm");
+    Edit31->setText(localFixed(Label46->caption() == "kOhm" ? *r1 / 1000 : *r1, 3));
+}
+
+void TElectroStandards::DrawZenerDiagram() {
+    Canvas& c = PaintBox2->canvas();
+    const int w = PaintBox2->width(), h = PaintBox2->height();
+    c.clear(colors::White, w, h);
+    c.pen = {colors::Black, 1, PenStyle::Solid};
+    c.brush = {colors::White, BrushStyle::Solid};
+    c.font = Font{};
+    c.rectangle(1, 1, w - 1, h - 1);
+    c.brush.style = BrushStyle::Clear;
+    const circuits::ZenerDiagramState& z = zenerState_;
+    if (z.u1 <= z.uz || z.uz <= kZero || z.isc <= kZero || z.i1 <= kZero || z.i2 <= kZero) {
+        c.textOut(100, 100, "?");
+        return;
+    }
+    // The nearest integer, halves to the even one.
+    const auto y = [&](double u) { return (h - 10) - int(std::nearbyint(u / z.u1 * (h - 30))); };
+    const auto x = [&](double i) { return int(std::nearbyint(i / z.isc * (w - 30))) + 10; };
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+        c.moveTo(x1, y1);
+        c.lineTo(x2, y2);
+    };
+    const int yZ = y(z.uz);
+    const int xM = x(LinearInterpolate(z.u1, 0, 0, z.isc, z.uz));
+    c.textOut(17, 10, "Uin");
+    line(10, 10, 10, h - 10);
+    c.lineTo(w - 10, h - 10);
+    line(10, 20, w - 20, h - 10);
+    c.textOut(w - 20, h - 25, "Is");
+    c.pen.color = colors::Blue;
+    c.font.color = colors::Blue;
+    line(10, yZ, w - 10, yZ);
+    c.textOut(w - 20, yZ - 15, "ZD");
+    line(xM, yZ, xM, yZ - 20);
+    c.textOut(xM + 5, yZ - 30, "Imax");
+    for (double i : {z.i1, z.i2}) {
+        if (!(i < z.isc)) continue;
+        const int xi = x(i);
+        const Color colour = xM < xi ? colors::Red : rgb(0, 128, 0);
+        c.pen.color = colour;
+        c.font.color = colour;
+        line(xi, yZ, xi, h - 10);
     }
 }

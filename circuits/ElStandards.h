@@ -115,6 +115,50 @@ public:
     platform::RadioButton* RadioButton27;  ///< "???" (never visible)
     std::array<platform::Image*, 5> ImageStabi{};  ///< ImageStabi01 .. ImageStabi05
 
+    // Page 4: Zener diode stabiliser.
+    platform::Label* Label42;              ///< "Eingangsspannung U1 "
+    platform::Edit* Edit4;                 ///< input voltage U1, V
+    platform::Label* Label52;              ///< "V "
+    platform::Label* Label43;              ///< "ZD-Spannung "
+    platform::Edit* Edit30;                ///< Zener voltage, V
+    platform::Label* Label53;              ///< "V "
+    platform::Label* Label44;              ///< "Längswiderstand R1 "
+    platform::Edit* Edit31;                ///< series resistor R1 in Label46's unit
+    platform::Label* Label46;              ///< "Ohm" or "kOhm"
+    platform::Button* Button7;             ///< "R1?": R1 for the larger load and 5 mA in the diode
+    platform::Label* Label64;              ///< short-circuit current
+    platform::Label* Label67;              ///< short-circuit power of R1
+    platform::Label* Label68;              ///< diode power without load
+    platform::Label* Label69;              ///< largest load current at the Zener voltage
+    platform::Label* Label49;              ///< largest power of R1 over both cases
+    platform::Label* Label50;              ///< largest power of the diode over both cases
+    platform::GroupBox* GroupBox4;         ///< load case 1 (minimum)
+    platform::CheckBox* CheckBoxZDMin;     ///< case 1: the load resistance is given
+    platform::Label* Label62;              ///< "Lastwiderstand R2"
+    platform::Edit* Edit32;                ///< case 1 load resistance in Label47's unit
+    platform::Label* Label47;              ///< "kOhm" or "Ohm"
+    platform::Label* Label45;              ///< "Laststrom I2"
+    platform::Edit* Edit33;                ///< case 1 load current in Label48's unit
+    platform::Label* Label48;              ///< "mA" or "A"
+    platform::Label* Label51;              ///< case 1 load power
+    platform::Label* Label54;              ///< case 1 output voltage
+    platform::Label* Label55;              ///< case 1 Zener current
+    platform::Label* Label65;              ///< case 1 current in R1
+    platform::GroupBox* GroupBox5;         ///< load case 2 (maximum)
+    platform::CheckBox* CheckBoxZDMax;     ///< case 2: the load resistance is given
+    platform::Label* Label63;
+    platform::Edit* Edit34;                ///< case 2 load resistance in Label60's unit
+    platform::Label* Label60;
+    platform::Label* Label56;
+    platform::Edit* Edit35;                ///< case 2 load current in Label61's unit
+    platform::Label* Label61;
+    platform::Label* Label57;              ///< case 2 load power
+    platform::Label* Label58;              ///< case 2 output voltage
+    platform::Label* Label59;              ///< case 2 Zener current
+    platform::Label* Label66;              ///< case 2 current in R1
+    platform::PaintBox* PaintBox2;         ///< the source line against the Zener voltage
+    platform::Image* Image11;              ///< U1, R1, ZD, U2 and R2
+
     // Page 5: real voltage source.
     platform::GroupBox* GroupBox6;         ///< "Innenwiderstand"
     platform::Label* Label70;              ///< "UL1"
@@ -178,6 +222,9 @@ public:
     void SetRegulatorIc();
     void MinInputVoltage();
     void CalcRealSource();
+    void CalcZenerStabiliser();
+    void ZenerSeriesResistor();
+    void DrawZenerDiagram();
 
     /// Shows the window at that page (the menu items of the six circuits).
     void showPage(int page);
@@ -190,6 +237,24 @@ private:
     void createSupplyPage(platform::Control* page);
     void createRegulatorPage(platform::Control* page);
     void createRealSourcePage(platform::Control* page);
+    void createZenerPage(platform::Control* page);
+    /// A load case's controls.
+    struct ZenerCaseControls {
+        platform::CheckBox* resistanceGiven;
+        platform::Label* r2Caption;
+        platform::Edit* r2;
+        platform::Label* r2Unit;
+        platform::Label* i2Caption;
+        platform::Edit* i2;
+        platform::Label* i2Unit;
+        platform::Label* power;
+        platform::Label* u2;
+        platform::Label* iz;
+        platform::Label* ir1;
+    };
+    std::array<ZenerCaseControls, 2> zenerCases() const;
+    /// Its load as the page reads it (V, A, ohm).
+    static circuits::ZenerLoad readZenerLoad(const ZenerCaseControls& c);
     /// The real source's edits and unit labels in the order of circuits::RealQuantity.
     std::array<platform::Edit*, circuits::kRealQuantities> realSourceEdits() const;
     std::array<platform::Label*, circuits::kRealQuantities> realSourceUnits() const;
@@ -208,6 +273,7 @@ private:
     bool rippleValid_ = false;   ///< the last simulation succeeded
     bool simulatedBridge_ = true;
     double ratio_ = -1;
+    circuits::ZenerDiagramState zenerState_;
 };
 
 extern TElectroStandards* ElectroStandards;

@@ -433,4 +433,38 @@ RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQu
     return s;
 }
 
+// ---- Zener diode stabiliser ---------------------------------------------------------
+
+std::optional<ZenerCaseResult> zenerCase(double u1, double uz, double r1, double isc, const ZenerLoad& load) {
+    ZenerCaseResult c;
+    double u0;
+    if (load.resistanceGiven) {
+        if (u1 <= kTiny || load.r2 <= kTiny || r1 <= kTiny || uz <= kTiny) return std::nullopt;
+        c.r2 = load.r2;
+        u0 = u1 * c.r2 / (c.r2 + r1);
+    } else {
+        if (u1 <= kTiny || load.i2 < 0 || load.i2 > isc || r1 <= kTiny || uz <= kTiny) return std::nullopt;
+        c.i2 = load.i2;
+        u0 = u1 - c.i2 * r1;
+    }
+    const bool conducts = u0 > uz;
+    c.u2 = conducts ? uz : u0;
+    if (load.resistanceGiven)
+        c.i2 = c.u2 / c.r2;
+    else
+        c.r2 = c.i2 <= kTiny ? 1e8 : c.u2 / c.i2;   // no current: an open load
+    c.ir1 = conducts ? (u1 - uz) / r1 : c.i2;
+    c.iz = conducts ? c.ir1 - c.i2 : 0;
+    c.pz = conducts ? uz * c.iz : 0;
+    c.pl = c.u2 * c.i2;
+    c.pr1 = c.ir1 * c.ir1 * r1;
+    return c;
+}
+
+std::optional<double> zenerSeriesResistor(double u1, double uz, double i1, double i2) {
+    const double i = std::max(i1, i2);
+    if (u1 <= uz || uz <= kTiny || i <= kTiny) return std::nullopt;
+    return (u1 - uz) / (i + 0.005);
+}
+
 }  // namespace circuits

@@ -164,4 +164,31 @@ std::string nextRealSourceUnit(const std::string& caption);
 /// U0 behind Ri: the line U = U0 − Ri·I through the given points, in V, A and ohm.
 RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQuantities>& given);
 
+// ---- Zener diode stabiliser ---------------------------------------------------------
+
+/// One load case: its resistance (ohm) or its current (A) is given; -1 where no number.
+struct ZenerLoad {
+    bool resistanceGiven = true;
+    double r2 = -1;
+    double i2 = -1;
+};
+
+/// A load case that can be computed.
+struct ZenerCaseResult {
+    double r2 = 0, i2 = 0;   ///< the load, the missing one computed (1e8 ohm for no current)
+    double u2 = 0;           ///< output voltage, V
+    double iz = 0;           ///< Zener current, A
+    double ir1 = 0;          ///< current in R1, A
+    double pl = 0, pz = 0, pr1 = 0;   ///< load, diode and R1 power, W
+};
+/// U1 through R1 into the diode UZ parallel to the load; `isc` is U1/R1 (-1 without).
+std::optional<ZenerCaseResult> zenerCase(double u1, double uz, double r1, double isc, const ZenerLoad& load);
+/// "R1?": (U1 − UZ)/(the larger load current + 5 mA), ohm.
+std::optional<double> zenerSeriesResistor(double u1, double uz, double i1, double i2);
+
+/// What the diagram draws: the last computation's voltages and currents (-2 / -1 where none).
+struct ZenerDiagramState {
+    double u1 = -2, uz = -1, isc = -1, i1 = -1, i2 = -1;
+};
+
 }  // namespace circuits

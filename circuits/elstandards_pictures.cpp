@@ -318,4 +318,41 @@ void drawSourceCircuit(Canvas& c, int w, int h) {
     }
 }
 
+void drawZenerStabiliser(Canvas& c, int w, int h) {
+    blank(c, w, h);
+    const int top = 30, bottom = h - 24, left = 40, out = w - 60;
+    text(c, left - 30, top - 8, "+");
+    text(c, left - 34, h / 2 - 7, "U1");
+    dot(c, left, top);
+    dot(c, left, bottom);
+    line(c, left, top, 110, top);
+    c.rectangle(110, top - 7, 170, top + 7);
+    text(c, 130, top - 24, "R1");
+    line(c, 170, top, out, top);
+    line(c, left, bottom, out, bottom);
+    // The Zener diode, pointing up from ground: its cathode at the output.
+    const int zx = 200, zy = h / 2;
+    dot(c, zx, top);
+    dot(c, zx, bottom);
+    line(c, zx, top, zx, zy - 8);
+    c.brush = Brush{colors::Black};
+    c.polygon({{zx - 8, zy + 7}, {zx + 8, zy + 7}, {zx, zy - 7}});
+    c.brush = Brush{colors::White};
+    line(c, zx - 9, zy - 8, zx + 9, zy - 8);
+    line(c, zx - 9, zy - 8, zx - 12, zy - 4);
+    line(c, zx + 9, zy - 8, zx + 12, zy - 12);
+    line(c, zx, zy + 7, zx, bottom);
+    text(c, zx + 14, zy - 7, "ZD");
+    // The load and the output terminals.
+    const int rx = 260;
+    dot(c, rx, top);
+    dot(c, rx, bottom);
+    line(c, rx, top, rx, zy - 22);
+    resistorDown(c, rx, zy - 22, zy + 22, "R2");
+    line(c, rx, zy + 22, rx, bottom);
+    dot(c, out, top);
+    dot(c, out, bottom);
+    text(c, out + 8, h / 2 - 7, "U2");
+}
+
 }  // namespace circuits

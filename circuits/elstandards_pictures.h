@@ -10,6 +10,8 @@ namespace circuits {
 
 void drawLedStrings(platform::Canvas& canvas, int width, int height);
 void drawRectifier(platform::Canvas& canvas, int width, int height, bool bridge);
+/// U1 through R1 into the Zener diode ZD parallel to the load R2 at U2.
+void drawZenerStabiliser(platform::Canvas& canvas, int width, int height);
 /// The real source's characteristic: U over I from U0 down to Isc, two load points dashed.
 void drawSourceCharacteristic(platform::Canvas& canvas, int width, int height);
 /// U0 with Ri in series, the terminals shorted by Isc (dashed) and the loads RL1, RL2.

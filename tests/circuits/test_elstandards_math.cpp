@@ -325,3 +325,51 @@ TEST(RealSource, UnitCaptions) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace circuits;
+
+TEST(ZenerStabiliser, TheDefaultLoadCases) {
+    const double isc = 15.0 / 500;
+    const auto c1 = zenerCase(15, 10, 500, isc, {true, 10000, -1});
+    ASSERT_TRUE(c1);
+    EXPECT_NEAR(c1->i2, 0.001, 1e-12);
+    EXPECT_NEAR(c1->pl, 0.010, 1e-12);
+    EXPECT_NEAR(c1->u2, 10, 1e-12);
+    EXPECT_NEAR(c1->iz, 0.009, 1e-12);
+    EXPECT_NEAR(c1->ir1, 0.010, 1e-12);
+    EXPECT_NEAR(c1->pz, 0.090, 1e-12);
+    EXPECT_NEAR(c1->pr1, 0.050, 1e-12);
+    const auto c2 = zenerCase(15, 10, 500, isc, {false, -1, 0.008});
+    ASSERT_TRUE(c2);
+    EXPECT_NEAR(c2->r2, 1250, 1e-9);
+    EXPECT_NEAR(c2->iz, 0.002, 1e-12);
+}
+
+TEST(ZenerStabiliser, EdgesOfTheLoadCurrent) {
+    const double isc = 0.03;
+    // Beyond Imax the diode does not conduct.
+    auto c = zenerCase(15, 10, 500, isc, {false, -1, 0.012});
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->u2, 9, 1e-12);
+    EXPECT_EQ(c->iz, 0);
+    EXPECT_EQ(c->pz, 0);
+    EXPECT_NEAR(c->r2, 750, 1e-9);
+    // No current is an open load, without dividing by it.
+    c = zenerCase(15, 10, 500, isc, {false, -1, 0});
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->r2, 1e8);
+    EXPECT_FALSE(zenerCase(15, 10, 500, isc, {false, -1, 0.04})) << "above Isc";
+    EXPECT_FALSE(zenerCase(15, 10, 500, -1, {false, -1, 0.008})) << "no short circuit";
+    EXPECT_FALSE(zenerCase(-2, 10, 500, -1, {true, 10000, -1}));
+}
+
+TEST(ZenerStabiliser, TheProposedSeriesResistor) {
+    EXPECT_NEAR(*zenerSeriesResistor(15, 10, 0.001, 0.008), 384.615, 1e-3);
+    EXPECT_NEAR(*zenerSeriesResistor(1500, 10, 0.001, 0.008), 114615.4, 0.1);
+    EXPECT_FALSE(zenerSeriesResistor(10, 10, 0.001, 0.008));
+    EXPECT_FALSE(zenerSeriesResistor(15, 10, -1, 0));
+}
+
+}  // namespace

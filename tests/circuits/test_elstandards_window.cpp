@@ -260,7 +260,7 @@ TEST_F(StandardCircuits, TheResistorWindowTakesTheRatioAndTheDivider) {
 
 TEST_F(StandardCircuits, ThePicturesAreDrawn) {
     TElectroStandards& w = open();
-    std::vector<Image*> images = {w.Image1, w.Image2, w.Image3, w.Image4, w.Image5};
+    std::vector<Image*> images = {w.Image1, w.Image2, w.Image3, w.Image4, w.Image5, w.Image11};
     images.insert(images.end(), w.ImageStabi.begin(), w.ImageStabi.end());
     for (Image* image : images)
         EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(image->canvas()),
@@ -337,6 +337,100 @@ TEST_F(RealSourcePage, ARejectedInputAndThePictureToggle) {
     EXPECT_TRUE(w.Image5->visible());
     w.Image5->userClick();
     EXPECT_TRUE(w.Image4->visible());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+class ZenerPage : public wintest::WindowHarness {
+protected:
+    TElectroStandards& open() {
+        settings("[Info]\r\nSprache=deutsch\r\n");
+        TElectroStandards& w = create(ElectroStandards);
+        w.showPage(4);
+        return w;
+    }
+};
+
+TEST_F(ZenerPage, TheDefaultsInGerman) {
+    TElectroStandards& w = open();
+    EXPECT_EQ(w.Label64->caption(), "Kurzschlussstrom Is= 30,0 mA");
+    EXPECT_EQ(w.Label67->caption(), "Kurzschlussleistung P(R1)= 450 mW");
+    EXPECT_EQ(w.Edit33->text(), "1,000");
+    EXPECT_EQ(w.Label51->caption(), "Leistung Last P(R2)= 10,0 mW");
+    EXPECT_EQ(w.Label54->caption(), "Ausgangsspannung U2= 10,000 V");
+    EXPECT_EQ(w.Label55->caption(), "ZD-Strom Izd= 9,00 mA");
+    EXPECT_EQ(w.Label65->caption(), "Strom in R1 I(R1)= 10,0 mA");
+    EXPECT_EQ(w.Edit34->text(), "1,250");
+    EXPECT_EQ(w.Label57->caption(), "Leistung Last P(R2)= 80,0 mW");
+    EXPECT_EQ(w.Label59->caption(), "ZD-Strom Izd= 2,00 mA");
+    EXPECT_EQ(w.Label50->caption(), "max. Leistung ZD bei definierten Lasten P(ZD)= 90,0 mW");
+    EXPECT_EQ(w.Label49->caption(), "max. Leistung R1 bei definierten Lasten P(R1)= 50,0 mW");
+    EXPECT_EQ(w.Label68->caption(), "ZD-Leistung ohne Last P(ZD)= 100 mW");
+    EXPECT_EQ(w.Label69->caption(),
+              "Maximaler Laststrom bei gewünschter Ausgangspannung, Imax = 10,0 mA");
+    EXPECT_TRUE(w.Button7->enabled());
+}
+
+TEST_F(ZenerPage, TheDiagramByItsScales) {
+    TElectroStandards& w = open();
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox2->canvas()),
+                                         std::filesystem::path(KORVALDE_TEST_DATA) / "circuits" / "zener_default.canvas",
+                                         0));
+    w.Edit35->userSetText("12");
+    EXPECT_EQ(w.Label58->caption(), "Ausgangsspannung U2= 9,000 V");
+    EXPECT_EQ(w.Edit34->text(), "0,750");
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox2->canvas()),
+                                         std::filesystem::path(KORVALDE_TEST_DATA) / "circuits" / "zener_red_load.canvas",
+                                         0));
+}
+
+TEST_F(ZenerPage, ALoadAboveTheShortCircuitFailsItsCaseOnly) {
+    TElectroStandards& w = open();
+    w.Edit35->userSetText("40");
+    EXPECT_EQ(w.Edit35->color(), colors::Red);
+    EXPECT_EQ(w.Edit34->text(), "?");
+    for (Label* l : {w.Label57, w.Label58, w.Label59, w.Label66}) EXPECT_EQ(l->caption(), "?");
+    EXPECT_EQ(w.Label50->caption(), "max. Leistung ZD bei definierten Lasten P(ZD)= 90,0 mW");
+    EXPECT_TRUE(w.Button7->enabled());
+    EXPECT_NE(dumpCanvas(w.PaintBox2->canvas()).find("text 100 100 \"?\""), std::string::npos);
+}
+
+TEST_F(ZenerPage, TheProposedResistorAndItsUnit) {
+    TElectroStandards& w = open();
+    w.Button7->userClick();
+    EXPECT_EQ(w.Edit31->text(), "384,615");
+    EXPECT_EQ(w.Label46->caption(), "Ohm");
+    w.Edit4->userSetText("1500");
+    w.Button7->userClick();
+    EXPECT_EQ(w.Label46->caption(), "kOhm");
+    EXPECT_EQ(w.Edit31->text(), "114,615");
+    w.Edit4->userSetText("10");
+    EXPECT_FALSE(w.Button7->enabled());
+    EXPECT_EQ(w.Label68->caption(), "?");
+    EXPECT_EQ(w.Label69->caption(), "?");
+}
+
+TEST_F(ZenerPage, AnEmptyInputVoltageLeavesNoShortCircuitPower) {
+    TElectroStandards& w = open();
+    w.Edit4->userSetText("");
+    EXPECT_EQ(w.Edit4->color(), colors::Red);
+    EXPECT_EQ(w.Label64->caption(), "Kurzschlussstrom Is= ?");
+    EXPECT_EQ(w.Label67->caption(), "Kurzschlussleistung P(R1)= ?");
+    EXPECT_EQ(w.Label54->caption(), "?");
+    EXPECT_EQ(w.Label58->caption(), "?");
+}
+
+TEST_F(ZenerPage, AGivenCurrentOfZeroIsAnOpenLoad) {
+    TElectroStandards& w = open();
+    w.CheckBoxZDMin->userClick();
+    EXPECT_TRUE(w.Edit33->enabled());
+    EXPECT_FALSE(w.Edit32->enabled());
+    w.Edit33->userSetText("0");
+    EXPECT_EQ(w.Edit32->text(), "100000,000");
 }
 
 }  // namespace
