@@ -96,6 +96,7 @@ void TElectroStandards::createControls() {
     createLedPage(TabbedNotebook1->page(kLedPage));
     createSupplyPage(TabbedNotebook1->page(kSupplyPage));
     createRegulatorPage(TabbedNotebook1->page(kRegulatorPage));
+    createMultivibratorPage(TabbedNotebook1->page(kMultivibratorPage));
     createZenerPage(TabbedNotebook1->page(kZenerPage));
     createRealSourcePage(TabbedNotebook1->page(kRealSourcePage));
     drawPictures();
@@ -227,6 +228,135 @@ void TElectroStandards::createRegulatorPage(Control* page) {
         ImageStabi[std::size_t(i)]->setShowHint(true);
         ImageStabi[std::size_t(i)]->setVisible(i == 0);
     }
+}
+
+void TElectroStandards::createMultivibratorPage(Control* page) {
+    RadioButton2 = radio(*this, page, "RadioButton2", 8, 18, 140);
+    Edit18 = numberEdit(*this, page, "Edit18", 150, 16, "440");
+    Label40 = unitLabel(*this, page, "Label40", 236, 20, "Hz");
+    Label32 = label(page, "Label32", 150, 40);
+    RadioButton14 = radio(*this, page, "RadioButton14", 8, 66, 140, true);
+    Edit19 = numberEdit(*this, page, "Edit19", 150, 64, "10");
+    Edit19->setEnabled(false);
+    Label35 = unitLabel(*this, page, "Label35", 236, 68, "kOhm");
+    RadioButton15 = radio(*this, page, "RadioButton15", 8, 98, 140);
+    Edit20 = numberEdit(*this, page, "Edit20", 150, 96, "15");
+    Label36 = unitLabel(*this, page, "Label36", 236, 100, "kOhm");
+    RadioButton20 = radio(*this, page, "RadioButton20", 8, 130, 140);
+    Edit21 = numberEdit(*this, page, "Edit21", 150, 128, "100");
+    Label37 = unitLabel(*this, page, "Label37", 236, 132, "nF");
+    for (RadioButton* r : {RadioButton2, RadioButton14, RadioButton15, RadioButton20}) r->setFontColor(colors::Blue);
+    Label18 = label(page, "Label18", 24, 164);
+    Edit22 = numberEdit(*this, page, "Edit22", 150, 160, "100");
+    Label38 = unitLabel(*this, page, "Label38", 236, 164, "nF");
+    Label16 = label(page, "Label16", 24, 196, "Widerstand R3, R4 (Ohm)");
+    Edit28 = numberEdit(*this, page, "Edit28", 150, 192, "390");
+    Label39 = unitLabel(*this, page, "Label39", 236, 196, "Ohm");
+    Label30 = label(page, "Label30", 24, 236);
+    Edit29 = numberEdit(*this, page, "Edit29", 150, 232, "50");
+    Edit29->setEnabled(false);
+    Label41 = label(page, "Label41", 236, 236, "% ");
+    Label31 = label(page, "Label31", 24, 264);
+    GroupBox2 = frame::placed<GroupBox>(*this, page, "GroupBox2", 344, 0, 489, 113);
+    Control* g = GroupBox2;
+    RadioButton11 = radio(*this, g, "RadioButton11", 8, 16, 400, true);
+    RadioButton12 = radio(*this, g, "RadioButton12", 8, 34, 400);
+    RadioButton19 = radio(*this, g, "RadioButton19", 8, 52, 400);
+    RadioButton21 = radio(*this, g, "RadioButton21", 8, 70, 400);
+    RadioButton13 = radio(*this, g, "RadioButton13", 8, 88, 400);
+    const char* names[] = {"Image6", "Image7", "Image9", "Image8", "Image10"};
+    for (int i = 0; i < 5; ++i) {
+        ImageMultivibrator[std::size_t(i)] = frame::placed<Image>(*this, page, names[i], 344, 120, 345, 241);
+        ImageMultivibrator[std::size_t(i)]->setVisible(i == 0);
+    }
+    Memo1 = frame::placed<Memo>(*this, page, "Memo1", 696, 120, 137, 110);
+    Memo1->setVisible(false);
+}
+
+circuits::MultivibratorVariant TElectroStandards::multivibratorVariant() const {
+    if (RadioButton12->checked()) return circuits::kGates;
+    if (RadioButton19->checked()) return circuits::kOpAmp;
+    if (RadioButton13->checked()) return circuits::kTimer50;
+    if (RadioButton21->checked()) return circuits::kTimerStandard;
+    return circuits::kTwoTransistors;
+}
+
+void TElectroStandards::SetMultivibratorVariant() {
+    using namespace circuits;
+    const MultivibratorVariant v = multivibratorVariant();
+    for (int i = 0; i < 5; ++i) ImageMultivibrator[std::size_t(i)]->setVisible(i == int(v));
+    if (v == kTwoTransistors) {
+        Memo1->setVisible(false);
+    } else {
+        const auto& lines = MultivibratorHints[std::size_t(v)][AppSettings.Language == "deutsch" ? 1 : 0];
+        Memo1->setLines(std::vector<std::string>(lines.begin(), lines.end()));
+        Memo1->setVisible(true);
+    }
+    const bool english = isEnglish();
+    if (v == kTwoTransistors) Label16->setCaption(tr(english, "Widerstand R3, R4", "resistors R3, R4"));
+    if (v == kOpAmp) Label16->setCaption(tr(english, "Widerstand R3", "resistor R3"));
+    const bool r2 = v != kGates, c2 = v == kTwoTransistors, r3 = v == kTwoTransistors || v == kOpAmp;
+    for (Control* c : {static_cast<Control*>(RadioButton15), static_cast<Control*>(Edit20),
+                       static_cast<Control*>(Label36)})
+        c->setVisible(r2);
+    for (Control* c : {static_cast<Control*>(Label18), static_cast<Control*>(Edit22), static_cast<Control*>(Label38)})
+        c->setVisible(c2);
+    for (Control* c : {static_cast<Control*>(Label16), static_cast<Control*>(Edit28), static_cast<Control*>(Label39)})
+        c->setVisible(r3);
+}
+
+void TElectroStandards::CalcMultivibrator() {
+    using namespace circuits;
+    const MultivibratorVariant v = multivibratorVariant();
+    using W = MultivibratorWanted;
+    const W wanted = RadioButton2->checked()    ? W::Frequency
+                     : RadioButton15->checked() ? W::R2
+                     : RadioButton20->checked() ? W::C1
+                                                : W::R1;
+    Edit* const edits[] = {Edit18, Edit19, Edit20, Edit21, Edit22, Edit28};
+    Label* const units[] = {Label40, Label35, Label36, Label37, Label38, Label39};
+    // How many of the shown unit make one Hz, ohm or farad.
+    const auto scale = [](const std::string& unit) {
+        if (unit == "kHz" || unit == "kOhm") return 1e-3;
+        if (unit == "MHz") return 1e-6;
+        if (unit == "uF") return 1e6;
+        if (unit == "nF") return 1e9;
+        return 1.0;
+    };
+    const std::array<bool, 6> used = multivibratorInputs(v, wanted);
+    double values[6] = {-1, -1, -1, -1, -1, -1};
+    for (int k = 0; k < 6; ++k) {
+        if (!used[std::size_t(k)]) continue;
+        const double typed = editValue(*edits[k], -1);
+        colour(*edits[k], kPositive, typed);
+        values[k] = typed <= kZero ? typed : typed / scale(units[k]->caption());
+    }
+    const MultivibratorInputs in{values[0], values[1], values[2], values[3], values[4], values[5]};
+    Edit* target = edits[int(wanted)];
+    const std::optional<MultivibratorSolution> s = solveMultivibrator(v, wanted, in);
+    // A zero divisor or an exponential beyond the doubles leaves that output unknown.
+    const auto text = [](double x, int decimals) { return std::isfinite(x) ? localFixed(x, decimals) : "?"; };
+    if (!s) {
+        for (Edit* e : {target, Edit29}) e->setText("?");
+        Label31->setCaption("?");
+        Label32->setCaption("?");
+        return;
+    }
+    target->setText(text(s->wanted * scale(units[int(wanted)]->caption()), 2));
+    Label32->setCaption(std::isfinite(s->period)
+                            ? "T = " + LocalizeDecimalMark(FormatSiPrefix(v == kTwoTransistors ? 3 : 2, 2, s->period), 0) +
+                                  "s"
+                            : "T = ?");
+    Edit29->setText(text(s->duty, 1));
+    Label31->setCaption(tr(isEnglish(), "tein/taus", "ton/toff") + std::string(" = t1/t2 = ") + text(s->ratio, 1) +
+                        " %");
+    if (v != kTwoTransistors) return;
+    const double smaller = std::min(wanted == W::R1 ? s->wanted : in.r1, wanted == W::R2 ? s->wanted : in.r2);
+    Edit28->setColor(smaller / in.r3 < 10 ? colors::Yellow : colors::Window);
+    if (wanted == W::Frequency)
+        Edit18->setColor(s->wanted < 1 ? colors::Yellow : colors::Window);
+    else
+        target->setColor(s->wanted < kZero ? colors::Yellow : colors::Window);
 }
 
 void TElectroStandards::createZenerPage(Control* page) {
@@ -373,6 +503,12 @@ void TElectroStandards::drawPictures() {
     Image2->pictureChanged();
     circuits::drawRectifier(Image3->canvas(), Image3->width(), Image3->height(), false);
     Image3->pictureChanged();
+    for (int i = 0; i < 5; ++i) {
+        Image* image = ImageMultivibrator[std::size_t(i)];
+        circuits::drawMultivibrator(image->canvas(), image->width(), image->height(),
+                                    circuits::MultivibratorVariant(i));
+        image->pictureChanged();
+    }
     circuits::drawZenerStabiliser(Image11->canvas(), Image11->width(), Image11->height());
     Image11->pictureChanged();
     circuits::drawSourceCharacteristic(Image4->canvas(), Image4->width(), Image4->height());
@@ -425,6 +561,20 @@ void TElectroStandards::applyCaptions(bool english) {
         {RadioButton17, "resistor R1", "resistor R1", nullptr, nullptr},
         {RadioButton18, "resistor R2", "resistor R2", nullptr, nullptr},
         {Label23, "Laststrom (mA)", "load current (mA)", nullptr, nullptr},
+        {GroupBox2, "Variante", "variant", nullptr, nullptr},
+        {RadioButton11, "mit 2 Transistoren", "with 2 transistors", nullptr, nullptr},
+        {RadioButton12, "mit TTL-/CMOS-Gattern", "with TTL-/CMOS gates", nullptr, nullptr},
+        {RadioButton19, "mit OPV", "with OP amp", nullptr, nullptr},
+        {RadioButton21, "mit NE555-Timer-IC (Standard-Schaltung)", "with timer IC NE555 (standard circuit)", nullptr,
+         nullptr},
+        {RadioButton13, "mit NE555-Timer-IC (50 % Tastverhältnis)",
+         "with timer IC NE555 (circuit for 50% duty cycle)", nullptr, nullptr},
+        {RadioButton2, "Ausgangsfrequenz", "output frequency", nullptr, nullptr},
+        {RadioButton14, "Widerstand R1", "resistor R1", nullptr, nullptr},
+        {RadioButton15, "Widerstand R2", "resistor R2", nullptr, nullptr},
+        {RadioButton20, "Kondensator C1", "capacitor C1", nullptr, nullptr},
+        {Label18, "Kondensator C2", "capacitor C2", nullptr, nullptr},
+        {Label30, "Tastverhältnis", "duty cycle", nullptr, nullptr},
         {Label42, "Eingangsspannung U1 ", "input voltage U1 ", nullptr, nullptr},
         {Label43, "ZD-Spannung ", "Zener voltage ", nullptr, nullptr},
         {Label44, "Längswiderstand R1 ", "resistor R1 ", nullptr, nullptr},
@@ -462,6 +612,13 @@ void TElectroStandards::applyCaptions(bool english) {
         {Edit25, &kPositive, {"Widerstand R1 (Ohm)", "resistor R1 (Ohm)"}},
         {Edit26, &kPositive, {"Widerstand R2", "resistor R2"}},
         {Edit27, &kNotNegative, {"Laststrom (mA)", "load current (mA)"}},
+        {Edit18, &kPositive, {"Ausgangsfrequenz", "output frequency"}},
+        {Edit19, &kPositive, {"Widerstand R1", "resistor R1"}},
+        {Edit20, &kPositive, {"Widerstand R2", "resistor R2"}},
+        {Edit21, &kPositive, {"Kondensator C1", "capacitor C1"}},
+        {Edit22, &kPositive, {"Kondensator C2", "capacitor C2"}},
+        {Edit28, &kPositive, {"Widerstand R3, R4 (gelb: mehr als ein Zehntel von R1 oder R2)",
+                              "resistors R3, R4 (yellow: more than a tenth of R1 or R2)"}},
         {Edit4, &kPositive, {"Eingangsspannung U1 (V)", "input voltage U1 (V)"}},
         {Edit30, &kPositive, {"Zenerspannung (V)", "Zener voltage (V)"}},
         {Edit31, &kPositive, {"Längswiderstand R1", "series resistor R1"}},
@@ -478,7 +635,7 @@ void TElectroStandards::applyCaptions(bool english) {
                       "load current I2; valid from 0 up to the short circuit current"));
     showInputVoltageHint();
     for (Edit* e : {Edit1, Edit2, Edit3, Edit5, Edit6, Edit8, Edit9, Edit10, Edit11, Edit14, Edit15, Edit16, Edit17,
-                    Edit23, Edit24, Edit25, Edit26, Edit27, Edit4, Edit30, Edit31, Edit32, Edit33, Edit34, Edit35,
+                    Edit23, Edit24, Edit25, Edit26, Edit27, Edit18, Edit19, Edit20, Edit21, Edit22, Edit28, Edit29, Edit4, Edit30, Edit31, Edit32, Edit33, Edit34, Edit35,
                     EditRiUL1, EditRiIL1, EditRiRL1, EditRiUL2, EditRiIL2, EditRiRL2, EditRiU0, EditRiIsc, EditRiRi}) {
         e->setShowHint(true);
         // A number keeps its value in the language's decimal mark.
@@ -576,6 +733,47 @@ void TElectroStandards::connectHandlers() {
     Button5->OnClick = handler(this, &TElectroStandards::Button5Click);
     Label20->OnDblClick = handler(this, &TElectroStandards::Label20DblClick);
 
+    // Page 3: the wanted quantity's edit holds the result; its change starts nothing.
+    const std::pair<Edit*, RadioButton*> multivibrator[] = {
+        {Edit18, RadioButton2}, {Edit19, RadioButton14}, {Edit20, RadioButton15}, {Edit21, RadioButton20}};
+    for (const auto& [edit, wanted] : multivibrator) {
+        edit->OnChange = [this, wanted](Control&) {
+            if (!wanted->checked()) CalcMultivibrator();
+        };
+        wanted->OnClick = [this](Control&) {
+            Edit18->setEnabled(!RadioButton2->checked());
+            Edit19->setEnabled(!RadioButton14->checked());
+            Edit20->setEnabled(!RadioButton15->checked());
+            Edit21->setEnabled(!RadioButton20->checked());
+            CalcMultivibrator();
+        };
+    }
+    for (Edit* e : {Edit22, Edit28}) e->OnChange = [this](Control&) { CalcMultivibrator(); };
+    for (RadioButton* r : {RadioButton11, RadioButton12, RadioButton19, RadioButton21, RadioButton13})
+        r->OnClick = [this](Control&) {
+            SetMultivibratorVariant();
+            // The gates have no R2 to solve: the frequency is wanted instead (its click computes).
+            if (RadioButton12->checked() && RadioButton15->checked())
+                RadioButton2->setChecked(true);
+            else
+                CalcMultivibrator();
+        };
+    for (Label* unit : {Label35, Label36, Label39})
+        unit->OnDblClick = [this, unit](Control&) {
+            unit->setCaption(unit->caption() == "Ohm" ? "kOhm" : "Ohm");
+            CalcMultivibrator();
+        };
+    for (Label* unit : {Label37, Label38})
+        unit->OnDblClick = [this, unit](Control&) {
+            unit->setCaption(unit->caption() == "uF" ? "nF" : "uF");
+            CalcMultivibrator();
+        };
+    Label40->OnDblClick = [this](Control&) {
+        const std::string u = Label40->caption();
+        Label40->setCaption(u == "Hz" ? "kHz" : u == "kHz" ? "MHz" : "Hz");
+        CalcMultivibrator();
+    };
+
     // Page 4: the result edit of a case starts nothing.
     for (Edit* e : {Edit4, Edit30, Edit31}) e->OnChange = [this](Control&) { CalcZenerStabiliser(); };
     for (const ZenerCaseControls& c : zenerCases()) {
@@ -635,10 +833,13 @@ void TElectroStandards::FormShow(Control&) {
     Frame.reReadOnShow();
     Frame.applyWindowColor();
     frame::applyLanguage(*this);
+    fillMultivibratorHints();
     UpdateLedPage();
     AcVoltageFromDc();
     CalcTransformerSupply();
     CalcAdjustableRegulator();
+    CalcMultivibrator();
+    SetMultivibratorVariant();
     CalcZenerStabiliser();
     CalcRealSource();
 }
@@ -1033,6 +1234,20 @@ void TElectroStandards::CalcRealSource() {
         const std::optional<double> v = s.value[std::size_t(q)];
         e->setText(v ? localFixed(*v * circuits::unitScale(units[std::size_t(q)]->caption()), 3) : std::string("?"));
     }
+}
+
+void TElectroStandards::fillMultivibratorHints() {
+    using Lines = std::array<std::string, 6>;
+    MultivibratorHints[circuits::kGates] = {Lines{"tips:", "NAND, NOR, NOT possible"},
+                                            Lines{"Hinweise:", "NAND, NOR, NOT möglich"}};
+    MultivibratorHints[circuits::kOpAmp] = {
+        Lines{"tips:", "50% only with", "Rail-2-Rail OP", "symm. voltage supply"},
+        Lines{"Hinweise:", "50% nur bei", "Rail-To-Rail-OP", "symm. Spannung"}};
+    MultivibratorHints[circuits::kTimer50] = {
+        Lines{"tips:", "extended variant", "with 2 diodes", "for duty cycle 50%", "C3=10nF"},
+        Lines{"Hinweise:", "erweiterte Version", "mit 2 Dioden", "für 50% Tastverhältnis", "C3=10nF"}};
+    MultivibratorHints[circuits::kTimerStandard] = {Lines{"tips:", "standard variant", "C3=10nF"},
+                                                    Lines{"Hinweise:", "Standardschaltung", "C3=10nF"}};
 }
 
 // ---- page 4: Zener diode stabiliser ------------------------------------------------------------

@@ -115,6 +115,39 @@ public:
     platform::RadioButton* RadioButton27;  ///< "???" (never visible)
     std::array<platform::Image*, 5> ImageStabi{};  ///< ImageStabi01 .. ImageStabi05
 
+    // Page 3: astable multivibrator.
+    platform::RadioButton* RadioButton2;   ///< frequency wanted
+    platform::Edit* Edit18;                ///< output frequency in Label40's unit
+    platform::Label* Label40;              ///< "Hz", "kHz" or "MHz"
+    platform::Label* Label32;              ///< the period
+    platform::RadioButton* RadioButton14;  ///< R1 wanted
+    platform::Edit* Edit19;                ///< R1 in Label35's unit
+    platform::Label* Label35;              ///< "kOhm" or "Ohm"
+    platform::RadioButton* RadioButton15;  ///< R2 wanted
+    platform::Edit* Edit20;                ///< R2 in Label36's unit
+    platform::Label* Label36;
+    platform::RadioButton* RadioButton20;  ///< C1 wanted
+    platform::Edit* Edit21;                ///< C1 in Label37's unit
+    platform::Label* Label37;              ///< "nF" or "uF"
+    platform::Label* Label18;              ///< "Kondensator C2"
+    platform::Edit* Edit22;                ///< C2 in Label38's unit (two transistors)
+    platform::Label* Label38;
+    platform::Label* Label16;              ///< "Widerstand R3, R4" or "Widerstand R3"
+    platform::Edit* Edit28;                ///< R3 (and R4) in Label39's unit
+    platform::Label* Label39;              ///< "Ohm" or "kOhm"
+    platform::Label* Label30;              ///< "Tastverhältnis"
+    platform::Edit* Edit29;                ///< duty cycle, per cent
+    platform::Label* Label41;              ///< "% "
+    platform::Label* Label31;              ///< on/off ratio
+    platform::GroupBox* GroupBox2;         ///< "Variante"
+    platform::RadioButton* RadioButton11;  ///< two transistors
+    platform::RadioButton* RadioButton12;  ///< gates
+    platform::RadioButton* RadioButton19;  ///< op-amp
+    platform::RadioButton* RadioButton21;  ///< 555 standard
+    platform::RadioButton* RadioButton13;  ///< 555 with 50 % duty cycle
+    std::array<platform::Image*, 5> ImageMultivibrator{};  ///< Image6 .. Image10 by variant index
+    platform::Memo* Memo1;                 ///< the variant's hints
+
     // Page 4: Zener diode stabiliser.
     platform::Label* Label42;              ///< "Eingangsspannung U1 "
     platform::Edit* Edit4;                 ///< input voltage U1, V
@@ -222,6 +255,8 @@ public:
     void SetRegulatorIc();
     void MinInputVoltage();
     void CalcRealSource();
+    void CalcMultivibrator();
+    void SetMultivibratorVariant();
     void CalcZenerStabiliser();
     void ZenerSeriesResistor();
     void DrawZenerDiagram();
@@ -238,6 +273,9 @@ private:
     void createRegulatorPage(platform::Control* page);
     void createRealSourcePage(platform::Control* page);
     void createZenerPage(platform::Control* page);
+    void createMultivibratorPage(platform::Control* page);
+    circuits::MultivibratorVariant multivibratorVariant() const;
+    void fillMultivibratorHints();
     /// A load case's controls.
     struct ZenerCaseControls {
         platform::CheckBox* resistanceGiven;
@@ -274,6 +312,8 @@ private:
     bool simulatedBridge_ = true;
     double ratio_ = -1;
     circuits::ZenerDiagramState zenerState_;
+    /// The hints of variants 1..4 in English (0) and German (1), six lines each.
+    std::array<std::array<std::array<std::string, 6>, 2>, 5> MultivibratorHints{};
 };
 
 extern TElectroStandards* ElectroStandards;

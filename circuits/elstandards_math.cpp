@@ -467,4 +467,94 @@ std::optional<double> zenerSeriesResistor(double u1, double uz, double i1, doubl
     return (u1 - uz) / (i + 0.005);
 }
 
+// ---- astable multivibrator ---------------------------------------------------------------
+
+std::array<bool, 6> multivibratorInputs(MultivibratorVariant variant, MultivibratorWanted wanted) {
+    //                       f     R1     R2     C1     C2     R3
+    std::array<bool, 6> used{true, true, true, true, false, false};
+    if (variant == kTwoTransistors) used[4] = used[5] = true;
+    if (variant == kOpAmp) used[5] = true;
+    if (variant == kGates) used[2] = false;
+    used[std::size_t(wanted)] = false;
+    return used;
+}
+
+std::optional<MultivibratorSolution> solveMultivibrator(MultivibratorVariant variant, MultivibratorWanted wanted,
+                                                        const MultivibratorInputs& in) {
+    if (variant == kGates && wanted == MultivibratorWanted::R2) return std::nullopt;
+    const std::array<bool, 6> used = multivibratorInputs(variant, wanted);
+    const double values[] = {in.f, in.r1, in.r2, in.c1, in.c2, in.r3};
+    for (int k = 0; k < 6; ++k)
+        if (used[std::size_t(k)] && values[k] <= kTiny) return std::nullopt;
+    const double ln2 = std::log(2.0), ln3 = std::log(3.0);
+    double f = in.f, r1 = in.r1, r2 = in.r2, c1 = in.c1;
+    const double c2 = in.c2, r3 = in.r3;
+    using W = MultivibratorWanted;
+    double t = wanted == W::Frequency ? 0 : 1 / f;
+    switch (variant) {
+    case kTwoTransistors:
+        if (wanted == W::Frequency) t = ln2 * (r1 * c1 + r2 * c2);
+        if (wanted == W::R1) r1 = (t / ln2 - r2 * c2) / c1;
+        if (wanted == W::R2) r2 = (t / ln2 - r1 * c1) / c2;
+        if (wanted == W::C1) c1 = (t / ln2 - r2 * c2) / r1;
+        break;
+    case kGates:
+        if (wanted == W::Frequency) t = 2 * ln3 * r1 * c1;
+        if (wanted == W::R1) r1 = t / (2 * ln3 * c1);
+        if (wanted == W::C1) c1 = t / (2 * ln3 * r1);
+        break;
+    case kOpAmp: {
+        const auto lnB = [&] {
+            const double b = r3 / (r2 + r3);
+            return std::log((1 + b) / (1 - b));
+        };
+        if (wanted == W::Frequency) t = 2 * r1 * c1 * lnB();
+        if (wanted == W::R1) r1 = 1 / (2 * f * c1 * lnB());
+        if (wanted == W::C1) c1 = 1 / (2 * f * r1 * lnB());
+        if (wanted == W::R2) {
+            const double k = std::exp(1 / (2 * r1 * c1 * f));
+            const double b = (k - 1) / (k + 1);
+            r2 = r3 * (1 - b) / b;
+        }
+        break;
+    }
+    case kTimerStandard:
+        if (wanted == W::Frequency) t = ln2 * (r1 + 2 * r2) * c1;
+        if (wanted == W::R1) r1 = 1 / (ln2 * f * c1) - 2 * r2;
+        if (wanted == W::R2) r2 = 1 / (2 * ln2 * f * c1) - r1 / 2;
+        if (wanted == W::C1) c1 = 1 / (ln2 * f * (r1 + 2 * r2));
+        break;
+    case kTimer50:
+        if (wanted == W::Frequency) t = ln2 * (r1 + r2) * c1;
+        if (wanted == W::R1) r1 = 1 / (ln2 * f * c1) - r2;
+        if (wanted == W::R2) r2 = 1 / (ln2 * f * c1) - r1;
+        if (wanted == W::C1) c1 = 1 / (ln2 * f * (r1 + r2));
+        break;
+    }
+    if (wanted == W::Frequency) f = 1 / t;
+    MultivibratorSolution s;
+    s.period = t;
+    s.wanted = wanted == W::Frequency ? f : wanted == W::R1 ? r1 : wanted == W::R2 ? r2 : c1;
+    switch (variant) {
+    case kTwoTransistors:
+        s.duty = 100 * r1 * c1 / (r1 * c1 + r2 * c2);
+        s.ratio = 100 * r1 * c1 / (r2 * c2);
+        break;
+    case kTimerStandard:
+        s.duty = 100 * (r1 + r2) / (r1 + 2 * r2);
+        s.ratio = 100 * s.duty / (100 - s.duty);
+        break;
+    case kTimer50:
+        // C1 charges through R1 and discharges through R2.
+        s.duty = 100 * r1 / (r1 + r2);
+        s.ratio = 100 * r1 / r2;
+        break;
+    default:
+        s.duty = 50;
+        s.ratio = 100;
+        break;
+    }
+    return s;
+}
+
 }  // namespace circuits

@@ -191,4 +191,28 @@ struct ZenerDiagramState {
     double u1 = -2, uz = -1, isc = -1, i1 = -1, i2 = -1;
 };
 
+// ---- astable multivibrator ---------------------------------------------------------------
+
+/// The variants in the order of the hint table.
+enum MultivibratorVariant { kTwoTransistors, kGates, kOpAmp, kTimer50, kTimerStandard };
+enum class MultivibratorWanted { Frequency, R1, R2, C1 };
+
+/// Hz, ohm, farad; -1 where an edit holds no number.
+struct MultivibratorInputs {
+    double f = -1, r1 = -1, r2 = -1, c1 = -1, c2 = -1, r3 = -1;
+};
+/// Which inputs a case reads: f, R1, R2, C1, C2, R3.
+std::array<bool, 6> multivibratorInputs(MultivibratorVariant variant, MultivibratorWanted wanted);
+
+struct MultivibratorSolution {
+    double wanted = 0;   ///< Hz, ohm or farad
+    double period = 0;   ///< s
+    double duty = 0;     ///< per cent
+    double ratio = 0;    ///< t1/t2, per cent
+};
+/// The wanted quantity, the period, the duty cycle and the on/off ratio; none for the
+/// gates' R2 or an input not above zero. A value that is not finite stays in the result.
+std::optional<MultivibratorSolution> solveMultivibrator(MultivibratorVariant variant, MultivibratorWanted wanted,
+                                                        const MultivibratorInputs& in);
+
 }  // namespace circuits

@@ -355,4 +355,223 @@ void drawZenerStabiliser(Canvas& c, int w, int h) {
     text(c, out + 8, h / 2 - 7, "U2");
 }
 
+namespace {
+
+/// A square wave of two periods from (x, y), 24 px wide.
+void squareWave(Canvas& c, int x, int y) {
+    c.polyline({{x, y + 8}, {x + 6, y + 8}, {x + 6, y}, {x + 12, y}, {x + 12, y + 8}, {x + 18, y + 8}, {x + 18, y},
+                {x + 24, y}});
+}
+
+/// A capacitor across a horizontal wire at x, its name above.
+void capacitorAcross(Canvas& c, int x, int y, const std::string& name) {
+    line(c, x - 3, y - 9, x - 3, y + 9);
+    line(c, x + 3, y - 9, x + 3, y + 9);
+    text(c, x - 8, y - 26, name);
+}
+
+/// A resistor along a horizontal wire, its name above.
+void resistorAcross(Canvas& c, int left, int right, int y, const std::string& name) {
+    c.rectangle(left, y - 6, right, y + 7);
+    text(c, (left + right) / 2 - 8, y - 22, name);
+}
+
+/// An NPN transistor with its base at (x, y): collector up, emitter down at x + 20.
+void npn(Canvas& c, int x, int y) {
+    c.ellipse(x - 2, y - 18, x + 34, y + 18);
+    line(c, x, y, x + 12, y);
+    line(c, x + 12, y - 10, x + 12, y + 10);
+    line(c, x + 12, y - 5, x + 20, y - 14);
+    line(c, x + 12, y + 5, x + 20, y + 14);
+    line(c, x + 20, y + 14, x + 15, y + 13);
+    line(c, x + 20, y + 14, x + 18, y + 9);
+}
+
+/// A NAND gate wired as an inverter: inputs tied at (x, y), output at x + 50.
+void inverter(Canvas& c, int x, int y) {
+    line(c, x, y, x + 8, y);
+    line(c, x + 8, y - 6, x + 8, y + 6);
+    line(c, x + 8, y - 6, x + 14, y - 6);
+    line(c, x + 8, y + 6, x + 14, y + 6);
+    c.rectangle(x + 14, y - 14, x + 40, y + 15);
+    text(c, x + 22, y - 7, "&");
+    c.ellipse(x + 40, y - 3, x + 46, y + 4);
+    line(c, x + 46, y, x + 50, y);
+}
+
+/// The 555 as a box at (x, y) with its pins named.
+void timer555(Canvas& c, int x, int y) {
+    c.rectangle(x, y, x + 80, y + 120);
+    text(c, x + 26, y + 50, "555");
+    text(c, x + 4, y + 4, "4");
+    text(c, x + 68, y + 4, "8");
+    text(c, x + 4, y + 30, "7");
+    text(c, x + 4, y + 62, "6");
+    text(c, x + 4, y + 90, "2");
+    text(c, x + 68, y + 50, "3");
+    text(c, x + 68, y + 104, "5");
+    text(c, x + 36, y + 104, "1");
+}
+
+}  // namespace
+
+void drawMultivibrator(Canvas& c, int w, int h, MultivibratorVariant variant) {
+    blank(c, w, h);
+    const int rail = 20, gnd = h - 20;
+    switch (variant) {
+    case kTwoTransistors: {
+        text(c, 4, rail - 14, "+Ub");
+        line(c, 10, rail, w - 10, rail);
+        line(c, 10, gnd, w - 60, gnd);
+        const int lx = 60, rx = 250, base = 160;   // the collectors, the bases' height
+        const int r2x = 120, r1x = 180;              // the base resistors
+        const auto down = [&](int x, const char* name, int to) {
+            line(c, x, rail, x, rail + 10);
+            resistorDown(c, x, rail + 10, rail + 50, name);
+            line(c, x, rail + 50, x, to);
+        };
+        down(lx, "R3", base - 14);
+        down(rx, "R4", base - 14);
+        down(r2x, "R2", 130);
+        down(r1x, "R1", base);
+        npn(c, lx - 20, base);
+        npn(c, rx - 20, base);
+        line(c, lx, base + 14, lx, gnd);
+        line(c, rx, base + 14, rx, gnd);
+        // C1 from the left collector to the right base (fed by R1).
+        dot(c, lx, 100);
+        line(c, lx, 100, 87, 100);
+        capacitorAcross(c, 90, 100, "C1");
+        line(c, 93, 100, r1x, 100);
+        dot(c, r1x, 100);
+        line(c, r1x, base, rx - 20, base);
+        // C2 from the right collector to the left base (fed by R2).
+        dot(c, rx, 130);
+        line(c, rx, 130, 213, 130);
+        capacitorAcross(c, 210, 130, "C2");
+        line(c, 207, 130, r2x, 130);
+        dot(c, r2x, 130);
+        line(c, r2x, 130, r2x, 200);
+        line(c, r2x, 200, 24, 200);
+        line(c, 24, 200, 24, base);
+        line(c, 24, base, lx - 20, base);
+        // The output through R5.
+        dot(c, rx, 100);
+        line(c, rx, 100, 275, 100);
+        resistorAcross(c, 275, 305, 100, "R5");
+        line(c, 305, 100, w - 10, 100);
+        squareWave(c, w - 34, 114);
+        break;
+    }
+    case kGates: {
+        const int y = 110;
+        inverter(c, 40, y);
+        inverter(c, 150, y);
+        line(c, 90, y, 150, y);
+        dot(c, 120, y);
+        line(c, 200, y, 290, y);
+        squareWave(c, 260, y + 14);
+        // R1 from between the gates back to the first input, C1 from there to the output.
+        line(c, 120, y, 120, 60);
+        resistorAcross(c, 60, 100, 60, "R1");
+        line(c, 100, 60, 120, 60);
+        line(c, 60, 60, 20, 60);
+        line(c, 20, 60, 20, 170);
+        dot(c, 20, y);
+        line(c, 20, y, 40, y);
+        line(c, 20, 170, 150, 170);
+        capacitorAcross(c, 153, 170, "C1");
+        line(c, 156, 170, 240, 170);
+        line(c, 240, 170, 240, y);
+        dot(c, 240, y);
+        break;
+    }
+    case kOpAmp: {
+        // The op-amp's triangle, inverting input above.
+        const int ox = 130, oy = 110;
+        c.polygon({{ox, oy - 40}, {ox, oy + 40}, {ox + 70, oy}});
+        text(c, ox + 4, oy - 30, "-");
+        text(c, ox + 4, oy + 16, "+");
+        line(c, ox + 70, oy, w - 20, oy);
+        dot(c, 240, oy);
+        squareWave(c, w - 44, oy + 14);
+        line(c, ox, oy - 24, 90, oy - 24);
+        line(c, 90, oy - 24, 90, 40);
+        line(c, 90, 40, 150, 40);
+        resistorAcross(c, 150, 200, 40, "R1");
+        line(c, 200, 40, 240, 40);
+        line(c, 240, 40, 240, oy);
+        dot(c, 90, oy - 24);
+        line(c, 90, oy - 24, 40, oy - 24);
+        line(c, 40, oy - 24, 40, 150);
+        capacitorDown(c, 40, 154, "C1");
+        line(c, 40, 158, 40, gnd);
+        line(c, ox, oy + 24, 110, oy + 24);
+        dot(c, 110, oy + 24);
+        line(c, 110, oy + 24, 110, 160);
+        resistorDown(c, 110, 160, 196, "R3");
+        line(c, 110, 196, 110, gnd);
+        line(c, 110, oy + 24, 110, 180);
+        line(c, 240, oy, 240, 180);
+        resistorAcross(c, 160, 210, 180, "R2");
+        line(c, 210, 180, 240, 180);
+        line(c, 110, 180, 160, 180);
+        line(c, 20, gnd, 150, gnd);
+        ground(c, 80, gnd + 4);
+        break;
+    }
+    case kTimerStandard:
+    case kTimer50: {
+        const int tx = 150, ty = 40;
+        timer555(c, tx, ty);
+        text(c, 4, rail - 14, "+5..15 V");
+        line(c, 10, rail, w - 10, rail);
+        line(c, 10, gnd, w - 10, gnd);
+        line(c, tx + 10, rail, tx + 10, ty);
+        line(c, tx + 70, rail, tx + 70, ty);
+        // R1 from the supply to pin 7, C1 from pins 2 and 6 to ground.
+        const int rx = 60;
+        line(c, rx, rail, rx, rail + 10);
+        resistorDown(c, rx, rail + 10, 60, "R1");
+        line(c, rx, 60, rx, ty + 36);
+        line(c, rx, ty + 36, tx, ty + 36);
+        dot(c, rx, ty + 36);
+        if (variant == kTimerStandard) {
+            line(c, rx, ty + 36, rx, ty + 46);
+            resistorDown(c, rx, ty + 46, ty + 82, "R2");
+            line(c, rx, ty + 82, rx, ty + 96);
+        } else {
+            // Charging through a diode, discharging through R2 and the second diode.
+            line(c, rx, ty + 36, rx, ty + 52);
+            diodeDown(c, rx, ty + 60);
+            line(c, rx, ty + 68, rx, ty + 96);
+            line(c, rx, ty + 36, 100, ty + 36);
+            line(c, 100, ty + 36, 100, ty + 44);
+            resistorDown(c, 100, ty + 44, ty + 70, "R2");
+            line(c, 100, ty + 70, 100, ty + 78);
+            diodeAlong(c, 100, ty + 84, 0, -1);
+            line(c, 100, ty + 89, 100, ty + 96);
+            line(c, rx, ty + 96, 100, ty + 96);
+        }
+        dot(c, rx, ty + 96);
+        line(c, rx, ty + 96, tx, ty + 96);
+        line(c, tx, ty + 68, 130, ty + 68);
+        line(c, 130, ty + 68, 130, ty + 96);
+        dot(c, 130, ty + 96);
+        line(c, 20, ty + 96, rx, ty + 96);
+        line(c, 20, ty + 96, 20, 160);
+        capacitorDown(c, 20, 164, "C1");
+        line(c, 20, 168, 20, gnd);
+        line(c, tx + 40, ty + 120, tx + 40, gnd);
+        line(c, tx + 74, ty + 120, tx + 74, 180);
+        capacitorDown(c, tx + 74, 184, "C3");
+        line(c, tx + 74, 188, tx + 74, gnd);
+        line(c, tx + 80, ty + 56, w - 20, ty + 56);
+        squareWave(c, w - 44, ty + 70);
+        text(c, w - 40, ty + 38, "out");
+        break;
+    }
+    }
+}
+
 }  // namespace circuits

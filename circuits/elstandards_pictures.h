@@ -10,6 +10,8 @@ namespace circuits {
 
 void drawLedStrings(platform::Canvas& canvas, int width, int height);
 void drawRectifier(platform::Canvas& canvas, int width, int height, bool bridge);
+/// The astable multivibrator of one variant.
+void drawMultivibrator(platform::Canvas& canvas, int width, int height, MultivibratorVariant variant);
 /// U1 through R1 into the Zener diode ZD parallel to the load R2 at U2.
 void drawZenerStabiliser(platform::Canvas& canvas, int width, int height);
 /// The real source's characteristic: U over I from U0 down to Isc, two load points dashed.

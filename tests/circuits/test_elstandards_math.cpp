@@ -373,3 +373,72 @@ TEST(ZenerStabiliser, TheProposedSeriesResistor) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace circuits;
+using W = MultivibratorWanted;
+
+struct OscillatorCase {
+    const char* what;
+    MultivibratorVariant variant;
+    W wanted;
+    MultivibratorInputs in;
+    double wantedValue, duty, ratio;
+};
+
+TEST(Multivibrator, EveryVariantSolvesForEachQuantity) {
+    const MultivibratorInputs base{440, 10e3, 15e3, 100e-9, 100e-9, 390};
+    const OscillatorCase cases[] = {
+        {"two transistors, R1", kTwoTransistors, W::R1, base, 17790.0, 54.3, 118.6},
+        {"two transistors, f", kTwoTransistors, W::Frequency, base, 577.08, 40.0, 66.7},
+        {"gates, f", kGates, W::Frequency, base, 455.12, 50, 100},
+        {"op-amp, f", kOpAmp, W::Frequency, base, 9863.27, 50, 100},
+        {"555 standard, f", kTimerStandard, W::Frequency, base, 360.67, 62.5, 166.7},
+        {"555 50 %, f: charged through R1, discharged through R2", kTimer50, W::Frequency, base, 577.08, 40.0, 66.7},
+    };
+    for (const OscillatorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto s = solveMultivibrator(c.variant, c.wanted, c.in);
+        ASSERT_TRUE(s);
+        EXPECT_NEAR(s->wanted, c.wantedValue, c.wantedValue * 5e-4);
+        EXPECT_NEAR(s->duty, c.duty, 0.05);
+        EXPECT_NEAR(s->ratio, c.ratio, 0.05);
+    }
+}
+
+TEST(Multivibrator, SolvingBackGivesTheInputAgain) {
+    const MultivibratorInputs base{440, 10e3, 15e3, 100e-9, 100e-9, 390};
+    for (MultivibratorVariant v : {kTwoTransistors, kGates, kOpAmp, kTimer50, kTimerStandard}) {
+        SCOPED_TRACE(int(v));
+        const double f = solveMultivibrator(v, W::Frequency, base)->wanted;
+        MultivibratorInputs back = base;
+        back.f = f;
+        EXPECT_NEAR(solveMultivibrator(v, W::R1, back)->wanted, 10e3, 1e-6);
+        EXPECT_NEAR(solveMultivibrator(v, W::C1, back)->wanted, 100e-9, 1e-15);
+        if (v != kGates) {
+            EXPECT_NEAR(solveMultivibrator(v, W::R2, back)->wanted, 15e3, 1e-5);
+        }
+    }
+    EXPECT_FALSE(solveMultivibrator(kGates, W::R2, base)) << "the gates have no R2";
+}
+
+TEST(Multivibrator, MissingInputsAndResultsBeyondTheDoubles) {
+    MultivibratorInputs in{440, 10e3, 15e3, 100e-9, 100e-9, 390};
+    in.c2 = -1;
+    EXPECT_FALSE(solveMultivibrator(kTwoTransistors, W::R1, in));
+    EXPECT_TRUE(solveMultivibrator(kTimerStandard, W::R1, in)) << "C2 is no input of the 555";
+    // R2 = 0 from the 555's R2 formula leaves a duty cycle of 100 %: no finite ratio.
+    const double ln2 = std::log(2.0);
+    in = {1 / (ln2 * 10e3 * 100e-9), 10e3, 15e3, 100e-9, -1, -1};
+    const auto s = solveMultivibrator(kTimerStandard, W::R2, in);
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(s->wanted, 0, 1e-6);
+    EXPECT_FALSE(std::isfinite(s->ratio));
+    // The op-amp's exponential beyond the doubles gives no R2.
+    const auto o = solveMultivibrator(kOpAmp, W::R2, {1e-3, 1e-6, -1, 1e-10, -1, 390});
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(std::isfinite(o->wanted));
+}
+
+}  // namespace

@@ -262,6 +262,7 @@ TEST_F(StandardCircuits, ThePicturesAreDrawn) {
     TElectroStandards& w = open();
     std::vector<Image*> images = {w.Image1, w.Image2, w.Image3, w.Image4, w.Image5, w.Image11};
     images.insert(images.end(), w.ImageStabi.begin(), w.ImageStabi.end());
+    images.insert(images.end(), w.ImageMultivibrator.begin(), w.ImageMultivibrator.end());
     for (Image* image : images)
         EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(image->canvas()),
                                              std::filesystem::path(KORVALDE_TEST_DATA) / "circuits" /
@@ -431,6 +432,86 @@ TEST_F(ZenerPage, AGivenCurrentOfZeroIsAnOpenLoad) {
     EXPECT_FALSE(w.Edit32->enabled());
     w.Edit33->userSetText("0");
     EXPECT_EQ(w.Edit32->text(), "100000,000");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+class MultivibratorPage : public wintest::WindowHarness {
+protected:
+    TElectroStandards& open(const std::string& language = "deutsch") {
+        settings("[Info]\r\nSprache=" + language + "\r\n");
+        AppSettings.Language = language;
+        TElectroStandards& w = create(ElectroStandards);
+        w.showPage(3);
+        return w;
+    }
+};
+
+TEST_F(MultivibratorPage, TheDefaultsInGerman) {
+    TElectroStandards& w = open();
+    EXPECT_EQ(w.Edit19->text(), "17,79");
+    EXPECT_EQ(w.Label32->caption(), "T = 2,27 ms");
+    EXPECT_EQ(w.Edit29->text(), "54,3");
+    EXPECT_EQ(w.Label31->caption(), "tein/taus = t1/t2 = 118,6 %");
+    EXPECT_EQ(w.Edit28->color(), colors::Window);
+    EXPECT_FALSE(w.Memo1->visible());
+    EXPECT_EQ(w.Label16->caption(), "Widerstand R3, R4");
+}
+
+TEST_F(MultivibratorPage, VariantsShowTheirRowsPicturesAndHints) {
+    TElectroStandards& w = open("english");
+    w.RadioButton2->userClick();
+    w.Edit19->userSetText("10");
+    EXPECT_EQ(w.Edit18->text(), "577.08");
+    w.Label40->userDblClick();
+    EXPECT_EQ(w.Edit18->text(), "0.58");
+    w.Label40->userDblClick();
+    w.Label40->userDblClick();
+    EXPECT_EQ(w.Label40->caption(), "Hz");
+    w.RadioButton12->userClick();
+    EXPECT_FALSE(w.Edit20->visible());
+    EXPECT_FALSE(w.Edit22->visible());
+    EXPECT_FALSE(w.Edit28->visible());
+    EXPECT_TRUE(w.ImageMultivibrator[1]->visible());
+    EXPECT_EQ(w.Memo1->lines()[1], "NAND, NOR, NOT possible");
+    EXPECT_EQ(w.Edit18->text(), "455.12");
+    EXPECT_EQ(w.Label32->caption(), "T = 2.2 ms");
+    w.RadioButton19->userClick();
+    EXPECT_EQ(w.Label16->caption(), "resistor R3");
+    EXPECT_TRUE(w.Edit28->visible());
+    EXPECT_EQ(w.Edit18->text(), "9863.27");
+    w.RadioButton13->userClick();
+    EXPECT_EQ(w.Edit18->text(), "577.08");
+    EXPECT_EQ(w.Edit29->text(), "40.0");
+    EXPECT_EQ(w.Label31->caption(), "ton/toff = t1/t2 = 66.7 %");
+}
+
+TEST_F(MultivibratorPage, TheGatesWithR2WantedSolveForTheFrequency) {
+    TElectroStandards& w = open("english");
+    w.RadioButton15->userClick();
+    EXPECT_FALSE(w.Edit20->enabled());
+    w.RadioButton12->userClick();
+    EXPECT_TRUE(w.RadioButton2->checked());
+    EXPECT_FALSE(w.Edit18->enabled());
+    EXPECT_TRUE(w.Edit20->enabled());
+    EXPECT_EQ(w.Edit18->text(), "255.83") << "R1 17.79 kOhm as solved at show time";
+}
+
+TEST_F(MultivibratorPage, ABadInputTurnsRedAndLeavesQuestionMarks) {
+    TElectroStandards& w = open();
+    w.Edit21->userSetText("-5");
+    EXPECT_EQ(w.Edit21->color(), colors::Red);
+    EXPECT_EQ(w.Edit19->text(), "?");
+    EXPECT_EQ(w.Edit29->text(), "?");
+    EXPECT_EQ(w.Label31->caption(), "?");
+    EXPECT_EQ(w.Label32->caption(), "?");
+    w.Edit21->userSetText("100");
+    w.Edit28->userSetText("2000");
+    EXPECT_EQ(w.Edit28->color(), colors::Yellow);
 }
 
 }  // namespace
