@@ -667,6 +667,8 @@ void TElectroStandards::connectHandlers() {
     Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton3, SpeedButton4, nullptr, nullptr}, Button1, {});
     SpeedButton2->OnClick = handler(this, &TElectroStandards::SpeedButton2Click);
     Button6->OnClick = handler(this, &TElectroStandards::Button6Click);
+    TabbedNotebook1->OnChanging = handler(this, &TElectroStandards::TabbedNotebook1Change);
+    TabbedNotebook1->OnClick = handler(this, &TElectroStandards::TabbedNotebook1Click);
 
     // Page 0: a wanted quantity's edit holds the result; its change starts nothing.
     const std::pair<Edit*, RadioButton*> led[] = {{Edit1, RadioButton1}, {Edit5, RadioButton3}, {Edit6, RadioButton4}};
@@ -852,6 +854,15 @@ void TElectroStandards::FormPaint(Control&) {
 void TElectroStandards::showPage(int page) {
     show();
     TabbedNotebook1->setActivePageIndex(page);
+}
+
+// The change comes before the switch: the diagram is redrawn when its page is left.
+void TElectroStandards::TabbedNotebook1Change(Control&, int) {
+    if (TabbedNotebook1->activePageIndex() == kZenerPage) DrawZenerDiagram();
+}
+
+void TElectroStandards::TabbedNotebook1Click(Control&) {
+    if (TabbedNotebook1->activePageIndex() == kZenerPage) DrawZenerDiagram();
 }
 
 void TElectroStandards::SpeedButton2Click(Control&) {

@@ -231,6 +231,8 @@ public:
 
     void FormShow(platform::Control& sender);
     void FormPaint(platform::Control& sender);
+    void TabbedNotebook1Change(platform::Control& sender, int newIndex);
+    void TabbedNotebook1Click(platform::Control& sender);
     void SpeedButton2Click(platform::Control& sender);
     void Button6Click(platform::Control& sender);
     void Button4Click(platform::Control& sender);
