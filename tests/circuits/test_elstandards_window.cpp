@@ -515,3 +515,26 @@ TEST_F(MultivibratorPage, ABadInputTurnsRedAndLeavesQuestionMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+class LanguageSwitch : public wintest::WindowHarness {};
+
+TEST_F(LanguageSwitch, CaptionsHintsAndRatioTextFollowAtTheNextShow) {
+    settings("[Info]\r\nSprache=deutsch\r\n");
+    TElectroStandards& w = create(ElectroStandards);
+    w.showPage(3);
+    w.RadioButton21->userClick();
+    EXPECT_EQ(w.Memo1->lines()[1], "Standardschaltung");
+    EXPECT_EQ(w.Edit10->text(), "0,7");
+    w.hide();
+    settings("[Info]\r\nSprache=english\r\n");
+    w.showPage(3);
+    EXPECT_EQ(w.TabbedNotebook1->page(3)->caption(), "multivibrator");
+    EXPECT_EQ(w.Memo1->lines()[1], "standard variant");
+    EXPECT_EQ(w.Label31->caption().substr(0, 8), "ton/toff");
+    EXPECT_EQ(w.Edit10->text(), "0.7") << "one decimal mark";
+    EXPECT_EQ(w.LabelRi_Var->caption(), "V1: given UL1, IL1, UL2, IL2");
+}
+
+}  // namespace
