@@ -93,10 +93,22 @@ TResistorform::TResistorform() : Form("Resistorform"), Frame(*this, kResistorRow
     setHelpContext(Frame.helpContext());
     frame::applyLanguage(*this);
     connectHandlers();
+    // The other windows' hand-overs operate the controls as a user would, so that the pairs follow.
     ReceiveRatio = frame::ratioToResistorWindow.provide([this](const std::string& ratio) {
         show();
         RadioButton3->setChecked(true);
         Edit3->setText(ratio);
+    });
+    ReceiveDivider = frame::voltageDividerToResistorWindow.provide([this] {
+        show();
+        RadioButton1->setChecked(true);
+    });
+    ReceiveDividerRatio = frame::resistorRatioToResistorWindow.provide([this](const frame::ResistorRatio& r) {
+        show();
+        RadioButton3->setChecked(true);
+        Radioohm2->setChecked(true);
+        Edit1->setText(r.voltageText);
+        Edit3->setText(r.ratioText);
     });
 }
 

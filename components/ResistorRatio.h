@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "components/resistor_calc.h"
-#include "frame/hand_overs.h"
+#include "frame/resistor_hand_overs.h"
 #include "frame/window_frame.h"
 #include "platform/form.h"
 
@@ -150,6 +150,8 @@ private:
     std::optional<double> powerVoltage() const;
 
     frame::HandOver<void(const std::string&)>::Registration ReceiveRatio;
+    frame::HandOver<void()>::Registration ReceiveDivider;
+    frame::HandOver<void(const frame::ResistorRatio&)>::Registration ReceiveDividerRatio;
     bool FirstActivation = true;
     std::string shownLanguage_;   ///< the language the numbers were last written in
     resistor::Series series_ = resistor::seriesFor(true, true);

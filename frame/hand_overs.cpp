@@ -23,6 +23,5 @@ HandOver<void()> overallFilterOff;
 HandOver<void(const FilterChainListing&)> filterChainListed;
 HandOver<void()> currentDriverToDriverWindow;
 HandOver<std::vector<std::string>()> filterChainLines;
-HandOver<void(const std::string&)> ratioToResistorWindow;
 
 }  // namespace frame

@@ -137,7 +137,4 @@ extern HandOver<std::vector<std::string>()> filterChainLines;
 /// A new current driver (the parameter window's accept): an open driver window shows it.
 extern HandOver<void()> currentDriverToDriverWindow;
 
-/// A resistor ratio R2/R1 as text (the op-amp window's): the resistor window shows it in its ratio mode.
-extern HandOver<void(const std::string&)> ratioToResistorWindow;
-
 }  // namespace frame

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "frame/filter_chain_steps.h"
-#include "frame/hand_overs.h"
+#include "frame/resistor_hand_overs.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 #include "rcfilter/opamp_calc.h"

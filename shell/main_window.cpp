@@ -291,6 +291,11 @@ void TForm1::OpenerClick(Control& sender) {
             if (Form* form = application().findForm(box)) form->hide();
     }
     showWindow(opener->form);
+    // A window of several circuits opens at the opener's page, after its show handler.
+    if (opener->page < 0) return;
+    if (Form* form = application().findForm(opener->form))
+        if (auto* notebook = dynamic_cast<PageControl*>(form->findControl("TabbedNotebook1")))
+            notebook->setActivePageIndex(opener->page);
 }
 
 void TForm1::ButtonAdviceClick(Control& sender) {

@@ -13,6 +13,7 @@
 #include "circuits/boxparallel.h"
 #include "circuits/carhifi.h"
 #include "circuits/cable.h"
+#include "circuits/ElStandards.h"
 #include "components/NTCPTC.h"
 #include "components/PCBtherm.h"
 #include "components/cooler.h"
@@ -117,6 +118,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TPCBform>(), PCBform);
     app.addForm(std::make_unique<Tcooling>(), ::cooling);
     app.addForm(std::make_unique<TResistorform>(), Resistorform);
+    app.addForm(std::make_unique<TElectroStandards>(), ElectroStandards);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

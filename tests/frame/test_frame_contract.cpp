@@ -20,6 +20,7 @@
 #include "circuits/boxparallel.h"
 #include "circuits/cable.h"
 #include "circuits/carhifi.h"
+#include "circuits/ElStandards.h"
 #include "analysis/Unit26.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
@@ -453,6 +454,10 @@ const FrameWindow kFrameWindows[] = {
     FrameWindow{"cables", opener(cables), "SpeedButton3", "SpeedButton1", "", "", "", kElectronicsDe.c_str(),
                 kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
                 false, true},
+    // The standard circuits read the language and the colour when they are shown.
+    FrameWindow{"ElectroStandards", opener(ElectroStandards), "SpeedButton4", "SpeedButton1", "", "", "",
+                kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox",
+                "SpeedButton3", "Fenster drucken?", false, true},
     // Its captions follow the language on activation.
     FrameWindow{"mehrbox", opener(mehrbox), "SpeedButton3", "SpeedButton1", "", "", "", kMehrboxDe.c_str(),
                 kMehrboxEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
