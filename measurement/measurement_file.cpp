@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string_view>
 
 #include "core/arithmetic.h"
@@ -232,24 +233,40 @@ ColumnFields splitMarkedColumns(const std::string& marked) {
 
 namespace {
 
-/// One line of at most `kMaxLineLength` bytes without its LF or CR LF;
-/// false at the end of the stream. The bytes beyond the limit are skipped.
-bool readLimitedLine(std::istream& in, std::string& line) {
-    line.clear();
-    std::streambuf* buffer = in.rdbuf();
-    if (!buffer) return false;
-    bool any = false;
-    for (;;) {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) break;
-        any = true;
-        if (c == '\n') break;
-        if (line.size() < kMaxLineLength) line.push_back(char(c));
+/// The lines of a stream, each kept to `kMaxLineLength` bytes.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in), buffer_(kMaxLineLength + 1) {}
+
+    /// The next line without its LF or CR LF; false at the end of the
+    /// stream. The bytes beyond the limit are skipped.
+    bool next(std::string& line) {
+        // The stream's own line reading scans its buffer in one go; the
+        // buffer holds one byte more than a kept line for the closing zero.
+        in_.getline(buffer_.data(), std::streamsize(buffer_.size()));
+        std::size_t kept = std::size_t(in_.gcount());
+        if (in_.eof()) {
+            // The last line, without LF; nothing at all at the end of the stream.
+            if (kept == 0) {
+                line.clear();
+                return false;
+            }
+        } else if (in_.fail()) {
+            // A longer line: the rest up to its LF is skipped.
+            in_.clear();
+            in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        } else {
+            --kept;   // the LF, counted but not stored
+        }
+        line.assign(buffer_.data(), kept);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
     }
-    if (!any) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-}
+
+private:
+    std::istream& in_;
+    std::vector<char> buffer_;
+};
 
 std::string asUtf8(const std::string& bytes) {
     return platform::looksLikeUtf8(bytes) ? bytes : platform::cp1252ToUtf8(bytes);
@@ -374,11 +391,12 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
     if (format == FileFormat::Zma) p.kind = KindImpedance;
     divider = std::clamp(divider, 1, 10);
     long double sum = 0;   // wide enough for 100000 values near the double range
+    LineReader lines(in);
     std::string line;
     std::string dropped;
     int pass = 0;
     for (; pass < kMaxReadingPasses; ++pass) {
-        if (!readLimitedLine(in, line)) break;
+        if (!lines.next(line)) break;
         const int lineNumber = pass + 1;
         if (lineNumber <= 24) p.headLines.push_back(asUtf8(line));
         bool dataLine = !headed;
@@ -397,9 +415,9 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
         if (!headed && isCommentLine(line)) continue;
         storeDataLine(p, format, line, sum);
         for (int skip = 1; skip < divider; ++skip)
-            if (!readLimitedLine(in, dropped)) break;
+            if (!lines.next(dropped)) break;
     }
-    if (pass >= kMaxReadingPasses && readLimitedLine(in, line)) p.truncated = true;
+    if (pass >= kMaxReadingPasses && lines.next(line)) p.truncated = true;
     p.meanLevel = p.valueCount > 0 ? double(sum / p.valueCount) : 0;
     return p;
 }
