@@ -132,55 +132,48 @@ bool isDecimalMark(char c) { return c == ',' || c == '.'; }
 /// copied once: the value of a number text, nothing for any other text.
 std::optional<double> numberTextValue(std::string_view text) {
     if (text.empty()) return std::nullopt;
+    // The digits with the mark as '.', copied while the text is checked.
+    char small[64];
+    std::string large;
+    char* clean = small;
+    if (text.size() > sizeof small) {
+        large.resize(text.size());
+        clean = large.data();
+    }
+    std::size_t length = 0;
     int digits = 0;
     std::size_t mark = std::string_view::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             ++digits;
+            clean[length++] = c;
         } else if (c == '-') {
             if (i != 0) return std::nullopt;
         } else if (isDecimalMark(c)) {
             if (mark != std::string_view::npos) return std::nullopt;
             mark = i;
+            clean[length++] = '.';
         } else {
             return std::nullopt;
         }
     }
     if (digits == 0 || isDecimalMark(text.back())) return std::nullopt;
     if (text.size() > 2 && text[0] == '0' && !isDecimalMark(text[1])) return std::nullopt;
-    // The digits with the mark as '.', read as the edits read them; a value
-    // beyond the double range is no number, one below it is 0.
-    const bool negative = text[0] == '-';
-    const std::string_view digitsText = text.substr(negative ? 1 : 0);
-    char small[64];
-    std::string large;
-    char* clean = small;
-    if (digitsText.size() > sizeof small) {
-        large.resize(digitsText.size());
-        clean = large.data();
-    }
-    bool nonZeroInteger = false;
-    const std::size_t markAt = mark == std::string_view::npos ? mark : mark - (negative ? 1 : 0);
-    for (std::size_t i = 0; i < digitsText.size(); ++i) {
-        if (i == markAt) {
-            clean[i] = '.';
-            continue;
-        }
-        clean[i] = digitsText[i];
-        if (digitsText[i] != '0' && (markAt == std::string_view::npos || i < markAt)) nonZeroInteger = true;
-    }
+    // Read as the edits read it: a value beyond the double range is no
+    // number, one below it is 0.
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(clean, clean + digitsText.size(), value);
+    const auto [ptr, ec] = std::from_chars(clean, clean + length, value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        if (nonZeroInteger) return std::nullopt;
+        const std::string_view integer = text.substr(0, mark);
+        if (integer.find_first_of("123456789") != std::string_view::npos) return std::nullopt;
         value = 0;
     } else if (ec != std::errc()) {
         value = 0;
     }
     if (value == 0) return 0.0;
-    return negative ? -value : value;
+    return text[0] == '-' ? -value : value;
 }
 
 /// `measuredNumber` of a part of a line.
