@@ -34,11 +34,12 @@ int main(int argc, char** argv) {
     }
     if (benchgoals::hiddenForm.runs) {
         const double ms = benchgoals::hiddenForm.mean() * 1e3;
-        std::printf("a hidden 720 x 600 form with 60 controls: %.3f ms\n", ms);
+        std::printf("a hidden 720 x 600 form with 60 controls: %.3f ms (no goal of its own: the line below)\n", ms);
         if (startupProgram.runs && startupBareQt.runs) {
             const double withMore = startupProgram.mean() * 1e3 + 100 * ms;
-            std::printf("start-up with 100 more such windows: about %.2f ms, ratio %.2f\n", withMore,
-                        withMore / (startupBareQt.mean() * 1e3));
+            const double ratio = withMore / (startupBareQt.mean() * 1e3);
+            std::printf("start-up with 100 more such windows: about %.2f ms, ratio %.2f (goal <= 1.5): %s\n", withMore,
+                        ratio, ratio <= 1.5 ? "met" : "MISSED");
         }
     }
     if (benchgoals::chartReplay.runs) {
