@@ -231,9 +231,9 @@ class LineReader {
 public:
     explicit LineReader(std::istream& in) : in_(in), buffer_(kMaxLineLength + 1) {}
 
-    /// The next line without its LF or CR LF; false at the end of the
-    /// stream. The bytes beyond the limit are skipped.
-    bool next(std::string& line) {
+    /// The next line without its LF or CR LF, valid until the next call;
+    /// false at the end of the stream. The bytes beyond the limit are skipped.
+    bool next(std::string_view& line) {
         // The stream's own line reading scans its buffer in one go; the
         // buffer holds one byte more than a kept line for the closing zero.
         in_.getline(buffer_.data(), std::streamsize(buffer_.size()));
@@ -241,7 +241,7 @@ public:
         if (in_.eof()) {
             // The last line, without LF; nothing at all at the end of the stream.
             if (kept == 0) {
-                line.clear();
+                line = {};
                 return false;
             }
         } else if (in_.fail()) {
@@ -251,8 +251,8 @@ public:
         } else {
             --kept;   // the LF, counted but not stored
         }
-        line.assign(buffer_.data(), kept);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (kept > 0 && buffer_[kept - 1] == '\r') --kept;
+        line = std::string_view(buffer_.data(), kept);
         return true;
     }
 
@@ -277,7 +277,7 @@ const HeaderRule kArtaHeader{20, "Frequency(Hz)", "Magnitude(dB)", "Impedance(Oh
 
 /// Comment lines of FRD and ZMA files: the first character after leading
 /// blanks is '*', '#' or ';'.
-bool isCommentLine(const std::string& line) {
+bool isCommentLine(std::string_view line) {
     const std::size_t at = line.find_first_not_of(" \t");
     return at != std::string::npos && (line[at] == '*' || line[at] == '#' || line[at] == ';');
 }
@@ -331,7 +331,7 @@ std::string_view trimmedLine(std::string_view line) {
     return line.substr(from, to - from);
 }
 
-void storeDataLine(ImportedPoints& p, FileFormat format, const std::string& line, long double& sum) {
+void storeDataLine(ImportedPoints& p, FileFormat format, std::string_view line, long double& sum) {
     const int n = p.lineCount + 1;
     p.lineCount = n;
     // Blanks and TABs at either end stand for no column (a line ending in a TAB keeps its phase).
@@ -385,13 +385,13 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
     divider = std::clamp(divider, 1, 10);
     long double sum = 0;   // wide enough for 100000 values near the double range
     LineReader lines(in);
-    std::string line;
-    std::string dropped;
+    std::string_view line;
+    std::string_view dropped;
     int pass = 0;
     for (; pass < kMaxReadingPasses; ++pass) {
         if (!lines.next(line)) break;
         const int lineNumber = pass + 1;
-        if (lineNumber <= 24) p.headLines.push_back(asUtf8(line));
+        if (lineNumber <= 24) p.headLines.push_back(asUtf8(std::string(line)));
         bool dataLine = !headed;
         if (headed) {
             if (lineNumber <= rule.window) {
