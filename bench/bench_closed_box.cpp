@@ -2,7 +2,7 @@
 // AutoBoxSim on, through the calculation, the repaints and the chart drawn
 // into the window's surface (headless, scripted services); (2) that surface
 // replayed by the Qt binding onto an 800 x 500 image; (3) a repaint of the
-// window with a 5 MB settings file. Goals: 1 ms, 2 ms and 2 ms.
+// window with a 5 MB settings file. Goals: 0.5 ms, 2 ms and 2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -128,7 +128,7 @@ BENCHMARK(BM_ClosedBoxSurfaceReplay800x500)->UseManualTime()->Unit(benchmark::kM
 
 int main(int argc, char** argv) {
     return benchreplay::runOffscreen(argc, argv, [] {
-        benchreplay::reportGoal("closed box, keystroke in Edit2 through calculation, repaint and chart", keystroke, 1);
+        benchreplay::reportGoal("closed box, keystroke in Edit2 through calculation, repaint and chart", keystroke, 0.5);
         benchreplay::reportGoal("closed box surface replayed onto 800 x 500", replayed, 2);
         benchreplay::reportGoal("closed box repaint with a 5 MB settings file", largeSettingsRepaint, 2);
     });

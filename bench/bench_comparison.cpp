@@ -2,7 +2,7 @@
 // six slots shown and the legend, through the bar's handler, the repaint and
 // `DrawComparison` into the window's surface (headless, scripted services),
 // and that surface replayed by the Qt binding onto a 1000 x 660 image, as
-// one step of the drag reaches the screen. Goal: 3 ms.
+// one step of the drag reaches the screen. Goal: 2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +95,6 @@ BENCHMARK(BM_ComparisonDragStep1000x660)->UseManualTime()->Unit(benchmark::kMicr
 int main(int argc, char** argv) {
     return benchreplay::runOffscreen(argc, argv, [] {
         benchreplay::reportGoal(
-            "comparison, one drag step with six slots and the legend, drawn and replayed at 1000 x 660", dragStep, 3);
+            "comparison, one drag step with six slots and the legend, drawn and replayed at 1000 x 660", dragStep, 2);
     });
 }

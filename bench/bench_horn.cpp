@@ -2,7 +2,7 @@
 // scroll bar on a 20 m horn with AutoBoxSim on, through the wall-length
 // table (one vertex per millimetre), the readout labels, the repaint and
 // the dimensions chart drawn into the window's surface (headless, scripted
-// services). Goal: under 5 ms.
+// services). Goal: under 2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (readoutStep.runs) {
         std::printf("horn, one readout step on a 20 m horn through table, labels and dimensions chart: %.3f ms "
-                    "(goal < 5 ms): %s\n",
-                    readoutStep.meanMs(), readoutStep.meanMs() < 5.0 ? "met" : "MISSED");
+                    "(goal < 2 ms): %s\n",
+                    readoutStep.meanMs(), readoutStep.meanMs() < 2.0 ? "met" : "MISSED");
     }
     return 0;
 }

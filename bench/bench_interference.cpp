@@ -2,8 +2,8 @@
 // field through the whole calculation (grid, single value and response),
 // the map and the chart drawn into the window's surfaces (headless,
 // scripted services), and those surfaces replayed by the Qt binding onto a
-// 1110 x 666 image, as the keystroke reaches the screen. Goals: under 60 ms
-// at the finest step (230400 points), under 5 ms at the start step 4.
+// 1110 x 666 image, as the keystroke reaches the screen. Goal: under 2 ms
+// at every step, the finest (230400 points) as the start step 4.
 
 #include <benchmark/benchmark.h>
 
@@ -101,7 +101,7 @@ void report(const char* what, const Goal& goal, double goalMs) {
     if (!goal.runs) return;
     const double ms = goal.seconds / double(goal.runs) * 1e3;
     std::printf("interference, a keystroke in the frequency at %s, computed, drawn and replayed: %.3f ms "
-                "(goal < %.0f ms): %s\n",
+                "(goal < %g ms): %s\n",
                 what, ms, goalMs, ms < goalMs ? "met" : "MISSED");
 }
 
@@ -109,7 +109,7 @@ void report(const char* what, const Goal& goal, double goalMs) {
 
 int main(int argc, char** argv) {
     return benchreplay::runOffscreen(argc, argv, [] {
-        report("step 1 (230400 points)", finest, 60);
-        report("step 4", start, 5);
+        report("step 1 (230400 points)", finest, 2);
+        report("step 4", start, 2);
     });
 }

@@ -1,6 +1,6 @@
 // The measurement import without a window: (1) a REW export of 100000 data
-// lines counted, read and mapped onto the frequency grid (goal: 100 ms);
-// (2) smoothing at 1/1 octave over the whole grid (goal: 50 ms).
+// lines counted, read and mapped onto the frequency grid (goal: 30 ms);
+// (2) smoothing at 1/1 octave over the whole grid (goal: 1 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -84,12 +84,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (imported.runs) {
-        std::printf("REW export of 100000 lines counted, read and mapped: %.1f ms (goal < 100 ms): %s\n",
-                    imported.meanMs(), imported.meanMs() < 100 ? "met" : "MISSED");
+        std::printf("REW export of 100000 lines counted, read and mapped: %.1f ms (goal < 30 ms): %s\n",
+                    imported.meanMs(), imported.meanMs() < 30 ? "met" : "MISSED");
     }
     if (smoothed.runs) {
-        std::printf("smoothing at 1/1 octave over the whole grid: %.1f ms (goal < 50 ms): %s\n", smoothed.meanMs(),
-                    smoothed.meanMs() < 50 ? "met" : "MISSED");
+        std::printf("smoothing at 1/1 octave over the whole grid: %.2f ms (goal < 1 ms): %s\n", smoothed.meanMs(),
+                    smoothed.meanMs() < 1 ? "met" : "MISSED");
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 // temperatures, 262 grid rows refilled) and the resistance chart on its
 // exponential axis drawn into the window's surfaces (headless, scripted
 // services), then those surfaces replayed by the Qt binding onto a
-// 960 x 640 image, as the keystroke reaches the screen. Goal: under 10 ms.
+// 960 x 640 image, as the keystroke reaches the screen. Goal: under 0.5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +98,6 @@ BENCHMARK(BM_NtcKeystrokeFullRange)->UseManualTime()->Unit(benchmark::kMicroseco
 
 int main(int argc, char** argv) {
     return benchreplay::runOffscreen(argc, argv, [] {
-        benchreplay::reportGoal("NTC, keystroke in Edit2 through RecalcNtc, grid and chart, replayed", keystroke, 10);
+        benchreplay::reportGoal("NTC, keystroke in Edit2 through RecalcNtc, grid and chart, replayed", keystroke, 0.5);
     });
 }

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <string_view>
 
 #include "core/arithmetic.h"
 #include "core/frequency_grid.h"
-#include "core/number_text.h"
 #include "platform/text_codec.h"
 
 namespace measurement {
@@ -123,31 +124,87 @@ std::string markColumns(FileFormat format, const std::string& line) {
     return MarkTabColumns(line);
 }
 
-std::optional<double> measuredNumber(const std::string& text) {
-    std::string mantissa = text;
-    if (mantissa.size() > 1 && mantissa[0] == '+' && mantissa[1] != '-') mantissa.erase(0, 1);
-    const std::size_t e = mantissa.find_first_of("eE");
-    if (e == std::string::npos) {
-        if (!IsNumberText(mantissa)) return std::nullopt;
-        return ParseNumber(mantissa);   // finite: IsNumberText refuses the rest
+namespace {
+
+bool isDecimalMark(char c) { return c == ',' || c == '.'; }
+
+/// `IsNumberText` and `ParseNumber` of the edits in one pass, the digits
+/// copied once: the value of a number text, nothing for any other text.
+std::optional<double> numberTextValue(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    // The digits with the mark as '.', copied while the text is checked.
+    char small[64];
+    std::string large;
+    char* clean = small;
+    if (text.size() > sizeof small) {
+        large.resize(text.size());
+        clean = large.data();
     }
-    std::string power = mantissa.substr(e + 1);
-    mantissa.erase(e);
+    std::size_t length = 0;
+    int digits = 0;
+    std::size_t mark = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            clean[length++] = c;
+        } else if (c == '-') {
+            if (i != 0) return std::nullopt;
+        } else if (isDecimalMark(c)) {
+            if (mark != std::string_view::npos) return std::nullopt;
+            mark = i;
+            clean[length++] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || isDecimalMark(text.back())) return std::nullopt;
+    if (text.size() > 2 && text[0] == '0' && !isDecimalMark(text[1])) return std::nullopt;
+    // Read as the edits read it: a value beyond the double range is no
+    // number, one below it is 0.
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(clean, clean + length, value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        const std::string_view integer = text.substr(0, mark);
+        if (integer.find_first_of("123456789") != std::string_view::npos) return std::nullopt;
+        value = 0;
+    } else if (ec != std::errc()) {
+        value = 0;
+    }
+    if (value == 0) return 0.0;
+    return text[0] == '-' ? -value : value;
+}
+
+/// `measuredNumber` of a part of a line.
+std::optional<double> measuredNumberOf(std::string_view text) {
+    std::string_view mantissa = text;
+    if (mantissa.size() > 1 && mantissa[0] == '+' && mantissa[1] != '-') mantissa.remove_prefix(1);
+    std::size_t e = 0;
+    while (e < mantissa.size() && mantissa[e] != 'e' && mantissa[e] != 'E') ++e;
+    if (e == mantissa.size()) return numberTextValue(mantissa);
+    std::string_view power = mantissa.substr(e + 1);
+    mantissa = mantissa.substr(0, e);
     const bool negativePower = !power.empty() && power[0] == '-';
-    if (!power.empty() && (power[0] == '+' || power[0] == '-')) power.erase(0, 1);
-    if (power.empty() || power.size() > 4 || !IsNumberText(mantissa) ||
+    if (!power.empty() && (power[0] == '+' || power[0] == '-')) power.remove_prefix(1);
+    if (power.empty() || power.size() > 4 || !numberTextValue(mantissa) ||
         !std::all_of(power.begin(), power.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     // The mantissa with '.' as its mark, read with its exponent in one go.
-    std::string clean = mantissa;
+    std::string clean(mantissa);
     const std::size_t mark = clean.find_last_of(".,");
     if (mark != std::string::npos) clean[mark] = '.';
-    clean += std::string(negativePower ? "e-" : "e") + power;
+    clean += negativePower ? "e-" : "e";
+    clean += power;
     double value = 0;
     const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
     if (ec != std::errc() || ptr != clean.data() + clean.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
+
+}  // namespace
+
+std::optional<double> measuredNumber(const std::string& text) { return measuredNumberOf(text); }
 
 ColumnFields splitMarkedColumns(const std::string& marked) {
     ColumnFields fields;
@@ -169,24 +226,40 @@ ColumnFields splitMarkedColumns(const std::string& marked) {
 
 namespace {
 
-/// One line of at most `kMaxLineLength` bytes without its LF or CR LF;
-/// false at the end of the stream. The bytes beyond the limit are skipped.
-bool readLimitedLine(std::istream& in, std::string& line) {
-    line.clear();
-    std::streambuf* buffer = in.rdbuf();
-    if (!buffer) return false;
-    bool any = false;
-    for (;;) {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) break;
-        any = true;
-        if (c == '\n') break;
-        if (line.size() < kMaxLineLength) line.push_back(char(c));
+/// The lines of a stream, each kept to `kMaxLineLength` bytes.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in), buffer_(kMaxLineLength + 1) {}
+
+    /// The next line without its LF or CR LF, valid until the next call;
+    /// false at the end of the stream. The bytes beyond the limit are skipped.
+    bool next(std::string_view& line) {
+        // The stream's own line reading scans its buffer in one go; the
+        // buffer holds one byte more than a kept line for the closing zero.
+        in_.getline(buffer_.data(), std::streamsize(buffer_.size()));
+        std::size_t kept = std::size_t(in_.gcount());
+        if (in_.eof()) {
+            // The last line, without LF; nothing at all at the end of the stream.
+            if (kept == 0) {
+                line = {};
+                return false;
+            }
+        } else if (in_.fail()) {
+            // A longer line: the rest up to its LF is skipped.
+            in_.clear();
+            in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        } else {
+            --kept;   // the LF, counted but not stored
+        }
+        if (kept > 0 && buffer_[kept - 1] == '\r') --kept;
+        line = std::string_view(buffer_.data(), kept);
+        return true;
     }
-    if (!any) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-}
+
+private:
+    std::istream& in_;
+    std::vector<char> buffer_;
+};
 
 std::string asUtf8(const std::string& bytes) {
     return platform::looksLikeUtf8(bytes) ? bytes : platform::cp1252ToUtf8(bytes);
@@ -204,22 +277,76 @@ const HeaderRule kArtaHeader{20, "Frequency(Hz)", "Magnitude(dB)", "Impedance(Oh
 
 /// Comment lines of FRD and ZMA files: the first character after leading
 /// blanks is '*', '#' or ';'.
-bool isCommentLine(const std::string& line) {
+bool isCommentLine(std::string_view line) {
     const std::size_t at = line.find_first_not_of(" \t");
     return at != std::string::npos && (line[at] == '*' || line[at] == '#' || line[at] == ';');
 }
 
-void storeDataLine(ImportedPoints& p, FileFormat format, const std::string& line, long double& sum) {
+/// The three fields of a data line, as `splitMarkedColumns` gives them.
+struct FieldViews {
+    std::string_view frequency;
+    std::string_view value;
+    std::string_view phase;
+};
+
+/// The fields of a trimmed REW, FRD or ZMA line whose splitter would only
+/// turn its first two separators into the marks: no 'X' or 'Y' in it, and
+/// in REW no other separator than blanks ("; ", ", " and TABs need the
+/// splitter). A separator is one blank in REW, a run of blanks and TABs in
+/// FRD and ZMA. Nothing for any other line.
+std::optional<FieldViews> plainFields(FileFormat format, std::string_view line) {
+    if (format == FileFormat::Arta) return std::nullopt;
+    const bool rew = format == FileFormat::Rew;
+    // [begin, end) of the first two separators, in one pass over the line.
+    std::size_t begin[2] = {0, 0}, end[2] = {0, 0};
+    int separators = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if (c == 'X' || c == 'Y' || (rew && (c == ';' || c == ',' || c == '\t'))) return std::nullopt;
+        if (c != ' ' && c != '\t') {
+            ++i;
+            continue;
+        }
+        const std::size_t from = i++;
+        if (!rew)
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (separators < 2) {
+            begin[separators] = from;
+            end[separators] = i;
+            ++separators;
+        }
+    }
+    // Without a separator the marked text is the line and "YY", with one "aXbYY".
+    if (separators == 0) return FieldViews{"A", line, "Y"};
+    if (separators == 1) return FieldViews{line.substr(0, begin[0]), line.substr(end[0]), "Y"};
+    return FieldViews{line.substr(0, begin[0]), line.substr(end[0], begin[1] - end[0]), line.substr(end[1])};
+}
+
+/// `line` without the blanks and TABs at either end.
+std::string_view trimmedLine(std::string_view line) {
+    const auto separator = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t from = 0, to = line.size();
+    while (from < to && separator(line[from])) ++from;
+    while (to > from && separator(line[to - 1])) --to;
+    return line.substr(from, to - from);
+}
+
+void storeDataLine(ImportedPoints& p, FileFormat format, std::string_view line, long double& sum) {
     const int n = p.lineCount + 1;
     p.lineCount = n;
     // Blanks and TABs at either end stand for no column (a line ending in a TAB keeps its phase).
-    const std::size_t from = line.find_first_not_of(" \t");
-    const std::string trimmed =
-        from == std::string::npos ? "" : line.substr(from, line.find_last_not_of(" \t") - from + 1);
-    const ColumnFields fields = splitMarkedColumns(markColumns(format, trimmed));
-    const std::optional<double> f = measuredNumber(fields.frequency);
-    const std::optional<double> v = measuredNumber(fields.value);
-    const std::optional<double> ph = measuredNumber(fields.phase);
+    const std::string_view trimmed = trimmedLine(line);
+    std::optional<double> f, v, ph;
+    if (const std::optional<FieldViews> fields = plainFields(format, trimmed)) {
+        f = measuredNumberOf(fields->frequency);
+        v = measuredNumberOf(fields->value);
+        ph = measuredNumberOf(fields->phase);
+    } else {
+        const ColumnFields marked = splitMarkedColumns(markColumns(format, std::string(trimmed)));
+        f = measuredNumberOf(marked.frequency);
+        v = measuredNumberOf(marked.value);
+        ph = measuredNumberOf(marked.phase);
+    }
     // A frequency without a value is no point: it would map as 0 dB or 0 ohm.
     const bool hasF = f && v;
     const bool hasV = hasF;
@@ -257,13 +384,14 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
     if (format == FileFormat::Zma) p.kind = KindImpedance;
     divider = std::clamp(divider, 1, 10);
     long double sum = 0;   // wide enough for 100000 values near the double range
-    std::string line;
-    std::string dropped;
+    LineReader lines(in);
+    std::string_view line;
+    std::string_view dropped;
     int pass = 0;
     for (; pass < kMaxReadingPasses; ++pass) {
-        if (!readLimitedLine(in, line)) break;
+        if (!lines.next(line)) break;
         const int lineNumber = pass + 1;
-        if (lineNumber <= 24) p.headLines.push_back(asUtf8(line));
+        if (lineNumber <= 24) p.headLines.push_back(asUtf8(std::string(line)));
         bool dataLine = !headed;
         if (headed) {
             if (lineNumber <= rule.window) {
@@ -280,9 +408,9 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
         if (!headed && isCommentLine(line)) continue;
         storeDataLine(p, format, line, sum);
         for (int skip = 1; skip < divider; ++skip)
-            if (!readLimitedLine(in, dropped)) break;
+            if (!lines.next(dropped)) break;
     }
-    if (pass >= kMaxReadingPasses && readLimitedLine(in, line)) p.truncated = true;
+    if (pass >= kMaxReadingPasses && lines.next(line)) p.truncated = true;
     p.meanLevel = p.valueCount > 0 ? double(sum / p.valueCount) : 0;
     return p;
 }

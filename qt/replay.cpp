@@ -66,6 +66,16 @@ private:
         for (std::size_t i = 0; i < pts.size(); ++i) buffer_[i] = QPoint(pts[i].x, pts[i].y);
         return buffer_.data();
     }
+    /// The points of a solid line without a point that repeats the one
+    /// before: the same pixels, as a chart's dense grid puts many points on
+    /// one pixel (a 3691-point curve is about 700 distinct ones at 800 px).
+    int distinctPoints(const std::vector<Point>& pts) {
+        buffer_.clear();
+        buffer_.reserve(pts.size());
+        for (const Point& q : pts)
+            if (buffer_.empty() || buffer_.back() != QPoint(q.x, q.y)) buffer_.emplace_back(q.x, q.y);
+        return int(buffer_.size());
+    }
 
     void draw(const draw::Line& op) {
         usePen(op.pen);
@@ -77,7 +87,12 @@ private:
             return;
         }
         usePen(op.pen);
-        p_.drawPolyline(points(op.points), int(op.points.size()));
+        if (op.pen.style == PenStyle::Solid) {
+            const int n = distinctPoints(op.points);
+            p_.drawPolyline(buffer_.data(), n);
+        } else {
+            p_.drawPolyline(points(op.points), int(op.points.size()));
+        }
     }
     /// A solid 2 px pen on an unscaled device: a chart curve on the screen.
     bool twoPixelSolid(const Pen& pen) const {
@@ -95,8 +110,8 @@ private:
         thin.setCapStyle(Qt::SquareCap);
         p_.setPen(thin);
         pen_.reset();
-        const QPoint* pts = points(op.points);
-        const int n = int(op.points.size());
+        const int n = distinctPoints(op.points);
+        const QPoint* pts = buffer_.data();
         static constexpr QPoint kOffsets[4] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
         for (const QPoint& d : kOffsets) {
             p_.translate(d);

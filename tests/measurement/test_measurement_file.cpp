@@ -94,6 +94,55 @@ TEST(MeasurementNumbers, TakeThePlusSignsAndExponentsOfMeasuringPrograms) {
     }
 }
 
+TEST(MeasurementNumbers, AgreeWithTheNumberRuleOfTheEditsToTheLastBit) {
+    const std::string manyDigits = "12345678901234567890123456789012345678901234567890123456789012345,5";
+    const std::string tiny = "0," + std::string(400, '0') + "1";
+    const std::string huge = std::string(400, '9');
+    const std::string texts[] = {"0",     "-0",   "-0,0",  "05",    "005",   "0,5",  ".5",     "-.5",
+                                 "5.",    "-",    "1,2,3", "1-2",   "--1",   "7,25", "-7.125", "85.000",
+                                 "0.1",   "1 2",  "x1",    manyDigits, tiny, huge, "-" + tiny, "-" + huge};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::optional<double> v = measuredNumber(text);
+        ASSERT_EQ(v.has_value(), IsNumberText(text));
+        if (v) {
+            EXPECT_EQ(*v, ParseNumber(text));
+            EXPECT_EQ(std::signbit(*v), std::signbit(ParseNumber(text)));
+        }
+    }
+}
+
+TEST(MeasurementReader, ReadsEveryLineAsItsSplitterMarksIt) {
+    // Lines of every shape the splitters tell apart, read in each format and
+    // compared with what the splitter and the number rule make of the same line.
+    const std::string lines[] = {
+        "20 85.5 -45",   "20  85.5 -45", "20 85.5",      "20",           "",           "  20 85.5 -45  ",
+        "20\t85.5\t-45", "20 \t 85,5\t\t-45", "20; 85.5; -45", "20, 85.5, -45", "20,5 85 -1",   "20 85 -45 7",
+        "2X0 85 1",      "20 8Y5 1",     "1e2 85E0 +4", "+20 -85 +-4",  "20\r 85 1",  "0,5 85 1\t",
+        "\t20\t85",      "20 85 " + std::string(70, '1') + ",5", "a b c", "20 85 -45 ; 1"};
+    for (FileFormat format : {FileFormat::Rew, FileFormat::Arta, FileFormat::Frd, FileFormat::Zma}) {
+        std::string text = format == FileFormat::Rew ? "* Freq(Hz) SPL(dB)\n" : format == FileFormat::Arta ? "Frequency(Hz)\n" : "";
+        for (const std::string& line : lines) text += line + "\n";
+        const ImportedPoints p = readText(text, format);
+        ASSERT_EQ(p.lineCount, int(std::size(lines)));
+        for (std::size_t n = 1; n <= std::size(lines); ++n) {
+            const std::string& line = lines[n - 1];
+            SCOPED_TRACE(std::to_string(int(format)) + ": " + line);
+            const std::size_t from = line.find_first_not_of(" \t");
+            const std::string trimmed =
+                from == std::string::npos ? "" : line.substr(from, line.find_last_not_of(" \t") - from + 1);
+            const ColumnFields fields = splitMarkedColumns(markColumns(format, trimmed));
+            const std::optional<double> f = measuredNumber(fields.frequency);
+            const std::optional<double> v = measuredNumber(fields.value);
+            const std::optional<double> ph = measuredNumber(fields.phase);
+            EXPECT_EQ(bool(p.hasFrequency[n]), f && v);
+            EXPECT_EQ(p.frequency[n], f && v ? *f : 0);
+            EXPECT_EQ(p.level[n], f && v ? *v : 0);
+            EXPECT_EQ(p.phase[n], f && v && ph ? *ph : 0);
+        }
+    }
+}
+
 TEST(MeasurementReader, ReadsImpedanceFilesAsMeasuringJigsWriteThemAsTheirTabVersions) {
     // Blanks, '*', '#' and ';' comment lines, '+' signs, trailing blanks,
     // exponents, lines out of order, a line twice and a value that is no number.

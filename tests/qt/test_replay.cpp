@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QImage>
 #include <QPainter>
 
@@ -41,6 +44,30 @@ protected:
             EXPECT_TRUE(qttest::near(image.pixelColor(pr.x, pr.y), pr.expected)) << "at " << pr.x << "," << pr.y;
     }
 };
+
+TEST_F(Replay, ACurveDrawsTheSamePixelsWithoutItsRepeatedPoints) {
+    // A chart's dense frequency grid puts many points on one pixel: a
+    // wandering curve whose points stand up to five times in a row (at its
+    // ends too), against the same curve with every point once, in the pens
+    // charts draw curves with.
+    std::vector<Point> repeated, distinct;
+    unsigned seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    Point at{5, 40};
+    for (int i = 0; i < 400; ++i) {
+        const Point step{int(next() % 5) - 1, int(next() % 7) - 3};
+        at = {std::clamp(at.x + step.x, 1, 118), std::clamp(at.y + step.y, 1, 78)};
+        if (distinct.empty() || !(distinct.back() == at)) distinct.push_back(at);
+        for (unsigned k = 0, times = 1 + next() % 5; k < times; ++k) repeated.push_back(at);
+    }
+    for (const Pen& pen : {Pen{colors::Red, 2}, Pen{colors::Blue, 1}, Pen{colors::Black, 3}}) {
+        SCOPED_TRACE(pen.width);
+        DisplayList withRepeats = list(120, 80), without = list(120, 80);
+        withRepeats.ops.push_back(draw::Polyline{repeated, pen});
+        without.ops.push_back(draw::Polyline{distinct, pen});
+        EXPECT_EQ(render(withRepeats), render(without));
+    }
+}
 
 TEST_F(Replay, RectanglesAndFillsLeaveOutTheirRightAndBottomEdge) {
     DisplayList l = list();
