@@ -74,7 +74,8 @@ void smoothCurve(const GridArray& raw, int first, int last, int n, GridArray& ou
         double sum = 0;
         for (std::size_t j = lo; j < hi; ++j) {
             // The ceiling of x in 0..a, without a library call.
-            const double x = std::clamp((bounds[j] - lnFl) * perLog, 0.0, count);
+            const double t = (bounds[j] - lnFl) * perLog;
+            const double x = t < 0 ? 0.0 : t > count ? count : t;   // no call in an unoptimised build
             const int whole = int(x);
             sum += (whole < x ? whole + 1 : whole) * fall[j];
         }
