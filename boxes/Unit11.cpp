@@ -108,12 +108,10 @@ void Tbandkiste::createControls() {
     Label1 = label(GroupBox1, "Label1", 10, 18);
     link(Label1);
     ScrollBar1 = scrollBar(GroupBox1, "ScrollBar1", 10, 34, 280, 6, 4, 7);
-    ScrollBar1->setHint("Form der Übertragungsfunktion");
     Label2 = label(GroupBox1, "Label2", 10, 58);
     link(Label2);
     ScrollBar2 = scrollBar(GroupBox1, "ScrollBar2", 10, 74, 280, 100, 50, 130);
     ScrollBar2->setLargeChange(10);
-    ScrollBar2->setHint("Güte des Bandpasses");
     Label21 = label(GroupBox1, "Label21", 10, 98);
     ScrollBar5 = scrollBar(GroupBox1, "ScrollBar5", 10, 114, 280, 1, 1, 8);
     CheckBox1 = checkBox(GroupBox1, "CheckBox1", 10, 138, 200, "Push-Pull (Isobarik)");
@@ -168,7 +166,6 @@ void Tbandkiste::createControls() {
 
     Image1 = make<Image>(nullptr, "Image1");
     Image1->setBounds(784, 10, 96, 132);
-    Image1->setHint("mögliche Anordnung eines geschl. Bandpasses mit 2 Volumen");
     auto single = std::make_shared<Picture>();
     drawArrangement(*single, false);
     Image1->setPicture(single);
@@ -202,6 +199,10 @@ std::vector<WindowText> Tbandkiste::captionTable() {
     table.insert(table.end(), {
         {GroupBox1, "Berechnung", "calculation", nullptr, nullptr},
         {GroupBox2, "Simulation", "simulation", nullptr, nullptr},
+        {ScrollBar1, nullptr, nullptr, "Form der Übertragungsfunktion", "shape of the transfer function"},
+        {ScrollBar2, nullptr, nullptr, "Güte des Bandpasses", "quality of the band pass"},
+        {Image1, nullptr, nullptr, "mögliche Anordnung eines geschl. Bandpasses mit 2 Volumen",
+         "possible layout of a closed band pass with 2 volumes"},
         {SpeedButton8, nullptr, nullptr, "Erweitere Rohberechnung", "advanced tube calculation"},
         {SpeedButton9, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
         {RadioButton1, "Rohrdurchmesser dr", "tube diameter dr", nullptr, nullptr},

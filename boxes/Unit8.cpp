@@ -165,6 +165,8 @@ void Tclosed::applyTexts(bool english) {
         {Edit5, &kHighPassCRule},
     };
     applyBoxTexts(captionTable(), hints, english);
+    Label* const presets[] = {linkwitz, bessel, butterw, Label12};
+    for (int i = 0; i < 4; ++i) presets[i]->setCaption(LocalizeDecimalMark(closedAlignments()[i].caption, 0));
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -484,9 +486,9 @@ void Tclosed::CalcClosedFromVolume() {
         }
 
         labelfxmax->setCaption(ExcursionPeakFrequency > kZeroTolerance
-                                   ? "Xmax @ " + PointToComma(formatFixed(ExcursionPeakFrequency, 1)) + "Hz"
+                                   ? "Xmax @ " + localFixed(ExcursionPeakFrequency, 1) + "Hz"
                                    : "");
-        Edit1->setText(PointToComma(formatFixed(Qtc, 3)));
+        Edit1->setText(localFixed(Qtc, 3));
         showFrequencies(*Label4, *Label5, *Label11, CutoffFrequency, ResonanceFrequency);
     }
     LastFs = d.fs;

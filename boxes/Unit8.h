@@ -36,7 +36,7 @@ public:
     platform::Button* Button8;         ///< "<": C that suits the driver
     platform::ComboBox* exportbox;     ///< export to comparison slot "# 1" .. "# 6"
     // Alignment presets (Qtc mode only).
-    platform::Label* linkwitz;         ///< "Linkwitz (0,5)"
+    platform::Label* linkwitz;         ///< "Linkwitz (0,5)" / "Linkwitz (0.5)"
     platform::Label* bessel;           ///< "Bessel (0,58)"
     platform::Label* butterw;          ///< "Butterworth (0,71)"
     platform::Label* Label12;          ///< "Chebychev (1)"

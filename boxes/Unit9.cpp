@@ -66,7 +66,6 @@ void TReflex::createControls() {
 
     // Second row: the counts and the design rules.
     label_9 = label(nullptr, "label_9", 8, 39);
-    label_9->setHint("Anzahl der Rohre (pro Kammer)");
     Box1 = countList("Box1", 100, 36);
     Label11 = label(nullptr, "Label11", 154, 39);
     ComboBox1 = countList("ComboBox1", 252, 36);
@@ -131,6 +130,9 @@ void TReflex::applyTexts(bool english) {
         {Edit2, &kVolumeRule},
     };
     applyBoxTexts(captionTable(), hints, english);
+    std::vector<std::string> alignments;
+    for (const char* item : kReflexAlignmentItems) alignments.push_back(LocalizeDecimalMark(item, 0));
+    abstimm->setItems(alignments);
 }
 
 std::vector<WindowText> TReflex::captionTable() {
@@ -140,7 +142,7 @@ std::vector<WindowText> TReflex::captionTable() {
         {Label1, "Rohrdurchmesser", "tube diameter", nullptr, nullptr},
         {Label2, "Ohm, Volumen", "ohm, volume", nullptr, nullptr},
         {Label6, "cm, Rohrlänge", "cm,tube length", nullptr, nullptr},
-        {label_9, "Anzahl Rohre :", "tube numbers :", nullptr, nullptr},
+        {label_9, "Anzahl Rohre :", "tube numbers :", "Anzahl der Rohre (pro Kammer)", "number of tubes (per chamber)"},
         {Label11, "Anzahl Chassis :", "speaker numbers :", nullptr, nullptr},
         {Label22, "cm, Serienwiderstand", "cm, serial resistance", nullptr, nullptr},
         {log, "logarithmisch", "logarithmic", "logarithmische Teilung (empfohlen)", "logarithmical dawing (better)"},

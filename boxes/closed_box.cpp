@@ -71,9 +71,9 @@ double SuggestedSeriesCapacitor(double qts, double fs, double zOhm) { return 265
 
 const ClosedAlignment (&closedAlignments())[4] {
     static const ClosedAlignment table[4] = {
-        {"Linkwitz (0,5)", "0.50", 0.53},
-        {"Bessel (0,58)", "0.577", 0.58},
-        {"Butterworth (0,71)", "0.707", 0.71},
+        {"Linkwitz (0.5)", "0.50", 0.53},
+        {"Bessel (0.58)", "0.577", 0.58},
+        {"Butterworth (0.71)", "0.707", 0.71},
         {"Chebychev (1)", "1.0", 0.95},
     };
     return table;

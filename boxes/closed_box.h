@@ -63,7 +63,7 @@ double SuggestedSeriesCapacitor(double qts, double fs, double zOhm);
 
 /// One of the four alignment presets offered in Qtc mode.
 struct ClosedAlignment {
-    const char* caption;   ///< the label's caption
+    const char* caption;   ///< the label's caption, written with a point
     const char* qtcText;   ///< the preset, written with a point
     double qtsLimit;       ///< the preset applies while Qts' is at or below this
 };

@@ -31,7 +31,7 @@ double C4BoxVolume(double x, double qts);
 double QB3Tuning(double x, double qts);
 double C4Tuning(double x, double qts);
 
-/// The items of the alignment list `abstimm`, the same in both languages.
+/// The items of the alignment list `abstimm`, written with a point.
 inline constexpr const char* kReflexAlignmentItems[] = {
     "Tip", "QB3 / SQB3", "BB4 / SBB4", "C4 / SC4", "B4 (Qts=0.4)", "IE4 (Qts=0.35)", "BE4 (Qts=0.33)",
 };

@@ -121,7 +121,6 @@ void TExpo::createControls() {
     Panel2->setBounds(316, 130, 300, 46);
     Panel2->setBevelOuter(Bevel::None);
     Panel2->setShowHint(true);
-    Panel2->setHint("Druckkammer zwischen Chassis und Trichterhals (fo<1000Hz)");
     Label13 = label(Panel2, "Label13", 4, 4);
     Label13->setShowHint(true);
     Edit1 = edit(Panel2, "Edit1", 150, 0, 50, "500");
@@ -228,6 +227,8 @@ std::vector<frame::WindowText> TExpo::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
     table.insert(table.end(), {
+        {Panel2, nullptr, nullptr, "Druckkammer zwischen Chassis und Trichterhals (fo<1000Hz)",
+         "pressure chamber between driver and horn throat (fo<1000Hz)"},
         {Label4, "Halsöffnungsfläche Ah", "throat cross-section Ah", nullptr, nullptr},
         {Label7, "Aufstellung:", "installation", nullptr, nullptr},
         {RadioButton1, "frei", "free", nullptr, nullptr},

@@ -66,7 +66,6 @@ void Toffen::createControls() {
     exportbox->setPlaceholder("export");
     Label3 = label(nullptr, "Label3", 270, 58, "untere Grenzfrequ. der Abstimmung 170 Hz");
     Label3->setShowHint(true);
-    Label3->setHint("fu der Schallwand unabhängig vom Chassis");
     Label4 = label(nullptr, "Label4", 270, 74, "Schalldruckverlust");
     Label5 = label(nullptr, "Label5", 560, 74, "Einbaugüte Qtc=");
     Label5->setVisible(false);
@@ -88,6 +87,7 @@ std::vector<frame::WindowText> Toffen::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6});
     table.insert(table.end(), {
+        {Label3, nullptr, nullptr, "fu der Schallwand unabhängig vom Chassis", "fu of the baffle, independent of the driver"},
         {Label7, "Serienwiderstand Rs in Ohm", "series resistance in ohms", nullptr, nullptr},
         {CheckBox2, "-3dB-Messpunkt anpassen", "variable -3dB point", "Marker bei Pegelreduzierung verschieben",
          "mark shift at level reduction"},

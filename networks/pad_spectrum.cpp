@@ -123,7 +123,7 @@ int barPosition(int db) { return std::clamp(db, -40, 0) + 40; }
 
 std::string bandHint(int band, double spectrum, double filtered) {
     const auto level = [](double v) { return formatFixed(10 * std::log10(std::clamp(v, 1e-10, 1.01)), 0); };
-    return std::string(kBandTexts[std::size_t(band - 1)].hintPrefix) + level(spectrum) + "dB -> " + level(filtered) +
+    return LocalizeDecimalMark(kBandTexts[std::size_t(band - 1)].hintPrefix, 0) + level(spectrum) + "dB -> " + level(filtered) +
            "dB";
 }
 

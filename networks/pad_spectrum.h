@@ -53,7 +53,7 @@ std::string estimateText(double power, double share, bool english);
 
 /// A bar's position 0..40 of a level in dB.
 int barPosition(int db);
-/// A bar's hint: its band, the spectrum's and the filtered level.
+/// A bar's hint: its band (with the language's decimal mark), the spectrum's and the filtered level.
 std::string bandHint(int band, double spectrum, double filtered);
 /// A band's level in a spectrum file: 10 log10 with one decimal and a
 /// point, "-100.0" at most 1e-10.

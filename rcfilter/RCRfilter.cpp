@@ -480,10 +480,10 @@ void TRCForm::SetupRcFilterType() {
 
     // The hints of the caption labels.
     const bool english = isEnglish();
-    const char* upperC2R1 = english ? "upper cut-frequency based on C2 und R1" : "obere Grenzfrequenz bestimmt durch C2 und R1";
-    const char* lowerC1R2 = english ? "lower cut-frequency based on C1 und R2" : "untere Grenzfrequenz bestimmt durch C1 und R2";
-    const char* upperC1R2 = english ? "upper cut-frequency based on C1 und R2" : "obere Grenzfrequenz bestimmt durch C1 und R2";
-    const char* lowerC2R1 = english ? "lower cut-frequency based on C2 und R1" : "untere Grenzfrequenz bestimmt durch C2 und R1";
+    const char* upperC2R1 = english ? "upper cut-frequency based on C2 and R1" : "obere Grenzfrequenz bestimmt durch C2 und R1";
+    const char* lowerC1R2 = english ? "lower cut-frequency based on C1 and R2" : "untere Grenzfrequenz bestimmt durch C1 und R2";
+    const char* upperC1R2 = english ? "upper cut-frequency based on C1 and R2" : "obere Grenzfrequenz bestimmt durch C1 und R2";
+    const char* lowerC2R1 = english ? "lower cut-frequency based on C2 and R1" : "untere Grenzfrequenz bestimmt durch C2 und R1";
     struct Hints { const char* tau1; const char* tau2; const char* tau3; const char* fc1; const char* fc2; };
     Hints h{nullptr, nullptr, nullptr, nullptr, nullptr};
     switch (n) {

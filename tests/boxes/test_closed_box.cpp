@@ -123,7 +123,7 @@ TEST(ClosedBox, AlignmentPresetsGiveWayToQtsPrimeAboveTheirLimit) {
         {3, 0.95, "1.0"},  {3, 0.96, "1.01"},
     };
     for (const Case& c : cases) EXPECT_EQ(alignmentQtcText(presets[c.preset], c.qtsEff), c.text) << c.qtsEff;
-    EXPECT_STREQ(presets[1].caption, "Bessel (0,58)");
+    EXPECT_STREQ(presets[1].caption, "Bessel (0.58)");
 }
 
 TEST(ClosedBox, ADesignHasACurveOnlyWithItsValuesInRange) {

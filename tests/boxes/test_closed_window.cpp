@@ -86,7 +86,7 @@ TEST_F(ClosedWindow, QtcIsColouredByItsRange) {
     for (const Edit* e : {w.Edit2, w.Edit3, w.Edit4, w.Edit5}) EXPECT_EQ(e->hint().rfind("gültig ", 0), 0u) << e->name();
 }
 
-TEST_F(ClosedWindow, VolumeModeShowsQtcWithADecimalCommaInBothLanguages) {
+TEST_F(ClosedWindow, VolumeModeShowsQtcWithTheLanguagesDecimalMark) {
     Tclosed& w = open();
     w.Edit2->userSetText("100");
     EXPECT_EQ(w.Edit1->text(), "0,490");
@@ -95,8 +95,8 @@ TEST_F(ClosedWindow, VolumeModeShowsQtcWithADecimalCommaInBothLanguages) {
     boxtest::writeAll(AppSettings.SettingsFile, "[Info]\r\nSprache=english\r\n");
     w.repaint();
     w.Edit2->userSetText("9.5238095");   // Qtc 1.0, fc 75 Hz
-    EXPECT_EQ(w.Edit1->text(), "1,000");
-    EXPECT_EQ(w.labelfxmax->caption(), "Xmax @ 53,0Hz");
+    EXPECT_EQ(w.Edit1->text(), "1.000");
+    EXPECT_EQ(w.labelfxmax->caption(), "Xmax @ 53.0Hz");
     EXPECT_EQ(w.Label5->caption(), "resonance frequency fc = 75.0 Hz");
 
     w.Edit2->userSetText("0,005");

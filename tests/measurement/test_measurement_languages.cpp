@@ -1,10 +1,9 @@
-// The measurement windows speak one language: after an import, a fill and a
-// calculation, no caption, hint, text or list item of a control carries a
-// word of the other language, and no number the other decimal mark.
+// The measurement windows speak one language also once they hold data: after
+// an import, a fill and a calculation (the check over every window the
+// program creates sees them as they open).
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "measurement/Unit16.h"
 #include "measurement/Unit17.h"
 #include "window_harness.h"
+#include "window_languages.h"
 
 namespace {
 
@@ -20,48 +20,15 @@ using namespace platform;
 
 const std::string kData = KORVALDE_TEST_DATA "/measurement/";
 
-struct LanguageCase {
-    const char* settings;
-    std::vector<const char*> otherWords;   ///< words of the other language
-    const char* otherMark;                 ///< a number with the other decimal mark
-};
-
-class MeasurementLanguages : public wintest::WindowHarness, public ::testing::WithParamInterface<LanguageCase> {
+class MeasurementLanguages : public wintest::WindowHarness, public ::testing::WithParamInterface<bool> {
 public:
-    /// Every text of the form's controls a user reads, but the information
-    /// list (it shows the file's own lines).
-    static std::vector<std::string> texts(const Form& form) {
-        std::vector<std::string> all{form.caption()};
-        for (const auto& c : form.controls()) {
-            if (dynamic_cast<const ListBox*>(c.get())) continue;
-            if (!c->visible()) continue;
-            all.push_back(c->caption());
-            all.push_back(c->hint());
-            if (const auto* e = dynamic_cast<const Edit*>(c.get())) all.push_back(e->text());
-            if (const auto* b = dynamic_cast<const ComboBox*>(c.get())) {
-                all.push_back(b->text());
-                for (const std::string& item : b->items()) all.push_back(item);
-            }
-        }
-        return all;
-    }
     void expectOneLanguage(const Form& form) {
-        const LanguageCase& c = GetParam();
-        const std::regex otherNumber(c.otherMark);
-        for (std::string text : texts(form)) {
-            if (!text.empty() && text[0] == '/') continue;   // a file's path
-            // "100,000" and "100.000" are thousands, no decimal mark.
-            for (const char* thousands : {"100,000", "100.000"})
-                for (std::size_t at; (at = text.find(thousands)) != std::string::npos;) text.erase(at, 7);
-            for (const char* word : c.otherWords)
-                EXPECT_EQ(text.find(word), std::string::npos) << form.name() << ": " << text;
-            EXPECT_FALSE(std::regex_search(text, otherNumber)) << form.name() << ": " << text;
-        }
+        for (const std::string& fault : testlanguages::otherLanguageTexts(form, GetParam())) ADD_FAILURE() << fault;
     }
 };
 
 TEST_P(MeasurementLanguages, EveryTextOfTheMeasurementWindowsIsInTheWindowsLanguage) {
-    settings(GetParam().settings);
+    settings(GetParam() ? "[Info]\r\nSprache=english\r\n" : "");
     TMessenform& import = create(Messenform);
     Ttspara& tsp = create(tspara);
     TQLmess& loss = create(QLmess);
@@ -95,13 +62,7 @@ TEST_P(MeasurementLanguages, EveryTextOfTheMeasurementWindowsIsInTheWindowsLangu
     expectOneLanguage(loss);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothLanguages, MeasurementLanguages,
-    ::testing::Values(LanguageCase{"", {"value", "found", "file", "measure", "window", "the ", "series", "approx"},
-                                   "[0-9]\\.[0-9]"},
-                      LanguageCase{"[Info]\r\nSprache=english\r\n",
-                                   {"Messung", "Werte", "gefunden", "Datei", "Zusatz", "Reihe", "Güte", "nicht",
-                                    "und ", "Fenster", "Gehäuse", "Abw."},
-                                   "[0-9],[0-9]"}));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MeasurementLanguages, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "english" : "german"; });
 
 }  // namespace

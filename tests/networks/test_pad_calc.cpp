@@ -175,6 +175,7 @@ TEST(PadSpectrum, BarsAndHintsShowBothLevelsWithinTheirRange) {
     EXPECT_EQ(barPosition(3), 40);
     EXPECT_EQ(bandHint(13, std::sqrt(0.5), 0.5 * std::sqrt(0.5)), "2kHz: -2dB -> -5dB");
     EXPECT_EQ(bandHint(24, 0, 0), "90kHz: -100dB -> -100dB");
+    EXPECT_EQ(bandHint(12, 1, 1), "1,4kHz: 0dB -> 0dB");
     EXPECT_EQ(BandCaption(0), "0");
     EXPECT_EQ(BandCaption(13), "2,0kHz");
     EXPECT_EQ(BandCaption(25), "100kHz");

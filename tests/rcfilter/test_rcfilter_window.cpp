@@ -105,7 +105,7 @@ TEST_F(RcWindow, TheTypeSetUpShowsItsValuesAndVariants) {
     type(w, 4);
     for (Edit* e : {w.EditR1, w.EditC2, w.EditFC1, w.EditTau1}) EXPECT_FALSE(e->visible()) << e->name();
     EXPECT_EQ(w.ScrollBar1->max(), 5);
-    EXPECT_EQ(w.LabelFC2->hint(), "lower cut-frequency based on C1 und R2");
+    EXPECT_EQ(w.LabelFC2->hint(), "lower cut-frequency based on C1 and R2");
     type(w, 5);
     EXPECT_EQ(w.ScrollBar1->max(), 2);
     for (int variant : {1, 2}) {
