@@ -1,10 +1,12 @@
 // The calculator's fixed texts in German and English.
 
 #include <iterator>
+#include <utility>
 
 #include "calculator/Einheiten_calc.h"
 #include "calculator/adc_resolution.h"
 #include "calculator/levels_sound.h"
+#include "core/number_text.h"
 #include "frame/window_frame.h"
 
 using namespace platform;
@@ -186,6 +188,15 @@ void Tunitcalc::applyCaptions(bool english) {
     frame::applyRangeHints(rangeHints(), english);
     Editxtab->setText(english ? "table x value" : "Tabelle X-Wert");
     Editytab->setText(english ? "table y value" : "Tabelle Y-Wert");
+    if (laenge[6]->checked())   // laenge6
+        Edit2->setHint(english ? "optional input of fraction e.g. \"3/4\" additional to inches"
+                               : "optionale Eingabe eines zusätzliches Bruches z.B. \"3/4\" der Inches");
+    else
+        Edit2->setHint(english ? "optional input of additional inches to the foot value"
+                               : "Die optionale Eingabe der Inches zum Foot-Wert");
+    // Start values that are still as they were: in the language's decimal mark.
+    for (auto [e, start] : {std::pair{Edit20, "1.41421"}, std::pair{Edit42, "9.81"}})
+        if (e->text() == start || e->text() == LocalizeDecimalMark(start, 1)) e->setText(LocalizeDecimalMark(start, 0));
     setCaption(english ? "Calculator and converter" : "Umrechner");
 }
 

@@ -185,6 +185,12 @@ void Troehren::applyTexts(bool english, const char* caption) {
     };
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyCaptions(table, Inputs, english);
+    // The presets' transconductances in the language's decimal mark; the chosen one stays.
+    const int chosen = ComboBox1->itemIndex();
+    std::vector<std::string> presets;
+    for (const char* p : tube::kTubePresets) presets.push_back(LocalizeDecimalMark(p, 0));
+    ComboBox1->setItems(presets);
+    if (chosen >= 0) ComboBox1->setItemIndex(chosen);
     setCaption(caption);
 }
 

@@ -2,8 +2,7 @@
 // One language per window: the texts a user reads on a window's controls
 // (captions, hints, edit texts, list items) hold no known word of the other
 // language and no number with the other language's decimal mark. Shared by
-// the check over every window the program creates and by the windows' own
-// tests that first fill a window with data.
+// the windows' own tests, which may first fill a window with data.
 
 #include <regex>
 #include <string>
@@ -78,9 +77,7 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"Capacitor", "100,000 uF", "a thousands separator, no decimal mark"},
     {"about", "Version 3.5.3.0", "the version number"},
     // Windows of folders being reworked at this time; their texts are mended there.
-    {"roehren", "S=", "tube list: the tubes' transconductance with a point in German"},
     {"cables", "", "cross-section lists and wire data with a point in German, German words in English hints"},
-    {"unitcalc", "", "constants with a point in German, German hints in English"},
 };
 
 /// The texts of `form` that hold a word of the other language or a number
