@@ -53,7 +53,6 @@ void TConnectors::createControls() {
         (*buttons[i])->setShowHint(true);
     }
     ComboBox1 = frame::placed<ComboBox>(*this, GroupBox1, "ComboBox1", 16, 72, 201, 21);
-    ComboBox1->setStyle(ComboStyle::DropDownList);
     ComboBox1->setDropDownCount(20);
     ComboBox1->setText("XLR-3");
     UpDown1 = frame::placed<UpDown>(*this, GroupBox1, "UpDown1", 224, 72, 41, 21);

@@ -59,6 +59,12 @@ TEST_F(ConnectorWindow, ChoosingATypeStartsAtItsFirstVariantWithItsPicture) {
     w.ComboBox1->userChoose(4);
     EXPECT_EQ(visiblePicture(w), 2);
     EXPECT_EQ(w.ListBox1->items().size(), 7u);
+    // A typed text that names no type is no selection: the first type.
+    w.UpDown1->userStep(UpDownButton::Up);
+    w.ComboBox1->userSetText("Klinke");
+    EXPECT_EQ(w.ComboBox1->itemIndex(), -1);
+    EXPECT_EQ(w.Label1->caption(), "V: 1 von 5: Mikrofon");
+    EXPECT_EQ(visiblePicture(w), 0);
 }
 
 TEST_F(ConnectorWindow, TheLanguageSwitchShowsAtTheNextPaint) {

@@ -462,7 +462,7 @@ const FrameWindow kFrameWindows[] = {
     // The connector card reads the language and the colour when it is shown.
     FrameWindow{"Connectors", opener(Connectors), "SpeedButton3", "SpeedButton1", "", "", "",
                 kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox",
-                "SpeedButton2", "Fenster drucken?"},
+                "SpeedButton2", "Fenster drucken?", false, true},
     // Its captions follow the language on activation.
     FrameWindow{"mehrbox", opener(mehrbox), "SpeedButton3", "SpeedButton1", "", "", "", kMehrboxDe.c_str(),
                 kMehrboxEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",
