@@ -14,6 +14,7 @@
 #include "circuits/carhifi.h"
 #include "circuits/cable.h"
 #include "circuits/ElStandards.h"
+#include "circuits/stecker.h"
 #include "components/NTCPTC.h"
 #include "components/PCBtherm.h"
 #include "components/cooler.h"
@@ -119,6 +120,7 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<Tcooling>(), ::cooling);
     app.addForm(std::make_unique<TResistorform>(), Resistorform);
     app.addForm(std::make_unique<TElectroStandards>(), ElectroStandards);
+    app.addForm(std::make_unique<TConnectors>(), Connectors);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);

@@ -66,6 +66,7 @@ const WindowOpener kOpeners[] = {
     {"Elektronik1", "ZDiode1", "&Z-Diode", "&Zener diode", "ElectroStandards", nullptr, 4},
     {"Elektronik1", "RealeStromversorgung1", "&Reale Stromversorgung", "&real voltage source", "ElectroStandards",
      nullptr, 5},
+    {"Elektronik1", "connector", "Steckerbelegungen", "connector pinouts", "Connectors", nullptr},
     {"Elektronik1", "Umrechner1", "&Umrechner", "&calculator and converter", "unitcalc", nullptr},
     {"Hilfe1", "Assistent1", "&Assistent", "&assistant", "assistent", nullptr},
     {"Hilfe1", "Info1", "&Info", "&about", "about", nullptr},

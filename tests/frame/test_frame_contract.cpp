@@ -21,6 +21,7 @@
 #include "circuits/cable.h"
 #include "circuits/carhifi.h"
 #include "circuits/ElStandards.h"
+#include "circuits/stecker.h"
 #include "analysis/Unit26.h"
 #include "analysis/comparesim.h"
 #include "boxes/Unit11.h"
@@ -458,6 +459,10 @@ const FrameWindow kFrameWindows[] = {
     FrameWindow{"ElectroStandards", opener(ElectroStandards), "SpeedButton4", "SpeedButton1", "", "", "",
                 kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox",
                 "SpeedButton3", "Fenster drucken?", false, true},
+    // The connector card reads the language and the colour when it is shown.
+    FrameWindow{"Connectors", opener(Connectors), "SpeedButton3", "SpeedButton1", "", "", "",
+                kElectronicsDe.c_str(), kElectronicsEn.c_str(), false, "", "", "close window", "SaveBox",
+                "SpeedButton2", "Fenster drucken?", false, true},
     // Its captions follow the language on activation.
     FrameWindow{"mehrbox", opener(mehrbox), "SpeedButton3", "SpeedButton1", "", "", "", kMehrboxDe.c_str(),
                 kMehrboxEn.c_str(), false, "", "", "close window", "SaveBox", "SpeedButton2", "Fenster drucken?",

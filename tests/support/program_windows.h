@@ -17,7 +17,7 @@ inline const std::vector<std::string> kProgramWindows = {
     "offen",       "trapezbox",     "pyramide",     "Zylinderform", "Messenform", "tspara",    "QLmess",
     "displacement", "coils",     "EQ",           "roehren",      "NTCR",         "cables",       "mehrbox",      "car",
     "unitcalc",     "Capacitor",    "Dampfform",    "Imp",          "RCForm",       "OPV",          "PCBform",      "cooling",
-    "Resistorform", "ElectroStandards",
+    "Resistorform", "ElectroStandards", "Connectors",
     "options",      "about",        "assistent"};
 
 }  // namespace testwindows
