@@ -21,17 +21,6 @@ namespace {
 
 constexpr double kZero = 1e-11;
 
-/// Nothing saved; the window is printed as it is.
-const frame::WindowRow kElectroStandardsRow{.settingsSection = "",
-                                            .family = frame::kNoFamily,
-                                            .configSection = "",
-                                            .help = {"#Electronics_modules", "#Elektronikmodule", "", 37},
-                                            .saveName = "",
-                                            .saveKinds = frame::SaveKinds::None,
-                                            .print = frame::PrintKind::WindowOnly,
-                                            .asksAboutDriver = false,
-                                            .onShow = frame::kLanguage | frame::kColor | frame::kOnlineHelp};
-
 enum Page { kLedPage, kSupplyPage, kRegulatorPage, kMultivibratorPage, kZenerPage, kRealSourcePage };
 
 // The ranges that colour the edits, stated in their hints.
@@ -65,7 +54,7 @@ const char* tr(bool english, const char* german, const char* englishText) { retu
 
 }  // namespace
 
-TElectroStandards::TElectroStandards() : Form("ElectroStandards"), Frame(*this, kElectroStandardsRow) {
+TElectroStandards::TElectroStandards() : Form("ElectroStandards"), Frame(*this, frame::kElectronicsCalculatorRow) {
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

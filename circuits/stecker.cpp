@@ -12,21 +12,7 @@ using namespace platform;
 
 TConnectors* Connectors = nullptr;
 
-namespace {
-
-const frame::WindowRow kConnectorsRow{.settingsSection = "",
-                                      .family = frame::kNoFamily,
-                                      .configSection = "",
-                                      .help = {"#Electronics_modules", "#Elektronikmodule", "", 37},
-                                      .saveName = "",
-                                      .saveKinds = frame::SaveKinds::None,
-                                      .print = frame::PrintKind::WindowOnly,
-                                      .asksAboutDriver = false,
-                                      .onShow = frame::kLanguage | frame::kColor | frame::kOnlineHelp};
-
-}  // namespace
-
-TConnectors::TConnectors() : Form("Connectors"), Frame(*this, kConnectorsRow) {
+TConnectors::TConnectors() : Form("Connectors"), Frame(*this, frame::kElectronicsCalculatorRow) {
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

@@ -44,7 +44,7 @@ const frame::RangeRule kSpacingHint{pcb::kSpacingInputRange, {}, "um"};
 
 }  // namespace
 
-TPCBform::TPCBform() : Form("PCBform"), Frame(*this, components::kElectronicsCalculatorRow) {
+TPCBform::TPCBform() : Form("PCBform"), Frame(*this, frame::kElectronicsCalculatorRow) {
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     setCaption("PCBform");

@@ -19,17 +19,6 @@ TResistorform* Resistorform = nullptr;
 
 namespace {
 
-/// Nothing saved; the window is printed as it is.
-const frame::WindowRow kResistorRow{.settingsSection = "",
-                                    .family = frame::kNoFamily,
-                                    .configSection = "",
-                                    .help = {"#Electronics_modules", "#Elektronikmodule", "", 37},
-                                    .saveName = "",
-                                    .saveKinds = frame::SaveKinds::None,
-                                    .print = frame::PrintKind::WindowOnly,
-                                    .asksAboutDriver = false,
-                                    .onShow = frame::kLanguage | frame::kColor | frame::kOnlineHelp};
-
 double ohmPerUnit(const Label& unit) { return unit.caption() == "kOhm" ? 1000 : 1; }
 
 double read(const Edit& e) { return resistor::readNumber(e.text()); }
@@ -86,7 +75,7 @@ const frame::RangeRule kVolts{frame::above(0), {}, "V"};
 
 }  // namespace
 
-TResistorform::TResistorform() : Form("Resistorform"), Frame(*this, kResistorRow) {
+TResistorform::TResistorform() : Form("Resistorform"), Frame(*this, frame::kElectronicsCalculatorRow) {
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

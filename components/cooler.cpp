@@ -91,7 +91,7 @@ const frame::Text kAboveStart{"über der Starttemperatur", "above the start temp
 
 }  // namespace
 
-Tcooling::Tcooling() : Form("cooling"), Frame(*this, components::kElectronicsCalculatorRow) {
+Tcooling::Tcooling() : Form("cooling"), Frame(*this, frame::kElectronicsCalculatorRow) {
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     setCaption("cooling");

@@ -15,17 +15,6 @@ TCapacitor* Capacitor = nullptr;
 
 namespace {
 
-/// Nothing saved; the window is printed as it is.
-const frame::WindowRow kCapacitorRow{.settingsSection = "",
-                                     .family = frame::kNoFamily,
-                                     .configSection = "",
-                                     .help = {"#Electronics_modules", "#Elektronikmodule", "", 37},
-                                     .saveName = "",
-                                     .saveKinds = frame::SaveKinds::None,
-                                     .print = frame::PrintKind::WindowOnly,
-                                     .asksAboutDriver = false,
-                                     .onShow = frame::kLanguage | frame::kColor | frame::kOnlineHelp};
-
 RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
     auto* r = f.make<RadioButton>(parent, name);
     r->setBounds(left, top, width, 17);
@@ -129,7 +118,7 @@ void drawParallel(Canvas& c) {
 
 }  // namespace
 
-TCapacitor::TCapacitor() : Form("Capacitor"), Frame(*this, kCapacitorRow) {
+TCapacitor::TCapacitor() : Form("Capacitor"), Frame(*this, frame::kElectronicsCalculatorRow) {
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

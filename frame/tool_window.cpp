@@ -21,4 +21,14 @@ Button* cancelButton(Form& form, const char* name, int left, int top) {
     return b;
 }
 
+const WindowRow kElectronicsCalculatorRow{.settingsSection = "",
+                                          .family = kNoFamily,
+                                          .configSection = "",
+                                          .help = {"#Electronics_modules", "#Elektronikmodule", "", 37},
+                                          .saveName = "",
+                                          .saveKinds = SaveKinds::None,
+                                          .print = PrintKind::WindowOnly,
+                                          .asksAboutDriver = false,
+                                          .onShow = kLanguage | kColor | kOnlineHelp};
+
 }  // namespace frame

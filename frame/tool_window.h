@@ -38,4 +38,10 @@ void paintDrawing(Window& window, WindowFrame& frame, const std::function<void()
     scope.drawIfWanted(draw);
 }
 
+/// The row of an electronics calculator that keeps no file: no settings or
+/// configuration section, help at the electronics anchors with help context
+/// 37, the window printed as it is; language, colour and online help re-read
+/// on show.
+extern const WindowRow kElectronicsCalculatorRow;
+
 }  // namespace frame
