@@ -9,7 +9,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  fonts-dejavu-core
+  # the expected drawings of the tests measure text with the full DejaVu
+  # family: with the core fonts alone one label comes out a pixel wider
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()
