@@ -217,6 +217,8 @@ void TRDurch::createControls() {
     Pfeil->setCursor(Cursor::Hand);
     countRow(g, "Label23", "ScrollBar2", "Label24", 12, 110, 86, 72, Label23, ScrollBar2, Label24);
     Label20 = label(g, "Label20", 240, 49);
+    Label16 = label(g, "Label16", 240, 75);
+    Label16->setVisible(false);
     Edit11 = edit(g, "Edit11", 398, 46, 44, "?");
     Edit11->setReadOnly(true);
     countRow(g, "Label30", "ScrollBar3", "Label25", 240, 340, 80, 72, Label30, ScrollBar3, Label25);
@@ -709,6 +711,7 @@ void TRDurch::colourLengthRatios() {
 void TRDurch::RecalcPortLength() {
     const bool english = isEnglish();
     Label20->setCaption(english ? "necessary new length (cm)" : "notwendige neue Länge (cm)");
+    Label16->setCaption(english ? "cross-section (sqcm) " : "gewünschter Querschnitt (qcm)");
     GroupBox4->setCaption(english ? "tube length re-calculation" : "Rohrlängen-Umrechnung");
     Inputs.recompute(kRecalc);
     colourLengthRatios();

@@ -72,6 +72,7 @@ public:
     platform::Label* Label19;            ///< caption of Edit8
     platform::Edit* Edit8;               ///< desired diameter d2, cm
     platform::Label* Label20;            ///< caption of Edit11
+    platform::Label* Label16;            ///< the recalculation's cross-section caption; no edit of its own, so never shown
     platform::Edit* Edit11;              ///< the needed length L2, cm (read-only)
     platform::Label* Label30;            ///< caption of ScrollBar3
     platform::ScrollBar* ScrollBar3;     ///< desired port count P2, 1..8
