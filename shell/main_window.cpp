@@ -188,8 +188,11 @@ void TForm1::createMenu() {
     MainMenu1 = createMainMenu();
     for (const TopMenu& top : topMenus()) {
         MenuItem* menu = MainMenu1->add(top.name, "");
-        for (const WindowOpener& o : windowOpeners())
-            if (o.menu && std::string(o.menu) == top.name) menu->add(o.name, "");
+        for (const WindowOpener& o : windowOpeners()) {
+            if (!o.menu || std::string(o.menu) != top.name) continue;
+            if (o.groupStart) menu->add(std::string("N") + o.name, "-");
+            menu->add(o.name, "");
+        }
     }
     Datei1 = static_cast<MenuItem*>(findControl("Datei1"));
     Datei1->add("N1", "-");

@@ -14,6 +14,7 @@ struct WindowOpener {
     const char* form;      ///< form variable of the window it shows
     const char* parent;    ///< buttons: the panel they sit on
     int page = -1;         ///< the notebook page it selects after showing the window; -1 none
+    bool groupStart = false;   ///< menu items: a separator line above it
 };
 
 /// The top menus in order: name, German, English caption.
