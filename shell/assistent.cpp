@@ -119,14 +119,7 @@ void Tassistent::showStep() {
                        std::to_string(kStepCount));
     Label2->setCaption(english ? s.titleEnglish : s.titleGerman);
     Memo1->setText(english ? s.textEnglish : s.textGerman);
-    const bool available = s.panel > 0 || application().findForm(s.window) != nullptr;
-    Label4->setCaption(available ? (english ? "open" : "öffnen")
-                                 : (english ? "(not part of this version)" : "(in dieser Version nicht enthalten)"));
-    Label4->setEnabled(available);
-    // A step whose window is not built yet is plain grey text, no link.
-    Label4->setFontStyle(false, false, available);
-    Label4->setFontColor(available ? colors::Blue : colors::Gray);
-    Label4->setCursor(available ? Cursor::Hand : Cursor::Default);
+    Label4->setCaption(english ? "open" : "öffnen");
     Button1->setEnabled(step_ > 1);
     Button2->setEnabled(step_ < kStepCount);
     Button3->setCaption(english ? "close" : "schließen");
