@@ -293,6 +293,8 @@ public:
     platform::Edit* Edit43;                 ///< conduction share of the sine presets, %
     platform::Label* Label138;              ///< "%"
     platform::CheckBox* CheckBoxRMSAuto;    ///< hidden and always checked: every change recomputes
+    platform::SpeedButton* SpeedButton12;   ///< the RMS tab's own save button, hidden: the toolbar's save
+    platform::SpeedButton* SpeedButton13;   ///< the RMS tab's own load button, hidden: the toolbar's load
     platform::PaintBox* PaintBox1;          ///< the waveform
     /// `LabelRMSperc`, `LabelRMSvolt`, `LabelRMSarvperc`, `LabelRMSarvvolt`,
     /// `LabelRMSARV` (form factor), `LabelRMSresults` (DC offset).
@@ -382,6 +384,8 @@ public:
 
     void SpeedButton2Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
+    void SpeedButton12Click(platform::Control& sender);
+    void SpeedButton13Click(platform::Control& sender);
     void SpeedButton11Click(platform::Control& sender);
 
     void SetCaptionsGerman();

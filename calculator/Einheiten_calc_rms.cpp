@@ -76,6 +76,11 @@ void Tunitcalc::createRmsTab(Control* page) {
     for (Edit* e : {Edit35, Edit43}) e->setShowHint(true);
     CheckBoxRMSAuto = checkBox(GroupBox16, "CheckBoxRMSAuto", 8, 210, 60, "Auto", true);
     CheckBoxRMSAuto->setVisible(false);
+    // The tab's own save and load buttons stay hidden; the toolbar's do the same.
+    SpeedButton12 = make<SpeedButton>(page, "SpeedButton12");
+    SpeedButton13 = make<SpeedButton>(page, "SpeedButton13");
+    SpeedButton12->setVisible(false);
+    SpeedButton13->setVisible(false);
 
     PaintBox1 = make<PaintBox>(page, "PaintBox1");
     PaintBox1->setBounds(540, 8, 196, 180);
@@ -129,6 +134,8 @@ void Tunitcalc::connectRmsHandlers() {
     SpeedButton11->OnClick = handler(this, &Tunitcalc::SpeedButton11Click);
     SpeedButton2->OnClick = handler(this, &Tunitcalc::SpeedButton2Click);
     SpeedButton5->OnClick = handler(this, &Tunitcalc::SpeedButton5Click);
+    SpeedButton12->OnClick = handler(this, &Tunitcalc::SpeedButton12Click);
+    SpeedButton13->OnClick = handler(this, &Tunitcalc::SpeedButton13Click);
 }
 
 std::vector<frame::WindowText> Tunitcalc::rmsCaptions() {
@@ -265,6 +272,10 @@ void Tunitcalc::SpeedButton5Click(Control&) {
     repaint();
     DrawWaveform();
 }
+
+void Tunitcalc::SpeedButton12Click(Control& sender) { SpeedButton2Click(sender); }
+
+void Tunitcalc::SpeedButton13Click(Control& sender) { SpeedButton5Click(sender); }
 
 void Tunitcalc::WriteRmsConfig() {
     // [Info] version and language and the presence mark come from the frame's writer.

@@ -111,6 +111,8 @@ void TResistorform::createControls() {
     buttonRow(row, 8, 6);
     SpeedButton5->setCaption("RC");
     SpeedButton5->setShowHint(true);
+    CheckBoxRCExportappend = checkBox(nullptr, "CheckBoxRCExportappend", 120, 12, 20, "", true);
+    CheckBoxRCExportappend->setVisible(false);
     Button1 = frame::cancelButton(*this, "Button1", 200, 12);
     createSmd();
     createNetwork();
@@ -822,7 +824,7 @@ void TResistorform::AddDividerStep() {
     auto phase = std::make_unique<GridArray>();
     flat->fill(-DividerAttenuation);
     phase->fill(0.0);
-    if (FilterChain.StepCount == 0) {
+    if (FilterChain.StepCount == 0 || !CheckBoxRCExportappend->checked()) {
         startFilterChain(*flat, *phase);
         frame::listFilterChainStep(name, level + " dB", true);
         return;

@@ -91,6 +91,7 @@ public:
 
     /// close, update, print, help; SpeedButton5 adds the divider to the filter chain
     platform::SpeedButton *SpeedButton1, *SpeedButton4, *SpeedButton2, *SpeedButton3, *SpeedButton5;
+    platform::CheckBox* CheckBoxRCExportappend;  ///< hidden and ticked: the divider step extends a chain
     platform::Button* Button1;            ///< "-", cancel: Escape closes
     frame::WindowFrame Frame;
 
