@@ -553,6 +553,7 @@ TEST_F(Binding, AHiddenWindowGivesBackItsNativeWindowAndWidgetsAndLooksTheSameWh
     qobject_cast<QLineEdit*>(widget(*other))->setSelection(1, 2);
     qtbind::FormWindow& w = window(form);
     const QImage before = w.image();
+    const QRect place = w.geometry();
     enters = 0;
 
     form.hide();
@@ -563,6 +564,7 @@ TEST_F(Binding, AHiddenWindowGivesBackItsNativeWindowAndWidgetsAndLooksTheSameWh
 
     showForm(form);
     ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(w.geometry(), place);
     const QImage after = w.image();
     ASSERT_EQ(after.size(), before.size());
     int differing = 0;
