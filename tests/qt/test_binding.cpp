@@ -512,6 +512,8 @@ TEST_F(Binding, ARealDialogInATestIsReportedAndClosedInsteadOfHanging) {
 
 TEST_F(Binding, AHiddenWindowGivesBackItsNativeWindowAndWidgetsAndLooksTheSameWhenShownAgain) {
     Form& form = makeForm("Form1", 400, 260);
+    int saves = 0;
+    form.createMainMenu()->add("File1", "&Datei")->add("Save1", "&Speichern")->OnClick = [&](Control&) { ++saves; };
     form.OnPaint = [&](Control&) {   // a chart on the surface
         form.canvas().brush.color = colors::Blue;
         form.canvas().fillRect({300, 10, 80, 60});
@@ -575,6 +577,8 @@ TEST_F(Binding, AHiddenWindowGivesBackItsNativeWindowAndWidgetsAndLooksTheSameWh
     EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*other))->selectedText(), "2,");
     EXPECT_EQ(w.focusWidget(), widget(*other));
     EXPECT_EQ(enters, 0);   // the focus came back with no focus change of the form
+    w.findChild<QMenuBar*>()->actions().value(0)->menu()->actions().value(0)->trigger();
+    EXPECT_EQ(saves, 1);
 
     // What the form changes while its window is hidden is there on the next show.
     form.hide();
