@@ -43,7 +43,7 @@ public:
     /// While the window is hidden: gives back its native window with its
     /// image and the widgets of its controls; the next show builds them anew
     /// from the form. What only the widgets knew (which one had the focus,
-    /// scroll positions, an edit's cursor and selection) is kept for them.
+    /// scroll positions, an edit's or memo's cursor and selection) is kept for them.
     /// Nothing is given back while a dialog or menu of the window is open.
     void releaseWhileHidden();
     /// Right after a show: the kept scroll positions, once the views are laid out.
@@ -97,8 +97,7 @@ private:
     /// What a view let go while hidden showed that its control does not hold.
     struct KeptView {
         int hScroll = 0, vScroll = 0;   ///< scroll bar values of a list, grid or memo
-        int cursor = -1;                ///< an edit's cursor position
-        int selectionStart = -1, selectionLength = 0;
+        int cursor = 0, anchor = 0;     ///< an edit's or memo's cursor and the other end of its selection
     };
     /// Keyed by the control (only looked up, never followed: it may be gone).
     std::unordered_map<const platform::Control*, KeptView> kept_;

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <algorithm>
 #include <unordered_map>
@@ -61,13 +62,14 @@ void FormWindow::keepViewState() {
             k.vScroll = area->verticalScrollBar()->value();
         }
         if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
-            k.cursor = edit->cursorPosition();
-            if (edit->hasSelectedText()) {
-                k.selectionStart = edit->selectionStart();
-                k.selectionLength = int(edit->selectedText().size());
-            }
+            k.cursor = k.anchor = edit->cursorPosition();
+            if (edit->hasSelectedText())
+                k.anchor = k.cursor == edit->selectionStart() ? edit->selectionEnd() : edit->selectionStart();
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) {
+            k.cursor = memo->textCursor().position();
+            k.anchor = memo->textCursor().anchor();
         }
-        if (k.hScroll || k.vScroll || k.cursor > 0 || k.selectionStart >= 0) kept_[control] = k;
+        if (k.hScroll || k.vScroll || k.cursor > 0 || k.anchor > 0) kept_[control] = k;
     }
     // The innermost control around the widget with the focus (a combo box's own edit has it).
     for (const QWidget* w = focusWidget(); w && w != this && !keptFocus_; w = w->parentWidget())
@@ -77,12 +79,15 @@ void FormWindow::keepViewState() {
 void FormWindow::restoreViewState() {
     for (const auto& [control, k] : kept_) {
         const auto it = views_.find(control);
-        auto* edit = it == views_.end() ? nullptr : qobject_cast<QLineEdit*>(it->second->widget());
-        if (!edit) continue;
-        if (k.selectionStart >= 0)
-            edit->setSelection(k.selectionStart, k.selectionLength);   // the cursor at its end, as before
-        else if (k.cursor >= 0)
-            edit->setCursorPosition(k.cursor);
+        QWidget* w = it == views_.end() ? nullptr : it->second->widget();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->setSelection(k.anchor, k.cursor - k.anchor);   // the cursor where it was, at either end
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+            QTextCursor cursor = memo->textCursor();
+            cursor.setPosition(k.anchor);
+            cursor.setPosition(k.cursor, QTextCursor::KeepAnchor);
+            memo->setTextCursor(cursor);
+        }
     }
     // The window is hidden: this only notes where the focus goes when it is active again.
     if (const auto it = views_.find(keptFocus_); keptFocus_ && it != views_.end() && it->second->widget())

@@ -548,11 +548,15 @@ TEST_F(Binding, AHiddenWindowGivesBackItsNativeWindowAndWidgetsAndLooksTheSameWh
     // (with a caret that does not blink between the two pictures).
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);
+    auto* text = qobject_cast<QPlainTextEdit*>(widget(*memo));
+    QTextCursor memoCursor = text->textCursor();
+    memoCursor.setPosition(25);
+    text->setTextCursor(memoCursor);
     qobject_cast<QListWidget*>(widget(*list))->verticalScrollBar()->setValue(30);
-    qobject_cast<QPlainTextEdit*>(widget(*memo))->verticalScrollBar()->setValue(20);
+    text->verticalScrollBar()->setValue(20);
     widget(*other)->setFocus();
     settle();
-    qobject_cast<QLineEdit*>(widget(*other))->setSelection(1, 2);
+    qobject_cast<QLineEdit*>(widget(*other))->setSelection(3, -2);   // "2,", selected backwards
     qtbind::FormWindow& w = window(form);
     const QImage before = w.image();
     const QRect place = w.geometry();
@@ -575,6 +579,8 @@ TEST_F(Binding, AHiddenWindowGivesBackItsNativeWindowAndWidgetsAndLooksTheSameWh
     EXPECT_EQ(differing, 0);
     QApplication::setCursorFlashTime(flashTime);
     EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*other))->selectedText(), "2,");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*other))->cursorPosition(), 1);
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(widget(*memo))->textCursor().position(), 25);
     EXPECT_EQ(w.focusWidget(), widget(*other));
     EXPECT_EQ(enters, 0);   // the focus came back with no focus change of the form
     w.findChild<QMenuBar*>()->actions().value(0)->menu()->actions().value(0)->trigger();
