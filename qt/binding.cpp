@@ -1,6 +1,7 @@
 #include "qt/binding.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -68,6 +69,15 @@ void Binding::formVisibilityChanged(platform::Form& form) {
     FormWindow& w = window(form);
     if (!form.visible()) {
         w.hide();
+        // The hidden window lets go of what it needs only when shown, once
+        // control is back at the event loop it was hidden from: the event
+        // that hid it may have come from one of its widgets, and a dialog's
+        // loop in between waits as well (deferred deletion waits for that).
+        auto* ticket = new QObject(this);
+        QObject::connect(ticket, &QObject::destroyed, [window = QPointer<FormWindow>(&w)] {
+            if (window) window->releaseWhileHidden();
+        });
+        ticket->deleteLater();
         return;
     }
     w.build();
@@ -78,6 +88,7 @@ void Binding::formVisibilityChanged(platform::Form& form) {
         if (first) centreOnScreen(w);
         w.show();
         if (first) centreOnScreen(w);
+        w.restoreScrolling();
     } else if (!w.isVisible()) {
         // The form's own position when it has one, else a cascade on the
         // screen at its first showing; later it keeps where the user left it.
@@ -94,6 +105,7 @@ void Binding::formVisibilityChanged(platform::Form& form) {
         }
         if (place) w.move(at);
         w.show();
+        w.restoreScrolling();
     }
     w.setShownBefore();
     if (options_.activateShownWindows) {

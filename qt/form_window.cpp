@@ -54,6 +54,7 @@ void FormWindow::build() {
     applyTabOrder();
     applyFormGeometry();
     applyMinimumSize();
+    restoreViewState();
 }
 
 void FormWindow::applyMinimumSize() {

@@ -40,6 +40,14 @@ public:
     /// Whether the window has been shown before (its first place is the binding's to choose).
     bool shownBefore() const { return shownBefore_; }
     void setShownBefore() { shownBefore_ = true; }
+    /// While the window is hidden: gives back its native window with its
+    /// image and the widgets of its controls; the next show builds them anew
+    /// from the form. What only the widgets knew (which one had the focus,
+    /// scroll positions, an edit's or memo's cursor and selection) is kept for them.
+    /// Nothing is given back while a dialog or menu of the window is open.
+    void releaseWhileHidden();
+    /// Right after a show: the kept scroll positions, once the views are laid out.
+    void restoreScrolling();
     /// The form's border is fixed: the user cannot resize the window.
     bool fixedSize() const { return form_.borderStyle() != platform::FormBorder::Sizeable; }
 
@@ -66,6 +74,11 @@ private:
     void menuChanged(platform::Control& control);
     void rebuildMenu();
     int menuHeight() const;
+    /// What releaseWhileHidden keeps of the views it lets go (qt/hidden_window.cpp).
+    void keepViewState();
+    /// The focus, cursors and selections kept, on the views just built.
+    void restoreViewState();
+    bool hasOpenChildWindow() const;
 
     platform::Form& form_;
     Binding& binding_;
@@ -81,6 +94,14 @@ private:
     int placing_ = 0;   ///< the window is being sized by the model, not the user
     bool shownBefore_ = false;
     platform::FormBorder appliedBorder_ = platform::FormBorder::Sizeable;   ///< the border the frame shows
+    /// What a view let go while hidden showed that its control does not hold.
+    struct KeptView {
+        int hScroll = 0, vScroll = 0;   ///< scroll bar values of a list, grid or memo
+        int cursor = 0, anchor = 0;     ///< an edit's or memo's cursor and the other end of its selection
+    };
+    /// Keyed by the control (only looked up, never followed: it may be gone).
+    std::unordered_map<const platform::Control*, KeptView> kept_;
+    const platform::Control* keptFocus_ = nullptr;   ///< the control whose widget had the focus
 };
 
 }  // namespace qtbind

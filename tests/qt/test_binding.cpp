@@ -8,13 +8,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
@@ -504,6 +508,117 @@ TEST_F(Binding, ARealDialogInATestIsReportedAndClosedInsteadOfHanging) {
     MsgResult answer = MsgResult::Yes;
     EXPECT_NONFATAL_FAILURE(answer = real.messageBox(request), "unexpected modal dialog");
     EXPECT_EQ(answer, MsgResult::No);
+}
+
+TEST_F(Binding, AHiddenWindowGivesBackItsNativeWindowAndWidgetsAndLooksTheSameWhenShownAgain) {
+    Form& form = makeForm("Form1", 400, 260);
+    int saves = 0;
+    form.createMainMenu()->add("File1", "&Datei")->add("Save1", "&Speichern")->OnClick = [&](Control&) { ++saves; };
+    form.OnPaint = [&](Control&) {   // a chart on the surface
+        form.canvas().brush.color = colors::Blue;
+        form.canvas().fillRect({300, 10, 80, 60});
+    };
+    auto* box = form.make<GroupBox>(nullptr, "GroupBox1");
+    box->setBounds(10, 10, 180, 110);
+    box->setCaption("Chassis");
+    auto* edit = form.make<Edit>(box, "Edit1");
+    edit->setBounds(10, 20, 120, 21);
+    edit->setText("Lautsprecher");
+    auto* other = form.make<Edit>(box, "Edit2");
+    other->setBounds(10, 50, 120, 21);
+    other->setText("12,5");
+    auto* check = form.make<CheckBox>(box, "CheckBox1");
+    check->setBounds(10, 80, 120, 17);
+    check->setCaption("AutoSim");
+    check->setChecked(true);
+    auto* list = form.make<ListBox>(nullptr, "ListBox1");
+    list->setBounds(200, 80, 100, 100);
+    std::vector<std::string> items, lines;
+    for (int i = 0; i < 60; ++i) items.push_back("Slot " + std::to_string(i));
+    for (int i = 0; i < 40; ++i) lines.push_back("Zeile " + std::to_string(i));
+    list->setItems(items);
+    list->setItemIndex(3);
+    auto* memo = form.make<Memo>(nullptr, "Memo1");
+    memo->setBounds(10, 130, 180, 80);
+    memo->setLines(lines);
+    int enters = 0;
+    edit->OnEnter = other->OnEnter = [&](Control&) { ++enters; };
+    showForm(form);
+    // What only the widgets know: the user's scrolling, the focus, a selection
+    // (with a caret that does not blink between the two pictures).
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    auto* text = qobject_cast<QPlainTextEdit*>(widget(*memo));
+    QTextCursor memoCursor = text->textCursor();
+    memoCursor.setPosition(25);
+    text->setTextCursor(memoCursor);
+    qobject_cast<QListWidget*>(widget(*list))->verticalScrollBar()->setValue(30);
+    text->verticalScrollBar()->setValue(20);
+    widget(*other)->setFocus();
+    settle();
+    qobject_cast<QLineEdit*>(widget(*other))->setSelection(3, -2);   // "2,", selected backwards
+    qtbind::FormWindow& w = window(form);
+    const QImage before = w.image();
+    const QRect place = w.geometry();
+    enters = 0;
+
+    form.hide();
+    settle();
+    EXPECT_EQ(w.windowHandle(), nullptr);
+    EXPECT_FALSE(w.testAttribute(Qt::WA_WState_Created));
+    EXPECT_EQ(widget(*edit), nullptr);
+
+    showForm(form);
+    ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(w.geometry(), place);
+    const QImage after = w.image();
+    ASSERT_EQ(after.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) differing += after.pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    QApplication::setCursorFlashTime(flashTime);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*other))->selectedText(), "2,");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*other))->cursorPosition(), 1);
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(widget(*memo))->textCursor().position(), 25);
+    EXPECT_EQ(w.focusWidget(), widget(*other));
+    EXPECT_EQ(enters, 0);   // the focus came back with no focus change of the form
+    w.findChild<QMenuBar*>()->actions().value(0)->menu()->actions().value(0)->trigger();
+    EXPECT_EQ(saves, 1);
+
+    // What the form changes while its window is hidden is there on the next show.
+    form.hide();
+    settle();
+    check->setChecked(false);
+    other->setText("13");
+    showForm(form);
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(widget(*check))->isChecked());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*other))->text(), "13");
+}
+
+TEST_F(Binding, AWindowKeepsItsNativeWindowUntilTheEventThatHidItIsDoneAndWhileADialogOfItIsOpen) {
+    Form& form = makeForm("Form1");
+    auto* close = form.make<Button>(nullptr, "Button1");
+    close->setBounds(10, 10, 80, 25);
+    close->setCaption("Close");
+    close->OnClick = [&](Control&) { form.hide(); };
+    showForm(form);
+    qtbind::FormWindow& w = window(form);
+    // Its own button hides it: the button's widget outlives its click.
+    QTest::mouseClick(qobject_cast<QPushButton*>(widget(*close)), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_NE(widget(*close), nullptr);
+    settle();
+    EXPECT_EQ(w.windowHandle(), nullptr);
+    EXPECT_EQ(widget(*close), nullptr);
+
+    showForm(form);
+    QDialog dialog(&w);
+    dialog.show();
+    form.hide();
+    settle();
+    EXPECT_NE(w.windowHandle(), nullptr);
+    EXPECT_NE(widget(*close), nullptr);
 }
 
 }  // namespace
