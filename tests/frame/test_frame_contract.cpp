@@ -699,6 +699,28 @@ TEST_P(DialogContract, EachWindowsDialogHasItsOwnTitleFilterExtensionAndName) {
     }
 }
 
+class TextExportNames : public FrameHarness {};
+
+TEST_F(TextExportNames, AToolsTextExportTakesTheExtensionOfTheChosenFilterAlone) {
+    // These tools' save dialogs offer configuration, text and export files.
+    for (const char* name : {"Imp", "EQ", "NTCR", "RCForm"}) {
+        SCOPED_TRACE(name);
+        const FrameWindow* window = nullptr;
+        for (const FrameWindow& w : kFrameWindows)
+            if (std::string(w.name) == name) window = &w;
+        ASSERT_NE(window, nullptr);
+        Form& w = window->open(*this);
+        w.show();
+        services_.runPendingPaints();
+        const std::string file = path(std::string(name) + "-export");
+        services_.queueFile(file, 2);
+        w.findControl("SpeedButton5")->userClick();
+        messages();
+        EXPECT_TRUE(std::filesystem::exists(file + ".txt"));
+        EXPECT_FALSE(std::filesystem::exists(file + ".kvlcfg.txt"));
+    }
+}
+
 std::string dialogRowName(const ::testing::TestParamInfo<DialogRow>& info) {
     return std::string(info.param.window) + "_" + info.param.button;
 }
