@@ -661,6 +661,7 @@ const DialogRow kDialogRows[] = {
     {"RCForm", "SpeedButton5", kSaveOrExportDe, kSaveOrExportEn, kThreeDe, kThreeEn, "", "RCFilter"},
     {"RCForm", "SpeedButton6", kOpenTitleDe, "open Korvalde configuration file", "config (*.kvlcfg)|*.kvlcfg", nullptr,
      "kvlcfg", "RC-Filter"},
+    {"tspara", "SpeedButton5", kSaveTitleDe, "save Korvalde file", "*.kvl|*.kvl", nullptr, "kvl", "chassis.kvl"},
     {"unitcalc", "SpeedButton2", "RMS-Konfiguration in Korvalde-Datei speichern", "save RMS config into Korvalde file",
      "Korvalde-Konfiguration (*.kvlcfg)|*.kvlcfg", nullptr, "kvlcfg", "RMS"},
     {"unitcalc", "SpeedButton5", "lade RMS-Konfiguration aud Datei", "load RMS configuration from file",
