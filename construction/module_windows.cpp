@@ -38,7 +38,7 @@ WindowRow withConfigFilter(WindowRow row, const char* filter) {
 
 }  // namespace
 
-// The cuboid's dialogs name the program as its window has always done.
+// The cuboid's dialogs keep the filter text of its own window.
 const WindowRow kQuaderboxRow = withConfigFilter(toolRow("quad", kHousingFamily, "quad",
                                                          {"#Standing_box", "#Standbox", "carsubsimulation.pdf", 10},
                                                          true, kPaintOfHousings, kShowOfHousings, 0),
