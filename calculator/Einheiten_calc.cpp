@@ -28,7 +28,8 @@ const frame::WindowRow kUnitcalcRow{.settingsSection = "",
                                     .asksAboutDriver = false,
                                     .onPaint = frame::kLanguage | frame::kWoodDensity | frame::kOnlineHelp,
                                     .onShow = frame::kInitDir,
-                                    .configDialogs = true};
+                                    .configDialogs = true,
+                                    .configFilter = "Korvalde-Konfiguration (*.kvlcfg)|*.kvlcfg"};
 
 constexpr int kRmsTab = 9;
 

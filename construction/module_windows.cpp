@@ -30,11 +30,19 @@ WindowRow toolRow(const char* settingsSection, FamilyKeys family, const char* co
                      .configDialogs = true};
 }
 
+/// `row` with configuration dialogs of the filter `filter`.
+WindowRow withConfigFilter(WindowRow row, const char* filter) {
+    row.configFilter = filter;
+    return row;
+}
+
 }  // namespace
 
-const WindowRow kQuaderboxRow = toolRow("quad", kHousingFamily, "quad",
-                                        {"#Standing_box", "#Standbox", "carsubsimulation.pdf", 10}, true,
-                                        kPaintOfHousings, kShowOfHousings, 0);
+// The cuboid's dialogs keep the filter text of its own window.
+const WindowRow kQuaderboxRow = withConfigFilter(toolRow("quad", kHousingFamily, "quad",
+                                                         {"#Standing_box", "#Standbox", "carsubsimulation.pdf", 10},
+                                                         true, kPaintOfHousings, kShowOfHousings, 0),
+                                                 "Korvald config (*.kvlcfg)|*.kvlcfg");
 const WindowRow kTrapezboxRow =
     toolRow("trapez", kHousingFamily, "trapez",
             {"#Typical_car-subwoofer", "#Car-Woofer_Pult-Geh%C3%A4use", "carsubsimulation.pdf", 11}, true,
@@ -65,9 +73,10 @@ const WindowRow kOffenRow =
             kLanguage | kAutoDraw | kGate | kInitDir | kCsvFileExt | kAskBoxSim, SaveKinds::ConfigTextExport);
 const WindowRow kTMLRow = toolRow("TML", kBoxFamily, "TML", {"#Transmissionline_TML", "#Transmissionline-Boxen", "", 28},
                                   false, 0, kLanguage | kColor | kInitDir | kGate | kOnlineHelp, kGate);
-const WindowRow kDampfformRow =
+const WindowRow kDampfformRow = withConfigFilter(
     toolRow("", kNoFamily, "padcalc", {"#Attenuator", "#D%C3%A4mpfungsglied", "filtersimulation.pdf", 18}, true, 0,
-            kLanguage | kColor | kOnlineHelp | kInitDir | kAskFilterSim, 0);
+            kLanguage | kColor | kOnlineHelp | kInitDir | kAskFilterSim, 0),
+    kConfigFilterBothCases);
 
 std::span<const ModuleWindow> moduleWindows() {
     static const ModuleWindow table[] = {

@@ -197,6 +197,7 @@ void THP::connectHandlers() {
     });
     ComboBox1->OnChange = [this](Control&) { CalcHighPassComponents(); };
     ComboBox3->OnChange = handler(this, &THP::ComboBox3Change);
+    ComboBox2->OnChange = handler(this, &THP::ComboBox2Change);
     const auto stepper = [](Edit* e, double (*step)(double, UpDownDirection), int decimals) {
         return [e, step, decimals](UpDownDirection d) { e->setText(stepperText(step(stepperValue(e->text()), d), decimals)); };
     };

@@ -86,6 +86,8 @@ public:
     void FormClose(platform::Control& sender, platform::CloseAction& action);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void ComboBox3Change(platform::Control& sender);
+    /// The hidden export list: publish, or the text file "highpassfilter".
+    void ComboBox2Change(platform::Control& sender);
     void Button2Click(platform::Control& sender);
     void Button3Click(platform::Control& sender);
 

@@ -50,6 +50,8 @@ std::array<double, 12> THP::partsRecord() const {
 
 void THP::PublishHighPass() { Section.publish(partsRecord()); }
 
+void THP::ComboBox2Change(Control&) { Section.exportListChange("highpassfilter"); }
+
 // ---- configuration section [highpass] -------------------------------------------------------
 
 std::array<frame::KeyRow, 9> THP::configKeys() {

@@ -243,6 +243,7 @@ void TBP::connectHandlers() {
         {RadioButton2, &TBP::RadioButton2Click}, {RadioButton3, &TBP::RadioButton3Click}};
     for (const auto& [control, h] : clicks) control->OnClick = handler(this, h);
     ComboBox3->OnChange = handler(this, &TBP::ComboBox3Change);
+    ComboBox2->OnChange = handler(this, &TBP::ComboBox2Change);
     Button2->OnClick = handler(this, &TBP::Button2Click);
     Button5->OnClick = handler(this, &TBP::Button5Click);
     const std::pair<UpDown*, Edit*> steppers[6] = {{UpDown1, Edit4}, {UpDown4, Edit5}, {UpDown5, Edit6},

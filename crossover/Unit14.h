@@ -116,6 +116,8 @@ public:
     void RadioButton2Click(platform::Control& sender) { RadioButtonClick(sender); }
     void RadioButton3Click(platform::Control& sender) { RadioButtonClick(sender); }
     void ComboBox3Change(platform::Control& sender);
+    /// The hidden export list: publish, or the text file; the options are not exported.
+    void ComboBox2Change(platform::Control& sender);
     void Button2Click(platform::Control& sender);
     void Button5Click(platform::Control& sender);
 

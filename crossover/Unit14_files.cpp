@@ -49,6 +49,13 @@ std::array<double, 12> TBP::partsRecord() const {
             Design.L1R, Design.L2R, Design.L3R};
 }
 
+void TBP::ComboBox2Change(Control&) {
+    const bool options = CheckBox1->checked() || CheckBox2->checked() || CheckBox3->checked() ||
+                         CheckBox4->checked() || CheckBox5->checked();
+    if (options) frame::tell("additional options not implemented in export", "Zusatzoptionen nicht in Export implementiert");
+    Section.exportListChange(nullptr);
+}
+
 void TBP::PublishBandPass() {
     // The parts as displayed: with AutoFilterSim off the last run may be of another design.
     simulateDisplayed();

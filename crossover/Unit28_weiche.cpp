@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numbers>
 #include <utility>
 
 #include "core/arithmetic.h"
@@ -9,6 +11,7 @@
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "frame/chart_style.h"
+#include "frame/filter_chain_steps.h"
 
 using namespace platform;
 using namespace crossover;
@@ -220,12 +223,14 @@ std::vector<frame::WindowText> Tweiche::captionTable() {
 void Tweiche::SetCaptionsGerman() {
     frame::applyHelpFileName(false);
     frame::applyWindowTexts(captionTable(), false);
+    ComboBox1->setItems({"importiere Tiefpass", "importiere Bandpass", "importiere Hochpass", "exportiere Ergebnis"});
     ComboBox1->setText("Datei-Import/-Export");
 }
 
 void Tweiche::SetCaptionsEnglish() {
     frame::applyHelpFileName(true);
     frame::applyWindowTexts(captionTable(), true);
+    ComboBox1->setItems({"import low pass", "import band pass", "import High pass", "export result"});
     ComboBox1->setText("file import / export");
 }
 
@@ -246,6 +251,10 @@ void Tweiche::connectHandlers() {
     SpeedButton5->OnClick = handler(this, &Tweiche::SpeedButton5Click);
     SpeedButton6->OnClick = handler(this, &Tweiche::SpeedButton6Click);
     SpeedButton7->OnClick = handler(this, &Tweiche::SpeedButton7Click);
+    SpeedButton8->OnClick = handler(this, &Tweiche::SpeedButton8Click);
+    CheckBox7->OnClick = handler(this, &Tweiche::CheckBox7Click);
+    Button6->OnClick = handler(this, &Tweiche::Button6Click);
+    ComboBox1->OnChange = handler(this, &Tweiche::ComboBox1Change);
     // Every section box, option and bar recomputes the sum.
     const auto recomputeOn = [this](Control&) { recompute(); };
     for (CheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8, CheckBox9,
@@ -279,6 +288,7 @@ void Tweiche::FormShow(Control&) {
 void Tweiche::FormPaint(Control&) {
     readPaintSettings();
     DescribeBranchComponents();
+    if (GroupBox1->visible()) SyncBranchOptions();
     drawn_ = false;
     ComputeTotalCrossover();
     computedInPaint_ = true;
@@ -510,6 +520,41 @@ void Tweiche::EnableBranches() {
         include[b]->setChecked(published);
         include[b]->setEnabled(published);
     }
+}
+
+void Tweiche::SyncBranchOptions() {
+    const TCrossoverOptions& o = CrossoverExchange.CrossoverOptions;
+    const std::array<CheckBox*, 15> boxes = optionFlagBoxes();
+    for (std::size_t b = 0; b < 3; ++b) {
+        const Bool32 flags[5] = {o.UseEQ[b], o.UsePad[b], o.UseImpCor[b], o.UseLSZ[b], o.UseLSSPL[b]};
+        for (std::size_t k = 0; k < 5; ++k) boxes[b * 5 + k]->setChecked(flags[k] != False32);
+    }
+}
+
+void Tweiche::CheckBox7Click(Control&) {
+    SyncBranchOptions();
+    GroupBox1->setVisible(!GroupBox1->visible());
+}
+
+void Tweiche::SpeedButton8Click(Control&) { AppendAsRcFilterStep(); }
+
+void Tweiche::AppendAsRcFilterStep() {
+    const TCrossoverExchange& x = CrossoverExchange;
+    const GridArrayX& totalLevel = x.CrossoverLevel[CrossoverBranch::Total];
+    const GridArrayX& totalPhase = x.CrossoverPhase[CrossoverBranch::Total];
+    auto level = std::make_unique<GridArray>();
+    auto phase = std::make_unique<GridArray>();
+    // Element 0 of the total holds its mark, not a level: the step adds nothing there.
+    for (std::size_t i = 1; i < level->size(); ++i) {
+        (*level)[i] = totalLevel[i];
+        (*phase)[i] = totalPhase[i] * 180 / std::numbers::pi;   // the chain keeps degrees
+    }
+    const bool newChain = FilterChain.StepCount == 0 || !CheckBoxRCExport->checked();
+    if (newChain)
+        startFilterChain(*level, *phase);
+    else if (!appendFilterChainStep(*level, *phase))
+        return;   // the 13th step: refused with the core's message
+    frame::listFilterChainStep("crossover ", "dB / G=", newChain);
 }
 
 void Tweiche::DescribeBranchComponents() {

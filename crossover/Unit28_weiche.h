@@ -113,6 +113,12 @@ public:
     void SpeedButton5Click(platform::Control& sender);
     void SpeedButton6Click(platform::Control& sender);
     void SpeedButton7Click(platform::Control& sender);
+    // The controls the design keeps hidden or disabled; their handlers run
+    // where something else calls them.
+    void SpeedButton8Click(platform::Control& sender);   ///< `AppendAsRcFilterStep`
+    void CheckBox7Click(platform::Control& sender);      ///< `SyncBranchOptions`, then GroupBox1 shown or hidden
+    void Button6Click(platform::Control& sender);        ///< the total's export without a question
+    void ComboBox1Change(platform::Control& sender);     ///< a section of a configuration file, or the export
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -120,6 +126,11 @@ public:
     // The window's routines.
     void ComputeTotalCrossover();
     void EnableBranches();
+    /// The fifteen option boxes of GroupBox1 from the sections' published option flags.
+    void SyncBranchOptions();
+    /// The total as a step of the filter chain: a new chain, or appended
+    /// when `CheckBoxRCExport` is ticked and a chain exists.
+    void AppendAsRcFilterStep();
     void DescribeBranchComponents();
     void ReadRangeBars();
     void ShowRange();
@@ -133,6 +144,10 @@ public:
     void ImportBandpassText();
     void ImportHighpassText();
     void RefuseTotalCrossoverImport();
+    /// [lowpass], [bandpass], [highpass] of the file named by `OpenDialog1` into their branch.
+    void ReadLowpassConfig();
+    void ReadBandpassConfig();
+    void ReadHighpassConfig();
 
     /// The controls the sum reads.
     crossover::TotalInputs inputs() const;
@@ -159,6 +174,8 @@ private:
 
     /// Reads a section's text file into branch b, committed only when complete.
     void importSectionText(int b);
+    /// Reads a section of a configuration file into branch b (`readSectionConfig`).
+    void readSectionConfigInto(int b);
     /// One line in the empty chart saying why no total is drawn.
     void drawNoTotalReason();
 

@@ -63,6 +63,65 @@ void Tweiche::ExportTotalCrossover() {
                                                                         {TotalFirstIndex, TotalLastIndex}));
 }
 
+// ---- the hidden export button and the dormant list ------------------------------------------
+
+void Tweiche::Button6Click(Control&) {
+    if (CrossoverExchange.CrossoverLevel[CrossoverBranch::Total][0] > 0.5) {
+        SaveDialog1.title = isEnglish() ? "save Korvalde Configuration file" : "Korvalde-Datei speichern";
+        const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
+        if (chosen.accepted) {
+            SaveDialog1.fileName = chosen.fileName;
+            SaveDialog1.filterIndex = chosen.filterIndex;
+            ExportTotalCrossover();
+        }
+    } else {
+        frame::tell("nothing to export", "keine Daten zum exportieren");
+    }
+    refreshAndRecompute();
+}
+
+void Tweiche::ComboBox1Change(Control&) {
+    const int entry = ComboBox1->itemIndex();
+    const bool english = isEnglish();
+    if (entry < 3) {
+        OpenDialog1.title = english ? "open Korvalde Configuration file" : "Korvalde-Konfigurationsdatei öffnen";
+        if (frame::chooseFileToRead(OpenDialog1)) {
+            if (entry == 1) ReadBandpassConfig();
+            else if (entry == 2) ReadHighpassConfig();
+            else ReadLowpassConfig();
+        }
+    } else if (CrossoverExchange.CrossoverLevel[CrossoverBranch::Total][0] > 0.5) {
+        SaveDialog1.title = english ? "export result" : "Ergebnis exportieren";
+        const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
+        if (chosen.accepted) {
+            // The name keeps the extension typed, whatever the filter.
+            SaveDialog1.fileName = chosen.fileName;
+            SaveDialog1.filterIndex = chosen.filterIndex;
+            const std::string& name = SaveDialog1.fileName;
+            std::error_code ec;
+            if (!std::filesystem::exists(name, ec) ||
+                Frame.confirm(english ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?"))
+                ExportTotalCrossover();
+        }
+    } else {
+        frame::tell("nothing to export", "keine Daten zum exportieren");
+    }
+    refreshAndRecompute();
+}
+
+void Tweiche::ReadLowpassConfig() { readSectionConfigInto(CrossoverBranch::LowPass); }
+void Tweiche::ReadBandpassConfig() { readSectionConfigInto(CrossoverBranch::BandPass); }
+void Tweiche::ReadHighpassConfig() { readSectionConfigInto(CrossoverBranch::HighPass); }
+
+void Tweiche::readSectionConfigInto(int b) {
+    const SectionConfigRead read = readSectionConfig(b, IniFile(OpenDialog1.fileName), CrossoverExchange);
+    if (read != SectionConfigRead::Read) {
+        frame::tell("no data found for this module", "Keine Daten für dieses Modul gefunden");
+        return;
+    }
+    announceFilterPanel();
+}
+
 // ---- the open button ----------------------------------------------------------------------
 
 void Tweiche::SpeedButton6Click(Control&) {

@@ -1,5 +1,7 @@
 #include "crossover/section_window.h"
 
+#include <filesystem>
+
 #include "core/config_file.h"
 #include "core/folders.h"
 #include "core/number_text.h"
@@ -14,13 +16,6 @@
 using namespace platform;
 
 namespace crossover {
-
-namespace {
-
-/// The open dialog's filter of the crossover windows.
-const char* const kSectionOpenFilter = "Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG";
-
-}  // namespace
 
 SectionWindow::SectionWindow(Form& form, frame::WindowFrame& frame, SectionControls& controls, int branch,
                              SectionCurves& curves, SectionResponse& response)
@@ -209,6 +204,33 @@ void SectionWindow::SpeedButton7Click(Control&) {
                     "Kein gültiger Entwurf: nichts an die Gesamtweiche übergeben (rot markierte Felder prüfen)");
 }
 
+void SectionWindow::exportListChange(const char* fileName) {
+    const int item = c_.ComboBox2->itemIndex();
+    if (item == 0) {
+        steps_.publish();
+        return;
+    }
+    if (item != 1) return;
+    FileDialogRequest& dialog = frame_.saveDialog;
+    dialog.title = "export simulation";
+    if (fileName) dialog.fileName = fileName;
+    const FileDialogResult chosen = services().saveFileDialog(dialog);
+    if (!chosen.accepted) return;
+    dialog.fileName = chosen.fileName;
+    dialog.filterIndex = chosen.filterIndex;
+    const std::string& name = dialog.fileName;
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec) && !frame_.confirm("überschreibe / overwrite " + name + " ?")) {
+        showMessage("Datei nicht überschrieben / file not replaced");
+        return;
+    }
+    lastWriteOk_ = false;
+    steps_.writeTextFile(name);
+    if (lastWriteOk_)
+        messageDlg(isEnglish() ? "file export successful" : "Dateiexport erfolgreich", MsgKind::Information,
+                   MsgButtons::Ok, frame_.helpContext());
+}
+
 // ---- steps of the window's own handlers ---------------------------------------------------
 
 void SectionWindow::beginShowing() {
@@ -219,7 +241,7 @@ void SectionWindow::beginShowing() {
         frame_.readActivationOptions(ini);
         ReadCsvSettings(ini);
     }
-    frame_.openDialog.filter = kSectionOpenFilter;
+    frame_.openDialog.filter = frame::kConfigFilterBothCases;
     frame_.openDialog.defaultExt = "kvlcfg";
     steps_.applyLanguage();
 }
@@ -403,7 +425,7 @@ void SectionWindow::finishTextFile(FilterFileBuilder& file, const std::string& f
     // An invalid design has no curve: no rows that a reader could take for a valid section.
     file.addTable(response_, valid);
     if (warnProtectedFolder) WarnIfProtectedFolder(fileName);
-    frame::writeTextFileReported(fileName, file.lines());
+    lastWriteOk_ = frame::writeTextFileReported(fileName, file.lines());
 }
 
 }  // namespace crossover

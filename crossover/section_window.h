@@ -146,6 +146,11 @@ public:
     void SpeedButton6Click(platform::Control& sender);
     /// Publishes, asking first when the branch holds a section and AskBeforeOWfsim is on.
     void SpeedButton7Click(platform::Control& sender);
+    /// The hidden export list: item 0 publishes without the question, item 1
+    /// writes the simulation text file through the save dialog (titled
+    /// "export simulation", proposing `fileName` unless it is nullptr),
+    /// asking before an existing file is overwritten and telling when it was written.
+    void exportListChange(const char* fileName);
 
     // ---- steps of the window's own handlers ------------------------------------------
     /// FormShow's start: the frame's showing, activation options and CSV
@@ -221,6 +226,7 @@ private:
     SectionResponse& response_;
     SectionSteps steps_;
     bool updated_ = false;   ///< the update button ran since the window was shown
+    bool lastWriteOk_ = false;   ///< the last text file was written
 };
 
 }  // namespace crossover

@@ -438,4 +438,79 @@ void commitSectionImport(int b, const SectionImport& s, TCrossoverExchange& x) {
     x.CrossoverUpperFrequency[bb + 4] = IndexToFrequency(s.lastIndex);
 }
 
+namespace {
+
+const char* const kSectionNames[3] = {"lowpass", "bandpass", "highpass"};
+
+bool validSectionOrder(int b, int order) {
+    if (b == CrossoverBranch::BandPass)
+        return order == 2 || order == 4 || order == 41 || order == 42 || order == 43 || order == 6;
+    return order > 0 && order < 5;
+}
+
+/// One stored point of a section's curve.
+struct StoredPoint {
+    double f;
+    double level;   ///< dB
+    double phase;   ///< radians
+};
+
+}  // namespace
+
+SectionConfigRead readSectionConfig(int b, const platform::IniFile& ini, TCrossoverExchange& x) {
+    const std::size_t bb = std::size_t(b);
+    const std::string section = kSectionNames[bb];
+    if (ini.readString(section, "key", "0") != "1") return SectionConfigRead::NoSection;
+    int valid = 0;
+    const int order = ini.readInteger(section, "order", 0);
+    if (validSectionOrder(b, order)) ++valid;
+    std::array<double, 12> parts = x.CrossoverParts[bb];
+    parts[0] = order;
+    static const char* const ladderKeys[5] = {"coil1", "cap1", "coil2", "cap2", "imp"};
+    static const char* const highPassKeys[5] = {"cap1", "coil1", "cap2", "coil2", "imp"};
+    const char* const* keys = b == CrossoverBranch::HighPass ? highPassKeys : ladderKeys;
+    for (std::size_t k = 0; k < 5; ++k) {
+        const std::string text = ini.readString(section, keys[k], "?");
+        if (IsNumberText(text)) parts[k + 1] = ParseNumber(text);
+    }
+    std::vector<StoredPoint> points;
+    for (int n = kExportFirstNumber; n <= kExportLastNumber; ++n) {
+        const std::string v = ini.readString(section, "V" + std::to_string(n), "?");
+        const std::string p = ini.readString(section, "P" + std::to_string(n), "?");
+        // A value the sum cannot take counts as none, as in the text import.
+        const bool hasLevel = IsNumberText(v) && rowInRange(1, ParseNumber(v), 0);
+        const bool hasPhase = IsNumberText(p) && rowInRange(1, 0, ParseNumber(p));
+        valid += int(hasLevel) + int(hasPhase);
+        if (hasLevel)
+            points.push_back({double(ExportFrequency(n)), ParseNumber(v),
+                              hasPhase ? ParseNumber(p) * std::numbers::pi / 180 : 0.0});
+    }
+    if (valid < 563 || points.empty()) return SectionConfigRead::TooFew;
+
+    // The stored points lie on the coarse export grid; the sum reads the fine grid.
+    GridArrayX& level = x.CrossoverLevel[bb];
+    GridArrayX& phase = x.CrossoverPhase[bb];
+    const int first = FrequencyToIndex(points.front().f);
+    const int last = FrequencyToIndex(points.back().f);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const StoredPoint& a = points[k];
+        const StoredPoint& z = k + 1 < points.size() ? points[k + 1] : a;
+        const int from = FrequencyToIndex(a.f);
+        const int to = FrequencyToIndex(z.f);
+        // The phase turns the short way round between two points.
+        const double turn = std::remainder(z.phase - a.phase, 2 * std::numbers::pi);
+        for (int g = from; g <= to; ++g) {
+            const double t = to > from ? std::log(IndexToFrequency(g) / a.f) / std::log(z.f / a.f) : 0.0;
+            level[std::size_t(g)] = a.level + t * (z.level - a.level);
+            phase[std::size_t(g)] = a.phase + t * turn;
+        }
+    }
+    level[0] = first;
+    phase[0] = last;
+    x.CrossoverParts[bb] = parts;
+    x.CrossoverLowerFrequency[bb + 4] = IndexToFrequency(first);
+    x.CrossoverUpperFrequency[bb + 4] = IndexToFrequency(last);
+    return SectionConfigRead::Read;
+}
+
 }  // namespace crossover

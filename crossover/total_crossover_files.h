@@ -11,6 +11,7 @@
 
 #include "core/shared_records.h"
 #include "core/text_file.h"
+#include "platform/ini_file.h"
 #include "crossover/section_files.h"
 #include "crossover/total_crossover.h"
 
@@ -76,5 +77,23 @@ std::unique_ptr<SectionImport> readSectionImport(int b, const std::vector<std::s
 /// Takes a complete import as branch `b`: curves, range, parts, networks,
 /// flags and texts, and the published range in Hz.
 void commitSectionImport(int b, const SectionImport& s, TCrossoverExchange& x);
+
+/// What `readSectionConfig` found.
+enum class SectionConfigRead {
+    NoSection,   ///< the section's "key" is not "1"
+    TooFew,      ///< fewer than 563 valid items: the branch is left as it was
+    Read,        ///< the branch holds the section
+};
+/// Reads section [lowpass], [bandpass] or [highpass] (b = 0, 1, 2) of a
+/// configuration file into branch b: "order" into the parts record's element
+/// 0 (valid for 1..4; the band pass 2, 4, 41, 42, 43 or 6), the numeric part
+/// keys ("coil1", "cap1", "coil2", "cap2", "imp"; the high pass "cap1",
+/// "coil1", "cap2", "coil2", "imp") into elements 1..5, and the curve keys
+/// "V" and "P" + n (n = 10..290 of `ExportFrequencyGrid`, dB and degrees).
+/// With at least 563 valid items (the order and each numeric V and P) the
+/// curve is laid onto `FrequencyGrid` (level and phase linear over log f
+/// between the stored points, the phase the short way round) and the branch
+/// is published on that range; with fewer nothing of the branch changes.
+SectionConfigRead readSectionConfig(int b, const platform::IniFile& ini, TCrossoverExchange& x);
 
 }  // namespace crossover

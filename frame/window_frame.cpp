@@ -82,6 +82,9 @@ const char* const kOpenFilter =
     "Korvalde files (kvlcfg, txt)|*.kvlcfg;*.KVLCFG;*.txt;*.TXT|Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG|"
     "Korvalde text (*.txt)|*.txt;*.TXT";
 
+const char* const kConfigFilter = "Korvalde config (*.kvlcfg)|*.kvlcfg";
+const char* const kConfigFilterBothCases = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
+
 namespace {
 
 /// Every frame alive, for `frameOf`.
@@ -109,9 +112,11 @@ WindowFrame::WindowFrame(Form& form, const WindowRow& row) : form_(form), row_(r
         saveDialog.title = "export simulation";
         openDialog.filter = kOpenFilter;
     } else {
-        // The tools' dialogs offer their configuration files.
-        saveDialog.defaultExt = "kvlcfg";
-        saveDialog.filter = "Korvald config (*.kvlcfg)|*.kvlcfg";
+        // The tools' dialogs offer their configuration files. A save dialog
+        // that also offers text and export files takes the extension of the
+        // filter chosen: a default one would come before it ("a.kvlcfg.txt").
+        if (row.saveKinds != SaveKinds::ConfigTextExport) saveDialog.defaultExt = "kvlcfg";
+        saveDialog.filter = row.configFilter ? row.configFilter : kConfigFilter;
         openDialog.defaultExt = "kvlcfg";
         openDialog.filter = saveDialog.filter;
     }

@@ -104,6 +104,8 @@ struct WindowRow {
     /// The configuration writer erases the section before it writes it: its
     /// keys stay in their order, and no key of an earlier save outlives it.
     bool rewritesSection = false;
+    /// The filter of the configuration dialogs (`configDialogs`); nullptr: `kConfigFilter`.
+    const char* configFilter = nullptr;
 };
 
 /// "ORVOe.HLP" (English) or "ORVO.HLP" as the help file of the settings and
@@ -133,6 +135,12 @@ std::string iniFloatText(double value);
 std::string saveFilter(SaveKinds kinds, const std::string& exportExtension, bool english);
 /// The open dialog's filter.
 extern const char* const kOpenFilter;
+/// The configuration dialogs' filter of most tools.
+extern const char* const kConfigFilter;
+/// The configuration dialogs' filter of the windows that name both letter
+/// cases of the extension (the label's "kvlcdg" is the windows' own text;
+/// the patterns are what the dialog filters by).
+extern const char* const kConfigFilterBothCases;
 
 /// A tool that keeps the driver beside its configuration section although
 /// its row asks nothing about the driver (the horn windows): the writer asks

@@ -374,6 +374,7 @@ void TDampfform::connectHandlers() {
                               {.draw = {},
                                .writeConfig = [this](IniText& t) { WritePadConfig(t); },
                                .readConfig = [this](const IniFile& ini) { ReadPadConfig(ini); }});
+    SpeedButton4->OnClick = handler(this, &TDampfform::SpeedButton4Click);
 }
 
 // ---- the window's moments --------------------------------------------------------------------

@@ -126,6 +126,8 @@ public:
     void ComboBox2Change(platform::Control& sender);
     void ComboBox3Change(platform::Control& sender);
     void CheckBox1Click(platform::Control& sender);
+    /// The frame's save flow under the window's own English title.
+    void SpeedButton4Click(platform::Control& sender);
     void SpeedButton6Click(platform::Control& sender);
     void SpeedButton6MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
     void BitBtn3Click(platform::Control& sender);

@@ -229,6 +229,12 @@ void TDampfform::SpeedButton6MouseMove(Control&, ShiftState, int, int) {
     SpeedButton6->setHint(isEnglish() ? "add " + a + " dB to RC filter export" : a + " dB bei RC-Filterexport hinzufügen");
 }
 
+void TDampfform::SpeedButton4Click(Control&) {
+    SaveDialog1.title = isEnglish() ? "save Korvalde configuration file" : "Korvalde-Datei speichern";
+    Frame.runSave([this](const std::string& name) { Frame.writeConfig(name, Frame.buttonActions().writeConfig); }, {},
+                  true);
+}
+
 void TDampfform::SpeedButton6Click(Control&) { AddPadStep(); }
 
 void TDampfform::AddPadStep() {

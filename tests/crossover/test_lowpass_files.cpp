@@ -73,7 +73,7 @@ TEST_F(LowPassFiles, TheOpenDialogOffersConfigurationFiles) {
     TTP& w = open();
     services_.queueFileCancel();
     w.SpeedButton6->userClick();
-    EXPECT_EQ(w.OpenDialog1.filter, "Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG");
+    EXPECT_EQ(w.OpenDialog1.filter, "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG");
     EXPECT_EQ(w.OpenDialog1.defaultExt, "kvlcfg");
 }
 

@@ -95,7 +95,19 @@ struct FrameWindow {
 
 void PrintTo(const FrameWindow& window, std::ostream* out) { *out << window.name; }
 
-class Contract : public wintest::WindowHarness, public ::testing::WithParamInterface<FrameWindow> {
+/// The harness of the contract tests: the module windows' peers created as the program creates them.
+class FrameHarness : public wintest::WindowHarness {
+public:
+    /// The windows the module windows hand over to, unless the one under test is one of them.
+    void peers() {
+        if (!gueten) create(gueten);
+        if (!swerte) create(swerte);
+        if (!RDurch) create(RDurch);
+        if (!Bruttovolumen) create(Bruttovolumen);
+    }
+};
+
+class Contract : public FrameHarness, public ::testing::WithParamInterface<FrameWindow> {
 public:
     /// Creates the module windows as the program does and shows the one under test.
     Form& open() {
@@ -118,13 +130,6 @@ public:
         Control* c = w.findControl(name);
         EXPECT_NE(c, nullptr) << name;
         return *c;
-    }
-    /// The windows the module windows hand over to, unless the one under test is one of them.
-    void peers() {
-        if (!gueten) create(gueten);
-        if (!swerte) create(swerte);
-        if (!RDurch) create(RDurch);
-        if (!Bruttovolumen) create(Bruttovolumen);
     }
 };
 
@@ -267,7 +272,7 @@ TEST_P(ColourContract, TheWindowColourFollowsTheSetting) {
 template <class T>
 std::function<Form&(wintest::WindowHarness&)> opener(T*& variable) {
     return [&variable](wintest::WindowHarness& h) -> Form& {
-        auto& harness = static_cast<Contract&>(h);
+        auto& harness = static_cast<FrameHarness&>(h);
         T& w = harness.create(variable);
         harness.peers();
         return w;
@@ -563,5 +568,171 @@ TEST(FrameTableRows, EveryWindowOfTheProgramHasARowOrAReasonWhyNot) {
         EXPECT_FALSE(rows.count(name)) << name << " has a row and a reason not to";
     }
 }
+
+}  // namespace
+
+
+namespace {
+
+// ---- the file dialogs ------------------------------------------------------------------
+
+/// One file dialog of a window as its button opens it, in German and English.
+struct DialogRow {
+    const char* window;   ///< a row of kFrameWindows
+    const char* button;
+    const char* titleDe;
+    const char* titleEn;
+    const char* filterDe;
+    const char* filterEn;   ///< nullptr: the German one
+    const char* defaultExt;
+    const char* fileName;
+};
+
+void PrintTo(const DialogRow& row, std::ostream* out) { *out << row.window << "." << row.button; }
+
+const char* const kSaveTitleDe = "Korvalde-Datei speichern";
+const char* const kSaveTitleEn = "save Korvalde Configuration file";
+const char* const kOpenTitleDe = "Korvalde-Konfigurationsdatei öffnen";
+const char* const kOpenTitleEn = "open Korvalde Configuration file";
+const char* const kSaveOrExportDe = "Datei speichern oder exportieren";
+const char* const kSaveOrExportEn = "save or export to file";
+const char* const kThreeDe = "Config (*.kvlcfg)|*.kvlcfg|Text (*.txt)|*.txt|Export (*.txt)|*.txt";
+const char* const kThreeEn = "config (*.kvlcfg)|*.kvlcfg|text (*.txt)|*.txt|export (*.txt)|*.txt";
+const char* const kFiles =
+    "Korvalde files (kvlcfg, txt)|*.kvlcfg;*.KVLCFG;*.txt;*.TXT|Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG|"
+    "Korvalde text (*.txt)|*.txt;*.TXT";
+const char* const kConfig = "Korvalde config (*.kvlcfg)|*.kvlcfg";
+const char* const kBothCases = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";
+
+const DialogRow kDialogRows[] = {
+    {"closed", "SpeedButton6", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "containedBox"},
+    {"closed", "SpeedButton8", kOpenTitleDe, kOpenTitleEn, kFiles, nullptr, "", ""},
+    {"Reflex", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "Reflex"},
+    {"Reflex", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kFiles, nullptr, "", ""},
+    {"bandkiste", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "cBandpass"},
+    {"bandkiste", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kFiles, nullptr, "", ""},
+    {"ventpass", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "VentedBandpass"},
+    {"ventpass", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kFiles, nullptr, "kvlcfg", ""},
+    {"offen", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "OpenBox"},
+    {"offen", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kFiles, nullptr, "", ""},
+    {"Expo", "SpeedButton5", "Speichern / exportieren von Horndaten in Datei", "Save / export horn data to file",
+     kThreeDe, kThreeEn, "", "Horn"},
+    {"TP", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "LP"},
+    {"TP", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kBothCases, nullptr, "kvlcfg", ""},
+    {"HP", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "HP"},
+    {"HP", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kBothCases, nullptr, "kvlcfg", ""},
+    {"BP", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "BP"},
+    {"BP", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kBothCases, nullptr, "kvlcfg", ""},
+    {"weiche", "SpeedButton7", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "TotalCrossover"},
+    {"weiche", "SpeedButton6", "Korvalde-Konfigurationsdatei öffnen oder Text-Datei importieren",
+     "open Korvalde configuration file or text import", kFiles, nullptr, "", ""},
+    {"dezibelarea", "SpeedButton6", kSaveTitleDe, kSaveTitleEn, kBothCases, nullptr, "kvlcfg", "interf.kvlcfg"},
+    {"dezibelarea", "SpeedButton7", kOpenTitleDe, kOpenTitleEn, kBothCases, nullptr, "kvlcfg", "interf.kvlcfg"},
+    {"Druck", "SpeedButton5", kSaveTitleDe, "save Korvalde configuration file", kBothCases, nullptr, "kvlcfg", "SPL"},
+    {"Druck", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kBothCases, nullptr, "kvlcfg", "SPL.kvlcfg"},
+    // The cuboid names the program as its window always has.
+    {"quader", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, "Korvald config (*.kvlcfg)|*.kvlcfg", nullptr, "kvlcfg", "box"},
+    {"quader", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, "Korvald config (*.kvlcfg)|*.kvlcfg", nullptr, "kvlcfg", "box.kvlcfg"},
+    {"trapezbox", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kConfig, nullptr, "kvlcfg", "carsubwoofer"},
+    {"trapezbox", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kConfig, nullptr, "kvlcfg", "kvlcfg"},
+    {"pyramide", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kConfig, nullptr, "kvlcfg", "pyramide"},
+    {"pyramide", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kConfig, nullptr, "kvlcfg", "pyramide.kvlcfg"},
+    {"Zylinderform", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kConfig, nullptr, "kvlcfg", "woofer"},
+    {"Zylinderform", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kConfig, nullptr, "kvlcfg", "woofer"},
+    {"TML", "SpeedButton4", kSaveTitleDe, kSaveTitleEn, kConfig, nullptr, "kvlcfg", "TML"},
+    {"TML", "SpeedButton5", "Konfiguration laden", "load configuration", "Korvalde config (*.kvlcfg)|*.kvlcfg;*.KVLCFG",
+     nullptr, "kvlcfg", ""},
+    {"Bruttovolumen", "SpeedButton3", kSaveTitleDe, kSaveTitleEn, kBothCases, nullptr, "kvlcfg", "volume"},
+    {"Bruttovolumen", "SpeedButton4", kOpenTitleDe, kOpenTitleEn, kBothCases, nullptr, "kvlcfg", "volume.kvlcfg"},
+    {"displacement", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kBothCases, nullptr, "kvlcfg", "Displacement"},
+    {"displacement", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, kBothCases, nullptr, "kvlcfg", "volume.kvlcfg"},
+    {"Dampfform", "SpeedButton4", kSaveTitleDe, "save Korvalde configuration file", kBothCases, nullptr, "kvlcfg", "pad"},
+    {"Dampfform", "SpeedButton5", kOpenTitleDe, kOpenTitleEn, kBothCases, nullptr, "kvlcfg", "pad"},
+    // A save dialog that also offers text and export files takes the chosen filter's extension.
+    {"Imp", "SpeedButton5", kSaveOrExportDe, kSaveOrExportEn, kThreeDe, kThreeEn, "", "imp"},
+    {"Imp", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, "Korvalde config|*.kvlcfg", nullptr, "kvlcfg", "*.kvlcfg"},
+    {"EQ", "SpeedButton5", kSaveTitleDe, kSaveTitleEn, kThreeDe, kThreeEn, "", "EQ"},
+    {"EQ", "SpeedButton6", kOpenTitleDe, kOpenTitleEn, "Korvalde config|*.kvlcfg", nullptr, "kvlcfg", ""},
+    {"roehren", "SpeedButton4", kSaveTitleDe, kSaveTitleEn, kConfig, nullptr, "kvlcfg", "vacuumtube"},
+    {"roehren", "SpeedButton5", kOpenTitleDe, kOpenTitleEn, kConfig, nullptr, "kvlcfg", ""},
+    {"NTCR", "SpeedButton5", kSaveOrExportDe, kSaveOrExportEn, kThreeDe, kThreeEn, "", "NTC"},
+    {"NTCR", "SpeedButton6", kOpenTitleDe, "open Korvalde configuration file", "config (*.kvlcfg)|*.kvlcfg", nullptr,
+     "kvlcfg", "*.kvlcfg"},
+    {"RCForm", "SpeedButton5", kSaveOrExportDe, kSaveOrExportEn, kThreeDe, kThreeEn, "", "RCFilter"},
+    {"RCForm", "SpeedButton6", kOpenTitleDe, "open Korvalde configuration file", "config (*.kvlcfg)|*.kvlcfg", nullptr,
+     "kvlcfg", "RC-Filter"},
+    {"tspara", "SpeedButton5", kSaveTitleDe, "save Korvalde file", "*.kvl|*.kvl", nullptr, "kvl", "chassis.kvl"},
+    {"car", "SpeedButton1", "Öffne Verstärkerdatei für 1. Amp", "load amplifier definition file for 1st amp",
+     "amp, ampcfg (*.amp, *.ampcfg)|*.amp;*.ampcfg|amp (*.amp)|*.amp|ampcfg (*.ampcfg)|*.ampcfg", nullptr, "",
+     "*.amp;*.ampcfg"},
+    {"car", "SpeedButton9", "Öffne Konfigurationsdatei für Verstärker", "load amplifier configuration file",
+     "*.ampcfg|*.ampcfg", nullptr, "ampcfg", "*.ampcfg"},
+    {"car", "SpeedButton10", "Gesamte Konfiguration speichern", "save amplifier configuration file",
+     "*.ampcfg|*.ampcfg", nullptr, "ampcfg", "ampconfiguration"},
+    {"unitcalc", "SpeedButton2", "RMS-Konfiguration in Korvalde-Datei speichern", "save RMS config into Korvalde file",
+     "Korvalde-Konfiguration (*.kvlcfg)|*.kvlcfg", nullptr, "kvlcfg", "RMS"},
+    {"unitcalc", "SpeedButton5", "lade RMS-Konfiguration aud Datei", "load RMS configuration from file",
+     "Korvalde-Konfiguration (*.kvlcfg)|*.kvlcfg", nullptr, "kvlcfg", ""},
+};
+
+class DialogContract : public FrameHarness, public ::testing::WithParamInterface<DialogRow> {};
+
+TEST_P(DialogContract, EachWindowsDialogHasItsOwnTitleFilterExtensionAndName) {
+    const DialogRow& row = GetParam();
+    const FrameWindow* window = nullptr;
+    for (const FrameWindow& w : kFrameWindows)
+        if (std::string(w.name) == row.window) window = &w;
+    ASSERT_NE(window, nullptr) << row.window;
+    Form& w = window->open(*this);
+    w.show();
+    services_.runPendingPaints();
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "German");
+        settings(english ? "[Info]\r\nSprache=english\r\n" : "");
+        w.close();
+        w.show();
+        services_.runPendingPaints();
+        Control* button = w.findControl(row.button);
+        ASSERT_NE(button, nullptr) << row.button;
+        const std::size_t before = services_.fileDialogs().size();
+        services_.queueFileCancel();
+        button->userClick();
+        ASSERT_EQ(services_.fileDialogs().size(), before + 1) << "the button opens one dialog";
+        const FileDialogRequest& d = services_.fileDialogs().back();
+        EXPECT_EQ(d.title, english ? row.titleEn : row.titleDe);
+        EXPECT_EQ(d.filter, english && row.filterEn ? row.filterEn : row.filterDe);
+        EXPECT_EQ(d.defaultExt, row.defaultExt);
+        EXPECT_EQ(d.fileName, row.fileName);
+        messages();
+    }
+}
+
+class TextExportNames : public FrameHarness {};
+
+TEST_F(TextExportNames, AToolsTextExportTakesTheExtensionOfTheChosenFilterAlone) {
+    // These tools' save dialogs offer configuration, text and export files.
+    for (const char* name : {"Imp", "EQ", "NTCR", "RCForm"}) {
+        SCOPED_TRACE(name);
+        const FrameWindow* window = nullptr;
+        for (const FrameWindow& w : kFrameWindows)
+            if (std::string(w.name) == name) window = &w;
+        ASSERT_NE(window, nullptr);
+        Form& w = window->open(*this);
+        w.show();
+        services_.runPendingPaints();
+        const std::string file = path(std::string(name) + "-export");
+        services_.queueFile(file, 2);
+        w.findControl("SpeedButton5")->userClick();
+        messages();
+        EXPECT_TRUE(std::filesystem::exists(file + ".txt"));
+        EXPECT_FALSE(std::filesystem::exists(file + ".kvlcfg.txt"));
+    }
+}
+
+std::string dialogRowName(const ::testing::TestParamInfo<DialogRow>& info) {
+    return std::string(info.param.window) + "_" + info.param.button;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameWindows, DialogContract, ::testing::ValuesIn(kDialogRows), dialogRowName);
 
 }  // namespace

@@ -30,6 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"LabelShowingItsPattern", "Text (*.txt)|*.txt", {"Text (*.txt)"}},
         FilterCase{"LabelShowingItsPatterns", "Measurements (*.frd;*.zma)|*.frd;*.zma", {"Measurements (*.frd *.zma)"}},
         FilterCase{"NoLabel", "|*.spe", {"*.spe"}},
+        // A label that shows another pattern than it filters by, and a blank after the semicolon:
+        // the dialog filters by the patterns, which come last.
+        FilterCase{"LabelShowingAnotherPattern", "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG",
+                   {"Korvalde config (*.kvlcdg) (*.kvlcfg *.KVLCFG)"}},
         // A label without patterns stands for every file.
         FilterCase{"NoPattern", "Everything", {"Everything (*)"}}),
     [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
