@@ -266,7 +266,7 @@ void Tunitcalc::SpeedButton2Click(Control&) {
 }
 
 void Tunitcalc::SpeedButton5Click(Control&) {
-    Frame.openDialog.title = isEnglish() ? "load RMS configuration from file" : "lade RMS-Konfiguration aud Datei";
+    Frame.openDialog.title = isEnglish() ? "load RMS configuration from file" : "lade RMS-Konfiguration aus Datei";
     Frame.runOpenDialog([this] { ReadRmsConfig(); }, {}, true);
     CalcRms();
     repaint();

@@ -428,7 +428,7 @@ TEST_F(UnitcalcWindow, TheRmsSectionIsWrittenAfterOtherSectionsAndReadBack) {
     w.RadioButtonRMS[1]->userClick();
     services_.queueFile(file);
     w.SpeedButton5->userClick();
-    EXPECT_EQ(services_.fileDialogs().back().title, "lade RMS-Konfiguration aud Datei");
+    EXPECT_EQ(services_.fileDialogs().back().title, "lade RMS-Konfiguration aus Datei");
     EXPECT_TRUE(w.RadioButtonRMS[4]->checked());
     EXPECT_EQ(w.Edit33->text(), "12");
     EXPECT_EQ(w.ScrollBar6->position(), 4);

@@ -671,7 +671,7 @@ const DialogRow kDialogRows[] = {
      "*.ampcfg|*.ampcfg", nullptr, "ampcfg", "ampconfiguration"},
     {"unitcalc", "SpeedButton2", "RMS-Konfiguration in Korvalde-Datei speichern", "save RMS config into Korvalde file",
      "Korvalde-Konfiguration (*.kvlcfg)|*.kvlcfg", nullptr, "kvlcfg", "RMS"},
-    {"unitcalc", "SpeedButton5", "lade RMS-Konfiguration aud Datei", "load RMS configuration from file",
+    {"unitcalc", "SpeedButton5", "lade RMS-Konfiguration aus Datei", "load RMS configuration from file",
      "Korvalde-Konfiguration (*.kvlcfg)|*.kvlcfg", nullptr, "kvlcfg", ""},
 };
 
