@@ -1,4 +1,5 @@
-// The smallest Qt Widgets program: one empty window, ended once it is painted.
+// The smallest Qt Widgets program: one empty window, ended once it is painted;
+// it prints when that was.
 
 #include <QApplication>
 #include <QWidget>
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
     window.resize(800, 600);
     spy.quitWhenPainted(&window);
     window.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    spy.printPaintTime();
+    return exitCode;
 }
