@@ -23,5 +23,7 @@ extern Measured hiddenForm;
 extern Measured startupFullSize;
 /// Per paired round: the program's start-up, and at its full size, over the bare Qt window's.
 extern std::vector<double> startupRatios, fullSizeRatios;
+/// Per paired round: the bare Qt window showing one line of text over the empty one.
+extern std::vector<double> bareTextRatios;
 
 }  // namespace benchgoals

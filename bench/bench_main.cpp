@@ -16,6 +16,7 @@ namespace benchgoals {
 Measured startupProgram, startupBareQt, chartReplay, hiddenForm;
 Measured startupFullSize;
 std::vector<double> startupRatios, fullSizeRatios;
+std::vector<double> bareTextRatios;
 }
 
 namespace {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
         const double full = median(benchgoals::fullSizeRatios);
         std::printf("start-up with every module window made three times: %.2f ms, median ratio %.2f (goal <= 1.5): %s\n",
                     benchgoals::startupFullSize.meanMs(), full, full <= 1.5 ? "met" : "MISSED");
+        std::printf("the bare Qt window with one line of text: median ratio %.2f (no goal: what a first text costs)\n",
+                    median(benchgoals::bareTextRatios));
     }
     if (benchgoals::hiddenForm.runs)
         std::printf("a hidden 720 x 600 form with 60 controls: %.3f ms (no goal of its own)\n",

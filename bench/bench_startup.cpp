@@ -3,8 +3,10 @@
 // time on the offscreen platform, from the start of the process to the end of
 // its first paint (each program prints when that was; the teardown after it
 // is no part of the start). The runs are paired: each round starts the bare
-// program, the program, and the program with every module window made three
-// times (its size to come), in turn, and the ratios are taken per round.
+// program, the program, the program with every module window made three
+// times (its size to come), and the bare program showing one line of text
+// (what any first text costs: the font database and the first font), in
+// turn, and the ratios are taken per round.
 // A last case times the program's windows in an application that is already
 // running (what the binding itself adds).
 
@@ -69,17 +71,18 @@ void BM_StartToPaintedWindowSideBySide(benchmark::State& state) {
     const QString folder = programDir.path();
     int round = 0;
     for (auto _ : state) {
-        // The order turns each round, so that none of the three always comes first.
-        std::optional<double> bare, program, fullSize;
-        for (int k = 0; k < 3; ++k) {
-            switch ((round + k) % 3) {
+        // The order turns each round, so that none of them always comes first.
+        std::optional<double> bare, program, fullSize, bareText;
+        for (int k = 0; k < 4; ++k) {
+            switch ((round + k) % 4) {
             case 0: bare = starter.secondsToPaint(BENCH_BARE_WINDOW, {}); break;
             case 1: program = starter.secondsToPaint(BENCH_STARTUP_PROGRAM, {folder}); break;
-            default: fullSize = starter.secondsToPaint(BENCH_STARTUP_PROGRAM, {folder, "2"}); break;
+            case 2: fullSize = starter.secondsToPaint(BENCH_STARTUP_PROGRAM, {folder, "2"}); break;
+            default: bareText = starter.secondsToPaint(BENCH_BARE_WINDOW, {"text"}); break;
             }
         }
         ++round;
-        if (!bare || !program || !fullSize) {
+        if (!bare || !program || !fullSize || !bareText) {
             state.SkipWithError("a program did not paint its window and end by itself");
             break;
         }
@@ -89,6 +92,7 @@ void BM_StartToPaintedWindowSideBySide(benchmark::State& state) {
         benchgoals::startupFullSize.add(*fullSize);
         benchgoals::startupRatios.push_back(*program / *bare);
         benchgoals::fullSizeRatios.push_back(*fullSize / *bare);
+        benchgoals::bareTextRatios.push_back(*bareText / *bare);
     }
 }
 BENCHMARK(BM_StartToPaintedWindowSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
