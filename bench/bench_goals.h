@@ -1,6 +1,8 @@
 #pragma once
 // Seconds measured per run by the benchmarks, kept for the goal check at the end.
 
+#include <vector>
+
 namespace benchgoals {
 
 struct Measured {
@@ -17,5 +19,11 @@ struct Measured {
 extern Measured startupProgram, startupBareQt, chartReplay;
 /// Seconds per hidden box-sized form (bench_hidden_forms.cpp).
 extern Measured hiddenForm;
+/// Start-up of the program with every module window made three times (bench_startup.cpp).
+extern Measured startupFullSize;
+/// Per paired round: the program's start-up, and at its full size, over the bare Qt window's.
+extern std::vector<double> startupRatios, fullSizeRatios;
+/// Per paired round: the bare Qt window showing one line of text over the empty one.
+extern std::vector<double> bareTextRatios;
 
 }  // namespace benchgoals

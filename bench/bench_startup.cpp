@@ -1,8 +1,14 @@
 // Start-up to the painted main window: the program's process beside a bare
 // Qt Widgets program that shows one empty window, both started afresh each
-// time on the offscreen platform, from the start of the process to its end
-// right after the first paint. A third case times the program's windows in
-// an application that is already running (what the binding itself adds).
+// time on the offscreen platform, from the start of the process to the end of
+// its first paint (each program prints when that was; the teardown after it
+// is no part of the start). The runs are paired: each round starts the bare
+// program, the program, the program with every module window made three
+// times (its size to come), and the bare program showing one line of text
+// (what any first text costs: the font database and the first font), in
+// turn, and the ratios are taken per round.
+// A last case times the program's windows in an application that is already
+// running (what the binding itself adds).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <optional>
 
 #include "bench_goals.h"
 #include "paint_spy.h"
@@ -24,39 +31,71 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void timeProcess(benchmark::State& state, const QString& program, const QStringList& args, benchgoals::Measured& into) {
-    QTemporaryDir configDir, runtimeDir;
-    QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", configDir.path());
-    env.insert("XDG_RUNTIME_DIR", runtimeDir.path());
-    for (auto _ : state) {
+/// Starts programs as a user's desktop would, with a fresh configuration.
+class Starter {
+public:
+    Starter() {
+        QFile::setPermissions(runtimeDir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("QT_QPA_PLATFORM", "offscreen");
+        env_.insert("XDG_CONFIG_HOME", configDir_.path());
+        env_.insert("XDG_RUNTIME_DIR", runtimeDir_.path());
+    }
+
+    /// Seconds from the start of the process to the end of its first paint;
+    /// nothing when it failed.
+    std::optional<double> secondsToPaint(const QString& program, const QStringList& args) const {
         QProcess process;
-        process.setProcessEnvironment(env);
+        process.setProcessEnvironment(env_);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto start = Clock::now();
         process.start(program, args);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            state.SkipWithError("the program did not end by itself");
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) return std::nullopt;
+        const QByteArray out = process.readAllStandardOutput();
+        const qsizetype at = out.indexOf("painted ");
+        if (at < 0) return std::nullopt;
+        bool ok = false;
+        const long long painted = out.mid(at + 8).trimmed().split('\n').front().toLongLong(&ok);
+        if (!ok) return std::nullopt;
+        return std::chrono::duration<double>(Clock::time_point(Clock::duration(painted)) - start).count();
+    }
+
+private:
+    QTemporaryDir configDir_, runtimeDir_;
+    QProcessEnvironment env_;
+};
+
+void BM_StartToPaintedWindowSideBySide(benchmark::State& state) {
+    QTemporaryDir programDir;
+    const Starter starter;
+    const QString folder = programDir.path();
+    int round = 0;
+    for (auto _ : state) {
+        // The order turns each round, so that none of them always comes first.
+        std::optional<double> bare, program, fullSize, bareText;
+        for (int k = 0; k < 4; ++k) {
+            switch ((round + k) % 4) {
+            case 0: bare = starter.secondsToPaint(BENCH_BARE_WINDOW, {}); break;
+            case 1: program = starter.secondsToPaint(BENCH_STARTUP_PROGRAM, {folder}); break;
+            case 2: fullSize = starter.secondsToPaint(BENCH_STARTUP_PROGRAM, {folder, "2"}); break;
+            default: bareText = starter.secondsToPaint(BENCH_BARE_WINDOW, {"text"}); break;
+            }
+        }
+        ++round;
+        if (!bare || !program || !fullSize || !bareText) {
+            state.SkipWithError("a program did not paint its window and end by itself");
             break;
         }
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        into.add(seconds);
+        state.SetIterationTime(*program);
+        benchgoals::startupBareQt.add(*bare);
+        benchgoals::startupProgram.add(*program);
+        benchgoals::startupFullSize.add(*fullSize);
+        benchgoals::startupRatios.push_back(*program / *bare);
+        benchgoals::fullSizeRatios.push_back(*fullSize / *bare);
+        benchgoals::bareTextRatios.push_back(*bareText / *bare);
     }
 }
-
-void BM_ProgramStartToPaintedMainWindow(benchmark::State& state) {
-    QTemporaryDir programDir;
-    timeProcess(state, BENCH_STARTUP_PROGRAM, {programDir.path()}, benchgoals::startupProgram);
-}
-BENCHMARK(BM_ProgramStartToPaintedMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-void BM_BareQtProgramStartToPaintedWindow(benchmark::State& state) {
-    timeProcess(state, BENCH_BARE_WINDOW, {}, benchgoals::startupBareQt);
-}
-BENCHMARK(BM_BareQtProgramStartToPaintedWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StartToPaintedWindowSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_ProgramWindowsInRunningApplication(benchmark::State& state) {
     QTemporaryDir programDir, configDir;

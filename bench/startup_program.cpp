@@ -1,8 +1,11 @@
 // The program's start as the benchmark times it: offscreen, the program's own
-// services, every window created; it ends as soon as the main window is painted.
+// services, every window created; it ends as soon as the main window is painted
+// and prints when that was. Arguments: the program's folder, and optionally how
+// many more times every module window is made (the program at its full size).
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 
 #include "paint_spy.h"
 #include "platform/form.h"
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
         platform::setServices(&services);
         PaintSpy spy;
         shell::CreateForms({argc > 1 ? argv[1] : QCoreApplication::applicationDirPath().toStdString()});
+        if (argc > 2) shell::CreateModuleWindowCopies(std::atoi(argv[2]));
         binding.attachAll();
         platform::Form* main = platform::application().mainForm();
         if (!main) return 2;
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(20000, [&] { exitCode = 3; QCoreApplication::exit(3); });   // a dialog waits for nobody
             app.exec();
         }
+        spy.printPaintTime();
         binding.detachAll();
         platform::application().clear();
         platform::setServices(nullptr);

@@ -14,9 +14,11 @@ std::array<TMeasurementSlot, 7> MeasurementSlots;
 std::array<std::string, 8> SlotNames;
 std::array<std::string, 8> SlotFileNames;
 std::array<double, 8> SlotOffsets{};
-TBoxSimulationSlots BoxSimulationSlot;
-TCrossoverExchange CrossoverExchange;
-TFilterChain FilterChain;
+// The large records are constant-initialised: they start as zeroed memory
+// that the program touches only where it writes, not cleared at each start.
+constinit TBoxSimulationSlots BoxSimulationSlot;
+constinit TCrossoverExchange CrossoverExchange;
+constinit TFilterChain FilterChain;
 
 double addPhases(double totalPhase, double stepPhase) { return totalPhase + stepPhase; }
 

@@ -41,8 +41,7 @@ std::string labelNumber(double v, int decimals, bool english) {
 }  // namespace
 
 TExpo::TExpo()
-    : Form("Expo"), Frame(*this, construction::kExpoRow),
-      HornWallLength(std::make_unique<horn::WallLengthTable>()) {
+    : Form("Expo"), Frame(*this, construction::kExpoRow) {
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     createFoldControls();
@@ -601,6 +600,8 @@ void TExpo::CalcPressureChamber() {
 double TExpo::HornOpeningAngle(double xCm) const { return horn::HornOpeningAngle(geometry(), xCm); }
 
 double TExpo::BuildHornWallLengthTable(double lengthMm) {
+    // 800 kB, made with the first horn that needs it rather than with the window.
+    if (!HornWallLength) HornWallLength = std::make_unique<horn::WallLengthTable>();
     return horn::BuildHornWallLengthTable(geometry(), lengthMm, *HornWallLength);
 }
 

@@ -102,7 +102,7 @@ public:
         double kRecommended = 0, fo = 0, chamberVolume = 0;
         double a0 = 20, az = 67.8, hThroat = 0, hMouth = 0;
     } Design;
-    /// `HornWallLength`: the wall's running length per mm, one fixed table.
+    /// `HornWallLength`: the wall's running length per mm, one fixed table (made on first use).
     std::unique_ptr<horn::WallLengthTable> HornWallLength;
     /// `FoldTable`, mirrored in `StringGrid1`.
     horn::FoldTable Folds;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "qt/convert.h"
@@ -214,15 +216,33 @@ void replay(QPainter& painter, const DisplayList& list, const ReplayOptions& opt
 
 namespace {
 // Charts measure many labels in the same font: the last metrics are kept,
-// until the application that made them ends.
+// and so is each text's extent (windows measure the same captions and chart
+// labels again and again), until the application that made them ends.
 std::optional<Font> lastFont;
 std::optional<QFontMetrics> lastMetrics;
+std::unordered_map<std::string, TextExtent> extents;
 QCoreApplication* metricsOwner = nullptr;
+
+/// Enough for every text the program's windows measure at start, twice over.
+constexpr std::size_t kKeptExtents = 4096;
 
 void forgetMetrics() {
     lastMetrics.reset();
     lastFont.reset();
+    extents.clear();
     metricsOwner = nullptr;
+}
+
+/// The font (all that changes an extent: not its colour) and the text, as one key.
+std::string extentKey(const Font& font, const std::string& text) {
+    std::string key = font.name;
+    key += '\0';
+    key += std::to_string(font.size);
+    key += font.bold ? 'b' : '-';
+    key += font.italic ? 'i' : '-';
+    key += font.underline ? 'u' : '-';
+    key += text;
+    return key;
 }
 }  // namespace
 
@@ -232,11 +252,18 @@ TextExtent textExtent(const Font& font, const std::string& text) {
         metricsOwner = QCoreApplication::instance();
         qAddPostRoutine(forgetMetrics);
     }
-    if (!lastFont || !(*lastFont == font)) {
-        lastMetrics.emplace(toQFont(font));
-        lastFont = font;
+    std::string key = extentKey(font, text);
+    if (const auto it = extents.find(key); it != extents.end()) return it->second;
+    Font shape = font;
+    shape.color = platform::colors::WindowText;   // the colour changes no metrics
+    if (!lastFont || !(*lastFont == shape)) {
+        lastMetrics.emplace(toQFont(shape));
+        lastFont = shape;
     }
-    return {lastMetrics->horizontalAdvance(toQString(text)), lastMetrics->height()};
+    const TextExtent extent{lastMetrics->horizontalAdvance(toQString(text)), lastMetrics->height()};
+    if (extents.size() >= kKeptExtents) extents.clear();
+    extents.emplace(std::move(key), extent);
+    return extent;
 }
 
 }  // namespace qtbind

@@ -58,23 +58,12 @@
 
 namespace shell {
 
-void CreateForms(const StartOptions& startOptions) {
-    SetProgramFolder(startOptions.programDir);
-    auto& app = platform::application();
-    app.title = "Korvalde";
+namespace {
 
-    // While the main window is created it finds the settings and reads the language.
-    ApplySettingsLocation(LocateSettingsFile());
-    readLanguage();
-    SetMainPanelHooks([](int panel) { if (Form1) Form1->ShowMainPanel(panel); },
-                      [](int panel) { if (Form1) Form1->RefreshMainPanel(panel); },
-                      [] { return Form1 && Form1->AutoPanel->checked(); });
-
-    app.addForm(std::make_unique<TForm1>(), Form1);
-    // The main window is the one window that shows itself when created.
-    Form1->show();
-
-    // The module windows, created once and hidden, in a fixed order.
+/// Every module window in its fixed order, handed to `app.addForm` with its
+/// global variable: `app` is the application, or a stand-in that makes copies.
+template <class Forms>
+void addModuleWindows(Forms& app) {
     app.addForm(std::make_unique<TChassisform>(), Chassisform);
     app.addForm(std::make_unique<Tclosed>(), closed);
     app.addForm(std::make_unique<Tgueten>(), gueten);
@@ -121,11 +110,46 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TResistorform>(), Resistorform);
     app.addForm(std::make_unique<TElectroStandards>(), ElectroStandards);
     app.addForm(std::make_unique<TConnectors>(), Connectors);
+}
+
+/// Adds copies of the windows, without their global variables.
+struct Copies {
+    template <class T>
+    void addForm(std::unique_ptr<T> form, T*&) {
+        platform::application().addForm(std::move(form));
+    }
+};
+
+}  // namespace
+
+void CreateForms(const StartOptions& startOptions) {
+    SetProgramFolder(startOptions.programDir);
+    auto& app = platform::application();
+    app.title = "Korvalde";
+
+    // While the main window is created it finds the settings and reads the language.
+    ApplySettingsLocation(LocateSettingsFile());
+    readLanguage();
+    SetMainPanelHooks([](int panel) { if (Form1) Form1->ShowMainPanel(panel); },
+                      [](int panel) { if (Form1) Form1->RefreshMainPanel(panel); },
+                      [] { return Form1 && Form1->AutoPanel->checked(); });
+
+    app.addForm(std::make_unique<TForm1>(), Form1);
+    // The main window is the one window that shows itself when created.
+    Form1->show();
+
+    // The module windows, created once and hidden, in a fixed order.
+    addModuleWindows(app);
     // The shell's own windows; the about window may show itself now.
     app.addForm(std::make_unique<Toptions>(), ::options);
     app.addForm(std::make_unique<Tabout>(), about);
     app.addForm(std::make_unique<Tassistent>(), assistent);
     Form1->modulesCreated();
+}
+
+void CreateModuleWindowCopies(int copies) {
+    Copies forms;
+    for (int i = 0; i < copies; ++i) addModuleWindows(forms);
 }
 
 }  // namespace shell

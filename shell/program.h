@@ -16,4 +16,9 @@ struct StartOptions {
 /// hidden. The forms live in platform::application().
 void CreateForms(const StartOptions& options);
 
+/// Creates every module window `copies` more times, hidden and under their
+/// usual names but without their global variables: the benchmarks' stand-in
+/// for the program at its full size.
+void CreateModuleWindowCopies(int copies);
+
 }  // namespace shell

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
+#include "qt/convert.h"
 #include "qt/replay.h"
 #include "qt_fixture.h"
 
@@ -151,6 +153,31 @@ TEST_F(Replay, PicturesAreDrawnScaledIntoTheirDestinationWithTheirOwnClip) {
     // A picture never paints outside its destination, whatever it draws.
     expectProbes(render(l), {{2, 2, Qt::red}, {15, 8, Qt::green}, {5, 18, Qt::blue}, {19, 19, Qt::blue},
                              {21, 19, Qt::white}, {5, 21, Qt::white}});
+}
+
+TEST_F(Replay, TextExtentsFollowFontAndTextWhicheverWasMeasuredBefore) {
+    // Measured twice in turn, so that a kept extent of one font or text
+    // would show up as the answer for another.
+    Font plain;
+    plain.name = "DejaVu Sans";
+    plain.size = 9;
+    Font bold = plain, italic = plain, bigger = plain, red = plain;
+    bold.bold = true;
+    italic.italic = true;
+    bigger.size = 19;
+    red.color = colors::Red;
+    const std::vector<Font> fonts{plain, bold, italic, bigger, red};
+    const std::vector<std::string> texts{"Wim", "Wi", "9Wim", "", "Länge: 12,5 cm"};
+    for (int round = 0; round < 2; ++round)
+        for (const Font& font : fonts)
+            for (const std::string& text : texts) {
+                const QFontMetrics fresh(qtbind::toQFont(font));
+                const TextExtent extent = qtbind::textExtent(font, text);
+                EXPECT_EQ(extent.width, fresh.horizontalAdvance(qtbind::toQString(text))) << text << " " << font.size;
+                EXPECT_EQ(extent.height, fresh.height());
+            }
+    EXPECT_GT(qtbind::textExtent(bold, "Wim").width, qtbind::textExtent(plain, "Wim").width);
+    EXPECT_EQ(qtbind::textExtent(red, "Wim").width, qtbind::textExtent(plain, "Wim").width);
 }
 
 }  // namespace
