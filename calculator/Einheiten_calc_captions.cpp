@@ -1,12 +1,12 @@
 // The calculator's fixed texts in German and English.
 
 #include <iterator>
-#include <utility>
 
 #include "calculator/Einheiten_calc.h"
 #include "calculator/adc_resolution.h"
 #include "calculator/levels_sound.h"
 #include "core/number_text.h"
+#include "frame/start_texts.h"
 #include "frame/window_frame.h"
 
 using namespace platform;
@@ -195,8 +195,8 @@ void Tunitcalc::applyCaptions(bool english) {
         Edit2->setHint(english ? "optional input of additional inches to the foot value"
                                : "Die optionale Eingabe der Inches zum Foot-Wert");
     // Start values that are still as they were: in the language's decimal mark.
-    for (auto [e, start] : {std::pair{Edit20, "1.41421"}, std::pair{Edit42, "9.81"}})
-        if (e->text() == start || e->text() == LocalizeDecimalMark(start, 1)) e->setText(LocalizeDecimalMark(start, 0));
+    const frame::StartText starts[] = {{Edit20, "1.41421"}, {Edit42, "9.81"}, {Edit6, "1411.2"}};
+    frame::localizeStartTexts(starts);
     setCaption(english ? "Calculator and converter" : "Umrechner");
 }
 

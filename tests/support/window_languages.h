@@ -79,6 +79,16 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"Messenform", "100,000 lines", "a thousands separator, no decimal mark"},
     {"Capacitor", "100,000 uF", "a thousands separator, no decimal mark"},
     {"about", "Version 3.5.3.0", "the version number"},
+    {"cables", "CuZn0.5", "the alloy's name"},
+    {"car", "13,5", "the battery voltage's design text, written into the car file as it stands"},
+    {"car", "2.5 qmm", "the cross-sections are written into the car file as they stand"},
+    {"car", "4.0 qmm", "the cross-sections are written into the car file as they stand"},
+    {"car", "6.0 qmm", "the cross-sections are written into the car file as they stand"},
+    {"cooling", "silicon die", "the chip, an English word"},
+    {"cooling", "PA6.6", "the plastic's name"},
+    {"unitcalc", "AC3 2.0", "the channel layout's name"},
+    {"unitcalc", "AC3 5.1", "the channel layout's name"},
+    {"unitcalc", "DTS 5.1", "the channel layout's name"},
 };
 
 /// A character of a word: an ASCII letter, digit or underscore. Any other
