@@ -37,7 +37,7 @@ TEST(LanguageChecker, FindsWholeWordsOfTheOtherLanguageAndItsDecimalMark) {
         {"2nd order low pass", false, "\"low pass\""},
         {"lowpass", false, ""},
         {"the", false, "\"the\""},
-        {"theory of the other", false, "\"the\""},
+        {"in theory the", false, "\"the\""},
         {"another theme", false, ""},
         {"7.03", false, "decimal mark"},
         {"7,03; x.5; 3.", false, ""},

@@ -23,13 +23,16 @@ inline const std::vector<std::string> kGermanWords = {
     "Datei", "aktualisieren", "schließen", "Versuch", "Messung", "Werte", "gefunden", "Zusatzparameter", "Reihe",
     "nicht", "und", "Gehäuse", "Abw", "Gesamtweiche", "Breite", "Höhe", "Tiefe", "Länge", "Wert", "Ergebnis",
     "Eingabe", "Spannung", "Leistung", "Widerstand", "Spule", "Kabel", "Durchmesser", "oder", "mit", "der", "die",
-    "das", "für"};
+    "das", "für", "Kanal", "Strom", "Querschnitt", "Schirm", "Temperatur", "Eingang", "Ausgang", "zurücksetzen",
+    "Vorgabe", "Berechnung", "Kondensator", "Punkte", "bei", "von", "zu", "im", "ist", "auf", "ein", "eine", "kein",
+    "Anzahl", "Leitungen", "über", "unter", "zwischen"};
 /// Words only English uses, whole words; found in a German window they are a fault.
 inline const std::vector<std::string> kEnglishWords = {
     "close", "update", "print", "help", "valid", "doubtful", "low pass", "high pass", "band pass", "frequency",
     "speaker", "octave", "quality", "polarity", "distance", "value", "values", "found", "file", "measured",
     "measurement", "window", "the", "series", "approx", "width", "height", "depth", "length", "voltage", "power",
-    "resistance", "diameter", "with", "and", "for"};
+    "resistance", "diameter", "with", "and", "for", "of", "cable", "current", "input", "output", "default",
+    "points", "resistor", "capacitor", "set", "is", "on", "from", "below", "above", "between"};
 
 /// A text a window shows, with the control it sits on.
 struct ShownText {
@@ -85,6 +88,7 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"car", "4.0 qmm", "the cross-sections are written into the car file as they stand"},
     {"car", "6.0 qmm", "the cross-sections are written into the car file as they stand"},
     {"cooling", "silicon die", "the chip, an English word"},
+    {"ElectroStandards", "low-current", "the LED class's name"},
     {"cooling", "PA6.6", "the plastic's name"},
     {"unitcalc", "AC3 2.0", "the channel layout's name"},
     {"unitcalc", "AC3 5.1", "the channel layout's name"},
