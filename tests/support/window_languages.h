@@ -25,7 +25,7 @@ inline const std::vector<std::string> kGermanWords = {
     "Eingabe", "Spannung", "Leistung", "Widerstand", "Spule", "Kabel", "Durchmesser", "oder", "mit", "der", "die",
     "das", "für", "Kanal", "Strom", "Querschnitt", "Schirm", "Temperatur", "Eingang", "Ausgang", "zurücksetzen",
     "Vorgabe", "Berechnung", "Kondensator", "Punkte", "bei", "von", "zu", "im", "ist", "auf", "ein", "eine", "kein",
-    "Anzahl", "Leitungen", "über", "unter", "zwischen"};
+    "Anzahl", "Leitungen", "über", "unter", "zwischen", "anhand"};
 /// Words only English uses, whole words; found in a German window they are a fault.
 inline const std::vector<std::string> kEnglishWords = {
     "close", "update", "print", "help", "valid", "doubtful", "low pass", "high pass", "band pass", "frequency",
