@@ -93,6 +93,8 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {RadioButtonLA[1], "Höhe (m)", "height (m)", nullptr, nullptr},
         {RadioButtonLA[2], "Frequenz (Hz)", "frequency (Hz)", nullptr, nullptr},
         {LabelLA0, "Schallgeschwindigkeit (m/s)", "sonic speed (m/s)", nullptr, nullptr},
+        {Label43, nullptr, nullptr, "Schallgeschwindigkeit", "speed of sound"},
+        {Label50, nullptr, nullptr, "Schallgeschwindigkeit", "speed of sound"},
         // Tab 3.
         {Label103, "Umrechnung Güte, Grenzfrequenzen, Bandbreite, Dämpfung",
          "calculation Q-factor, cut frequencies, bandwidth, damping", nullptr, nullptr},
