@@ -62,7 +62,7 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {Volt[4], "Ueff, Uss -> Us, Crest-Faktor", "Ueff, Upp -> Up, Crest factor",
          "Spitzenspannung Us und Crest-Faktor aus Ueff, Uss berechnen",
          "calculate peak voltage Up and Crest factor from Upp and Urms"},
-        {Button4, nullptr, nullptr, "benutze Crest-Faktor=Wurzel(2) für sinusförmige Spannungen ",
+        {Button4, "Sinus", "sine", "benutze Crest-Faktor=Wurzel(2) für sinusförmige Spannungen ",
          "use Crest factor=SQRT(2) for sine voltages"},
         {Button7, nullptr, nullptr, "kopiert die Spannung in V in das Urms-Feld",
          "copy voltage (V) into the Urms edit field"},

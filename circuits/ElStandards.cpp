@@ -527,6 +527,7 @@ void TElectroStandards::applyCaptions(bool english) {
         {TabbedNotebook1->page(kMultivibratorPage), "Multivibrator", "multivibrator", nullptr, nullptr},
         {TabbedNotebook1->page(kZenerPage), "Z-Diode", "Zener diode", nullptr, nullptr},
         {TabbedNotebook1->page(kRealSourcePage), "Reale Stromversorgung", "real voltage source", nullptr, nullptr},
+        {GroupBox6, "Innenwiderstand", "internal resistance", nullptr, nullptr},
         // Page 5 keeps its German tab in both languages.
         {RadioButton1, "Versorgungsspannung U", "power supply voltage U", nullptr, nullptr},
         {Label2, "Anzahl LEDs in Reihe", "number of LEDs in series", nullptr, nullptr},

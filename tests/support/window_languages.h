@@ -26,7 +26,8 @@ inline const std::vector<std::string> kGermanWords = {
     "das", "für", "Kanal", "Strom", "Querschnitt", "Schirm", "Temperatur", "Eingang", "Ausgang", "zurücksetzen",
     "Vorgabe", "Berechnung", "Kondensator", "Punkte", "bei", "von", "zu", "im", "ist", "auf", "ein", "eine", "kein",
     "Anzahl", "Leitungen", "über", "unter", "zwischen", "anhand",
-    "berechnen", "hinter", "zum", "Schallgeschwindigkeit", "Stromversorgung", "Volumens"};
+    "berechnen", "hinter", "zum", "Schallgeschwindigkeit", "Stromversorgung", "Volumens",
+    "Innenwiderstand", "Sinus", "Filterexport"};
 /// Words only English uses, whole words; found in a German window they are a fault.
 inline const std::vector<std::string> kEnglishWords = {
     "close", "update", "print", "help", "valid", "doubtful", "low pass", "high pass", "band pass", "frequency",
