@@ -4,6 +4,7 @@
 
 #include "calculator/Einheiten_calc.h"
 #include "calculator/adc_resolution.h"
+#include "calculator/file_size.h"
 #include "calculator/levels_sound.h"
 #include "core/number_text.h"
 #include "frame/start_texts.h"
@@ -199,6 +200,7 @@ void Tunitcalc::applyCaptions(bool english) {
     // Start values that are still as they were: in the language's decimal mark.
     const frame::StartText starts[] = {{Edit20, "1.41421"}, {Edit42, "9.81"}, {Edit6, "1411.2"}};
     frame::localizeStartTexts(starts);
+    Label29->setHint(calc::RateUnitHint(Label29->caption(), english));
     setCaption(english ? "Calculator and converter" : "Umrechner");
 }
 

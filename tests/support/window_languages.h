@@ -34,7 +34,8 @@ inline const std::vector<std::string> kEnglishWords = {
     "speaker", "octave", "quality", "polarity", "distance", "value", "values", "found", "file", "measured",
     "measurement", "window", "the", "series", "approx", "width", "height", "depth", "length", "voltage", "power",
     "resistance", "diameter", "with", "and", "for", "of", "cable", "current", "input", "output", "default",
-    "points", "resistor", "capacitor", "set", "is", "on", "from", "below", "above", "between"};
+    "points", "resistor", "capacitor", "set", "is", "on", "from", "below", "above", "between", "click", "gain",
+    "second"};
 
 /// A text a window shows, with the control it sits on.
 struct ShownText {
