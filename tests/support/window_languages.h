@@ -2,7 +2,9 @@
 // One language per window: the texts a user reads on a window's controls
 // (captions, hints, edit texts, list items) hold no known word of the other
 // language and no number with the other language's decimal mark. Shared by
-// the windows' own tests, which may first fill a window with data.
+// the check over every window the program creates
+// (tests/shell/test_window_languages.cpp) and by the windows' own tests,
+// which may first fill a window with data.
 
 #include <cstddef>
 #include <string>
@@ -25,9 +27,8 @@ inline const std::vector<std::string> kGermanWords = {
     "Eingabe", "Spannung", "Leistung", "Widerstand", "Spule", "Kabel", "Durchmesser", "oder", "mit", "der", "die",
     "das", "für", "Kanal", "Strom", "Querschnitt", "Schirm", "Temperatur", "Eingang", "Ausgang", "zurücksetzen",
     "Vorgabe", "Berechnung", "Kondensator", "Punkte", "bei", "von", "zu", "im", "ist", "auf", "ein", "eine", "kein",
-    "Anzahl", "Leitungen", "über", "unter", "zwischen", "anhand",
-    "berechnen", "hinter", "zum", "Schallgeschwindigkeit", "Stromversorgung", "Volumens",
-    "Innenwiderstand", "Sinus", "Filterexport"};
+    "Anzahl", "Leitungen", "über", "unter", "zwischen", "anhand", "berechnen", "hinter", "zum",
+    "Schallgeschwindigkeit", "Stromversorgung", "Volumens", "Innenwiderstand", "Sinus", "Filterexport"};
 /// Words only English uses, whole words; found in a German window they are a fault.
 inline const std::vector<std::string> kEnglishWords = {
     "close", "update", "print", "help", "valid", "doubtful", "low pass", "high pass", "band pass", "frequency",
@@ -91,8 +92,8 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"car", "4.0 qmm", "the cross-sections are written into the car file as they stand"},
     {"car", "6.0 qmm", "the cross-sections are written into the car file as they stand"},
     {"cooling", "silicon die", "the chip, an English word"},
-    {"ElectroStandards", "low-current", "the LED class's name"},
     {"cooling", "PA6.6", "the plastic's name"},
+    {"ElectroStandards", "low-current", "the LED class's name"},
     {"unitcalc", "AC3 2.0", "the channel layout's name"},
     {"unitcalc", "AC3 5.1", "the channel layout's name"},
     {"unitcalc", "DTS 5.1", "the channel layout's name"},
