@@ -2,9 +2,9 @@
 // the language it is shown in: no caption, hint, text or list item holds a
 // word of the other language, and no number the other decimal mark. Each
 // window is checked as it opens and once its results are computed from the
-// defaults, in German and then, switched as the options window does, in
-// English; one test case a window, so that a failure names it. A new window
-// is checked as soon as the program creates it.
+// defaults, in German, then switched as the options window does to English
+// and back to German; one test case a window, so that a failure names it. A
+// new window is checked as soon as the program creates it.
 
 #include <string>
 #include <vector>
@@ -39,20 +39,21 @@ protected:
             userAction([&] { frame->updateGraphics(frame->buttonActions().draw); });
         fake.runPendingPaints();
     }
-    void expectOneLanguage(const Form& form, bool english, const char* state) {
+    /// `pass` names the language and how the window came to it.
+    void expectOneLanguage(const Form& form, bool english, const char* pass, const char* state) {
         for (const std::string& fault : testlanguages::otherLanguageTexts(form, english))
-            ADD_FAILURE() << (english ? "English, " : "German, ") << state << ": " << fault;
+            ADD_FAILURE() << pass << ", " << state << ": " << fault;
     }
-    void check(Form& form, bool english) {
+    void check(Form& form, bool english, const char* pass) {
         showAfresh(form);
-        expectOneLanguage(form, english, "as it opens");
+        expectOneLanguage(form, english, pass, "as it opens");
         computeFromDefaults(form);
-        expectOneLanguage(form, english, "computed from the defaults");
+        expectOneLanguage(form, english, pass, "computed from the defaults");
     }
     /// The language changes as the options window changes it.
-    void switchToEnglish() {
+    void switchLanguage(bool english) {
         userAction([&] {
-            IniFile(AppSettings.SettingsFile).writeString("Info", "Sprache", "english");
+            IniFile(AppSettings.SettingsFile).writeString("Info", "Sprache", english ? "english" : "deutsch");
             ReadAppSettings();
             Form1->applyOptions();
             Form1->RefreshMainPanel(AppSettings.CurrentPanel);
@@ -61,15 +62,17 @@ protected:
     }
 };
 
-TEST_P(WindowLanguages, ShowsOneLanguageAndItsDecimalMarkInGermanAndInEnglish) {
+TEST_P(WindowLanguages, ShowsOneLanguageAndItsDecimalMarkInGermanInEnglishAndBack) {
     std::filesystem::create_directories(configDir());
     testfiles::writeAll(defaultSettings().string(), "[Info]\r\nSprache=deutsch\r\n");
     start();
     Form* form = application().findForm(GetParam());
     ASSERT_NE(form, nullptr) << GetParam() << " is not created by the program";
-    check(*form, false);
-    switchToEnglish();
-    check(*form, true);
+    check(*form, false, "German");
+    switchLanguage(true);
+    check(*form, true, "English after the switch");
+    switchLanguage(false);
+    check(*form, false, "German after switching back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLanguages, ::testing::ValuesIn(testwindows::kProgramWindows),

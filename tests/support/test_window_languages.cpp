@@ -60,12 +60,14 @@ TEST(LanguageChecker, ReadsTheVisibleControlsButListBoxesPathsAndAllowedTexts) {
     form.edit(nullptr, "Edit2", 0, 60, 80, "2,5")->setHint("Wert 2.5");
     form.comboBox(nullptr, "ComboBox1", 0, 80, 80, {"Summe", "100,000 Werte"});
     form.make<ListBox>(nullptr, "ListBox1")->setItems({"Hilfe"});
+    form.label(nullptr, "Label4", 0, 100, "Summe");
     form.show();
-    const std::vector<testlanguages::AllowedText> allowed = {{"w", "100,000", "a thousands separator"}};
+    const std::vector<testlanguages::AllowedText> allowed = {{"w", "100,000", "a thousands separator"},
+                                                             {"w.ComboBox1", "Summe", "allowed on this control only"}};
     EXPECT_EQ(testlanguages::otherLanguageTexts(form, true, allowed),
               (std::vector<std::string>{"w.w: Hilfe (\"Hilfe\")", "w.Label1: Datei (\"Datei\")",
                                         "w.Edit2: Wert 2.5 (\"Wert\")", "w.Edit2: 2,5 (decimal mark)",
-                                        "w.ComboBox1: Summe (\"Summe\")"}));
+                                        "w.Label4: Summe (\"Summe\")"}));
     application().clear();
     setServices(nullptr);
 }

@@ -75,7 +75,7 @@ inline std::vector<ShownText> shownTexts(const platform::Form& form) {
 
 /// A text a window may show in the other language, and why.
 struct AllowedText {
-    const char* window;   ///< the form's name
+    const char* window;   ///< the form's name, or "form.control" for one control
     const char* text;     ///< a part of the text
     const char* reason;
 };
@@ -87,7 +87,7 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"Capacitor", "100,000 uF", "a thousands separator, no decimal mark"},
     {"about", "Version 3.5.3.0", "the version number"},
     {"cables", "CuZn0.5", "the alloy's name"},
-    {"car", "13,5", "the battery voltage's design text, written into the car file as it stands"},
+    {"car.EditUb", "13,5", "the battery voltage's design text, written into the car file as it stands"},
     {"car", "2.5 qmm", "the cross-sections are written into the car file as they stand"},
     {"car", "4.0 qmm", "the cross-sections are written into the car file as they stand"},
     {"car", "6.0 qmm", "the cross-sections are written into the car file as they stand"},
@@ -186,7 +186,8 @@ inline std::vector<std::string> otherLanguageTexts(const platform::Form& form, b
     for (const ShownText& shown : shownTexts(form)) {
         bool isAllowed = false;
         for (const AllowedText& a : allowed)
-            isAllowed = isAllowed || (form.name() == a.window && shown.text.find(a.text) != std::string::npos);
+            isAllowed = isAllowed || ((form.name() == a.window || form.name() + "." + shown.control == a.window) &&
+                                      shown.text.find(a.text) != std::string::npos);
         if (isAllowed) continue;
         const std::string what = otherLanguageIn(shown.text, english);
         if (!what.empty()) found.push_back(form.name() + "." + shown.control + ": " + shown.text + " (" + what + ")");
