@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "frame/chart_style.h"
-#include "frame/start_texts.h"
 
 using namespace platform;
 using maxspl::kDiameterRange;
@@ -517,12 +516,7 @@ void TDruck::FormShow(Control&) {
     if (!shownBefore_) {
         shownBefore_ = true;
         startFromCurrentDriver();
-    } else if (AppSettings.Language != shownLanguage_) {
-        // The numbers the window wrote from the driver, in this language's mark.
-        Edit* const written[] = {Edit1, Edit4, EditXmax, EditDia};
-        frame::localizeNumbers(written);
     }
-    shownLanguage_ = AppSettings.Language;
     UpdateSameDistanceButton();
     CalcMaxSpl();
     CalcDiaphragmExcursion();

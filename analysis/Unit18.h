@@ -341,7 +341,6 @@ private:
     /// The first showing starts from the current driver.
     void startFromCurrentDriver();
     bool shownBefore_ = false;
-    std::string shownLanguage_;   ///< the language of the last showing
     bool ratedLevelValid_ = false;
     bool xmaxAvailable_ = false;
 };

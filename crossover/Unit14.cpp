@@ -10,7 +10,6 @@
 #include "crossover/section_chart.h"
 #include "crossover/section_ranges.h"
 #include "crossover/section_schematic.h"
-#include "frame/start_texts.h"
 
 using namespace platform;
 using namespace crossover;
@@ -285,12 +284,6 @@ void TBP::FormCreate(Control&) {
 void TBP::FormShow(Control&) {
     Section.beginShowing();
     applyListTexts(isEnglish());
-    // The parts the window wrote in another language, in this one's decimal mark.
-    if (!ShownLanguage.empty() && ShownLanguage != AppSettings.Language) {
-        Edit* const parts[] = {Edit4, Edit5, Edit6, Edit7, Edit9, Edit10, Edit11, Edit12, Edit13};
-        frame::localizeNumbers(parts);
-    }
-    ShownLanguage = AppSettings.Language;
     // The caption and the estimate in the language of this showing.
     setCaption(isEnglish() ? "band pass" : "Bandpass ");
     Label24->setCaption(bandPassEstimateText(Estimate, isEnglish()));

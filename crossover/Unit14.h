@@ -79,7 +79,6 @@ public:
     crossover::SectionCurves Curves;
     crossover::SectionResponse Response;    ///< the last simulation; Level[0] = order code
     crossover::BandPassEstimate Estimate;
-    std::string ShownLanguage;   ///< the language of the last showing, "" before the first
     /// The shared controls' handlers and the steps of the section flows.
     crossover::SectionWindow Section;
 

@@ -1,8 +1,8 @@
 #pragma once
-// Numbers in the window's decimal mark: an edit that still holds its
-// designed number (with either mark) shows it again in the mark of the
-// language the window is shown in, and a window whose language changed
-// since it was last shown writes the numbers of its edits again.
+// Designed start values in the window's decimal mark: an edit that still
+// holds its designed number (with either mark) shows it again in the mark of
+// the language the window is shown in; a text the user typed stays. Only for
+// edits whose text no file takes as it stands.
 
 #include <span>
 #include <string>
@@ -26,13 +26,6 @@ inline void localizeStartTexts(std::span<const StartText> rows) {
         if (shown == row.design || shown == PointToComma(row.design))
             row.edit->setText(LocalizeDecimalMark(row.design, 0));
     }
-}
-
-/// Each edit of `edits` that holds a number shows it in the language's
-/// decimal mark (its change handler runs when the text changes).
-inline void localizeNumbers(std::span<platform::Edit* const> edits) {
-    for (platform::Edit* edit : edits)
-        if (IsNumberText(edit->text())) edit->setText(LocalizeDecimalMark(LocalizeDecimalMark(edit->text(), 2), 0));
 }
 
 }  // namespace frame

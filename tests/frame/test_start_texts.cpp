@@ -1,5 +1,5 @@
-// Numbers in the window's decimal mark: designed numbers follow the
-// language, typed ones stay; a change of language rewrites every number.
+// Designed numbers in the window's decimal mark: they follow the language,
+// typed ones stay.
 
 #include <gtest/gtest.h>
 
@@ -35,11 +35,6 @@ TEST(StartTexts, DesignedNumbersFollowTheLanguageAndTypedOnesStay) {
     frame::localizeStartTexts(starts);
     EXPECT_EQ(design->text(), "8,2");
     EXPECT_EQ(changes, 2) << "a text already in the language's mark is left alone";
-
-    Edit* const all[] = {design, typed, none};
-    AppSettings.Language = "english";
-    frame::localizeNumbers(all);
-    EXPECT_EQ(design->text() + "|" + typed->text() + "|" + none->text(), "8.2|8.25|?");
     AppSettings.Language = language;
     setServices(nullptr);
 }

@@ -92,6 +92,17 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"car", "4.0 qmm", "the cross-sections are written into the car file as they stand"},
     {"car", "6.0 qmm", "the cross-sections are written into the car file as they stand"},
     {"cooling", "silicon die", "the chip, an English word"},
+    // Numbers a window wrote into its edits before a change of language: its configuration file takes these
+    // edits' texts as they stand, so the change leaves them (the band pass's parts, the level window's driver
+    // values).
+    {"BP.Edit4", "", "written into the configuration file as it stands"},
+    {"BP.Edit5", "", "written into the configuration file as it stands"},
+    {"BP.Edit6", "", "written into the configuration file as it stands"},
+    {"BP.Edit7", "", "written into the configuration file as it stands"},
+    {"Druck.Edit1", "", "written into the configuration file as it stands"},
+    {"Druck.Edit4", "", "written into the configuration file as it stands"},
+    {"Druck.EditXmax", "", "written into the configuration file as it stands"},
+    {"Druck.EditDia", "", "written into the configuration file as it stands"},
     {"cooling", "PA6.6", "the plastic's name"},
     {"ElectroStandards", "low-current", "the LED class's name"},
     {"unitcalc", "AC3 2.0", "the channel layout's name"},
