@@ -209,6 +209,9 @@ std::vector<WindowText> Tbandkiste::captionTable() {
         {RadioButton2, "Tunnel", "tunnel", nullptr, nullptr},
         {ScrollBar4, nullptr, nullptr, "Anzahl der Rohre / Tunnel", "numbers of tubes / tunnels"},
         {Label21, nullptr, nullptr, "Paaranzahl bei Push-Pull", "speaker pairs if push-pull"},
+        {CheckBox1, nullptr, nullptr, "2 Chassis zum Verringern des Volumens", "2 drivers to reduce the volume"},
+        {CheckBox2, nullptr, nullptr, "Abschätzung des Verlustfaktors anhand des Volumens",
+         "loss factor estimated from the volume"},
     });
     return table;
 }

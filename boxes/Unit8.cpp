@@ -135,6 +135,7 @@ std::vector<WindowText> Tclosed::captionTable() {
     std::vector<WindowText> table =
         frame::standardButtonTexts({SpeedButton1, SpeedButton2, nullptr, SpeedButton3, SpeedButton6, SpeedButton8});
     table.insert(table.end(), {
+        {CheckBox4, "HP verwenden", "use HP", nullptr, nullptr},
         {log, "logarithmisch", "logarithmic", "Simulation logarithmisch anstatt linear (empfohlen)",
          "simulation is logarithmic instead of linear (better)"},
         {CheckBox1, "Einbaugüte Qtc", "quality Qtc", "Direkte Eingabe der Güte",

@@ -260,6 +260,8 @@ std::vector<WindowText> Tventpass::captionTable() {
         rangeHint(Edit4, kTubeAreaRange),
         rangeHint(Edit8, kTubeAreaRange),
         {SpeedButton9, nullptr, nullptr, "berechne Gesamtvolumen", "calculate total volume"},
+        {CheckBox2, nullptr, nullptr, "Abschätzung des Verlustfaktors anhand des Volumens",
+         "loss factor estimated from the volumes"},
         {Label5, "Abstimmfrequenz (Hz)", "tuning frequency (Hz)", nullptr, nullptr},
         {Label14, "Abstimmfrequenz (Hz)", "tuning frequency (Hz)", nullptr, nullptr},
         {GroupBox1, "Kammer 1 (Rear)", "chamber 1 (rear)", nullptr, nullptr},

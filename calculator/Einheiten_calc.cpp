@@ -234,7 +234,10 @@ void Tunitcalc::FormShow(Control&) {
     if (!FirstShowDone) {
         PresetPwm();
         FirstShowDone = true;
+    } else if (AppSettings.Language != ShownLanguage) {
+        ShowRmsTexts();
     }
+    ShownLanguage = AppSettings.Language;
     CalcDmxBanks();
 }
 

@@ -423,6 +423,9 @@ public:
     void SetGridHeaders();
     void UpdateRmsPoints();
     void CalcRms();
+    /// The RMS tab's count of points, frequency and results in the window's
+    /// language, from the grid as it stands; the drawing stays as it is.
+    void ShowRmsTexts();
     void DrawWaveform();
     void PresetSine();
     void PresetHalfSine();
@@ -447,6 +450,8 @@ public:
     int MaxFraction = 12;
     /// The window was shown once.
     bool FirstShowDone = false;
+    /// The language of the last showing.
+    std::string ShownLanguage;
     /// The tap tempo's measurement.
     calc::TapTempo Tap;
     /// The LPCM rate in kbps with 1 decimal, localized: item 0 of `ComboBox3` writes it.
@@ -464,6 +469,8 @@ public:
     std::vector<calc::RmsPoint> RmsPoints;
 
 private:
+    /// `calc::CalcRms` of Up, T and the grid's first N points.
+    calc::RmsResult rmsOfGrid() const;
     void createFrame();
     void createLengthTab(platform::Control* page);
     void createLevelTab(platform::Control* page);

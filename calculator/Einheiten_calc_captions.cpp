@@ -1,12 +1,13 @@
 // The calculator's fixed texts in German and English.
 
 #include <iterator>
-#include <utility>
 
 #include "calculator/Einheiten_calc.h"
 #include "calculator/adc_resolution.h"
+#include "calculator/file_size.h"
 #include "calculator/levels_sound.h"
 #include "core/number_text.h"
+#include "frame/start_texts.h"
 #include "frame/window_frame.h"
 
 using namespace platform;
@@ -62,7 +63,7 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {Volt[4], "Ueff, Uss -> Us, Crest-Faktor", "Ueff, Upp -> Up, Crest factor",
          "Spitzenspannung Us und Crest-Faktor aus Ueff, Uss berechnen",
          "calculate peak voltage Up and Crest factor from Upp and Urms"},
-        {Button4, nullptr, nullptr, "benutze Crest-Faktor=Wurzel(2) für sinusförmige Spannungen ",
+        {Button4, "Sinus", "sine", "benutze Crest-Faktor=Wurzel(2) für sinusförmige Spannungen ",
          "use Crest factor=SQRT(2) for sine voltages"},
         {Button7, nullptr, nullptr, "kopiert die Spannung in V in das Urms-Feld",
          "copy voltage (V) into the Urms edit field"},
@@ -93,6 +94,8 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {RadioButtonLA[1], "Höhe (m)", "height (m)", nullptr, nullptr},
         {RadioButtonLA[2], "Frequenz (Hz)", "frequency (Hz)", nullptr, nullptr},
         {LabelLA0, "Schallgeschwindigkeit (m/s)", "sonic speed (m/s)", nullptr, nullptr},
+        {Label43, nullptr, nullptr, "Schallgeschwindigkeit", "speed of sound"},
+        {Label50, nullptr, nullptr, "Schallgeschwindigkeit", "speed of sound"},
         // Tab 3.
         {Label103, "Umrechnung Güte, Grenzfrequenzen, Bandbreite, Dämpfung",
          "calculation Q-factor, cut frequencies, bandwidth, damping", nullptr, nullptr},
@@ -195,8 +198,9 @@ void Tunitcalc::applyCaptions(bool english) {
         Edit2->setHint(english ? "optional input of additional inches to the foot value"
                                : "Die optionale Eingabe der Inches zum Foot-Wert");
     // Start values that are still as they were: in the language's decimal mark.
-    for (auto [e, start] : {std::pair{Edit20, "1.41421"}, std::pair{Edit42, "9.81"}})
-        if (e->text() == start || e->text() == LocalizeDecimalMark(start, 1)) e->setText(LocalizeDecimalMark(start, 0));
+    const frame::StartText starts[] = {{Edit20, "1.41421"}, {Edit42, "9.81"}, {Edit6, "1411.2"}};
+    frame::localizeStartTexts(starts);
+    Label29->setHint(calc::RateUnitHint(Label29->caption(), english));
     setCaption(english ? "Calculator and converter" : "Umrechner");
 }
 

@@ -97,7 +97,6 @@ void Tunitcalc::createFileSizeTab(Control* page) {
     Label29 = label(page, "Label29", 226, 112, "kbps");
     Label30 = label(page, "Label30", 226, 140, "MB");
     Label31 = label(page, "Label31", 226, 168, "min");
-    Label29->setHint("Kilobit per second");
     int row = 0;
     for (RadioButton* r : {RadioButtonDR1, RadioButtonDR2, RadioButtonDR3}) r->setBounds(10, 110 + 28 * row++, 116, 17);
     RadioButtonDR2->setChecked(true);
@@ -196,7 +195,7 @@ void Tunitcalc::connectFileSizeHandlers() {
     Label29->OnDblClick = [this](Control&) {
         const std::string unit = calc::NextRateUnit(Label29->caption());
         Label29->setCaption(unit);
-        Label29->setHint(calc::RateUnitHint(unit));
+        Label29->setHint(calc::RateUnitHint(unit, isEnglish()));
         CalcFileSize();
     };
     Label30->OnDblClick = [this](Control&) {
@@ -209,7 +208,7 @@ void Tunitcalc::connectFileSizeHandlers() {
     };
     ComboBox3->OnChange = [this](Control&) {
         Label29->setCaption("kbps");
-        Label29->setHint(calc::RateUnitHint("kbps"));
+        Label29->setHint(calc::RateUnitHint("kbps", isEnglish()));
         const int i = ComboBox3->itemIndex();
         Edit6->setText(i >= 1 && i <= 20 ? kRates[i - 1] : PcmRateText);
     };

@@ -185,14 +185,25 @@ void Tunitcalc::UpdateRmsPoints() {
     CalcRms();
 }
 
-void Tunitcalc::CalcRms() {
+calc::RmsResult Tunitcalc::rmsOfGrid() const {
     const int n = ScrollBar6->position();
     std::vector<std::string> t, u;
     for (int i = 1; i <= n; ++i) {
         t.push_back(StringGrid1->cell(3, i));
         u.push_back(StringGrid1->cell(4, i));
     }
-    const calc::RmsResult r = calc::CalcRms(Edit33->text(), Edit34->text(), t, u);
+    return calc::CalcRms(Edit33->text(), Edit34->text(), t, u);
+}
+
+void Tunitcalc::ShowRmsTexts() {
+    LabelRMS_Nr->setCaption(std::to_string(ScrollBar6->position()) + (isEnglish() ? " points" : " Punkte"));
+    LabelRMS_F->setCaption(calc::RmsFrequencyText(Edit34->text()));
+    const calc::RmsResult r = rmsOfGrid();
+    for (int i = 0; i < 6; ++i) rmsResults[i]->setCaption(r.labels[i]);
+}
+
+void Tunitcalc::CalcRms() {
+    const calc::RmsResult r = rmsOfGrid();
     for (std::size_t i = 0; i < r.timeMs.size(); ++i) {
         StringGrid1->setCell(1, int(i) + 1, r.timeMs[i]);
         StringGrid1->setCell(2, int(i) + 1, r.volts[i]);

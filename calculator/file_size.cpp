@@ -162,11 +162,11 @@ std::string NextRateUnit(const std::string& unit) {
     return "kbps";
 }
 
-std::string RateUnitHint(const std::string& unit) {
-    if (unit == "kB/s") return "Kilo-Byte per second";
-    if (unit == "Mbps") return "Megabit per second";
-    if (unit == "MB/s") return "Mega-Byte per second";
-    return "Kilobit per second";
+std::string RateUnitHint(const std::string& unit, bool english) {
+    if (unit == "kB/s") return english ? "Kilo-Byte per second" : "Kilobyte pro Sekunde";
+    if (unit == "Mbps") return english ? "Megabit per second" : "Megabit pro Sekunde";
+    if (unit == "MB/s") return english ? "Mega-Byte per second" : "Megabyte pro Sekunde";
+    return english ? "Kilobit per second" : "Kilobit pro Sekunde";
 }
 
 std::string NextSizeUnit(const std::string& unit) {

@@ -35,9 +35,9 @@ struct FileSizeResult {
 FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, const std::string& rateUnit,
                             const std::string& sizeText, const std::string& sizeUnit, const std::string& timeText,
                             const std::string& timeUnit);
-/// The next unit of `Label29`, `Label30`, `Label31`; the rate's hint.
+/// The next unit of `Label29`, `Label30`, `Label31`; the rate's hint in the language.
 std::string NextRateUnit(const std::string& unit);
-std::string RateUnitHint(const std::string& unit);
+std::string RateUnitHint(const std::string& unit, bool english);
 std::string NextSizeUnit(const std::string& unit);
 std::string NextTimeUnit(const std::string& unit);
 

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
@@ -31,6 +32,12 @@ const frame::WindowRow kCablesRow{.settingsSection = "",
                                   .onActivate = frame::kLanguage};
 
 enum Page { kSpeakerCable, kLineLoss, kCapacitance, kWireSize };
+
+/// The cross-sections of the speaker-cable page's list, written with a point.
+constexpr const char* kSpeakerCableAreas[] = {"0.5",    "0.75", "1.0",    "1.5",  "2.5",
+                                              "2x 1.5", "4.00", "2x 2.5", "6.00", "2x 4.0"};
+/// The conductance shown beside the designed resistivity.
+constexpr const char* kDesignConductance = "k= 57.1 MS/m";
 
 /// German result texts of the speaker-cable page turn every '.' into ','.
 std::string speakerNumber(double value, int decimals) {
@@ -89,9 +96,6 @@ void Tcables::createControls() {
     createLineLossPage(TabbedNotebook1->page(kLineLoss));
     createCapacitancePage(TabbedNotebook1->page(kCapacitance));
     createWireSizePage(TabbedNotebook1->page(kWireSize));
-    // The designed texts with a point show the program's decimal mark.
-    for (Edit* e : {LVREdit8, LVREdit9, LVREdit0, LVREdit1, Edit7}) e->setText(LocalizeDecimalMark(e->text(), 0));
-    LabelSiemens->setCaption(LocalizeDecimalMark(LabelSiemens->caption(), 0));
 }
 
 void Tcables::createSpeakerCablePage(Control* page) {
@@ -117,9 +121,8 @@ void Tcables::createSpeakerCablePage(Control* page) {
                page);
     Label11 = label(page, "Label11", 8, 114);
     ComboBox1 = comboBox(page, "ComboBox1", 170, 110, 60,
-                         {"0.5", "0.75", "1.0", "1.5", "2.5", "2x 1.5", "4.00", "2x 2.5", "6.00", "2x 4.0"}, -1,
+                         std::vector<std::string>(std::begin(kSpeakerCableAreas), std::end(kSpeakerCableAreas)), 3,
                          ComboStyle::DropDown);
-    ComboBox1->setText("1.5");
     Label17 = label(page, "Label17", 250, 10);
     Gauge1 = make<Gauge>(page, "Gauge1");
     Gauge1->setBounds(420, 8, 200, 18);
@@ -149,7 +152,7 @@ void Tcables::createLineLossPage(Control* page) {
     LVRButton0->setEnabled(false);
     LVREdit0 = numberEdit(*this, page, "LVREdit0", 130, 112, "0.0175");
     Label35 = label(page, "Label35", 200, 116, "Ohm*m/mm²");
-    LabelSiemens = label(page, "LabelSiemens", 130, 136, "k= 57.1 MS/m");
+    LabelSiemens = label(page, "LabelSiemens", 130, 136, kDesignConductance);
     Label4 = label(page, "Label4", 8, 158);
     Label20 = label(page, "Label20", 8, 174);
     Label21 = label(page, "Label21", 8, 190);
@@ -330,13 +333,13 @@ void Tcables::applyCaptions(bool english) {
         {ScrollBar3, nullptr, nullptr, "Vorgabe der Temperatur des Leiters in °C", "definition of temperature in °C"},
         {TabbedNotebook1->page(kCapacitance), "Kabelkapazität", "capacitance", nullptr, nullptr},
         {CRButton1, nullptr, nullptr, "spez. Kapazität zwischen Leitern (pF/m)",
-         "spez. Kapazität zwischen Leitern (pF/m)"},
+         "spec. capacitance between the conductors (pF/m)"},
         {CRButton2, nullptr, nullptr, "spez. Kapazität zwischen L und Schirm (pF/m)",
-         "spez. Kapazität zwischen L und Schirm (pF/m)"},
+         "spec. capacitance between conductor and shield (pF/m)"},
         {Label5, "Benutzter Kabeltyp:", "used type of cable:", nullptr, nullptr},
         {CRButton3, "einfache Länge Kabel (m)", "single cable length (m)", nullptr, nullptr},
         {CRButton4, "Ausgangswiderstand (Ohm)", "transmitter resistance (Ohm)", "Ausgangswiderstand Sender (Ohm)",
-         "Ausgangswiderstand Sender (Ohm)"},
+         "output resistance of the source (Ohm)"},
         {CRButton5, "obere Grenzfrequenz (kHz)", "upper cut frequency (kHz)", nullptr, nullptr},
         {Button4, "Cs Vorgabe", "Cs default", nullptr, nullptr},
         {TabbedNotebook1->page(kWireSize), "Kabelquerschnitt-Umrechnung", "convert wire cross-section", nullptr,
@@ -356,6 +359,18 @@ void Tcables::applyCaptions(bool english) {
         ComboBox2->setItemIndex(material);
     else
         ComboBox2->setText(english ? "material" : "Material");
+    // The cross-sections in the language's decimal mark, the chosen one kept.
+    const int area = ComboBox1->itemIndex();
+    items.clear();
+    for (const char* a : kSpeakerCableAreas) items.push_back(LocalizeDecimalMark(a, 0));
+    ComboBox1->setItems(items);
+    if (area >= 0) ComboBox1->setItemIndex(area);
+    // The designed numbers the user has not changed, and the conductance shown beside them.
+    const frame::StartText starts[] = {
+        {LVREdit8, "0.01721"}, {LVREdit9, "0.393"}, {LVREdit0, "0.0175"}, {LVREdit1, "1.5"}, {Edit7, "0.50"}};
+    frame::localizeStartTexts(starts);
+    if (CommaToPoint(LabelSiemens->caption()) == kDesignConductance)
+        LabelSiemens->setCaption(LocalizeDecimalMark(kDesignConductance, 0));
     setCaption(english ? "Cables and wires" : "Kabel und Leitungen");
     frame::applyCaptions(table, Inputs, english);
 }
@@ -800,8 +815,8 @@ void Tcables::ConvertWireSize() {
         const std::string mm = localFixed(d, 2) + " mm", area = localFixed(a, 2) + ua, gauge = gaugeText(g) + " AWG",
                           in = localFixed(inch, 4) + " in", kc = localFixed(kcmil, 2) + " kcmil";
         std::string texts[4];
-        if (wire1->checked()) texts[0] = formatFixed(a, 2) + ua, texts[1] = gauge, texts[2] = in, texts[3] = kc;
-        if (wire2->checked()) texts[0] = formatFixed(d, 2) + " mm", texts[1] = gauge, texts[2] = in, texts[3] = kc;
+        if (wire1->checked()) texts[0] = area, texts[1] = gauge, texts[2] = in, texts[3] = kc;
+        if (wire2->checked()) texts[0] = mm, texts[1] = gauge, texts[2] = in, texts[3] = kc;
         if (wire3->checked()) texts[0] = mm, texts[1] = area, texts[2] = in, texts[3] = kc;
         if (wire4->checked()) texts[0] = mm, texts[1] = area, texts[2] = gauge, texts[3] = kc;
         if (wire5->checked()) texts[0] = mm, texts[1] = area, texts[2] = gauge, texts[3] = in;
@@ -817,7 +832,7 @@ void Tcables::ConvertWireSize() {
         totalArea = n * a;
         Label29->setCaption(localFixed(dn, 1) + " mm");
         Label30->setCaption(localFixed(totalArea, 2) + ua);
-        Label31->setCaption(formatFixed(gaugeFromDiameter(dn), 1) + " AWG");
+        Label31->setCaption(localFixed(gaugeFromDiameter(dn), 1) + " AWG");
         Label32->setCaption(localFixed(root * inch, 4) + " in");
         Label33->setCaption(localFixed(n * kcmil, 2) + " kcmil");
     }

@@ -10,6 +10,7 @@
 #include "core/shared_records.h"
 #include "frame/filter_chain_steps.h"
 #include "frame/range_rules.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
@@ -356,6 +357,8 @@ void TResistorform::applyTexts(bool english, const char* caption) {
         {Edit13, &kPositive}, {Edit14, &kPositive}, {Edit15, &kPositive}, {Edit16, &kVolts},
     };
     frame::applyRangeHints(hints, english);
+    const frame::StartText starts[] = {{Edit1, "25.5"}, {Edit14, "8.2"}, {Edit15, "2.0"}, {Edit16, "5.0"}};
+    frame::localizeStartTexts(starts);
     AppSettings.HelpFileName = english ? "ORVOe.HLP" : "ORVO.HLP";
     setCaption(caption);
 }

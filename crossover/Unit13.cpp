@@ -227,6 +227,7 @@ void THP::FormCreate(Control&) {
 
 void THP::FormShow(Control&) {
     Section.beginShowing();
+    setCaption(isEnglish() ? "high pass" : "Hochpass ");   // the caption in the language of this showing
     applyListTexts(isEnglish());
     CalcHighPassComponents();
     ShowHighPassSlope();

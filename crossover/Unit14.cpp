@@ -285,6 +285,9 @@ void TBP::FormCreate(Control&) {
 void TBP::FormShow(Control&) {
     Section.beginShowing();
     applyListTexts(isEnglish());
+    // The caption and the estimate in the language of this showing.
+    setCaption(isEnglish() ? "band pass" : "Bandpass ");
+    Label24->setCaption(bandPassEstimateText(Estimate, isEnglish()));
     ShowBandPassSlope();
 }
 

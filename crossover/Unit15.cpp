@@ -231,6 +231,7 @@ void TTP::FormCreate(Control&) {
 
 void TTP::FormShow(Control&) {
     Section.beginShowing();
+    setCaption(isEnglish() ? "low pass" : "Tiefpass ");   // the caption in the language of this showing
     CalcLowPassComponents();
     ShowLowPassSlope();
 }

@@ -226,6 +226,8 @@ std::vector<frame::WindowText> TExpo::captionTable() {
     std::vector<frame::WindowText> table = frame::standardButtonTexts(
         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6}, true);
     table.insert(table.end(), {
+        {Labelboxvol, nullptr, nullptr, "empfohlenes geschlossenes Volumen hinter dem Chassis",
+         "recommended closed volume behind the driver"},
         {Panel2, nullptr, nullptr, "Druckkammer zwischen Chassis und Trichterhals (fo<1000Hz)",
          "pressure chamber between driver and horn throat (fo<1000Hz)"},
         {Label4, "Halsöffnungsfläche Ah", "throat cross-section Ah", nullptr, nullptr},

@@ -281,6 +281,7 @@ std::vector<frame::WindowText> TDampfform::captionTable() {
         frame::standardButtonTexts({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5});
     table.insert(table.end(), {
         {SpeedButton2, nullptr, nullptr, "Fenster drucken", "print window"},
+        {Label29, nullptr, nullptr, "klicken!", "click!"},
         {Button4, nullptr, nullptr, "Leistungswert aus Abschätzung übernehmen", "use value of power estimation"},
         {Label7, "relative Leistung nach den Widerständen", "relative power after both resistors", nullptr, nullptr},
         {Label9, "neue relative Gesamtleistung mit R3", "new relative total power with R3", nullptr, nullptr},

@@ -217,7 +217,7 @@ void TOPV::applyTexts(bool english) {
         {RadioButtonINV, "invertiert", "inverted", nullptr, nullptr},
         {RadioButtonINS, "Instrument-V.", "instrumentamp", nullptr, nullptr},
         {Label8, "OPV-Typ", "OP type", nullptr, nullptr},
-        {Label9, nullptr, nullptr, "gain bandwidth product GBW", "gain bandwidth product GBW"},
+        {Label9, nullptr, nullptr, "Verstärkungs-Bandbreite-Produkt GBW", "gain bandwidth product GBW"},
         {Label10, nullptr, nullptr, "Open-Loop-Gain", "Open-Loop-Gain"},
         {GroupBox3, "Bandbreite, obere Grenzfrequenz", "bandwidth, upper cut frequency", nullptr, nullptr},
         {RadioButton12, "obere Grenzfrequenz", "upper cut frequency", nullptr, nullptr},

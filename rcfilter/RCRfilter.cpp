@@ -286,7 +286,7 @@ std::vector<frame::WindowText> TRCForm::captionTable() {
         {CheckBox2, "gespeicherten Verlauf als Eingang", "use saved response as input",
          "zuvor gespeicherten Frequenzgang als aktuelles Eingangssignal benutzen",
          "saved frequency response as current input signal"},
-        {CheckBox3, nullptr, nullptr, "gespeicherten Frequenzgang zusätzlich anzeigen",
+        {CheckBox3, "Filterexport", "filter export", "gespeicherten Frequenzgang zusätzlich anzeigen",
          "show additionally saved frequency-response"},
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Zeichnungsausgabe aktualisieren", "update simulation"},

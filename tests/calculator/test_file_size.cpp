@@ -56,7 +56,8 @@ TEST_F(FileSize, TheUnitCyclesWrapRound) {
     EXPECT_EQ(rates, (std::vector<std::string>{"kB/s", "Mbps", "MB/s", "kbps", "kB/s", "Mbps"}));
     EXPECT_EQ(sizes, (std::vector<std::string>{"kiB", "MB", "MiB", "GB", "GiB", "kB"}));
     EXPECT_EQ(times, (std::vector<std::string>{"min", "h", "min:s", "h:min", "h:min:s", "s"}));
-    EXPECT_EQ(RateUnitHint("MB/s"), "Mega-Byte per second");
+    EXPECT_EQ(RateUnitHint("MB/s", true), "Mega-Byte per second");
+    EXPECT_EQ(RateUnitHint("MB/s", false), "Megabyte pro Sekunde");
 }
 
 TEST_F(FileSize, EachModeComputesItsQuantity) {

@@ -459,7 +459,7 @@ TEST_F(UnitcalcWindow, TheFileSizeTabComputesTheCheckedQuantity) {
     EXPECT_EQ(w.Edit8->text(), "60:00");
     w.Label29->userDblClick();
     EXPECT_EQ(w.Label29->caption(), "kB/s");
-    EXPECT_EQ(w.Label29->hint(), "Kilo-Byte per second");
+    EXPECT_EQ(w.Label29->hint(), "Kilobyte pro Sekunde");
     w.ComboBox5->userChoose(1);
     EXPECT_EQ(w.Label136->caption(), "dargestellte Bildbreite: 853 bei 480 Pixel Höhe");
     w.Edit29->userSetText("0");

@@ -255,10 +255,10 @@ TEST_F(CableWindow, ConductorSizesFromGaugesAndSections) {
             s += l->caption() + "|";
         return s;
     };
-    EXPECT_EQ(labels(), "1,29 mm|1,31 mm²|0,0508 in|2,58 kcmil|1,3 mm|1,31 mm²|16.0 AWG|0,0508 in|2,58 kcmil|");
+    EXPECT_EQ(labels(), "1,29 mm|1,31 mm²|0,0508 in|2,58 kcmil|1,3 mm|1,31 mm²|16,0 AWG|0,0508 in|2,58 kcmil|");
     w.ScrollBar1->userScroll(4);
     EXPECT_EQ(w.Label24->caption(), "4 x");
-    EXPECT_EQ(w.Label29->caption() + w.Label30->caption() + w.Label31->caption(), "2,6 mm5,23 mm²10.0 AWG");
+    EXPECT_EQ(w.Label29->caption() + w.Label30->caption() + w.Label31->caption(), "2,6 mm5,23 mm²10,0 AWG");
     w.ScrollBar1->userScroll(1);
     struct Gauge {
         const char* text;
@@ -275,12 +275,12 @@ TEST_F(CableWindow, ConductorSizesFromGaugesAndSections) {
     EXPECT_EQ(w.Label26->caption() + "|" + w.Label28->caption(), "107,22 mm²|211,60 kcmil");
     w.wire2->userClick();
     w.Edit6->userSetText("70");
-    EXPECT_EQ(w.Label25->caption(), "9.44 mm") << "the first label of the mm² mode keeps its point";
+    EXPECT_EQ(w.Label25->caption(), "9,44 mm");
     EXPECT_EQ(w.Label26->caption(), "2/0 AWG");
-    EXPECT_EQ(w.Label31->caption(), "-1.2 AWG");
+    EXPECT_EQ(w.Label31->caption(), "-1,2 AWG");
     w.wire1->userClick();
     w.Edit6->userSetText("1");
-    EXPECT_EQ(w.Label25->caption(), "0.79 mm²");
+    EXPECT_EQ(w.Label25->caption(), "0,79 mm²");
 }
 
 TEST_F(CableWindow, StrandsFromTheTotalAndTheCopyToTheLineLossPage) {

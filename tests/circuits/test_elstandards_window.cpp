@@ -41,10 +41,10 @@ TEST_F(StandardCircuits, OpensAtTheChosenPageWithEveryPageComputed) {
     EXPECT_EQ(w.TabbedNotebook1->page(1)->caption(), "Trafo und Netzteil");
 }
 
-TEST_F(StandardCircuits, EnglishTabsButTheRealSource) {
+TEST_F(StandardCircuits, EnglishTabs) {
     TElectroStandards& w = open("english");
     const char* tabs[] = {"LED series resistor", "transformer power supply", "adjustable voltage regulator",
-                          "multivibrator", "Zener diode", "Reale Stromversorgung"};
+                          "multivibrator", "Zener diode", "real voltage source"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w.TabbedNotebook1->page(i)->caption(), tabs[i]);
     EXPECT_EQ(w.caption(), "Electronical Standard Applications");
     EXPECT_EQ(w.Edit8->text(), "8.06");

@@ -2,10 +2,15 @@
 // One language per window: the texts a user reads on a window's controls
 // (captions, hints, edit texts, list items) hold no known word of the other
 // language and no number with the other language's decimal mark. Shared by
-// the windows' own tests, which may first fill a window with data.
+// the check over every window the program creates
+// (tests/shell/test_window_languages.cpp) and by the windows' own tests,
+// which may first fill a window with data.
 
-#include <regex>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -20,13 +25,18 @@ inline const std::vector<std::string> kGermanWords = {
     "Datei", "aktualisieren", "schließen", "Versuch", "Messung", "Werte", "gefunden", "Zusatzparameter", "Reihe",
     "nicht", "und", "Gehäuse", "Abw", "Gesamtweiche", "Breite", "Höhe", "Tiefe", "Länge", "Wert", "Ergebnis",
     "Eingabe", "Spannung", "Leistung", "Widerstand", "Spule", "Kabel", "Durchmesser", "oder", "mit", "der", "die",
-    "das", "für"};
+    "das", "für", "Kanal", "Strom", "Querschnitt", "Schirm", "Temperatur", "Eingang", "Ausgang", "zurücksetzen",
+    "Vorgabe", "Berechnung", "Kondensator", "Punkte", "bei", "von", "zu", "im", "ist", "auf", "ein", "eine", "kein",
+    "Anzahl", "Leitungen", "über", "unter", "zwischen", "anhand", "berechnen", "hinter", "zum",
+    "Schallgeschwindigkeit", "Stromversorgung", "Volumens", "Innenwiderstand", "Sinus", "Filterexport"};
 /// Words only English uses, whole words; found in a German window they are a fault.
 inline const std::vector<std::string> kEnglishWords = {
     "close", "update", "print", "help", "valid", "doubtful", "low pass", "high pass", "band pass", "frequency",
     "speaker", "octave", "quality", "polarity", "distance", "value", "values", "found", "file", "measured",
     "measurement", "window", "the", "series", "approx", "width", "height", "depth", "length", "voltage", "power",
-    "resistance", "diameter", "with", "and", "for"};
+    "resistance", "diameter", "with", "and", "for", "of", "cable", "current", "input", "output", "default",
+    "points", "resistor", "capacitor", "set", "is", "on", "from", "below", "above", "between", "click", "gain",
+    "second"};
 
 /// A text a window shows, with the control it sits on.
 struct ShownText {
@@ -65,7 +75,7 @@ inline std::vector<ShownText> shownTexts(const platform::Form& form) {
 
 /// A text a window may show in the other language, and why.
 struct AllowedText {
-    const char* window;   ///< the form's name
+    const char* window;   ///< the form's name, or "form.control" for one control
     const char* text;     ///< a part of the text
     const char* reason;
 };
@@ -76,29 +86,121 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"Messenform", "100,000 lines", "a thousands separator, no decimal mark"},
     {"Capacitor", "100,000 uF", "a thousands separator, no decimal mark"},
     {"about", "Version 3.5.3.0", "the version number"},
-    // Windows of folders being reworked at this time; their texts are mended there.
-    {"cables", "", "cross-section lists and wire data with a point in German, German words in English hints"},
+    {"cables", "CuZn0.5", "the alloy's name"},
+    {"car.EditUb", "13,5", "the battery voltage's design text, written into the car file as it stands"},
+    {"car", "2.5 qmm", "the cross-sections are written into the car file as they stand"},
+    {"car", "4.0 qmm", "the cross-sections are written into the car file as they stand"},
+    {"car", "6.0 qmm", "the cross-sections are written into the car file as they stand"},
+    {"cooling", "silicon die", "the chip, an English word"},
+    // Numbers a window wrote into its edits before a change of language: its configuration file takes these
+    // edits' texts as they stand, so the change leaves them (the band pass's parts, the level window's driver
+    // values).
+    {"BP.Edit4", "", "written into the configuration file as it stands"},
+    {"BP.Edit5", "", "written into the configuration file as it stands"},
+    {"BP.Edit6", "", "written into the configuration file as it stands"},
+    {"BP.Edit7", "", "written into the configuration file as it stands"},
+    {"Druck.Edit1", "", "written into the configuration file as it stands"},
+    {"Druck.Edit4", "", "written into the configuration file as it stands"},
+    {"Druck.EditXmax", "", "written into the configuration file as it stands"},
+    {"Druck.EditDia", "", "written into the configuration file as it stands"},
+    {"cooling", "PA6.6", "the plastic's name"},
+    {"ElectroStandards", "low-current", "the LED class's name"},
+    {"unitcalc", "AC3 2.0", "the channel layout's name"},
+    {"unitcalc", "AC3 5.1", "the channel layout's name"},
+    {"unitcalc", "DTS 5.1", "the channel layout's name"},
 };
 
+/// A character of a word: an ASCII letter, digit or underscore. Any other
+/// character (a space, a sign, each byte of an umlaut) bounds a word.
+inline bool isWordChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+/// A word list prepared for many texts: the words of word characters only
+/// in a hash map from the word to its place in the list, the others (with a
+/// space or an umlaut) searched in the text as they stand.
+class WordIndex {
+public:
+    explicit WordIndex(const std::vector<std::string>& words) {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string& w = words[i];
+            bool plain = !w.empty();
+            for (const char c : w) plain = plain && isWordChar(c);
+            if (plain)
+                plain_[w] = i;
+            else
+                other_.emplace_back(i, w);
+        }
+    }
+    /// The place in the list of the last word `text` holds as a whole word
+    /// (bounded by the text's ends or by characters of no word); npos none.
+    std::size_t lastWordIn(std::string_view text) const {
+        std::size_t last = npos;
+        const auto keep = [&](std::size_t i) {
+            if (last == npos || i > last) last = i;
+        };
+        for (std::size_t i = 0; i < text.size();) {
+            if (!isWordChar(text[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < text.size() && isWordChar(text[end])) ++end;
+            if (const auto hit = plain_.find(text.substr(i, end - i)); hit != plain_.end()) keep(hit->second);
+            i = end;
+        }
+        for (const auto& [i, word] : other_) {
+            for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+                const std::size_t after = at + word.size();
+                if ((at == 0 || !isWordChar(text[at - 1])) && (after == text.size() || !isWordChar(text[after]))) {
+                    keep(i);
+                    break;
+                }
+            }
+        }
+        return last;
+    }
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+private:
+    std::unordered_map<std::string_view, std::size_t> plain_;
+    std::vector<std::pair<std::size_t, std::string_view>> other_;
+};
+
+/// True when `text` holds a digit, `mark` and a digit in a row.
+inline bool holdsDecimalMark(std::string_view text, char mark) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == mark && text[i - 1] >= '0' && text[i - 1] <= '9' && text[i + 1] >= '0' && text[i + 1] <= '9')
+            return true;
+    return false;
+}
+
+/// What of the other language `text` holds: the last word of the other
+/// language's list that it holds, in quotes; "decimal mark" for a number
+/// with the other mark; both, comma-separated; "" for nothing.
+inline std::string otherLanguageIn(std::string_view text, bool english) {
+    static const WordIndex germanWords(kGermanWords);
+    static const WordIndex englishWords(kEnglishWords);
+    const WordIndex& index = english ? germanWords : englishWords;
+    const std::vector<std::string>& words = english ? kGermanWords : kEnglishWords;
+    std::string what;
+    if (const std::size_t i = index.lastWordIn(text); i != WordIndex::npos) what = "\"" + words[i] + "\"";
+    if (holdsDecimalMark(text, english ? ',' : '.')) what += what.empty() ? "decimal mark" : ", decimal mark";
+    return what;
+}
+
 /// The texts of `form` that hold a word of the other language or a number
-/// with the other decimal mark, as "Control: text (what)", but the allowed ones.
+/// with the other decimal mark, as "Form.Control: text (what)", but the allowed ones.
 inline std::vector<std::string> otherLanguageTexts(const platform::Form& form, bool english,
                                                    const std::vector<AllowedText>& allowed = kAllowedTexts) {
-    const std::vector<std::string>& words = english ? kGermanWords : kEnglishWords;
-    static const std::regex commaNumber("[0-9],[0-9]");
-    static const std::regex pointNumber("[0-9]\\.[0-9]");
-    const std::regex& otherMark = english ? commaNumber : pointNumber;
     std::vector<std::string> found;
     for (const ShownText& shown : shownTexts(form)) {
         bool isAllowed = false;
         for (const AllowedText& a : allowed)
-            isAllowed = isAllowed || (form.name() == a.window && shown.text.find(a.text) != std::string::npos);
+            isAllowed = isAllowed || ((form.name() == a.window || form.name() + "." + shown.control == a.window) &&
+                                      shown.text.find(a.text) != std::string::npos);
         if (isAllowed) continue;
-        std::string what;
-        for (const std::string& word : words)
-            if (std::regex_search(shown.text, std::regex("(^|[^A-Za-z0-9_])" + word + "($|[^A-Za-z0-9_])")))
-                what = "\"" + word + "\"";
-        if (std::regex_search(shown.text, otherMark)) what += what.empty() ? "decimal mark" : ", decimal mark";
+        const std::string what = otherLanguageIn(shown.text, english);
         if (!what.empty()) found.push_back(form.name() + "." + shown.control + ": " + shown.text + " (" + what + ")");
     }
     return found;

@@ -1,0 +1,31 @@
+#pragma once
+// Designed start values in the window's decimal mark: an edit that still
+// holds its designed number (with either mark) shows it again in the mark of
+// the language the window is shown in; a text the user typed stays. Only for
+// edits whose text no file takes as it stands.
+
+#include <span>
+#include <string>
+
+#include "core/number_text.h"
+#include "platform/controls.h"
+
+namespace frame {
+
+/// An edit and its designed number, written with a point.
+struct StartText {
+    platform::Edit* edit = nullptr;
+    const char* design = "";
+};
+
+/// Each edit of `rows` that holds its designed number gets it in the
+/// language's decimal mark (its change handler runs when the text changes).
+inline void localizeStartTexts(std::span<const StartText> rows) {
+    for (const StartText& row : rows) {
+        const std::string shown = row.edit->text();
+        if (shown == row.design || shown == PointToComma(row.design))
+            row.edit->setText(LocalizeDecimalMark(row.design, 0));
+    }
+}
+
+}  // namespace frame
