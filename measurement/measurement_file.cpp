@@ -524,17 +524,19 @@ GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
     if (points.empty()) return curve;
     const double lowest = points.front().f;
     const double highest = points.back().f;
-    for (int i = 0; i <= kGridLastIndex; ++i) {
-        const double f = IndexToFrequency(i);
-        const std::size_t gi = std::size_t(i);
-        if (f < lowest || f > highest) continue;
+    // The grid frequencies from lowest to highest; the first point at or
+    // above each only moves up with them.
+    const GridArray& grid = FrequencyGrid();
+    std::size_t hi = 0;
+    for (auto at = std::lower_bound(grid.begin(), grid.end(), lowest); at != grid.end() && *at <= highest; ++at) {
+        const double f = *at;
+        const std::size_t gi = std::size_t(at - grid.begin());
+        const int i = int(gi);
         ++curve.mapped;
         if (curve.first == -1) curve.first = i;
         curve.last = i;
-        // The first point at or above f and the one below it.
-        const auto above = std::lower_bound(points.begin(), points.end(), f,
-                                            [](const FilePoint& e, double value) { return e.f < value; });
-        const std::size_t hi = std::size_t(above - points.begin());
+        while (points[hi].f < f) ++hi;
+        const auto above = points.begin() + std::ptrdiff_t(hi);
         const std::size_t lo = hi > 0 ? hi - 1 : 0;
         if (above->f == f || hi == 0) {
             curve.level[gi] = above->level;
