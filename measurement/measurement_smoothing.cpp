@@ -108,8 +108,8 @@ private:
     double back_ = 0;              ///< the sum of middle_..end_-1
 };
 
-/// The positions of `key` (each in 0..1) by falling key: counted into
-/// buckets, then sorted within each by insertion.
+/// The positions of `key` (each in 0..1) by falling key: counted into as
+/// many buckets as keys, then each bucket sorted.
 std::vector<int> byFallingKey(const std::vector<double>& key) {
     const std::size_t count = key.size();
     if (count == 0) return {};
@@ -120,11 +120,15 @@ std::vector<int> byFallingKey(const std::vector<double>& key) {
     std::vector<int> next(start.begin(), start.end() - 1);
     for (std::size_t p = 0; p < count; ++p) order[std::size_t(next[bucketOf(int(p))]++)] = int(p);
     for (std::size_t b = 0; b < count; ++b)
-        for (int k = start[b] + 1; k < start[b + 1]; ++k)
-            for (int m = k; m > start[b] && key[std::size_t(order[std::size_t(m - 1)])] < key[std::size_t(order[std::size_t(m)])]; --m)
-                std::swap(order[std::size_t(m - 1)], order[std::size_t(m)]);
+        if (start[b + 1] - start[b] > 1)
+            std::sort(order.begin() + start[b], order.begin() + start[b + 1],
+                      [&](int p, int q) { return key[std::size_t(p)] > key[std::size_t(q)]; });
     return order;
 }
+
+/// Grid points of the windows added up point by point that take as long
+/// as one point and one window through the sweep.
+constexpr std::size_t kPointsPerSweepStep = 24;
 
 }  // namespace
 
@@ -146,7 +150,8 @@ void smoothCurve(const GridArray& raw, int first, int last, int n, GridArray& ou
     //   (Y(lo) - K) r(lo) + sum over lo < j < hi of (Y(j) - Y(j-1)) r(j) + (a - Y(hi-1) + K) r(hi),
     // a range sum; the fractions add the falls r(j) - r(j+1) of the points
     // with phi(j) > psi, summed by visiting the windows by falling psi and
-    // adding each fall once its phi lies above.
+    // adding each fall once its phi lies above. Narrow windows are quicker
+    // added up point by point.
     constexpr double kE = 2.718281828;
     const double step = std::log(kE) * std::log(widen * widen);
     const double perLog = a > 1 ? (a - 1) / step : 0.0;
@@ -169,20 +174,41 @@ void smoothCurve(const GridArray& raw, int first, int last, int n, GridArray& ou
         psi[w] = c - whole[w];
     }
     // The grid points below the windows' last points, by position j - from:
-    // Y and phi, and the levels weighted by Y(j) - Y(j-1).
+    // Y and phi.
     const int from = lo.front();
     const std::size_t points = std::size_t(hi.back() - from);
     auto value = [&](int j) { return raw[std::size_t(std::clamp(j, first, last))]; };
-    std::vector<double> y(points), phi(points), weightedLevel(points, 0.0);
+    std::vector<double> y(points), phi(points);
     for (std::size_t k = 0; k < points; ++k) {
         const double yk = bounds[std::size_t(from) + k] * perLog;
         y[k] = std::floor(yk);
         phi[k] = yk - y[k];
-        if (k > 0) weightedLevel[k] = (y[k] - y[k - 1]) * value(from + int(k));
     }
-    // The whole numbers' part, window by window up the grid (into `sums`
-    // rather than `out`, which may be `raw`).
+    // The sums go to `sums` rather than `out`, which may be `raw`.
     std::vector<double> sums(windowCount);
+    auto finish = [&] {
+        for (std::size_t w = 0; w < windowCount; ++w) out[std::size_t(first) + w] = sums[w] / a;
+    };
+
+    // Narrow windows are added up point by point, with the same C(j).
+    std::size_t widths = 0;
+    for (std::size_t w = 0; w < windowCount; ++w) widths += std::size_t(hi[w] - lo[w]);
+    if (widths < kPointsPerSweepStep * (points + windowCount)) {
+        std::vector<double> fall(points);
+        for (std::size_t k = 0; k < points; ++k) fall[k] = value(from + int(k)) - value(from + int(k) + 1);
+        for (std::size_t w = 0; w < windowCount; ++w) {
+            double sum = 0;
+            for (std::size_t k = std::size_t(lo[w] - from); k < std::size_t(hi[w] - from); ++k)
+                sum += (y[k] - whole[w] + (phi[k] > psi[w] ? 1 : 0)) * fall[k];
+            sums[w] = sum + a * value(hi[w]);
+        }
+        finish();
+        return;
+    }
+
+    // The whole numbers' part, window by window up the grid.
+    std::vector<double> weightedLevel(points, 0.0);
+    for (std::size_t k = 1; k < points; ++k) weightedLevel[k] = (y[k] - y[k - 1]) * value(from + int(k));
     SlidingSums weighted(weightedLevel);
     for (std::size_t w = 0; w < windowCount; ++w) {
         double& sum = sums[w];
@@ -209,7 +235,7 @@ void smoothCurve(const GridArray& raw, int first, int last, int n, GridArray& ou
         }
         if (hi[at] > lo[at]) sums[at] += falls.sum(std::size_t(lo[at] - from), std::size_t(hi[at] - from));
     }
-    for (std::size_t w = 0; w < windowCount; ++w) out[std::size_t(first) + w] = sums[w] / a;
+    finish();
 }
 
 void smoothPhaseCurve(const GridArray& raw, int first, int last, int n, GridArray& out) {
