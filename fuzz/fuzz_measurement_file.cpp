@@ -15,7 +15,7 @@
 using namespace measurement;
 
 /// Grid points smoothed of each mapped curve.
-constexpr int kSmoothedSlice = 64;
+constexpr int kSmoothedSlice = 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
