@@ -486,7 +486,9 @@ std::vector<FilePoint> orderedPoints(const ImportedPoints& p) {
         const std::size_t i = std::size_t(k);
         if (p.hasFrequency[i]) lines.push_back({p.frequency[i], p.level[i], p.phase[i]});
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const FilePoint& a, const FilePoint& b) { return a.f < b.f; });
+    const auto byFrequency = [](const FilePoint& a, const FilePoint& b) { return a.f < b.f; };
+    // Files come in order almost always: then there is nothing to sort.
+    if (!std::is_sorted(lines.begin(), lines.end(), byFrequency)) std::stable_sort(lines.begin(), lines.end(), byFrequency);
     std::vector<FilePoint> merged;
     for (std::size_t from = 0; from < lines.size();) {
         std::size_t to = from;
