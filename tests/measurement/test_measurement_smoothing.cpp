@@ -73,10 +73,15 @@ TEST(MeasurementSmoothing, EveryPointOfEveryWidthIsTheMeanOfItsSamples) {
         }
 }
 
-TEST(MeasurementSmoothing, ShortRangesAtEitherEndAndASmoothingInPlaceKeepTheMean) {
+TEST(MeasurementSmoothing, ShortRangesAnywhereAndASmoothingInPlaceKeepTheMean) {
     GridArray raw{};
     for (int i = 0; i < kGridPoints; ++i) raw[std::size_t(i)] = 60 + 15 * std::cos(i * 0.3) + (i % 5);
-    const std::pair<int, int> ranges[] = {{0, 0}, {0, 1}, {57, 57}, {500, 502}, {kGridLastIndex - 1, kGridLastIndex},
+    // Down to one point, at either end of the grid, and forty points below
+    // the top of a decade, where the windows are widest.
+    const std::pair<int, int> ranges[] = {{0, 0},       {0, 1},       {57, 57},
+                                          {500, 502},   {950, 990},   {1850, 1890},
+                                          {kGridLastIndex - 40, kGridLastIndex},
+                                          {kGridLastIndex - 1, kGridLastIndex},
                                           {kGridLastIndex, kGridLastIndex}};
     for (auto [first, last] : ranges)
         for (int n : {1, 3, 96}) {
