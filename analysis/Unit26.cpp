@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/arithmetic.h"
+#include "core/frequency_grid.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
@@ -755,7 +756,11 @@ void Tdezibelarea::ComputePositionResponse() {
     FieldInputs in = fieldInputs();
     in.spl1 = fieldValue(Edit7, -1);
     in.spl2 = fieldValue(Edit8, -1);
-    PositionResponse = positionResponse(in, fieldValue(Edit9, -1), fieldValue(Edit10, -1), ReferenceLevel);
+    const ResponseInputs inputs{in, fieldValue(Edit9, -1), fieldValue(Edit10, -1), ReferenceLevel};
+    if (!(responseInputs_ == inputs && PositionResponse.size() == FrequencyGrid().size())) {
+        PositionResponse = positionResponse(in, inputs.d1, inputs.d2, ReferenceLevel);
+        responseInputs_ = inputs;
+    }
     // The paint draws the chart after the map.
     redraw();
 }

@@ -9,6 +9,7 @@
 // its drawing and files (Unit26_map.cpp).
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,14 @@ private:
     bool filled_ = false;
     analysis::FieldInputs filledInputs_;
     analysis::Palette filledPalette_{};
+    /// The inputs of the last position response: a nested calculation may
+    /// have computed it from the same ones.
+    struct ResponseInputs {
+        analysis::FieldInputs field;
+        double d1 = 0, d2 = 0, referenceLevel = 0;
+        bool operator==(const ResponseInputs&) const = default;
+    };
+    std::optional<ResponseInputs> responseInputs_;
 };
 
 extern Tdezibelarea* dezibelarea;

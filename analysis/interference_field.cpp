@@ -97,11 +97,13 @@ std::string ResolutionQualityText(int position, bool english) {
     }
 }
 
-float TwoSourceLevel(float spl1, float spl2, float phase1, float phase2, float dist1, float dist2, float f, float c,
-                     double referenceLevel) {
+float sourceAmplitude(float spl, float dist) {
+    return static_cast<float>(std::pow(10.0, (spl - 20.0 * std::log10(dist / 1000.0)) / 20.0));
+}
+
+float TwoSourceLevelOfAmplitudes(float a1, float a2, float phase1, float phase2, float dist1, float dist2, float f,
+                                 float c, double referenceLevel) {
     const float speedMm = c >= 1 ? 1000.0f * c : 343000.0f;
-    const float a1 = static_cast<float>(std::pow(10.0, (spl1 - 20.0 * std::log10(dist1 / 1000.0)) / 20.0));
-    const float a2 = static_cast<float>(std::pow(10.0, (spl2 - 20.0 * std::log10(dist2 / 1000.0)) / 20.0));
     const float theta1 = static_cast<float>(phase1 - kTwoPi * f * dist1 / speedMm);
     const float theta2 = static_cast<float>(phase2 - kTwoPi * f * dist2 / speedMm);
     const float re = a1 * std::cos(theta1) + a2 * std::cos(theta2);
@@ -109,6 +111,12 @@ float TwoSourceLevel(float spl1, float spl2, float phase1, float phase2, float d
     const float m = std::sqrt(re * re + im * im);
     if (!(m > 1e-7f)) return static_cast<float>(-referenceLevel);
     return 20.0f * std::log10(m);
+}
+
+float TwoSourceLevel(float spl1, float spl2, float phase1, float phase2, float dist1, float dist2, float f, float c,
+                     double referenceLevel) {
+    return TwoSourceLevelOfAmplitudes(sourceAmplitude(spl1, dist1), sourceAmplitude(spl2, dist2), phase1, phase2, dist1,
+                                      dist2, f, c, referenceLevel);
 }
 
 double speedFromTemperature(double celsius) {
@@ -210,6 +218,16 @@ bool mapInputsValid(const FieldInputs& in) {
            delayValid(in.delay2);
 }
 
+namespace {
+
+/// Whether two calculations have the same sources' amplitudes at every point.
+bool sameAmplitudes(const FieldInputs& a, const FieldInputs& b) {
+    return a.spl1 == b.spl1 && a.spl2 == b.spl2 && a.speakerDistance == b.speakerDistance && a.gap1 == b.gap1 &&
+           a.gap2 == b.gap2 && a.step == b.step;
+}
+
+}  // namespace
+
 void InterferenceGrids::ensure() {
     if (!distance1.empty()) return;
     const std::size_t size = std::size_t(kGridSide) * kGridSide;
@@ -235,6 +253,14 @@ double fillInterferenceGrid(InterferenceGrids& grids, const FieldInputs& in, con
     const auto y2 = static_cast<float>(-in.gap2);
     const auto s = static_cast<float>(in.step);
     const int n = in.step >= 1 ? kAreaSize / in.step : 0;
+    // The amplitudes depend on the levels and the places only: typing a
+    // frequency, phase, delay or speed keeps those of the last calculation.
+    const bool amplitudesKept = grids.amplitudesOf && sameAmplitudes(*grids.amplitudesOf, in);
+    if (!amplitudesKept) {
+        grids.amplitude1.assign(std::size_t(n) * std::size_t(n), 0.0f);
+        grids.amplitude2.assign(std::size_t(n) * std::size_t(n), 0.0f);
+        grids.amplitudesOf = in;
+    }
     for (int i = 1; i <= n; ++i) {
         const float x = static_cast<float>(i) * s;
         for (int j = 1; j <= n; ++j) {
@@ -244,7 +270,13 @@ double fillInterferenceGrid(InterferenceGrids& grids, const FieldInputs& in, con
             const float d2 = std::sqrt((x - x2) * (x - x2) + (y - y2) * (y - y2)) * 10.0f;
             grids.distance1[at] = d1;
             grids.distance2[at] = d2;
-            const float level = TwoSourceLevel(spl1, spl2, psi1, psi2, d1, d2, f, c, reference);
+            const std::size_t point = std::size_t(i - 1) * std::size_t(n) + std::size_t(j - 1);
+            if (!amplitudesKept) {
+                grids.amplitude1[point] = sourceAmplitude(spl1, d1);
+                grids.amplitude2[point] = sourceAmplitude(spl2, d2);
+            }
+            const float level = TwoSourceLevelOfAmplitudes(grids.amplitude1[point], grids.amplitude2[point], psi1, psi2,
+                                                           d1, d2, f, c, reference);
             grids.level[at] = level;
             const float clamped = level > 12 ? 12.0f : (level < -32 ? -32.0f : level);
             grids.clamped[at] = clamped;
@@ -275,13 +307,16 @@ std::vector<double> positionResponse(const FieldInputs& in, double d1, double d2
           in.soundSpeed > 10 && in.soundSpeed <= kHighestSoundSpeed && delayValid(in.delay1) &&
           delayValid(in.delay2)))
         return response;
+    // The amplitudes at the point are the same at every frequency.
+    const auto dist1 = static_cast<float>(10 * d1), dist2 = static_cast<float>(10 * d2);
+    const float a1 = sourceAmplitude(static_cast<float>(in.spl1), dist1);
+    const float a2 = sourceAmplitude(static_cast<float>(in.spl2), dist2);
     for (int k = FrequencyToIndex(19); k <= FrequencyToIndex(25000); ++k) {
         const double fk = IndexToFrequency(k);
-        response[k] = TwoSourceLevel(static_cast<float>(in.spl1), static_cast<float>(in.spl2),
-                                     static_cast<float>(delayedPhase(in.phase1, in.delay1, fk)),
-                                     static_cast<float>(delayedPhase(in.phase2, in.delay2, fk)),
-                                     static_cast<float>(10 * d1), static_cast<float>(10 * d2),
-                                     static_cast<float>(fk), static_cast<float>(in.soundSpeed), referenceLevel);
+        response[k] = TwoSourceLevelOfAmplitudes(a1, a2, static_cast<float>(delayedPhase(in.phase1, in.delay1, fk)),
+                                                 static_cast<float>(delayedPhase(in.phase2, in.delay2, fk)), dist1,
+                                                 dist2, static_cast<float>(fk), static_cast<float>(in.soundSpeed),
+                                                 referenceLevel);
     }
     return response;
 }

@@ -50,6 +50,13 @@ std::string ResolutionQualityText(int position, bool english);
 float TwoSourceLevel(float spl1, float spl2, float phase1, float phase2, float dist1, float dist2, float f, float c,
                      double referenceLevel);
 
+/// The amplitude of `TwoSourceLevel`'s source of `spl` dB at 1 m at `dist`
+/// mm: 10^((spl - 20 log10(dist / 1000)) / 20), as a 32-bit float.
+float sourceAmplitude(float spl, float dist);
+/// `TwoSourceLevel` from the two sources' amplitudes (`sourceAmplitude`).
+float TwoSourceLevelOfAmplitudes(float a1, float a2, float phase1, float phase2, float dist1, float dist2, float f,
+                                 float c, double referenceLevel);
+
 /// Speed of sound (m/s) at `celsius`: sqrt((T + 273.15) x 11.656929 / 0.02896),
 /// 0 for T up to -100.
 double speedFromTemperature(double celsius);
@@ -151,6 +158,11 @@ struct InterferenceGrids {
     std::vector<float> clamped;     ///< the level within -32..+12
     std::vector<Rgb> colour;        ///< the palette colour of the point
     static int at(int i, int j) { return i * kGridSide + j; }
+    /// The sources' amplitudes at the points 1..n of the last calculation,
+    /// [i, j] at (i - 1) n + j - 1, and the inputs they were computed from:
+    /// a new frequency, phase, delay or speed of sound keeps them.
+    std::vector<float> amplitude1, amplitude2;
+    std::optional<FieldInputs> amplitudesOf;
 };
 
 /// Fills the points 1..480 div s of `grids` for valid inputs: the

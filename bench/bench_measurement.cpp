@@ -1,11 +1,13 @@
 // The measurement import without a window: (1) a REW export of 100000 data
 // lines counted, read and mapped onto the frequency grid (goal: 30 ms);
-// (2) smoothing at 1/1 octave over the whole grid (goal: 1 ms).
+// (2) smoothing over the whole grid at every width of the scroll bar (goal:
+// 1 ms at each).
 
 #include <benchmark/benchmark.h>
 
 #include "bench_goals.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,7 +25,9 @@ namespace {
 using namespace measurement;
 
 using benchgoals::Measured;
-Measured imported, smoothed;
+Measured imported;
+/// By scroll-bar position 1..14.
+std::array<Measured, 15> smoothed;
 
 /// A REW export of 100000 points from 1 Hz to 100 kHz, written once.
 class RewFile {
@@ -61,20 +65,24 @@ void BM_ImportRew100000Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportRew100000Lines)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_SmoothWholeGridOneOctave(benchmark::State& state) {
+/// Smoothing the whole grid at the averaging scroll bar's position
+/// state.range(0) (1..14: 1/1 .. 1/96 octave).
+void BM_SmoothWholeGrid(benchmark::State& state) {
+    const int position = int(state.range(0));
     GridArray raw{};
     for (int i = 0; i < kGridPoints; ++i) raw[std::size_t(i)] = 80 + std::sin(i * 0.01);
     GridArray out{};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        smoothCurve(raw, 0, kGridLastIndex, 1, out);
+        smoothCurve(raw, 0, kGridLastIndex, OctaveFraction(position), out);
         benchmark::DoNotOptimize(out.data());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
-        smoothed.add(seconds);
+        smoothed[std::size_t(position)].add(seconds);
     }
+    state.SetLabel("1/" + std::to_string(OctaveFraction(position)) + " octave");
 }
-BENCHMARK(BM_SmoothWholeGridOneOctave)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmoothWholeGrid)->DenseRange(1, 14)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -87,9 +95,15 @@ int main(int argc, char** argv) {
         std::printf("REW export of 100000 lines counted, read and mapped: %.1f ms (goal < 30 ms): %s\n",
                     imported.meanMs(), imported.meanMs() < 30 ? "met" : "MISSED");
     }
-    if (smoothed.runs) {
-        std::printf("smoothing at 1/1 octave over the whole grid: %.2f ms (goal < 1 ms): %s\n", smoothed.meanMs(),
-                    smoothed.meanMs() < 1 ? "met" : "MISSED");
+    int slowest = 0;
+    for (int position = 1; position <= 14; ++position)
+        if (smoothed[std::size_t(position)].runs &&
+            (!slowest || smoothed[std::size_t(position)].mean() > smoothed[std::size_t(slowest)].mean()))
+            slowest = position;
+    if (slowest) {
+        const double ms = smoothed[std::size_t(slowest)].meanMs();
+        std::printf("smoothing over the whole grid at the slowest width (1/%d octave): %.2f ms (goal < 1 ms): %s\n",
+                    OctaveFraction(slowest), ms, ms < 1 ? "met" : "MISSED");
     }
     return 0;
 }

@@ -1,8 +1,9 @@
 // Fuzzes the measurement file reader with arbitrary files: the first byte
-// chooses the format and the divider, the rest is the file. Neither the
-// reading pass nor the grid mapping or the smoothing may crash, and what
-// they return stays within its bounds.
+// chooses the format, the divider and the smoothing width, the rest is the
+// file. Neither the reading pass nor the grid mapping or the smoothing may
+// crash, and what they return stays within its bounds.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -12,6 +13,9 @@
 #include "measurement/measurement_smoothing.h"
 
 using namespace measurement;
+
+/// Grid points smoothed of each mapped curve.
+constexpr int kSmoothedSlice = 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -32,8 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         if (curve.first < 0 || curve.last > kGridLastIndex || curve.first > curve.last) std::abort();
+        // The smoothing on a slice of the curve, its start for the nearest
+        // points and its end for the interpolated ones: a slice goes through
+        // the steps of the whole curve, edges and all, at a fraction of the
+        // cost (the whole grid at every width is the unit tests' part).
+        const int first = interpolate ? std::max(curve.first, curve.last - kSmoothedSlice + 1) : curve.first;
+        const int last = interpolate ? curve.last : std::min(curve.last, curve.first + kSmoothedSlice - 1);
         GridArray out{};
-        smoothCurve(curve.level, curve.first, curve.last, 1 + data[0] % 96, out);
+        smoothCurve(curve.level, first, last, 1 + data[0] % 96, out);
     }
     return 0;
 }

@@ -486,7 +486,9 @@ std::vector<FilePoint> orderedPoints(const ImportedPoints& p) {
         const std::size_t i = std::size_t(k);
         if (p.hasFrequency[i]) lines.push_back({p.frequency[i], p.level[i], p.phase[i]});
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const FilePoint& a, const FilePoint& b) { return a.f < b.f; });
+    const auto byFrequency = [](const FilePoint& a, const FilePoint& b) { return a.f < b.f; };
+    // Files come in order almost always: then there is nothing to sort.
+    if (!std::is_sorted(lines.begin(), lines.end(), byFrequency)) std::stable_sort(lines.begin(), lines.end(), byFrequency);
     std::vector<FilePoint> merged;
     for (std::size_t from = 0; from < lines.size();) {
         std::size_t to = from;
@@ -524,17 +526,19 @@ GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
     if (points.empty()) return curve;
     const double lowest = points.front().f;
     const double highest = points.back().f;
-    for (int i = 0; i <= kGridLastIndex; ++i) {
-        const double f = IndexToFrequency(i);
-        const std::size_t gi = std::size_t(i);
-        if (f < lowest || f > highest) continue;
+    // The grid frequencies from lowest to highest; the first point at or
+    // above each only moves up with them.
+    const GridArray& grid = FrequencyGrid();
+    std::size_t hi = 0;
+    for (auto at = std::lower_bound(grid.begin(), grid.end(), lowest); at != grid.end() && *at <= highest; ++at) {
+        const double f = *at;
+        const std::size_t gi = std::size_t(at - grid.begin());
+        const int i = int(gi);
         ++curve.mapped;
         if (curve.first == -1) curve.first = i;
         curve.last = i;
-        // The first point at or above f and the one below it.
-        const auto above = std::lower_bound(points.begin(), points.end(), f,
-                                            [](const FilePoint& e, double value) { return e.f < value; });
-        const std::size_t hi = std::size_t(above - points.begin());
+        while (points[hi].f < f) ++hi;
+        const auto above = points.begin() + std::ptrdiff_t(hi);
         const std::size_t lo = hi > 0 ? hi - 1 : 0;
         if (above->f == f || hi == 0) {
             curve.level[gi] = above->level;

@@ -75,6 +75,35 @@ TEST(InterferenceField, TheGridFillsOneToNAndTheCentreLineIsSixDecibelsUp) {
     EXPECT_GT(grids.distance1[grids.at(480, 480)], 0.0f);
 }
 
+TEST(InterferenceField, ARefilledGridEqualsAFreshOneWhateverInputChanged) {
+    // One grid refilled input after input keeps what it may from the last
+    // fill; each must still equal a grid filled from scratch.
+    const Palette palette = buildFixedPalettes().rows[1];
+    FieldInputs in;
+    InterferenceGrids kept;
+    fillInterferenceGrid(kept, in, palette);
+    const std::pair<const char*, void (*)(FieldInputs&)> changes[] = {
+        {"frequency", [](FieldInputs& f) { f.frequency = 1250; }},
+        {"phase", [](FieldInputs& f) { f.phase2 = 1; }},
+        {"level 1", [](FieldInputs& f) { f.spl1 = 84; }},
+        {"level 2", [](FieldInputs& f) { f.spl2 = 97; }},
+        {"distance", [](FieldInputs& f) { f.speakerDistance = 160; }},
+        {"gap 2", [](FieldInputs& f) { f.gap2 = 20; }},
+        {"step", [](FieldInputs& f) { f.step = 6; }},
+        {"frequency again", [](FieldInputs& f) { f.frequency = 300; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(in);
+        fillInterferenceGrid(kept, in, palette);
+        InterferenceGrids fresh;
+        fillInterferenceGrid(fresh, in, palette);
+        const int n = kAreaSize / in.step;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                ASSERT_EQ(kept.level[kept.at(i, j)], fresh.level[fresh.at(i, j)]) << what << " " << i << "," << j;
+    }
+}
+
 TEST(InterferenceField, InputValidityFollowsTheLimits) {
     const struct {
         const char* what;

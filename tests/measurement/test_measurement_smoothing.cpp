@@ -73,6 +73,40 @@ TEST(MeasurementSmoothing, EveryPointOfEveryWidthIsTheMeanOfItsSamples) {
         }
 }
 
+TEST(MeasurementSmoothing, ShortRangesAnywhereAndASmoothingInPlaceKeepTheMean) {
+    GridArray raw{};
+    for (int i = 0; i < kGridPoints; ++i) raw[std::size_t(i)] = 60 + 15 * std::cos(i * 0.3) + (i % 5);
+    // Down to one point, at either end of the grid, and forty points below
+    // the top of a decade, where the windows are widest.
+    const std::pair<int, int> ranges[] = {{0, 0},       {0, 1},       {57, 57},
+                                          {500, 502},   {950, 990},   {1850, 1890},
+                                          {kGridLastIndex - 40, kGridLastIndex},
+                                          {kGridLastIndex - 1, kGridLastIndex},
+                                          {kGridLastIndex, kGridLastIndex}};
+    for (auto [first, last] : ranges)
+        for (int n : {1, 3, 96}) {
+            GridArray out{};
+            smoothCurve(raw, first, last, n, out);
+            GridArray inPlace = raw;
+            smoothCurve(inPlace, first, last, n, inPlace);
+            for (int i = first; i <= last; ++i) {
+                ASSERT_NEAR(out[std::size_t(i)], plainSmoothed(raw, first, last, i, n), 1e-9) << first << ".." << last << " 1/" << n;
+                ASSERT_EQ(inPlace[std::size_t(i)], out[std::size_t(i)]) << first << ".." << last << " 1/" << n;
+            }
+        }
+}
+
+TEST(MeasurementSmoothing, APointThatIsNoNumberSpoilsOnlyTheWindowsThatReachIt) {
+    GridArray raw{};
+    raw.fill(70);
+    const int bad = FrequencyToIndex(1000);
+    raw[std::size_t(bad)] = std::nan("");
+    GridArray out{};
+    smoothCurve(raw, 0, kGridLastIndex, 3, out);
+    EXPECT_TRUE(std::isnan(out[std::size_t(bad)]));
+    for (double f : {20.0, 500.0, 2000.0, 50000.0}) EXPECT_DOUBLE_EQ(out[std::size_t(FrequencyToIndex(f))], 70) << f;
+}
+
 TEST(MeasurementSmoothing, TheEndValuesStandInBeyondTheMeasuredRange) {
     // A flat curve from 20 Hz stays flat at its edges: no zero from outside enters.
     GridArray raw{};
