@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # For maintainers: tries the README's two commands as a new user would, on
 # a minimal Debian 12 (bookworm) root with nothing but the sources (no make,
-# no compiler, no git). Needs root, debootstrap and a network; takes some
+# no compiler, no git), then the benchmarks. Needs root, debootstrap and a network; takes some
 # minutes. Not run by CI.
 #
 #   sudo tools/check-bare-debian.sh [MIRROR]
@@ -39,7 +39,9 @@ done
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
 
 echo "== the test command"
+start=$(date +%s)
 in_root sh -c 'cd /src/korvalde && sh build-and-test.sh'
+echo "the test command took $(( $(date +%s) - start )) s"
 
 echo "== the run command (offscreen, a few seconds once it runs)"
 in_root sh -c 'cd /src/korvalde && QT_QPA_PLATFORM=offscreen sh build-and-run.sh' &
@@ -61,4 +63,9 @@ if ! pgrep -f "^./build/qt/korvalde" >/dev/null; then
 fi
 pkill -f "^./build/qt/korvalde"
 wait "$run" || true
-echo "== both README commands work on a bare Debian 12"
+
+echo "== the benchmarks"
+start=$(date +%s)
+in_root sh -c 'cd /src/korvalde && QT_QPA_PLATFORM=offscreen make bench'
+echo "make bench took $(( $(date +%s) - start )) s"
+echo "== both README commands and the benchmarks work on a bare Debian 12"
