@@ -176,6 +176,9 @@ private:
     void importSectionText(int b);
     /// Reads a section of a configuration file into branch b (`readSectionConfig`).
     void readSectionConfigInto(int b);
+    /// The total's export through the save dialog titled `title`; "nothing
+    /// to export" without a total.
+    void exportTotalFromDialog(const std::string& title, bool askBeforeReplacing);
     /// One line in the empty chart saying why no total is drawn.
     void drawNoTotalReason();
 

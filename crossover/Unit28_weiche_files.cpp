@@ -66,17 +66,7 @@ void Tweiche::ExportTotalCrossover() {
 // ---- the hidden export button and the dormant list ------------------------------------------
 
 void Tweiche::Button6Click(Control&) {
-    if (CrossoverExchange.CrossoverLevel[CrossoverBranch::Total][0] > 0.5) {
-        SaveDialog1.title = isEnglish() ? "save Korvalde Configuration file" : "Korvalde-Datei speichern";
-        const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
-        if (chosen.accepted) {
-            SaveDialog1.fileName = chosen.fileName;
-            SaveDialog1.filterIndex = chosen.filterIndex;
-            ExportTotalCrossover();
-        }
-    } else {
-        frame::tell("nothing to export", "keine Daten zum exportieren");
-    }
+    exportTotalFromDialog(isEnglish() ? "save Korvalde Configuration file" : "Korvalde-Datei speichern", false);
     refreshAndRecompute();
 }
 
@@ -90,23 +80,26 @@ void Tweiche::ComboBox1Change(Control&) {
             else if (entry == 2) ReadHighpassConfig();
             else ReadLowpassConfig();
         }
-    } else if (CrossoverExchange.CrossoverLevel[CrossoverBranch::Total][0] > 0.5) {
-        SaveDialog1.title = english ? "export result" : "Ergebnis exportieren";
-        const FileDialogResult chosen = services().saveFileDialog(SaveDialog1);
-        if (chosen.accepted) {
-            // The name keeps the extension typed, whatever the filter.
-            SaveDialog1.fileName = chosen.fileName;
-            SaveDialog1.filterIndex = chosen.filterIndex;
-            const std::string& name = SaveDialog1.fileName;
-            std::error_code ec;
-            if (!std::filesystem::exists(name, ec) ||
-                Frame.confirm(english ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?"))
-                ExportTotalCrossover();
-        }
     } else {
-        frame::tell("nothing to export", "keine Daten zum exportieren");
+        exportTotalFromDialog(english ? "export result" : "Ergebnis exportieren", true);
     }
     refreshAndRecompute();
+}
+
+void Tweiche::exportTotalFromDialog(const std::string& title, bool askBeforeReplacing) {
+    if (CrossoverExchange.CrossoverLevel[CrossoverBranch::Total][0] <= 0.5) {
+        frame::tell("nothing to export", "keine Daten zum exportieren");
+        return;
+    }
+    SaveDialog1.title = title;
+    // The name keeps the extension typed, whatever the filter.
+    if (!frame::chooseFileToWrite(SaveDialog1)) return;
+    const std::string& name = SaveDialog1.fileName;
+    std::error_code ec;
+    if (askBeforeReplacing && std::filesystem::exists(name, ec) &&
+        !Frame.confirm(isEnglish() ? "replace existing file " + name + " ?" : "vorhandene Datei " + name + " ersetzen?"))
+        return;
+    ExportTotalCrossover();
 }
 
 void Tweiche::ReadLowpassConfig() { readSectionConfigInto(CrossoverBranch::LowPass); }

@@ -214,10 +214,7 @@ void SectionWindow::exportListChange(const char* fileName) {
     FileDialogRequest& dialog = frame_.saveDialog;
     dialog.title = "export simulation";
     if (fileName) dialog.fileName = fileName;
-    const FileDialogResult chosen = services().saveFileDialog(dialog);
-    if (!chosen.accepted) return;
-    dialog.fileName = chosen.fileName;
-    dialog.filterIndex = chosen.filterIndex;
+    if (!frame::chooseFileToWrite(dialog)) return;
     const std::string& name = dialog.fileName;
     std::error_code ec;
     if (std::filesystem::exists(name, ec) && !frame_.confirm("überschreibe / overwrite " + name + " ?")) {

@@ -24,4 +24,12 @@ bool chooseFileToRead(platform::FileDialogRequest& dialog, const FileChoice& cho
     return !refuseUnreadableFile(chosen.fileName);
 }
 
+bool chooseFileToWrite(platform::FileDialogRequest& dialog) {
+    const platform::FileDialogResult chosen = platform::services().saveFileDialog(dialog);
+    if (!chosen.accepted) return false;
+    dialog.fileName = chosen.fileName;
+    dialog.filterIndex = chosen.filterIndex;
+    return true;
+}
+
 }  // namespace frame

@@ -27,4 +27,8 @@ struct FileChoice {
 /// is to be read; false when cancelled or refused.
 bool chooseFileToRead(platform::FileDialogRequest& dialog, const FileChoice& choice = {});
 
+/// Runs the save dialog of `dialog` and keeps the chosen name and filter
+/// index in it. False when cancelled.
+bool chooseFileToWrite(platform::FileDialogRequest& dialog);
+
 }  // namespace frame
