@@ -11,10 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QLibrary>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QUrl>
@@ -24,11 +21,36 @@
 #include "qt/binding.h"
 #include "qt/convert.h"
 #include "qt/http_module.h"
+#include "qt/print_module.h"
 #include "qt/replay.h"
 
 namespace qtbind {
 
 using namespace platform;
+
+namespace {
+
+/// A module of the program's, loaded once on its first use and kept to the
+/// end: beside the program, else where the build put it; nothing when it is missing.
+template <class Module>
+const Module* loadModule(const char* file, const char* buildPath, const char* entryName) {
+    const QString beside = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(file);
+    for (const QString& path : {beside, QString::fromUtf8(buildPath)}) {
+        QLibrary library(path);
+        if (!library.load()) continue;
+        using Entry = const Module* (*)();
+        if (const auto entry = reinterpret_cast<Entry>(library.resolve(entryName))) return entry();
+    }
+    return nullptr;
+}
+
+const PrintModule* printModule() {
+    static const PrintModule* const module =
+        loadModule<PrintModule>(kPrintModuleFile, KORVALDE_PRINT_MODULE_PATH, "korvalde_print_module");
+    return module;
+}
+
+}  // namespace
 
 QtServices::QtServices(Binding& binding) : binding_(binding), random_(std::random_device{}()) {}
 
@@ -135,41 +157,46 @@ std::optional<Color> QtServices::colorDialog(Color initial) {
 }
 
 bool QtServices::printerSetupDialog() {
-    QPageSetupDialog dialog(&printer(), binding_.dialogParent());
-    return dialog.exec() == QDialog::Accepted;
+    const PrintModule* module = printModule();
+    return module && module->setupDialog(printer(), binding_.dialogParent());
 }
 
 bool QtServices::printDialog() {
-    QPrintDialog dialog(&printer(), binding_.dialogParent());
-    return dialog.exec() == QDialog::Accepted;
+    const PrintModule* module = printModule();
+    return module && module->printDialog(printer(), binding_.dialogParent());
 }
 
 // ---- Printer ----
 
 QPrinter& QtServices::printer() {
     if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setResolution(600);
+        const PrintModule* module = printModule();
+        if (!module) qFatal("the program's print module %s is missing", kPrintModuleFile);
+        printer_ = Printer(module->makePrinter(), module->deletePrinter);
     }
     return *printer_;
 }
 
 PageInfo QtServices::printerPage() {
+    const PrintModule* module = printModule();
+    if (!module) return {};
     QPrinter& p = printer();
-    const QRect page = p.pageLayout().paintRectPixels(p.resolution());
-    return {page.width(), page.height(), p.resolution()};
+    const QRect page = module->pageRect(p);
+    return {page.width(), page.height(), module->resolution(p)};
 }
 
 bool QtServices::printDocument(const PrintDocument& document) {
+    const PrintModule* module = printModule();
+    if (!module) return false;
     QPrinter& p = printer();
-    p.setDocName(toQString(document.title));
+    module->setDocName(p, toQString(document.title));
     QPainter painter;
-    if (!painter.begin(&p)) return false;
-    const QRect page = p.pageLayout().paintRectPixels(p.resolution());
+    if (!painter.begin(module->device(p))) return false;
+    const QRect page = module->pageRect(p);
     bool first = true;
     for (const auto& list : document.pages) {
         if (!list) continue;
-        if (!first && !p.newPage()) break;
+        if (!first && !module->newPage(p)) break;
         first = false;
         const int w = document.pageWidth > 0 ? document.pageWidth : list->width;
         const int h = document.pageHeight > 0 ? document.pageHeight : list->height;
@@ -180,7 +207,7 @@ bool QtServices::printDocument(const PrintDocument& document) {
         }
         ReplayOptions options;
         options.fillBackground = list->background != colors::White;
-        options.fontDpi = document.dpi > 0 ? document.dpi : p.resolution();
+        options.fontDpi = document.dpi > 0 ? document.dpi : module->resolution(p);
         replay(painter, *list, options);
         painter.restore();
     }
@@ -188,12 +215,14 @@ bool QtServices::printDocument(const PrintDocument& document) {
 }
 
 bool QtServices::printFormImage(Form& form) {
+    const PrintModule* module = printModule();
+    if (!module) return false;
     const QImage image = binding_.renderForm(form);
     QPrinter& p = printer();
-    p.setDocName(toQString(form.caption()));
+    module->setDocName(p, toQString(form.caption()));
     QPainter painter;
-    if (!painter.begin(&p)) return false;
-    const QRect page = p.pageLayout().paintRectPixels(p.resolution());
+    if (!painter.begin(module->device(p))) return false;
+    const QRect page = module->pageRect(p);
     const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(QRect(QPoint(0, 0), size), image);
@@ -235,17 +264,8 @@ bool QtServices::openUrl(const std::string& url) {
 namespace {
 
 const HttpModule* httpModule() {
-    // Loaded once, on the first transfer, and kept to the end.
-    static const HttpModule* const module = []() -> const HttpModule* {
-        const QString beside = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(kHttpModuleFile);
-        for (const QString& path : {beside, QStringLiteral(KORVALDE_HTTP_MODULE_PATH)}) {
-            QLibrary library(path);
-            if (!library.load()) continue;
-            using Entry = const HttpModule* (*)();
-            if (const auto entry = reinterpret_cast<Entry>(library.resolve("korvalde_http_module"))) return entry();
-        }
-        return nullptr;
-    }();
+    static const HttpModule* const module =
+        loadModule<HttpModule>(kHttpModuleFile, KORVALDE_HTTP_MODULE_PATH, "korvalde_http_module");
     return module;
 }
 

@@ -59,7 +59,8 @@ public:
     platform::Color systemColor(platform::Color systemColor) override;
     platform::TextExtent textExtent(const platform::Font& font, const std::string& text) override;
 
-    /// The one printer the dialogs set up and the documents go to.
+    /// The one printer the dialogs set up and the documents go to (made by
+    /// the print module, which must be there).
     QPrinter& printer();
 
 private:
@@ -67,7 +68,8 @@ private:
     platform::HttpResult transfer(const std::string& url, QIODevice* sink, const platform::HttpProgress& progress);
 
     Binding& binding_;
-    std::unique_ptr<QPrinter> printer_;
+    using Printer = std::unique_ptr<QPrinter, void (*)(QPrinter*)>;
+    Printer printer_{nullptr, nullptr};
     std::mt19937 random_;
 };
 
