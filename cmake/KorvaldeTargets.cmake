@@ -9,10 +9,17 @@ if(KORVALDE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 # The gold linker links the large sanitized programs in a fraction of the
-# default linker's time; it comes with binutils.
+# default linker's time; it comes with binutils. lld, on several threads,
+# links them in about half of gold's time: the test builds ask for it
+# (KORVALDE_LLD) and take gold where it is missing.
 include(CheckLinkerFlag)
+if(KORVALDE_LLD)
+  check_linker_flag(CXX -fuse-ld=lld KORVALDE_HAVE_LLD)
+endif()
 check_linker_flag(CXX -fuse-ld=gold KORVALDE_HAVE_GOLD)
-if(KORVALDE_HAVE_GOLD)
+if(KORVALDE_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+elseif(KORVALDE_HAVE_GOLD)
   add_link_options(-fuse-ld=gold)
 endif()
 find_program(KORVALDE_CCACHE ccache)
@@ -22,8 +29,11 @@ endif()
 
 # A unity build compiles a target's sources in batches, one translation unit
 # a batch: the headers are read and their inline functions generated once a
-# batch instead of once a file, which halves the test builds. Only the test
-# builds use it; the program is built file by file.
+# batch instead of once a file, which halves the processor time of the test
+# builds. Only the test builds use it; the program is built file by file.
+# File-local names (anonymous namespaces, using-declarations) meet the other
+# files of their batch: a clash is a compile error, fixed by a more telling
+# name in one of the files.
 set(KORVALDE_UNITY_BATCH 8)
 function(korvalde_unity name)
   if(KORVALDE_UNITY)
