@@ -59,9 +59,12 @@ endfunction()
 # cases); each test case still runs in a temporary folder of its own
 # (tests/support/test_folder.h). One case alone: the program with
 # --gtest_filter. A program that links Qt is position-independent and so
-# cannot reuse the shared precompiled GoogleTest header: it says QT.
+# cannot reuse the shared precompiled GoogleTest header: it says QT. A
+# program that runs for many seconds says SLOW: a parallel run starts it
+# first, so that it does not end the run alone (a fresh build folder has no
+# times of an earlier run for CTest to go by).
 function(korvalde_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SLOW" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KORVALDE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvalde_test_main)
@@ -72,6 +75,9 @@ function(korvalde_test name)
   target_compile_definitions(${name} PRIVATE KORVALDE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  if(ARG_SLOW)
+    set_tests_properties(${name} PROPERTIES COST 1000)
+  endif()
 endfunction()
 
 # korvalde_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program, run on request.
