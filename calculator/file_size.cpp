@@ -117,8 +117,8 @@ std::string FormatRunTime(double seconds, const std::string& unit) {
 FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, const std::string& rateUnit,
                             const std::string& sizeText, const std::string& sizeUnit, const std::string& timeText,
                             const std::string& timeUnit) {
-    double rate = typedOrNone(rateText) * rateFactor(rateUnit);       // kbps
-    double size = typedOrNone(sizeText) * sizeFactor(sizeUnit);       // kB
+    double rate = typedOrNone(rateText) * rateFactor(rateUnit);    // kbps
+    double size = typedOrNone(sizeText) * sizeFactor(sizeUnit);    // kB
     double time = ParseRunTime(timeText, timeUnit).value_or(-1);  // s
     FileSizeResult out;
     const auto kib = [&] { return "= " + localFixed(rate / 8 * 1000 / 1024, 1) + " kiB/s"; };
