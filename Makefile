@@ -17,6 +17,13 @@ SANITIZED = QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The test builds: Ninja when it is there (tools/setup.sh installs it), since
+# it starts compiling a target's sources before the libraries under it are
+# linked; a build folder keeps the generator it was made with. Each library
+# and test program is compiled in batches of sources (KORVALDE_UNITY) and
+# linked with lld where it is installed (KORVALDE_LLD).
+test-generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja))
+
 # $(call run-tests,build folder[,environment]): runs its tests with TMPDIR at
 # an empty folder inside it, and fails when they leave anything there.
 define run-tests
@@ -36,14 +43,17 @@ run: build
 	./build/qt/korvalde
 
 test: setup
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKORVALDE_SANITIZE=ON -DKORVALDE_WERROR=ON -DKORVALDE_BENCH=ON
+	cmake -S . -B build-test $(call test-generator,build-test) -DCMAKE_BUILD_TYPE=Debug -DKORVALDE_SANITIZE=ON -DKORVALDE_WERROR=ON -DKORVALDE_BENCH=ON -DKORVALDE_UNITY=ON -DKORVALDE_LLD=ON
 	cmake --build build-test -j $(JOBS)
 	$(call run-tests,build-test,$(SANITIZED))
 	$(MAKE) test-noqt
 
 # Everything but the Qt binding and the program, built and tested without Qt.
+# It is not the sanitized build, nobody debugs in it: no debug information
+# (the build type is empty: no -g, no optimisation, assertions on, as Debug
+# but for -g).
 test-noqt:
-	cmake -S . -B build-noqt -DCMAKE_BUILD_TYPE=Debug -DKORVALDE_WITH_QT=OFF -DKORVALDE_WERROR=ON -DKORVALDE_BENCH=OFF
+	cmake -S . -B build-noqt $(call test-generator,build-noqt) -DCMAKE_BUILD_TYPE= -DKORVALDE_WITH_QT=OFF -DKORVALDE_WERROR=ON -DKORVALDE_BENCH=OFF -DKORVALDE_UNITY=ON -DKORVALDE_LLD=ON
 	cmake --build build-noqt -j $(JOBS)
 	$(call run-tests,build-noqt)
 

@@ -12,7 +12,6 @@
 
 using namespace platform;
 using maxspl::kDiameterRange;
-using maxspl::kPowerRange;
 
 TDruck* Druck = nullptr;
 
@@ -530,7 +529,7 @@ void TDruck::startFromCurrentDriver() {
     for (Edit* e : {Edit4, EditXmax, EditDia}) e->setText(LocalizeDecimalMark(LocalizeDecimalMark(e->text(), 2), 0));
     const TDriverParams& d = CurrentDriver;
     if (driverSensitivity()) Button10Click(*Button10);
-    if (d.RMSpower >= 0.1 && d.RMSpower <= kPowerRange.valid.hi) Button6Click(*Button6);
+    if (d.RMSpower >= 0.1 && d.RMSpower <= maxspl::kPowerRange.valid.hi) Button6Click(*Button6);
     if (kDiameterRange.contains(d.dia)) {
         Button3Click(*Button3);
         ButtondiaClick(*Buttondia);

@@ -120,7 +120,7 @@ void TDruck::CalcMaxSpl() {
         }
     }
 
-    LevelValid = sensitivityUsable(Sensitivity1) && kPowerRange.valid.hi >= typedPower && groupsValid;
+    LevelValid = sensitivityUsable(Sensitivity1) && maxspl::kPowerRange.valid.hi >= typedPower && groupsValid;
     if (LevelValid) {
         Efficiency1 = efficiencyPercent(Sensitivity1);
         Label11->setCaption(efficiencyText(Sensitivity1, 3, english));

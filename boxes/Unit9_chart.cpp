@@ -65,7 +65,7 @@ std::string readoutNumber(double value) {
 }
 
 /// `text` with blanks in front up to `width` characters.
-std::string padded(std::string text, int width) {
+std::string paddedTo(std::string text, int width) {
     if (int(text.size()) < width) text.insert(0, std::size_t(width) - text.size(), ' ');
     return text;
 }
@@ -155,10 +155,10 @@ void TReflex::drawPrintPage(Canvas& canvas, int width, int height) {
     canvas.textOut(70, 30, std::string("Korvalde ") + kVersionText + ": " + std::to_string(v.DriverCount) + "x " +
                                d.manufactor + " " + d.name + " in Reflexbox " + formatFixed(v.BoxVolume, 1) +
                                "l, R=" + formatFixed(v.SeriesResistance, 2) + " Ohm, " +
-                               padded(std::to_string(v.PortCount), 2) + " Rohre a " +
-                               padded(formatFixed(v.PortDiameter, 1), 2) + " cm, Länge " +
-                               padded(formatFixed(v.PortLength, 1), 2) + " cm, Verl.Faktor " +
-                               padded(std::to_string(v.Ql), 2));
+                               paddedTo(std::to_string(v.PortCount), 2) + " Rohre a " +
+                               paddedTo(formatFixed(v.PortDiameter, 1), 2) + " cm, Länge " +
+                               paddedTo(formatFixed(v.PortLength, 1), 2) + " cm, Verl.Faktor " +
+                               paddedTo(std::to_string(v.Ql), 2));
 
     const ChartFrame frame = pageChartFrame(width, height);
     drawChartAxes(canvas, frame, reflexFrequencyLabels(frame.scale), labelShift(frame.scale));

@@ -21,7 +21,7 @@ using namespace boxes;
 namespace {
 
 /// The bass-reflex box's section of the configuration file.
-constexpr const char* kSection = "reflex";
+constexpr const char* kReflexSection = "reflex";
 
 bool isReflexMountingLine(const std::string& line) {
     return line.find("in vented reflex box") != std::string::npos ||
@@ -183,17 +183,17 @@ void TReflex::WriteModuleConfig() {
     Frame.writeConfiguration(
         SaveDialog1.fileName,
         [&](IniText& t) {
-            t.set(kSection, "CheckBox-3dB", flag(CheckBox1));
-            t.set(kSection, "log", flag(log));
-            t.set(kSection, "autotip", flag(Autotip));
-            t.set(kSection, "autoql", flag(CheckBox2));
-            t.set(kSection, "Ql", std::to_string(ScrollBar1->position()));
-            t.set(kSection, "tubnr", std::to_string(Design.PortCount));
-            t.set(kSection, "srnr", std::to_string(Design.DriverCount));
-            t.set(kSection, "tubedia", Edit1->text());
-            t.set(kSection, "tubelength", Edit3->text());
-            t.set(kSection, "volume", Edit2->text());
-            t.set(kSection, "Rseries", Edit4->text());
+            t.set(kReflexSection, "CheckBox-3dB", flag(CheckBox1));
+            t.set(kReflexSection, "log", flag(log));
+            t.set(kReflexSection, "autotip", flag(Autotip));
+            t.set(kReflexSection, "autoql", flag(CheckBox2));
+            t.set(kReflexSection, "Ql", std::to_string(ScrollBar1->position()));
+            t.set(kReflexSection, "tubnr", std::to_string(Design.PortCount));
+            t.set(kReflexSection, "srnr", std::to_string(Design.DriverCount));
+            t.set(kReflexSection, "tubedia", Edit1->text());
+            t.set(kReflexSection, "tubelength", Edit3->text());
+            t.set(kReflexSection, "volume", Edit2->text());
+            t.set(kReflexSection, "Rseries", Edit4->text());
         },
         hasCurve ? std::function<double(int)>([&](int f) { return ReflexLevelAt(model, f); }) : nullptr);
 }
@@ -203,26 +203,26 @@ void TReflex::ReadModuleConfig() {
     if (!Frame.beginConfigRead(fileName)) return;
     const ProgramWrites writing(*this);
     const IniFile ini(fileName);
-    CheckBox1->setChecked(ini.readBool(kSection, "CheckBox-3dB", false));
-    log->setChecked(ini.readBool(kSection, "log", true));
-    CheckBox2->setChecked(ini.readBool(kSection, "autoql", true));
-    const int ql = ini.readInteger(kSection, "Ql", 10);
+    CheckBox1->setChecked(ini.readBool(kReflexSection, "CheckBox-3dB", false));
+    log->setChecked(ini.readBool(kReflexSection, "log", true));
+    CheckBox2->setChecked(ini.readBool(kReflexSection, "autoql", true));
+    const int ql = ini.readInteger(kReflexSection, "Ql", 10);
     if (ql >= 1 && ql <= 100) ScrollBar1->setPosition(ql);
-    const int drivers = ini.readInteger(kSection, "srnr", 1);
+    const int drivers = ini.readInteger(kReflexSection, "srnr", 1);
     if (drivers >= 1 && drivers <= 8) {
         ComboBox1->setItemIndex(drivers - 1);
         Design.DriverCount = drivers;
     }
-    const int ports = ini.readInteger(kSection, "tubnr", 1);
+    const int ports = ini.readInteger(kReflexSection, "tubnr", 1);
     if (ports >= 1 && ports <= 8) {
         Box1->setItemIndex(ports - 1);
         Design.PortCount = ports;
     }
-    Edit4->setText(ini.readString(kSection, "Rseries", "0"));
-    Edit1->setText(ini.readString(kSection, "tubedia", "10"));
+    Edit4->setText(ini.readString(kReflexSection, "Rseries", "0"));
+    Edit1->setText(ini.readString(kReflexSection, "tubedia", "10"));
     UpdateReflexFromLength();
-    Edit3->setText(ini.readString(kSection, "tubelength", "20"));
-    Edit2->setText(ini.readString(kSection, "volume", "100"));
+    Edit3->setText(ini.readString(kReflexSection, "tubelength", "20"));
+    Edit2->setText(ini.readString(kReflexSection, "volume", "100"));
     UpdateReflexFromVolume();
     repaint();
 }

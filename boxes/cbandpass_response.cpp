@@ -11,7 +11,7 @@ namespace boxes {
 
 namespace {
 
-std::string numberText(double value, int decimals, bool english) {
+std::string responseNumber(double value, int decimals, bool english) {
     const std::string text = formatFixed(value, decimals);
     return english ? text : PointToComma(text);
 }
@@ -52,7 +52,7 @@ double bandpassLevelAt(const BandpassModel& m, double f) {
 
 std::string bandpassEmptyChartReason(const BandpassState& s, bool english) {
     if (s.TubeDiameter > kZeroTolerance && s.TubeLength < 2) {
-        const std::string length = numberText(s.TubeLength, 1, english);
+        const std::string length = responseNumber(s.TubeLength, 1, english);
         return english ? "Port too short (" + length + " cm < 2 cm): choose a larger tube or more tubes"
                        : "Reflexrohr zu kurz (" + length + " cm < 2 cm): größeren Rohrdurchmesser oder mehr Rohre wählen";
     }
@@ -116,8 +116,8 @@ BandpassCurve bandpassResponseCurve(const BandpassModel& m, bool minus10dB, bool
     }
     c.maximumFrequency = maximumFrequency == 0 ? 1 : maximumFrequency;
     c.maximumMarked = c.maximumLevel < kMaximumMarkLimit;
-    c.maximumText = "max " + numberText(c.maximumLevel + shift, 1, english) + "dB @ " +
-                    numberText(c.maximumFrequency, 0, english) + "Hz";
+    c.maximumText = "max " + responseNumber(c.maximumLevel + shift, 1, english) + "dB @ " +
+                    responseNumber(c.maximumFrequency, 0, english) + "Hz";
     c.tuningMarked = m.portTuning > 10 && m.portTuning < 400;
     c.tuningTextLeft = m.portTuning > 300;
     return c;
@@ -144,11 +144,11 @@ BandpassCursor bandpassCursorReadout(const ChartFrame& frame, int clientWidth, i
     const double f = chartFrequencyAt(frame, x);
     if (leftButton) {
         const double level = bandpassCursorHasCurve(model) ? bandpassLevelAt(model, f) : 0;
-        r.caption += english ? " (curve " + numberText(level, 1, true) + " dB at " + numberText(f, 1, true) + " Hz)"
-                             : " (Kurve " + numberText(level, 1, false) + " dB bei " + numberText(f, 1, false) + " Hz)";
+        r.caption += english ? " (curve " + responseNumber(level, 1, true) + " dB at " + responseNumber(f, 1, true) + " Hz)"
+                             : " (Kurve " + responseNumber(level, 1, false) + " dB bei " + responseNumber(f, 1, false) + " Hz)";
     } else {
         const double level = chartLevelAt(frame, y) + (minus10dB ? 10 : 0);
-        r.caption += " (cursor " + numberText(f, 1, english) + "Hz / " + numberText(level, 1, english) + "dB)";
+        r.caption += " (cursor " + responseNumber(f, 1, english) + "Hz / " + responseNumber(level, 1, english) + "dB)";
     }
     return r;
 }

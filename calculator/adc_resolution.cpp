@@ -15,7 +15,7 @@ long long integerOr(const std::string& text, long long fallback) {
     return IsIntegerText(text) ? std::stoll(text) : fallback;
 }
 
-double numberOr(const std::string& text, double fallback) {
+double typedOr(const std::string& text, double fallback) {
     return IsNumberText(text) ? ParseNumber(text) : fallback;
 }
 
@@ -42,8 +42,8 @@ std::string AdcHexText(unsigned long long code) {
 }
 
 AdcValue CalcAdcValue(const AdcInputs& in) {
-    const double uHigh = numberOr(in.upperMv, -10002);
-    const double uLow = numberOr(in.lowerMv, -10001);
+    const double uHigh = typedOr(in.upperMv, -10002);
+    const double uLow = typedOr(in.lowerMv, -10001);
     // The codes as 64-bit integers: 28 to 32 bits give codes beyond the small integers.
     const long long max = integerOr(in.maxCode, -2);
     const long long min = integerOr(in.minCode, -1);
@@ -53,7 +53,7 @@ AdcValue CalcAdcValue(const AdcInputs& in) {
     AdcValue out;
     long long code = 0;
     if (in.voltageGiven) {
-        const double u = numberOr(in.voltageMv, -1);
+        const double u = typedOr(in.voltageMv, -1);
         valid = valid && uLow <= u && u <= uHigh;
         if (valid) {
             out.gaugePercent = gaugeOf(u, span);

@@ -9,7 +9,7 @@ namespace calc {
 
 namespace {
 
-double numberOr(const std::string& text) { return IsNumberText(text) ? ParseNumber(text) : -1; }
+double typedOrNone(const std::string& text) { return IsNumberText(text) ? ParseNumber(text) : -1; }
 int smallIntegerOr(const std::string& text, int fallback) { return IsSmallIntegerText(text) ? std::stoi(text) : fallback; }
 
 /// Two digits with a leading zero.
@@ -117,8 +117,8 @@ std::string FormatRunTime(double seconds, const std::string& unit) {
 FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, const std::string& rateUnit,
                             const std::string& sizeText, const std::string& sizeUnit, const std::string& timeText,
                             const std::string& timeUnit) {
-    double rate = numberOr(rateText) * rateFactor(rateUnit);       // kbps
-    double size = numberOr(sizeText) * sizeFactor(sizeUnit);       // kB
+    double rate = typedOrNone(rateText) * rateFactor(rateUnit);    // kbps
+    double size = typedOrNone(sizeText) * sizeFactor(sizeUnit);    // kB
     double time = ParseRunTime(timeText, timeUnit).value_or(-1);  // s
     FileSizeResult out;
     const auto kib = [&] { return "= " + localFixed(rate / 8 * 1000 / 1024, 1) + " kiB/s"; };

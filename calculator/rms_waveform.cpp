@@ -12,7 +12,7 @@ namespace {
 constexpr double kTiny = 1e-11;
 
 /// The value of a number text; -1 for a text that is none.
-double numberOr(const std::string& text) { return IsNumberText(text) ? ParseNumber(text) : -1; }
+double typedOrNegative(const std::string& text) { return IsNumberText(text) ? ParseNumber(text) : -1; }
 
 /// s(t) = 100 sin(2π t / 100) with 3 decimals and '.'.
 std::string sineText(int t) { return formatFixed(100 * std::sin(2 * std::numbers::pi * t / 100), 3); }
@@ -45,7 +45,7 @@ double SegmentAbsIntegral(double t1, double t2, double u1, double u2) {
 RmsResult CalcRms(const std::string& peakText, const std::string& periodText, const std::vector<std::string>& tTexts,
                   const std::vector<std::string>& uTexts) {
     RmsResult r;
-    const double up = numberOr(peakText), period = numberOr(periodText);
+    const double up = typedOrNegative(peakText), period = typedOrNegative(periodText);
     const std::size_t n = std::min(tTexts.size(), uTexts.size());
     bool valid = up > kTiny && period > kTiny && n >= 2;
     if (up > kTiny && period > kTiny) {
@@ -145,7 +145,7 @@ std::optional<RmsPresetPoints> RmsPresetTexts(RmsPreset preset, const std::strin
 }
 
 std::string RmsFrequencyText(const std::string& periodText) {
-    const double period = numberOr(periodText);
+    const double period = typedOrNegative(periodText);
     if (period <= kTiny) return "?";
     return "f= " + LocalizeDecimalMark(FormatSiPrefix(3, 2, 1000 / period), 0) + "Hz";
 }

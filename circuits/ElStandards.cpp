@@ -19,9 +19,9 @@ TElectroStandards* ElectroStandards = nullptr;
 
 namespace {
 
-constexpr double kZero = 1e-11;
+constexpr double kNearZero = 1e-11;
 
-enum Page { kLedPage, kSupplyPage, kRegulatorPage, kMultivibratorPage, kZenerPage, kRealSourcePage };
+enum StandardsPage { kLedPage, kSupplyPage, kRegulatorPage, kMultivibratorPage, kZenerPage, kRealSourcePage };
 
 // The ranges that colour the edits, stated in their hints.
 const frame::RangeRule kPositive{.valid = frame::above(0)};
@@ -29,19 +29,19 @@ const frame::RangeRule kFrequency{.valid = frame::from(10), .unit = "Hz"};
 const frame::RangeRule kLoadResistor{.valid = {0, 1e8, false, false}, .unit = "Ohm"};
 const frame::RangeRule kNotNegative{.valid = frame::from(0)};
 
-RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
+RadioButton* standardsRadio(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
     auto* r = f.make<RadioButton>(parent, name);
     r->setBounds(left, top, width, 17);
     r->setChecked(checked);
     return r;
 }
 
-Edit* numberEdit(Form& f, Control* parent, const char* name, int left, int top, const char* text) {
+Edit* standardsEdit(Form& f, Control* parent, const char* name, int left, int top, const char* text) {
     return f.edit(parent, name, left, top, 81, LocalizeDecimalMark(text, 0));
 }
 
 /// A unit label that a double click moves on.
-Label* unitLabel(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
+Label* standardsUnit(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
     Label* l = f.label(parent, name, left, top, caption);
     l->setCursor(Cursor::Hand);
     l->setFontStyle(false, false, true);
@@ -92,29 +92,29 @@ void TElectroStandards::createControls() {
 }
 
 void TElectroStandards::createLedPage(Control* page) {
-    RadioButton1 = radio(*this, page, "RadioButton1", 8, 26, 150);
-    Edit1 = numberEdit(*this, page, "Edit1", 160, 24, "12");
+    RadioButton1 = standardsRadio(*this, page, "RadioButton1", 8, 26, 150);
+    Edit1 = standardsEdit(*this, page, "Edit1", 160, 24, "12");
     Label1 = label(page, "Label1", 246, 28, "V ");
     Label2 = label(page, "Label2", 24, 68);
-    Edit2 = numberEdit(*this, page, "Edit2", 160, 64, "2");
+    Edit2 = standardsEdit(*this, page, "Edit2", 160, 64, "2");
     Button4 = frame::placed<Button>(*this, page, "Button4", 246, 62, 49, 25, "max?");
-    RadioButton4 = radio(*this, page, "RadioButton4", 8, 106, 150);
-    Edit6 = numberEdit(*this, page, "Edit6", 160, 104, "10");
+    RadioButton4 = standardsRadio(*this, page, "RadioButton4", 8, 106, 150);
+    Edit6 = standardsEdit(*this, page, "Edit6", 160, 104, "10");
     Label6 = label(page, "Label6", 246, 108, "mA ");
-    RadioButton3 = radio(*this, page, "RadioButton3", 8, 154, 150, true);
-    Edit5 = numberEdit(*this, page, "Edit5", 160, 152, "");
+    RadioButton3 = standardsRadio(*this, page, "RadioButton3", 8, 154, 150, true);
+    Edit5 = standardsEdit(*this, page, "Edit5", 160, 152, "");
     Edit5->setEnabled(false);
     Label5 = label(page, "Label5", 246, 156, "Ohm");
     Label5->setEnabled(false);
-    RadioButton5 = radio(*this, page, "RadioButton5", 8, 194, 150);
+    RadioButton5 = standardsRadio(*this, page, "RadioButton5", 8, 194, 150);
     RadioButton5->setEnabled(false);
-    Edit7 = numberEdit(*this, page, "Edit7", 160, 192, "");
+    Edit7 = standardsEdit(*this, page, "Edit7", 160, 192, "");
     Edit7->setEnabled(false);
     Label7 = label(page, "Label7", 246, 196, "mW");
     Label7->setEnabled(false);
     for (RadioButton* r : {RadioButton1, RadioButton3, RadioButton4, RadioButton5}) r->setFontColor(colors::Blue);
     Label3 = label(page, "Label3", 384, 28);
-    Edit3 = numberEdit(*this, page, "Edit3", 504, 24, "2");
+    Edit3 = standardsEdit(*this, page, "Edit3", 504, 24, "2");
     ComboBox1 = comboBox(page, "ComboBox1", 592, 24, 201, {}, -1, ComboStyle::DropDown);
     ScrollBar1 = scrollBar(page, "ScrollBar1", 160, 280, 201, 1, 1, 100);
     ScrollBar1->setLargeChange(10);
@@ -129,33 +129,33 @@ void TElectroStandards::createLedPage(Control* page) {
 void TElectroStandards::createSupplyPage(Control* page) {
     GroupBox1 = frame::placed<GroupBox>(*this, page, "GroupBox1", 8, 0, 257, 126);
     Control* g = GroupBox1;
-    RadioButton6 = radio(*this, g, "RadioButton6", 8, 18, 150, true);
-    Edit8 = numberEdit(*this, g, "Edit8", 160, 16, "");
+    RadioButton6 = standardsRadio(*this, g, "RadioButton6", 8, 18, 150, true);
+    Edit8 = standardsEdit(*this, g, "Edit8", 160, 16, "");
     Edit8->setEnabled(false);
-    RadioButton7 = radio(*this, g, "RadioButton7", 8, 50, 150);
-    Edit9 = numberEdit(*this, g, "Edit9", 160, 48, "10");
+    RadioButton7 = standardsRadio(*this, g, "RadioButton7", 8, 50, 150);
+    Edit9 = standardsEdit(*this, g, "Edit9", 160, 48, "10");
     Label12 = label(g, "Label12", 24, 84);
-    Edit10 = numberEdit(*this, g, "Edit10", 160, 80, "0.7");
+    Edit10 = standardsEdit(*this, g, "Edit10", 160, 80, "0.7");
     Label14 = label(g, "Label14", 16, 104, "P = ? mW");
     Label13 = label(page, "Label13", 24, 140);
-    Edit11 = numberEdit(*this, page, "Edit11", 176, 136, "50");
-    RadioButton8 = radio(*this, page, "RadioButton8", 8, 170, 166, true);
+    Edit11 = standardsEdit(*this, page, "Edit11", 176, 136, "50");
+    RadioButton8 = standardsRadio(*this, page, "RadioButton8", 8, 170, 166, true);
     RadioButton8->setEnabled(false);
-    Edit12 = numberEdit(*this, page, "Edit12", 176, 168, "");
+    Edit12 = standardsEdit(*this, page, "Edit12", 176, 168, "");
     Edit12->setEnabled(false);
-    RadioButton9 = radio(*this, page, "RadioButton9", 8, 194, 166);
+    RadioButton9 = standardsRadio(*this, page, "RadioButton9", 8, 194, 166);
     RadioButton9->setEnabled(false);
-    Edit13 = numberEdit(*this, page, "Edit13", 176, 192, "");
+    Edit13 = standardsEdit(*this, page, "Edit13", 176, 192, "");
     Edit13->setEnabled(false);
-    RadioButton10 = radio(*this, page, "RadioButton10", 8, 226, 166);
+    RadioButton10 = standardsRadio(*this, page, "RadioButton10", 8, 226, 166);
     RadioButton10->setEnabled(false);
-    Edit14 = numberEdit(*this, page, "Edit14", 176, 224, "220");
+    Edit14 = standardsEdit(*this, page, "Edit14", 176, 224, "220");
     CheckBox2 = checkBox(page, "CheckBox2", 8, 266, 166, "", true);
-    Edit15 = numberEdit(*this, page, "Edit15", 176, 264, "470");
+    Edit15 = standardsEdit(*this, page, "Edit15", 176, 264, "470");
     Label15 = label(page, "Label15", 24, 292);
-    Edit16 = numberEdit(*this, page, "Edit16", 176, 288, "5");
+    Edit16 = standardsEdit(*this, page, "Edit16", 176, 288, "5");
     Label17 = label(page, "Label17", 24, 316);
-    Edit17 = numberEdit(*this, page, "Edit17", 176, 312, "0");
+    Edit17 = standardsEdit(*this, page, "Edit17", 176, 312, "0");
     CheckBox1 = checkBox(page, "CheckBox1", 368, 164, 72, "", true);
     Label25 = label(page, "Label25", 24, 344);
     Label29 = label(page, "Label29", 264, 171);
@@ -172,17 +172,17 @@ void TElectroStandards::createSupplyPage(Control* page) {
 
 void TElectroStandards::createRegulatorPage(Control* page) {
     Label19 = label(page, "Label19", 8, 28);
-    Edit23 = numberEdit(*this, page, "Edit23", 152, 24, "12");
+    Edit23 = standardsEdit(*this, page, "Edit23", 152, 24, "12");
     Button5 = frame::placed<Button>(*this, page, "Button5", 240, 22, 49, 25, "min?");
-    RadioButton16 = radio(*this, page, "RadioButton16", 8, 66, 142);
-    Edit24 = numberEdit(*this, page, "Edit24", 152, 64, "5");
-    RadioButton17 = radio(*this, page, "RadioButton17", 8, 98, 142);
-    Edit25 = numberEdit(*this, page, "Edit25", 152, 96, "200");
+    RadioButton16 = standardsRadio(*this, page, "RadioButton16", 8, 66, 142);
+    Edit24 = standardsEdit(*this, page, "Edit24", 152, 64, "5");
+    RadioButton17 = standardsRadio(*this, page, "RadioButton17", 8, 98, 142);
+    Edit25 = standardsEdit(*this, page, "Edit25", 152, 96, "200");
     Label33 = label(page, "Label33", 240, 100, "Ohm");
-    RadioButton18 = radio(*this, page, "RadioButton18", 8, 130, 142, true);
-    Edit26 = numberEdit(*this, page, "Edit26", 152, 128, "1000");
+    RadioButton18 = standardsRadio(*this, page, "RadioButton18", 8, 130, 142, true);
+    Edit26 = standardsEdit(*this, page, "Edit26", 152, 128, "1000");
     Edit26->setEnabled(false);
-    Label34 = unitLabel(*this, page, "Label34", 240, 132, "Ohm");
+    Label34 = standardsUnit(*this, page, "Label34", 240, 132, "Ohm");
     for (RadioButton* r : {RadioButton16, RadioButton17, RadioButton18}) r->setFontColor(colors::Blue);
     Label20 = label(page, "Label20", 40, 160);
     Label20->setCursor(Cursor::Hand);
@@ -193,16 +193,16 @@ void TElectroStandards::createRegulatorPage(Control* page) {
     ScrollBar3->setLargeChange(10);
     Label22 = label(page, "Label22", 120, 218);
     Label23 = label(page, "Label23", 8, 252);
-    Edit27 = numberEdit(*this, page, "Edit27", 152, 248, "250");
+    Edit27 = standardsEdit(*this, page, "Edit27", 152, 248, "250");
     Label24 = label(page, "Label24", 24, 296);
     GroupBox3 = frame::placed<GroupBox>(*this, page, "GroupBox3", 344, 0, 489, 113, "IC");
     Control* g = GroupBox3;
-    RadioButton22 = radio(*this, g, "RadioButton22", 8, 16, 300, true);
-    RadioButton23 = radio(*this, g, "RadioButton23", 8, 34, 300);
-    RadioButton24 = radio(*this, g, "RadioButton24", 8, 52, 300);
-    RadioButton25 = radio(*this, g, "RadioButton25", 8, 70, 300);
-    RadioButton26 = radio(*this, g, "RadioButton26", 8, 88, 300);
-    RadioButton27 = radio(*this, g, "RadioButton27", 320, 16, 60);
+    RadioButton22 = standardsRadio(*this, g, "RadioButton22", 8, 16, 300, true);
+    RadioButton23 = standardsRadio(*this, g, "RadioButton23", 8, 34, 300);
+    RadioButton24 = standardsRadio(*this, g, "RadioButton24", 8, 52, 300);
+    RadioButton25 = standardsRadio(*this, g, "RadioButton25", 8, 70, 300);
+    RadioButton26 = standardsRadio(*this, g, "RadioButton26", 8, 88, 300);
+    RadioButton27 = standardsRadio(*this, g, "RadioButton27", 320, 16, 60);
     RadioButton27->setVisible(false);
     const char* captions[] = {"LM117, LM217, LM317, LP3965...", "LM137, LM237, LM337, LT137A, LT337A...", "LM2941",
                               "LM2991", "LM2575, LM2576, LM2676, LM2594 (-ADJ)"};
@@ -220,39 +220,39 @@ void TElectroStandards::createRegulatorPage(Control* page) {
 }
 
 void TElectroStandards::createMultivibratorPage(Control* page) {
-    RadioButton2 = radio(*this, page, "RadioButton2", 8, 18, 140);
-    Edit18 = numberEdit(*this, page, "Edit18", 150, 16, "440");
-    Label40 = unitLabel(*this, page, "Label40", 236, 20, "Hz");
+    RadioButton2 = standardsRadio(*this, page, "RadioButton2", 8, 18, 140);
+    Edit18 = standardsEdit(*this, page, "Edit18", 150, 16, "440");
+    Label40 = standardsUnit(*this, page, "Label40", 236, 20, "Hz");
     Label32 = label(page, "Label32", 150, 40);
-    RadioButton14 = radio(*this, page, "RadioButton14", 8, 66, 140, true);
-    Edit19 = numberEdit(*this, page, "Edit19", 150, 64, "10");
+    RadioButton14 = standardsRadio(*this, page, "RadioButton14", 8, 66, 140, true);
+    Edit19 = standardsEdit(*this, page, "Edit19", 150, 64, "10");
     Edit19->setEnabled(false);
-    Label35 = unitLabel(*this, page, "Label35", 236, 68, "kOhm");
-    RadioButton15 = radio(*this, page, "RadioButton15", 8, 98, 140);
-    Edit20 = numberEdit(*this, page, "Edit20", 150, 96, "15");
-    Label36 = unitLabel(*this, page, "Label36", 236, 100, "kOhm");
-    RadioButton20 = radio(*this, page, "RadioButton20", 8, 130, 140);
-    Edit21 = numberEdit(*this, page, "Edit21", 150, 128, "100");
-    Label37 = unitLabel(*this, page, "Label37", 236, 132, "nF");
+    Label35 = standardsUnit(*this, page, "Label35", 236, 68, "kOhm");
+    RadioButton15 = standardsRadio(*this, page, "RadioButton15", 8, 98, 140);
+    Edit20 = standardsEdit(*this, page, "Edit20", 150, 96, "15");
+    Label36 = standardsUnit(*this, page, "Label36", 236, 100, "kOhm");
+    RadioButton20 = standardsRadio(*this, page, "RadioButton20", 8, 130, 140);
+    Edit21 = standardsEdit(*this, page, "Edit21", 150, 128, "100");
+    Label37 = standardsUnit(*this, page, "Label37", 236, 132, "nF");
     for (RadioButton* r : {RadioButton2, RadioButton14, RadioButton15, RadioButton20}) r->setFontColor(colors::Blue);
     Label18 = label(page, "Label18", 24, 164);
-    Edit22 = numberEdit(*this, page, "Edit22", 150, 160, "100");
-    Label38 = unitLabel(*this, page, "Label38", 236, 164, "nF");
+    Edit22 = standardsEdit(*this, page, "Edit22", 150, 160, "100");
+    Label38 = standardsUnit(*this, page, "Label38", 236, 164, "nF");
     Label16 = label(page, "Label16", 24, 196, "Widerstand R3, R4 (Ohm)");
-    Edit28 = numberEdit(*this, page, "Edit28", 150, 192, "390");
-    Label39 = unitLabel(*this, page, "Label39", 236, 196, "Ohm");
+    Edit28 = standardsEdit(*this, page, "Edit28", 150, 192, "390");
+    Label39 = standardsUnit(*this, page, "Label39", 236, 196, "Ohm");
     Label30 = label(page, "Label30", 24, 236);
-    Edit29 = numberEdit(*this, page, "Edit29", 150, 232, "50");
+    Edit29 = standardsEdit(*this, page, "Edit29", 150, 232, "50");
     Edit29->setEnabled(false);
     Label41 = label(page, "Label41", 236, 236, "% ");
     Label31 = label(page, "Label31", 24, 264);
     GroupBox2 = frame::placed<GroupBox>(*this, page, "GroupBox2", 344, 0, 489, 113);
     Control* g = GroupBox2;
-    RadioButton11 = radio(*this, g, "RadioButton11", 8, 16, 400, true);
-    RadioButton12 = radio(*this, g, "RadioButton12", 8, 34, 400);
-    RadioButton19 = radio(*this, g, "RadioButton19", 8, 52, 400);
-    RadioButton21 = radio(*this, g, "RadioButton21", 8, 70, 400);
-    RadioButton13 = radio(*this, g, "RadioButton13", 8, 88, 400);
+    RadioButton11 = standardsRadio(*this, g, "RadioButton11", 8, 16, 400, true);
+    RadioButton12 = standardsRadio(*this, g, "RadioButton12", 8, 34, 400);
+    RadioButton19 = standardsRadio(*this, g, "RadioButton19", 8, 52, 400);
+    RadioButton21 = standardsRadio(*this, g, "RadioButton21", 8, 70, 400);
+    RadioButton13 = standardsRadio(*this, g, "RadioButton13", 8, 88, 400);
     const char* names[] = {"Image6", "Image7", "Image9", "Image8", "Image10"};
     for (int i = 0; i < 5; ++i) {
         ImageMultivibrator[std::size_t(i)] = frame::placed<Image>(*this, page, names[i], 344, 120, 345, 241);
@@ -318,7 +318,7 @@ void TElectroStandards::CalcMultivibrator() {
         if (!used[std::size_t(k)]) continue;
         const double typed = editValue(*edits[k], -1);
         colour(*edits[k], kPositive, typed);
-        values[k] = typed <= kZero ? typed : typed / scale(units[k]->caption());
+        values[k] = typed <= kNearZero ? typed : typed / scale(units[k]->caption());
     }
     const MultivibratorInputs in{values[0], values[1], values[2], values[3], values[4], values[5]};
     Edit* target = edits[int(wanted)];
@@ -345,19 +345,19 @@ void TElectroStandards::CalcMultivibrator() {
     if (wanted == W::Frequency)
         Edit18->setColor(s->wanted < 1 ? colors::Yellow : colors::Window);
     else
-        target->setColor(s->wanted < kZero ? colors::Yellow : colors::Window);
+        target->setColor(s->wanted < kNearZero ? colors::Yellow : colors::Window);
 }
 
 void TElectroStandards::createZenerPage(Control* page) {
     Label42 = label(page, "Label42", 8, 18);
-    Edit4 = numberEdit(*this, page, "Edit4", 144, 16, "15");
+    Edit4 = standardsEdit(*this, page, "Edit4", 144, 16, "15");
     Label52 = label(page, "Label52", 228, 20, "V ");
     Label43 = label(page, "Label43", 8, 50);
-    Edit30 = numberEdit(*this, page, "Edit30", 144, 48, "10");
+    Edit30 = standardsEdit(*this, page, "Edit30", 144, 48, "10");
     Label53 = label(page, "Label53", 228, 52, "V ");
     Label44 = label(page, "Label44", 8, 82);
-    Edit31 = numberEdit(*this, page, "Edit31", 144, 80, "500");
-    Label46 = unitLabel(*this, page, "Label46", 228, 84, "Ohm");
+    Edit31 = standardsEdit(*this, page, "Edit31", 144, 80, "500");
+    Label46 = standardsUnit(*this, page, "Label46", 228, 84, "Ohm");
     Button7 = frame::placed<Button>(*this, page, "Button7", 266, 78, 41, 25, "R1?");
     Label64 = label(page, "Label64", 240, 10, "Isc=");
     Label67 = label(page, "Label67", 240, 32, "SC-Pmax (R1) =");
@@ -408,10 +408,10 @@ void TElectroStandards::createZenerPage(Control* page) {
         *n.check = checkBox(g, n.checkName, 8, 25, 70, "", n.resistanceGiven);
         *n.r2Caption = label(g, n.r2CaptionName, 80, 26);
         *n.r2 = edit(g, n.r2Name, 184, 24, 65, n.r2Text);
-        *n.r2Unit = unitLabel(*this, g, n.r2UnitName, 256, 26, "kOhm");
+        *n.r2Unit = standardsUnit(*this, g, n.r2UnitName, 256, 26, "kOhm");
         *n.i2Caption = label(g, n.i2CaptionName, 80, 54);
         *n.i2 = edit(g, n.i2Name, 184, 52, 65, n.i2Text);
-        *n.i2Unit = unitLabel(*this, g, n.i2UnitName, 256, 54, "mA");
+        *n.i2Unit = standardsUnit(*this, g, n.i2UnitName, 256, 54, "mA");
         *n.power = label(g, n.powerName, 24, 88);
         *n.u2 = label(g, n.u2Name, 24, 112);
         *n.iz = label(g, n.izName, 24, 136);
@@ -465,7 +465,7 @@ void TElectroStandards::createRealSourcePage(Control* page) {
         const int column = i % 3, top = 24 + 32 * (i / 3);
         *r.caption = label(g, r.captionName, captionLeft[column], top + 3, r.captionText);
         *r.edit = edit(g, r.editName, editLeft[column], top, 57, r.text);
-        *r.unit = unitLabel(*this, g, r.unitName, unitLeft[column], top + 3, r.unitText);
+        *r.unit = standardsUnit(*this, g, r.unitName, unitLeft[column], top + 3, r.unitText);
     }
     ScrollBarRiVar = scrollBar(g, "ScrollBarRiVar", 16, 152, 81, 1, 1, circuits::kRealSourceVariants);
     ScrollBarRiVar->setLargeChange(1);
@@ -953,7 +953,7 @@ void TElectroStandards::DcVoltageFromAc() {
     const int k = CheckBox1->checked() ? 2 : 1;
     const double uac = editValue(*Edit8, -1), ud = editValue(*Edit10, -1);
     colour(*Edit10, kPositive, ud);
-    frame::colourEdit(*Edit8, uac > kZero && uac > k * ud * 0.707107);
+    frame::colourEdit(*Edit8, uac > kNearZero && uac > k * ud * 0.707107);
     const std::optional<double> dc = circuits::dcFromAc(uac, ud, k);
     Edit9->setText(dc ? localFixed(*dc, 2) : std::string("?"));
 }
@@ -988,7 +988,7 @@ void TElectroStandards::CalcTransformerSupply() {
     colour(*Edit15, kLoadResistor, in.rl);
     colour(*Edit16, kNotNegative, in.ic);
     colour(*Edit17, kNotNegative, in.pc);
-    if (in.upk <= kZero || in.pc <= kZero)
+    if (in.upk <= kNearZero || in.pc <= kNearZero)
         Label25->setCaption("");
     else
         Label25->setCaption(formatFixed(in.pc, 0) + " mW: (@U= " + localFixed(in.upk, 1) + " V) I= " +
@@ -997,7 +997,7 @@ void TElectroStandards::CalcTransformerSupply() {
     in.ic /= 1000;
     in.pc /= 1000;
     const auto si = [](int digits, double v) { return LocalizeDecimalMark(FormatSiPrefix(digits, 2, v), 0); };
-    if (in.rl <= kZero || in.c <= kZero || in.upk <= kZero)
+    if (in.rl <= kNearZero || in.c <= kNearZero || in.upk <= kNearZero)
         Label27->setCaption("?");
     else
         Label27->setCaption("tau= R*C= " + si(3, in.rl * in.c) + "s, Imax= " + si(3, in.upk / in.rl) + "A");
@@ -1044,7 +1044,7 @@ void TElectroStandards::DrawRippleWaveform() {
     Canvas& c = PaintBox1->canvas();
     const int w = PaintBox1->width(), h = PaintBox1->height();
     circuits::SupplyInputs in = readSupply();
-    if (in.upk <= kZero || in.f < 10 || in.rl <= kZero || in.ic < 0 || in.c <= kZero) {
+    if (in.upk <= kNearZero || in.f < 10 || in.rl <= kNearZero || in.ic < 0 || in.c <= kNearZero) {
         c.brush.style = BrushStyle::Clear;
         c.textOut(100, 80, "???");
         return;
@@ -1189,7 +1189,7 @@ void TElectroStandards::MinInputVoltage() {
 void TElectroStandards::Button5Click(Control&) { MinInputVoltage(); }
 
 void TElectroStandards::Label20DblClick(Control&) {
-    if (ratio_ <= kZero) return;
+    if (ratio_ <= kNearZero) return;
     frame::resistorRatioToResistorWindow({Edit24->text(), localFixed(ratio_, 3)});
 }
 
@@ -1288,7 +1288,7 @@ void TElectroStandards::CalcZenerStabiliser() {
     colour(*Edit31, kPositive, r1);
     if (Label46->caption() == "kOhm") r1 *= 1000;
     double isc = -1;
-    if (u1 <= kZero || r1 <= kZero) {
+    if (u1 <= kNearZero || r1 <= kNearZero) {
         Label64->setCaption(tr(en, "Kurzschlussstrom Is= ", "short circuit current Is= ") + std::string("?"));
         // No short circuit has no power either.
         Label67->setCaption(tr(en, "Kurzschlussleistung P(R1)= ", "short circuit power P(R1)= ") + std::string("?"));
@@ -1326,7 +1326,7 @@ void TElectroStandards::CalcZenerStabiliser() {
         c.ir1->setCaption(tr(en, "Strom in R1 I(R1)= ", "R1 current I(R1)= ") + si(r->ir1) + "A");
     }
     const double imaxLoad = std::max(i2[0], i2[1]);
-    Button7->setEnabled(u1 > uz && uz > kZero && imaxLoad > kZero);
+    Button7->setEnabled(u1 > uz && uz > kNearZero && imaxLoad > kNearZero);
     const double pzMax = std::max(pz[0], pz[1]), pr1Max = std::max(pr1[0], pr1[1]);
     const std::string pzText = tr(en, "max. Leistung ZD bei definierten Lasten P(ZD)= ",
                                   "max. power ZD with defined loads P(ZD)= ");
@@ -1334,7 +1334,7 @@ void TElectroStandards::CalcZenerStabiliser() {
                                    "max. power R1 with defined loads P(R1)= ");
     Label50->setCaption(pzText + (pzMax >= 0 ? si(pzMax) + "W" : "?"));
     Label49->setCaption(pr1Text + (pr1Max >= 0 ? si(pr1Max) + "W" : "?"));
-    if (u1 > uz && uz > kZero && r1 > kZero) {
+    if (u1 > uz && uz > kNearZero && r1 > kNearZero) {
         Label68->setCaption(tr(en, "ZD-Leistung ohne Last P(ZD)= ", "ZD power without load P(ZD)= ") +
                             si(uz * (u1 - uz) / r1) + "W");
         Label69->setCaption(tr(en, "Maximaler Laststrom bei gewünschter Ausgangspannung, Imax = ",
@@ -1354,7 +1354,7 @@ void TElectroStandards::ZenerSeriesResistor() {
     const auto cases = zenerCases();
     for (std::size_t k = 0; k < 2; ++k) {
         const circuits::ZenerLoad load = readZenerLoad(cases[k]);
-        currents[k] = !load.resistanceGiven ? load.i2 : load.r2 <= kZero ? -1 : uz / load.r2;
+        currents[k] = !load.resistanceGiven ? load.i2 : load.r2 <= kNearZero ? -1 : uz / load.r2;
     }
     const std::optional<double> r1 = circuits::zenerSeriesResistor(u1, uz, currents[0], currents[1]);
     if (!r1) {
@@ -1376,7 +1376,7 @@ void TElectroStandards::DrawZenerDiagram() {
     c.rectangle(1, 1, w - 1, h - 1);
     c.brush.style = BrushStyle::Clear;
     const circuits::ZenerDiagramState& z = zenerState_;
-    if (z.u1 <= z.uz || z.uz <= kZero || z.isc <= kZero || z.i1 <= kZero || z.i2 <= kZero) {
+    if (z.u1 <= z.uz || z.uz <= kNearZero || z.isc <= kNearZero || z.i1 <= kNearZero || z.i2 <= kNearZero) {
         c.textOut(100, 100, "?");
         return;
     }

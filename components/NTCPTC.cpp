@@ -22,12 +22,12 @@ TNTCR* NTCR = nullptr;
 
 namespace {
 
-constexpr const char* kSection = "NTCR";
+constexpr const char* kNtcSection = "NTCR";
 
 /// Section NTCR without a date; the table file beside it as text or export.
 const frame::WindowRow kNtcrRow{.settingsSection = "",
                                 .family = frame::kNoFamily,
-                                .configSection = kSection,
+                                .configSection = kNtcSection,
                                 .help = {"#Electronics_modules", "#Elektronikmodule", "", 37},
                                 .saveName = "NTC",
                                 .saveKinds = frame::SaveKinds::ConfigTextExport,
@@ -40,7 +40,7 @@ const frame::WindowRow kNtcrRow{.settingsSection = "",
 
 constexpr int kColumnWidths[] = {35, 53, 47, 40, 49, 46};
 
-RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top, int width, const char* caption = "",
+RadioButton* ntcRadio(Form& f, Control* parent, const char* name, int left, int top, int width, const char* caption = "",
                    bool checked = false) {
     auto* r = f.make<RadioButton>(parent, name);
     r->setBounds(left, top, width, 17);
@@ -108,26 +108,26 @@ void TNTCR::createControls() {
     Button1 = frame::cancelButton(*this, "Button1", 220, 12);
 
     GroupBox1 = groupBox(*this, "GroupBox1", 8, 44, 196, 120);
-    RadioButton1 = radio(*this, GroupBox1, "RadioButton1", 8, 22, 92);
-    RadioButton2 = radio(*this, GroupBox1, "RadioButton2", 8, 50, 92, "", true);
-    RadioButton3 = radio(*this, GroupBox1, "RadioButton3", 8, 78, 92);
+    RadioButton1 = ntcRadio(*this, GroupBox1, "RadioButton1", 8, 22, 92);
+    RadioButton2 = ntcRadio(*this, GroupBox1, "RadioButton2", 8, 50, 92, "", true);
+    RadioButton3 = ntcRadio(*this, GroupBox1, "RadioButton3", 8, 78, 92);
     GroupBox2 = groupBox(*this, "GroupBox2", 210, 44, 240, 120);
     Panel1 = make<Panel>(GroupBox2, "Panel1");
     Panel1->setBounds(8, 16, 224, 20);
     Panel1->setBevelOuter(Bevel::None);
-    RadioButton8 = radio(*this, Panel1, "RadioButton8", 0, 2, 56, "NTC", true);
-    RadioButton9 = radio(*this, Panel1, "RadioButton9", 62, 2, 56, "PTC");
-    RadioButton10 = radio(*this, Panel1, "RadioButton10", 124, 2, 70, "PTx00");
-    RadioButton4 = radio(*this, GroupBox2, "RadioButton4", 8, 40, 64, "Beta", true);
-    RadioButton5 = radio(*this, GroupBox2, "RadioButton5", 80, 40, 140, "Steinhart-Hart");
+    RadioButton8 = ntcRadio(*this, Panel1, "RadioButton8", 0, 2, 56, "NTC", true);
+    RadioButton9 = ntcRadio(*this, Panel1, "RadioButton9", 62, 2, 56, "PTC");
+    RadioButton10 = ntcRadio(*this, Panel1, "RadioButton10", 124, 2, 70, "PTx00");
+    RadioButton4 = ntcRadio(*this, GroupBox2, "RadioButton4", 8, 40, 64, "Beta", true);
+    RadioButton5 = ntcRadio(*this, GroupBox2, "RadioButton5", 80, 40, 140, "Steinhart-Hart");
     for (RadioButton* off : {RadioButton9, RadioButton10, RadioButton5}) off->setEnabled(false);
     GroupBox3 = groupBox(*this, "GroupBox3", 456, 44, 250, 120);
-    RadioButton6 = radio(*this, GroupBox3, "RadioButton6", 8, 18, 110, "", true);
-    RadioButton7 = radio(*this, GroupBox3, "RadioButton7", 8, 38, 110);
+    RadioButton6 = ntcRadio(*this, GroupBox3, "RadioButton6", 8, 18, 110, "", true);
+    RadioButton7 = ntcRadio(*this, GroupBox3, "RadioButton7", 8, 38, 110);
     GroupBox4 = groupBox(*this, "GroupBox4", 712, 44, 240, 120);
-    RadioButton11 = radio(*this, GroupBox4, "RadioButton11", 8, 18, 80, "R (kOhm)", true);
-    RadioButton12 = radio(*this, GroupBox4, "RadioButton12", 8, 40, 80, "U (V)");
-    RadioButton13 = radio(*this, GroupBox4, "RadioButton13", 8, 62, 80, "ADC");
+    RadioButton11 = ntcRadio(*this, GroupBox4, "RadioButton11", 8, 18, 80, "R (kOhm)", true);
+    RadioButton12 = ntcRadio(*this, GroupBox4, "RadioButton12", 8, 40, 80, "U (V)");
+    RadioButton13 = ntcRadio(*this, GroupBox4, "RadioButton13", 8, 62, 80, "ADC");
     RadioButton13->setEnabled(false);
     CheckBox1 = checkBox(GroupBox4, "CheckBox1", 8, 90, 80, "log (Y)");
 
@@ -378,32 +378,32 @@ void TNTCR::DrawNtcChart() {
 // (1..2), not one button's 1/0 as a key table writes, and they are never read
 // back: the window computes only an NTC by the Beta model, whatever a file says.
 void TNTCR::SaveNtcConfig(IniText& t) {
-    t.setInt(kSection, "thermtyp", RadioButton8->checked() ? 1 : RadioButton9->checked() ? 2 : 3);
-    t.set(kSection, "calcsrcR", Edit1->text());
-    t.set(kSection, "calcsrcT", Edit2->text());
-    t.set(kSection, "calcsrcU", Edit3->text());
-    t.setInt(kSection, "calcsrc", source());
-    t.setInt(kSection, "NTCmodel", RadioButton4->checked() ? 1 : 2);
-    t.set(kSection, "NTCR0", Edit5->text());
-    t.set(kSection, "NTCbeta", Edit4->text());
-    t.setInt(kSection, "NTCbelow", RadioButton7->checked() ? 1 : 0);
-    t.set(kSection, "NTCRes", Edit6->text());
-    t.set(kSection, "NTCUin", Edit7->text());
-    t.setInt(kSection, "ADCbit", ScrollBar3->position());
-    t.setInt(kSection, "Graph", RadioButton11->checked() ? 1 : RadioButton12->checked() ? 2 : 3);
-    t.setBool(kSection, "Graphlog", CheckBox1->checked());
-    t.setInt(kSection, "Tmin", ScrollBar1->position());
-    t.setInt(kSection, "Tmax", ScrollBar2->position());
+    t.setInt(kNtcSection, "thermtyp", RadioButton8->checked() ? 1 : RadioButton9->checked() ? 2 : 3);
+    t.set(kNtcSection, "calcsrcR", Edit1->text());
+    t.set(kNtcSection, "calcsrcT", Edit2->text());
+    t.set(kNtcSection, "calcsrcU", Edit3->text());
+    t.setInt(kNtcSection, "calcsrc", source());
+    t.setInt(kNtcSection, "NTCmodel", RadioButton4->checked() ? 1 : 2);
+    t.set(kNtcSection, "NTCR0", Edit5->text());
+    t.set(kNtcSection, "NTCbeta", Edit4->text());
+    t.setInt(kNtcSection, "NTCbelow", RadioButton7->checked() ? 1 : 0);
+    t.set(kNtcSection, "NTCRes", Edit6->text());
+    t.set(kNtcSection, "NTCUin", Edit7->text());
+    t.setInt(kNtcSection, "ADCbit", ScrollBar3->position());
+    t.setInt(kNtcSection, "Graph", RadioButton11->checked() ? 1 : RadioButton12->checked() ? 2 : 3);
+    t.setBool(kNtcSection, "Graphlog", CheckBox1->checked());
+    t.setInt(kNtcSection, "Tmin", ScrollBar1->position());
+    t.setInt(kNtcSection, "Tmax", ScrollBar2->position());
 }
 
 void TNTCR::LoadNtcConfig(const IniFile& ini) {
-    const auto text = [&](const char* key) { return ini.readString(kSection, key, ""); };
+    const auto text = [&](const char* key) { return ini.readString(kNtcSection, key, ""); };
     // A position outside the bar's range leaves the bar as it is.
     const auto bar = [&](ScrollBar* s, const char* key, int def) {
-        const int v = ini.readInteger(kSection, key, def);
+        const int v = ini.readInteger(kNtcSection, key, def);
         if (v >= s->min() && v <= s->max()) s->setPosition(v);
     };
-    const int src = ini.readInteger(kSection, "calcsrc", 2);
+    const int src = ini.readInteger(kNtcSection, "calcsrc", 2);
     (src == 1 ? RadioButton1 : src == 3 ? RadioButton3 : RadioButton2)->setChecked(true);
     if (src == 1)
         Edit1->setText(text("calcsrcR"));
@@ -414,13 +414,13 @@ void TNTCR::LoadNtcConfig(const IniFile& ini) {
     RadioButton4->setChecked(true);   // Beta, not NTCmodel
     Edit5->setText(text("NTCR0"));
     Edit4->setText(text("NTCbeta"));
-    (ini.readInteger(kSection, "NTCbelow", 0) == 1 ? RadioButton7 : RadioButton6)->setChecked(true);
+    (ini.readInteger(kNtcSection, "NTCbelow", 0) == 1 ? RadioButton7 : RadioButton6)->setChecked(true);
     Edit6->setText(text("NTCRes"));
     Edit7->setText(text("NTCUin"));
     bar(ScrollBar3, "ADCbit", 12);
-    const int graph = ini.readInteger(kSection, "Graph", 1);
+    const int graph = ini.readInteger(kNtcSection, "Graph", 1);
     if (graph >= 1 && graph <= 3) (graph == 1 ? RadioButton11 : graph == 2 ? RadioButton12 : RadioButton13)->setChecked(true);
-    CheckBox1->setChecked(ini.readBool(kSection, "Graphlog", false));
+    CheckBox1->setChecked(ini.readBool(kNtcSection, "Graphlog", false));
     bar(ScrollBar1, "Tmin", -40);
     bar(ScrollBar2, "Tmax", 125);
 }

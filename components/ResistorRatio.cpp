@@ -24,7 +24,7 @@ double ohmPerUnit(const Label& unit) { return unit.caption() == "kOhm" ? 1000 : 
 
 double read(const Edit& e) { return resistor::readNumber(e.text()); }
 
-void line(Canvas& c, int x1, int y1, int x2, int y2) {
+void segment(Canvas& c, int x1, int y1, int x2, int y2) {
     c.moveTo(x1, y1);
     c.lineTo(x2, y2);
 }
@@ -39,27 +39,27 @@ void drawDividerOn(Canvas& c) {
     const int x = 22;
     c.ellipse(x - 4, 6, x + 5, 15);
     c.textOut(x + 8, 4, "Uin");
-    line(c, x, 15, x, 30);
+    segment(c, x, 15, x, 30);
     c.rectangle(x - 6, 30, x + 7, 62);
     c.textOut(x + 10, 40, "R2");
-    line(c, x, 62, x, 86);
-    line(c, x, 74, x + 26, 74);
+    segment(c, x, 62, x, 86);
+    segment(c, x, 74, x + 26, 74);
     c.ellipse(x + 26, 70, x + 35, 79);
     c.textOut(x + 16, 80, "Uout");
     c.rectangle(x - 6, 86, x + 7, 118);
     c.textOut(x + 10, 96, "R1");
-    line(c, x, 118, x, 138);
-    line(c, x - 14, 138, x + 36, 138);
+    segment(c, x, 118, x, 138);
+    segment(c, x - 14, 138, x + 36, 138);
 }
 
-RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
+RadioButton* ratioRadio(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
     auto* r = frame::placed<RadioButton>(f, parent, name, left, top, width, 17);
     r->setChecked(checked);
     return r;
 }
 
 /// A unit label that a double click toggles.
-Label* unitLabel(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
+Label* ratioUnit(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
     Label* l = f.label(parent, name, left, top, caption);
     l->setCursor(Cursor::Hand);
     l->setFontStyle(false, false, true);
@@ -138,18 +138,18 @@ void TResistorform::createNetwork() {
     GroupBox2->setBounds(8, 108, 370, 200);
     GroupBox5 = make<GroupBox>(GroupBox2, "GroupBox5");
     GroupBox5->setBounds(8, 18, 110, 60);
-    RadioButton6 = radio(*this, GroupBox5, "RadioButton6", 8, 16, 98, true);
-    RadioButton7 = radio(*this, GroupBox5, "RadioButton7", 8, 36, 98);
-    RadioButton4 = radio(*this, GroupBox2, "RadioButton4", 130, 20, 60);
+    RadioButton6 = ratioRadio(*this, GroupBox5, "RadioButton6", 8, 16, 98, true);
+    RadioButton7 = ratioRadio(*this, GroupBox5, "RadioButton7", 8, 36, 98);
+    RadioButton4 = ratioRadio(*this, GroupBox2, "RadioButton4", 130, 20, 60);
     RadioButton4->setCaption("  R1");
     label(GroupBox2, "LabelR2", 148, 46, "R2");
     CheckBox1 = checkBox(GroupBox2, "CheckBox1", 130, 68, 60, " R3");
-    RadioButton5 = radio(*this, GroupBox2, "RadioButton5", 130, 92, 60, true);
+    RadioButton5 = ratioRadio(*this, GroupBox2, "RadioButton5", 130, 92, 60, true);
     RadioButton5->setCaption("total");
     const auto resistorEdit = [this](Edit** e, const char* name, int top, const char* text, Label** unit,
                                      const char* unitName, const char* unitCaption) {
         *e = edit(GroupBox2, name, 196, top, 80, text);
-        *unit = unitLabel(*this, GroupBox2, unitName, 282, top + 4, unitCaption);
+        *unit = ratioUnit(*this, GroupBox2, unitName, 282, top + 4, unitCaption);
     };
     resistorEdit(&Edit5, "Edit5", 18, "50", &Label30, "Label30", "kOhm");
     resistorEdit(&Edit6, "Edit6", 42, "60", &Label31, "Label31", "kOhm");
@@ -192,7 +192,7 @@ void TResistorform::createOhmsLaw() {
         *q.caption = label(GroupBox6, q.captionName, 10, top + 4);
         *q.edit = edit(GroupBox6, q.editName, 90, top, 80, q.text);
         *q.unit = k == 0 ? label(GroupBox6, q.unitName, 176, top + 4, q.unitCaption)
-                         : unitLabel(*this, GroupBox6, q.unitName, 176, top + 4, q.unitCaption);
+                         : ratioUnit(*this, GroupBox6, q.unitName, 176, top + 4, q.unitCaption);
     }
     Label25 = label(GroupBox6, "Label25", 230, 20, "Variante 1");
     Label25->setCursor(Cursor::Hand);
@@ -256,9 +256,9 @@ void TResistorform::createDivider() {
 void TResistorform::createRatioSearch() {
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(386, 196, 388, 424);
-    RadioButton1 = radio(*this, GroupBox1, "RadioButton1", 10, 18, 150, true);
-    RadioButton2 = radio(*this, GroupBox1, "RadioButton2", 10, 37, 150);
-    RadioButton3 = radio(*this, GroupBox1, "RadioButton3", 10, 56, 150);
+    RadioButton1 = ratioRadio(*this, GroupBox1, "RadioButton1", 10, 18, 150, true);
+    RadioButton2 = ratioRadio(*this, GroupBox1, "RadioButton2", 10, 37, 150);
+    RadioButton3 = ratioRadio(*this, GroupBox1, "RadioButton3", 10, 56, 150);
     Label3 = label(GroupBox1, "Label3", 10, 84);
     Edit1 = edit(GroupBox1, "Edit1", 130, 80, 70, "25.5");
     Label4 = label(GroupBox1, "Label4", 10, 108);
@@ -276,7 +276,7 @@ void TResistorform::createRatioSearch() {
                              "10 k ... 100 kOhm", "100 k ... 1 MOhm",  "1 M ... 10 MOhm"};
     RadioButton** decadeButtons[] = {&Radioohm1, &Radioohm2, &Radioohm3, &Radioohm4, &Radioohm5, &Radioohm6};
     for (int k = 0; k < 6; ++k) {
-        auto* b = radio(*this, GroupBox4, ("Radioohm" + std::to_string(k + 1)).c_str(), 8, 16 + 19 * k, 120, k == 2);
+        auto* b = ratioRadio(*this, GroupBox4, ("Radioohm" + std::to_string(k + 1)).c_str(), 8, 16 + 19 * k, 120, k == 2);
         b->setCaption(decades[k]);
         *decadeButtons[k] = b;
     }

@@ -27,7 +27,7 @@ constexpr double kLargest = 10000;
 constexpr std::size_t kMinimum = 0, kTransform = 1, kRecalc = 2;
 
 /// An edit's or a label's number with the language's decimal mark; "?" beyond every range.
-std::string localNumber(double v, int decimals) {
+std::string shownNumber(double v, int decimals) {
     return std::isfinite(v) ? frame::localNumber(v, decimals) : "?";
 }
 
@@ -461,7 +461,7 @@ void TRDurch::FormShow(Control&) {
     std::string name = DoubleAmpersands(CurrentDriver.manufactor) + " " + DoubleAmpersands(CurrentDriver.name);
     if (!CurrentDriver.comment.empty()) name += " (" + DoubleAmpersands(CurrentDriver.comment) + ")";
     Labelname->setCaption(name);
-    const std::string dia = localNumber(CurrentDriver.dia, 1);
+    const std::string dia = shownNumber(CurrentDriver.dia, 1);
     Edit10->setText(dia);
     Button4->setHint("d = " + dia + " cm");
     std::string xmax;
@@ -550,7 +550,7 @@ void TRDurch::RadioButton3Click(Control&) {
     ConvertTubeTunnel();
 }
 
-void TRDurch::Button4Click(Control&) { Edit10->setText(localNumber(CurrentDriver.dia, 1)); }
+void TRDurch::Button4Click(Control&) { Edit10->setText(shownNumber(CurrentDriver.dia, 1)); }
 
 void TRDurch::Button5Click(Control&) {
     std::string xmax;
@@ -585,7 +585,7 @@ void TRDurch::ButtonIHAL1Click(Control&) {
                           ? cuboid::longestInside(quader->Box, quader->D, quader->alpha)
                           : 0;
     if (L1 > 0)
-        EditIHAL1->setText(localNumber(L1, 0));
+        EditIHAL1->setText(shownNumber(L1, 0));
     else
         frame::tell("no computed cuboid open: open the cuboid window with a valid box first",
                     "Kein berechneter Quader geöffnet: zuerst das Quader-Fenster mit gültigen Werten öffnen");
@@ -603,7 +603,7 @@ void TRDurch::ComboBox1Change(Control&) {
         (second ? v.ScrollBar7 : v.ScrollBar6)->setPosition((given ? ScrollBar2 : ScrollBar3)->position());
         (second ? v.ScrollBar2 : v.ScrollBar1)->setPosition(1);
         const double d = editValue(given ? *VorgabeD : *Edit8, 0) * 10;   // cm to mm
-        if (d > kZero) (second ? v.EditMass2a : v.Editmass1a)->setText(localNumber(d, 1));
+        if (d > kZero) (second ? v.EditMass2a : v.Editmass1a)->setText(shownNumber(d, 1));
         (second ? v.CheckBoxRohr2 : v.CheckBoxRohr1)->setChecked(true);
     }
     v.show();
@@ -731,7 +731,7 @@ void TRDurch::RecalcPortLength() {
         Edit11->setText("?");
         return;
     }
-    Edit11->setText(*L2 > 1 && *L2 < 500 ? localNumber(*L2, 1) : "?");
+    Edit11->setText(*L2 > 1 && *L2 < 500 ? shownNumber(*L2, 1) : "?");
     paint(*Edit11, *L2 < 2 || *L2 >= 500, *L2 < 5 || *L2 <= 0.5 * d2 || *L2 >= 5 * d2 || *L2 > 50);
 }
 
@@ -814,12 +814,12 @@ double TRDurch::absorberPairFrequency() {
             return 0;
         }
         const double f = porttools::absorberFrequencyOfLength(L1);
-        EditIHAF->setText(localNumber(f, 1));
+        EditIHAF->setText(shownNumber(f, 1));
         return f;
     }
     const double f = editValue(*EditIHAF, -1);
     paint(*EditIHAF, f < 10, f < 100 || f >= 1000);
-    EditIHAL1->setText(f >= 10 ? localNumber(porttools::absorberLengthOfFrequency(f), 0) : "?");
+    EditIHAL1->setText(f >= 10 ? shownNumber(porttools::absorberLengthOfFrequency(f), 0) : "?");
     return f;
 }
 
@@ -855,10 +855,10 @@ void TRDurch::showAbsorberHole(bool valid, double Dr, double Lr) {
         showAbsorberHole(false, 0, 0);
         return;
     }
-    AbsorberVrText = localNumber(double(AbsorberVr), 3);
+    AbsorberVrText = shownNumber(double(AbsorberVr), 3);
     const double side = std::sqrt(double(AbsorberAr));
-    Label35->setCaption("Ar= " + localNumber(double(AbsorberAr), 0) + " cm² = " + localNumber(side, 1) + " cm x " +
-                        localNumber(side, 1) + " cm");
+    Label35->setCaption("Ar= " + shownNumber(double(AbsorberAr), 0) + " cm² = " + shownNumber(side, 1) + " cm x " +
+                        shownNumber(side, 1) + " cm");
     Label36->setCaption("Vr= " + AbsorberVrText + " Liter");
 }
 
@@ -873,8 +873,8 @@ void TRDurch::SolveAbsorberFrequency() {
         showAbsorberHole(false, 0, 0);
         return;
     }
-    EditIHAF->setText(localNumber(*f, 1));
-    EditIHAL1->setText(localNumber(porttools::absorberLengthOfFrequency(*f), 0));
+    EditIHAF->setText(shownNumber(*f, 1));
+    EditIHAL1->setText(shownNumber(porttools::absorberLengthOfFrequency(*f), 0));
     showAbsorberHole(true, Dr, Lr);
 }
 
@@ -882,7 +882,7 @@ void TRDurch::SolveAbsorberFrequency() {
 /// above zero, not finite) is none; its edit is then red.
 std::optional<double> TRDurch::showSolved(Edit& e, std::optional<double> v, int decimals) {
     if (v && !(*v > kZero && std::isfinite(*v))) v.reset();
-    e.setText(v ? localNumber(*v, decimals) : "?");
+    e.setText(v ? shownNumber(*v, decimals) : "?");
     e.setColor(v ? colors::Window : colors::Red);
     return v;
 }

@@ -43,7 +43,7 @@ std::string VentShapeName(int shape) {
 namespace {
 
 /// The largest size (mm, cm) or volume (l) of a field.
-constexpr double kLargest = 10000;
+constexpr double kLargestVolume = 10000;
 
 /// A number of an edit, "?" for one beyond every range (a huge input).
 std::string editNumber(double v, int decimals) { return std::isfinite(v) ? localNumber(v, decimals) : "?"; }
@@ -121,7 +121,7 @@ void TBruttovolumen::createControls() {
 
     // Net volume and stuffing.
     CheckBoxnettovol = checkBox(g, "CheckBoxnettovol", 8, 50, 330, "", true);
-    Inputs.add({.fields = {number(&Editnettovol, "Editnettovol", 350, 48, 60, "25", "l", frame::between(0, kLargest), -1)}}, g);
+    Inputs.add({.fields = {number(&Editnettovol, "Editnettovol", 350, 48, 60, "25", "l", frame::between(0, kLargestVolume), -1)}}, g);
     Label10 = label(g, "Label10", 8, 76, "0% gestopft");
     ScrollBar4 = bar("ScrollBar4", 100, 74, 180, 0, 0, 100);
     ScrollBar4->setLargeChange(10);
@@ -148,13 +148,13 @@ void TBruttovolumen::createControls() {
     Label3 = label(g, "Label3", 26, 154);
     ScrollBar3 = bar("ScrollBar3", 200, 152, 100, 1, 1, 8);
     Label4 = label(g, "Label4", 350, 134);
-    const frame::Range positive = frame::aboveUpTo(0, kLargest);
+    const frame::Range positive = frame::aboveUpTo(0, kLargestVolume);
     Inputs.add({.fields = {number(&Edit2, "Edit2", 480, 130, 46, "19", "mm", positive, -1),
                            number(&Edit3, "Edit3", 532, 130, 46, "200", "mm", positive, -1),
                            number(&Edit4, "Edit4", 584, 130, 46, "300", "mm", positive, -1)}},
                g);
     CheckBox1 = checkBox(g, "CheckBox1", 8, 178, 330);
-    frame::Field additional = number(&Edit1, "Edit1", 350, 176, 60, "0", "l", frame::between(-100, kLargest), -1000);
+    frame::Field additional = number(&Edit1, "Edit1", 350, 176, 60, "0", "l", frame::between(-100, kLargestVolume), -1000);
     additional.usual = frame::between(0, 100);
     Inputs.add({.fields = {additional}}, g);
 
@@ -243,7 +243,7 @@ void TBruttovolumen::createVentGroup(int group, int top) {
                           const char* unit, const char* text) {
         return frame::Field{.edit = e, .name = name, .left = ex, .top = y, .width = 64, .label = l,
                             .labelName = labelName, .labelLeft = x, .labelTop = y + 3, .caption = caption,
-                            .unit = unit, .defaultText = text, .substitute = -1, .valid = frame::aboveUpTo(0, kLargest),
+                            .unit = unit, .defaultText = text, .substitute = -1, .valid = frame::aboveUpTo(0, kLargestVolume),
                             .onChange = [this] { CalcVolumeBalance(); }};
     };
     Inputs.add({.fields = {size(first ? &Editmass1a : &EditMass2a, first ? "Editmass1a" : "EditMass2a", top + 30,

@@ -16,7 +16,7 @@ using platform::PenStyle;
 
 namespace {
 
-constexpr double kDegrees = 180 / std::numbers::pi;
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 int rounded(double x) { return RoundToInt(3, x); }
 
@@ -39,7 +39,7 @@ int rulerSteps(double mm) {
 void sideView(Pen& p, const DrawingInput& d, double k, int xs, int Yb) {
     const Working& w = d.w;
     const double s = w.s, h = w.h, tu = w.tu, to = w.to, sw = w.sw;
-    const double e1 = w.alpha > 1e-11 && w.alpha < 90 ? s / std::tan(w.alpha / kDegrees) : 0;
+    const double e1 = w.alpha > 1e-11 && w.alpha < 90 ? s / std::tan(w.alpha / kDegreesPerRadian) : 0;
     auto X = [&](double mm) { return xs + k * mm; };
     auto Y = [&](double mm) { return Yb - k * mm; };
     p.line(X(0), Y(0), X(tu), Y(0));
@@ -88,7 +88,7 @@ void jointSketch(Pen& p, const DrawingInput& d, int Yb) {
     const std::string title = (en ? "joints of the slant, variant " : "Fugen der Schräge, Variante ") +
                               std::to_string(v) + (en ? ", angle " : ", Winkel ") + angle + "°";
     sketchText(p.c, d.clientWidth - d.spaceside - p.c.textWidth(title), d.topLimit + 2, title);
-    const double a = d.w.alpha / kDegrees;
+    const double a = d.w.alpha / kDegreesPerRadian;
     const double k2 = std::min(double(d.clientWidth - d.spaceside - 100) / 500,
                                double(d.clientHeight - d.spacebottom - 160) / 800);
     const double XR = d.clientWidth - d.spaceside;

@@ -10,21 +10,21 @@
 namespace crossover {
 
 namespace {
-std::size_t at(int i) { return std::size_t(i); }
+std::size_t sizeAt(int i) { return std::size_t(i); }
 }  // namespace
 
-bool sectionPublished(int branch) { return CrossoverExchange.CrossoverLevel[at(branch)][0] > 0.5; }
+bool sectionPublished(int branch) { return CrossoverExchange.CrossoverLevel[sizeAt(branch)][0] > 0.5; }
 
 void publishSection(int branch, const SectionParts& parts, const SectionOptions& checked,
                     const SectionResponse& response) {
     TCrossoverExchange& x = CrossoverExchange;
-    const std::size_t b = at(branch);
+    const std::size_t b = sizeAt(branch);
     GridArrayX& level = x.CrossoverLevel[b];
     GridArrayX& phase = x.CrossoverPhase[b];
     // No design, or a simulation that gave no number somewhere: nothing goes over, the marks are cleared.
     bool finite = true;
     for (int i = response.start; i <= response.end && finite; ++i)
-        finite = std::isfinite(response.Level[at(i)]) && std::isfinite(response.Phase[at(i)]);
+        finite = std::isfinite(response.Level[sizeAt(i)]) && std::isfinite(response.Phase[sizeAt(i)]);
     if (parts[0] <= 0 || !finite) {
         level[0] = 0;
         phase[0] = 0;
@@ -49,8 +49,8 @@ void publishSection(int branch, const SectionParts& parts, const SectionOptions&
     x.CrossoverLowerFrequency[b + 4] = x.CrossoverLowerFrequency[b];
     x.CrossoverUpperFrequency[b + 4] = x.CrossoverUpperFrequency[b];
     for (int i = response.start; i <= response.end; ++i) {
-        level[at(i)] = response.Level[at(i)];
-        phase[at(i)] = response.Phase[at(i)] / 180 * std::numbers::pi;
+        level[sizeAt(i)] = response.Level[sizeAt(i)];
+        phase[sizeAt(i)] = response.Phase[sizeAt(i)] / 180 * std::numbers::pi;
     }
     level[0] = response.start;
     phase[0] = response.end;

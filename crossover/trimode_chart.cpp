@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-int roundInt(double x) { return int(roundHalfEven(x)); }
+int roundToPixel(double x) { return int(roundHalfEven(x)); }
 
 /// The vertical grid lines: 10..100 Hz, 100 Hz..1 kHz, 1..10 kHz by their decade's step, then 20 kHz.
 std::vector<int> gridFrequencies() {
@@ -106,7 +106,7 @@ void drawTrimodeChart(Canvas& canvas, const frame::ChartFrame& plot, int clientH
 
     canvas.pen = frame::chartGridPen();
     for (int k = 1; k <= 3; ++k) {
-        const int y = t + roundInt(k * h / 4.0);
+        const int y = t + roundToPixel(k * h / 4.0);
         line(canvas, plot.left, y, plot.right, y);
     }
     for (int f : gridFrequencies()) {
@@ -122,13 +122,13 @@ void drawTrimodeChart(Canvas& canvas, const frame::ChartFrame& plot, int clientH
     // The level labels left of the frame.
     canvas.textOut(margins.textSide, t - 10, "10dB");
     const char* levelLabels[3] = {"0dB", "-10dB", "-20dB"};
-    for (int k = 1; k <= 3; ++k) canvas.textOut(margins.textSide, roundInt(t + k * h / 4.0 - 13), levelLabels[k - 1]);
+    for (int k = 1; k <= 3; ++k) canvas.textOut(margins.textSide, roundToPixel(t + k * h / 4.0 - 13), levelLabels[k - 1]);
     canvas.textOut(margins.textSide, b - 13, "-30dB");
     const int labelY = clientHeight - margins.text;
     canvas.textOut(plot.left - 5, labelY, "10Hz");
-    canvas.textOut(plot.left - 5 + roundInt(0.3 * w), labelY, "100");
-    canvas.textOut(plot.left - 5 + roundInt(0.605 * w), labelY, "1k");
-    canvas.textOut(plot.left - 5 + roundInt(0.9 * w), labelY, "10k");
+    canvas.textOut(plot.left - 5 + roundToPixel(0.3 * w), labelY, "100");
+    canvas.textOut(plot.left - 5 + roundToPixel(0.605 * w), labelY, "1k");
+    canvas.textOut(plot.left - 5 + roundToPixel(0.9 * w), labelY, "10k");
 
     // Levels floored at -30 dB reach the bottom frame and stop there.
     CurveRuns low, high, sum;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kChassis = "Chassis";
 
-std::string pointText(double value) { return platform::formatFloatGeneral(value, '.'); }
+std::string pointDecimal(double value) { return platform::formatFloatGeneral(value, '.'); }
 
 bool fileExists(const std::string& fileName) {
     std::error_code ec;
@@ -78,17 +78,17 @@ void writeDriverFile(const std::string& fileName, const TDriverParams& d, bool e
         {"name", d.name},
         {"comment", d.comment},
         {"sizetext", d.sizetext},
-        {"Qts", pointText(d.Qts)},
+        {"Qts", pointDecimal(d.Qts)},
         {"useQesQms", d.useQesQms != 0 ? "1" : "0"},
-        {"Qes", pointText(d.Qes)},
-        {"Qms", pointText(d.Qms)},
-        {"Vas", pointText(d.Vas)},
-        {"fs", pointText(d.fs)},
-        {"Re", pointText(d.Re)},
-        {"dia", pointText(driverDiameter(d))},
-        {"vol", pointText(d.vol)},
-        {"Le", pointText(d.Le)},
-        {"RMS-power", pointText(d.RMSpower)},
+        {"Qes", pointDecimal(d.Qes)},
+        {"Qms", pointDecimal(d.Qms)},
+        {"Vas", pointDecimal(d.Vas)},
+        {"fs", pointDecimal(d.fs)},
+        {"Re", pointDecimal(d.Re)},
+        {"dia", pointDecimal(driverDiameter(d))},
+        {"vol", pointDecimal(d.vol)},
+        {"Le", pointDecimal(d.Le)},
+        {"RMS-power", pointDecimal(d.RMSpower)},
         {"useXparameter", d.useXparameter != 0 ? "1" : "0"},
     };
     if (d.useXparameter != 0) {

@@ -20,7 +20,7 @@ namespace {
 
 const char* const kSettings = "Expo";
 const char* const kConfig = "Expo-Horn";
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kHornPi = 3.14159265358979323846;
 
 /// Its configuration keeps the driver beside it, asked about in its own words.
 const frame::DriverBeside kDriverBeside{.replaceGerman = "überschreibe vorhandene Lautsprecherdaten (TSP) von ",
@@ -241,7 +241,7 @@ std::vector<std::string> TExpo::simulationFileLines(bool exportVariant) {
     if (sides) BuildHornWallLengthTable(d.Xm);
     const double c = (d.az - d.a0) * 10 / d.Xm;
     const double s = (d.az - d.a0) * (CheckBox3->checked() ? 5 : 10) / d.Xm;
-    const std::string linAngle = sides ? num(std::atan(s) * 180 / kPi, 1) : "?";
+    const std::string linAngle = sides ? num(std::atan(s) * 180 / kHornPi, 1) : "?";
     const int last = horn::readoutMaximum(d.Xm);
     for (int i = 1; i <= last; ++i) {
         const double area = d.Ah * std::exp(d.k * i / 1000);

@@ -23,7 +23,7 @@ const char* const kSettings = "Offen";
 const char* const kConfig = "open";
 
 /// Its configuration keeps the driver and its curve beside it, asked about in its own words.
-const frame::DriverBeside kDriverBeside{
+const frame::DriverBeside kChartDriverBeside{
     .replaceGerman = "überschreibe vorhandene Lautsprecherdaten (TSP) und Simulation von ",
     .replaceEnglish = "replace saved TSPs (incl. simulation data) of "};
 
@@ -115,7 +115,7 @@ void Toffen::WriteModuleConfig(const std::string& name) {
             t.set(kConfig, "Rseries", formatFixed(Rs, 2));
             t.setBool(kConfig, "CheckBox-3dB", CheckBox2->checked());
         },
-        curve, &kDriverBeside);
+        curve, &kChartDriverBeside);
 }
 
 void Toffen::ReadModuleConfig(const std::string& fileName) {
@@ -138,7 +138,7 @@ void Toffen::ReadModuleConfig(const std::string& fileName) {
                 Edit2->setText(LocalizeDecimalMark(formatFixed(r, 2), 0));
             }
         },
-        &kDriverBeside);
+        &kChartDriverBeside);
     repaint();
 }
 

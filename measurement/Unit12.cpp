@@ -21,7 +21,7 @@ const frame::WindowRow kTsparaRow{
     "", frame::kFilterFamily, "", {"Measurement_of_TSPs", "Experimentelle_Ermittlung_der", "", 37}, "",
     frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly};
 
-constexpr double kTiny = 1e-11;
+constexpr double kTinyValue = 1e-11;
 /// The largest membrane diameter accept takes, cm.
 constexpr double kLargestDiameter = 100;
 
@@ -82,7 +82,7 @@ std::string Ttspara::acceptBlocker() const {
     const auto reason = [en](const char* english, const char* german) {
         return std::string(en ? " - first: " : " - zuerst: ") + (en ? english : german);
     };
-    if (!(i.Re > kTiny)) return reason("type the DC resistance Re", "Gleichstromwiderstand Re eingeben");
+    if (!(i.Re > kTinyValue)) return reason("type the DC resistance Re", "Gleichstromwiderstand Re eingeben");
     if (!(i.fs >= 10)) return reason("type fs (10 Hz or more)", "fs eingeben (ab 10 Hz)");
     if (!(r.Qts >= 0.01 && r.Qes >= 0.01))
         return reason("peak, f1 and f2 give no Q", "Überhöhung, f1 und f2 ergeben kein Q");
@@ -90,8 +90,8 @@ std::string Ttspara::acceptBlocker() const {
         return reason("membrane diameter 2 .. 100 cm", "Membrandurchmesser 2 .. 100 cm");
     if (!(r.Vas >= 0.01)) return reason("the second measurement gives no Vas", "die Zweitmessung ergibt kein Vas");
     if (!(i.vol > -1000 && i.vol < 1000)) return reason("own volume of the driver", "Eigenvolumen des Chassis");
-    if (!(r.Le > kTiny)) return reason("impedance for L above Re", "Impedanz für L über Re");
-    if (!(i.rms > kTiny)) return reason("RMS power", "RMS-Nennleistung");
+    if (!(r.Le > kTinyValue)) return reason("impedance for L above Re", "Impedanz für L über Re");
+    if (!(i.rms > kTinyValue)) return reason("RMS power", "RMS-Nennleistung");
     if (Manufacturer.empty()) return reason("manufacturer", "Hersteller");
     if (DriverName.empty()) return reason("name", "Bezeichnung");
     if (!ExtraValid) return reason("extra parameter: name and number", "Zusatzparameter: Name und Zahl");
@@ -432,7 +432,7 @@ void Ttspara::CalcThieleSmall() {
                                    : "fs");
     colour(*Edit2, kFs, i.fs);
     colour(*Edit19, kPower, i.rms);
-    if (i.Re > kTiny) {
+    if (i.Re > kTinyValue) {
         Label29->setCaption(pick("coil resistance Re=", "Gleichstromwiderstand Re=") + num(i.Re, 2) + " Ohm");
         Label27->setCaption(pick("impedance Z approx. ", "Impedanz Z ca. ") + num(r.nominal, 0) + " Ohm");
     } else {
@@ -513,9 +513,9 @@ void Ttspara::CalcThieleSmall() {
         Label36->setCaption("%");
     }
     Label25->setCaption(r.Vas >= 0.01 ? "Vas = " + num(r.Vas, 1) + " l" : "Vas");
-    Label17->setCaption(r.Mms > kTiny ? pick("membrane mass Mms=", "Membranmasse Mms=") + num(r.Mms, 1) + " g"
+    Label17->setCaption(r.Mms > kTinyValue ? pick("membrane mass Mms=", "Membranmasse Mms=") + num(r.Mms, 1) + " g"
                                       : "Mms");
-    Label18->setCaption(r.Cms > kTiny ? pick("mech. compliance Cms=", "mech. Nachgiebigkeit Cms=") + num(r.Cms, 3) +
+    Label18->setCaption(r.Cms > kTinyValue ? pick("mech. compliance Cms=", "mech. Nachgiebigkeit Cms=") + num(r.Cms, 3) +
                                             " mm/N"
                                       : "Cms");
     // 19, 20. The extra parameter and the links.
@@ -525,9 +525,9 @@ void Ttspara::CalcThieleSmall() {
     colour(*Edit22, !ManuLinkValid);
     colour(*Edit23, !DataLinkValid);
     // 21. Accept and save.
-    const bool complete = i.Re > kTiny && i.fs >= 10 && r.Qts >= 0.01 && r.Qes >= 0.01 && r.Vas >= 0.01 &&
+    const bool complete = i.Re > kTinyValue && i.fs >= 10 && r.Qts >= 0.01 && r.Qes >= 0.01 && r.Vas >= 0.01 &&
                           i.vol > -1000 && i.vol < 1000 && i.dia >= 2 && i.dia <= kLargestDiameter &&
-                          r.Le > kTiny && i.rms > kTiny && !Manufacturer.empty() && !DriverName.empty() &&
+                          r.Le > kTinyValue && i.rms > kTinyValue && !Manufacturer.empty() && !DriverName.empty() &&
                           ExtraValid && ManuLinkValid && DataLinkValid && allFinite(i, r);
     SpeedButton2->setEnabled(complete);
     SpeedButton5->setEnabled(complete);

@@ -25,7 +25,7 @@ using namespace measurement;
 
 namespace {
 
-constexpr double kTiny = 1e-11;
+constexpr double kTinyFileValue = 1e-11;
 
 /// Driver file texts: '.' as the mark.
 std::string pointText(double v, int d) { return formatFixed(v, d); }
@@ -71,14 +71,14 @@ void Ttspara::ComboBox1Change(Control&) {
     if (item < 0 || item > 5) return;
     const bool en = isEnglish();
     if (item <= 2) {
-        if (In.Re > kTiny ||
+        if (In.Re > kTinyFileValue ||
             Frame.confirm(en ? "The DC resistance Re is not typed in. Take Re from the curve's minimum and fill?"
                              : "Der Gleichstromwiderstand Re fehlt. Re aus dem Minimum der Kurve nehmen und füllen?"))
             FillFromFreeAirMeasurement(item + 1);
         else
             resetSlotList(*ComboBox1);
     } else {
-        if ((In.Re > kTiny && In.fs >= 10) ||
+        if ((In.Re > kTinyFileValue && In.fs >= 10) ||
             Frame.confirm(en ? "Re and fs of the free-air measurement are missing. Fill anyway?"
                              : "Re und fs der Freiluftmessung fehlen. Trotzdem füllen?"))
             FillFromSecondMeasurement(item - 2);
@@ -112,9 +112,9 @@ void Ttspara::FillFromFreeAirMeasurement(int k) {
     // 2. The DC resistance while none is typed in: the curve's minimum (at most 1000 ohms).
     const int first = std::clamp(slot.FirstIndex, 0, kGridPoints - 1);
     const double re = searchMinimum(z, first, std::max(first + 1, peak.index), 1000);
-    if (In.Re <= kTiny) Edit1->setText(fillText(re, 2));
+    if (In.Re <= kTinyFileValue) Edit1->setText(fillText(re, 2));
     // 3. f1 and f2 where the curve crosses sqrt(Re Zmax).
-    if (zmax > In.Re && In.Re > kTiny && fs >= 10) {
+    if (zmax > In.Re && In.Re > kTinyFileValue && fs >= 10) {
         const SideFrequencies sides = searchSides(z, range, peak.index, std::sqrt(In.Re * zmax), zmax);
         Edit4->setText(fillText(sides.f1, 1));
         Edit5->setText(fillText(sides.f2, 1));
@@ -154,7 +154,7 @@ void Ttspara::FillFromSecondMeasurement(int k) {
         Edit9->setText("");
         Edit12->setText("");
     }
-    if (zmax2 > In.Re && In.Re > kTiny && fs2 >= 10) {
+    if (zmax2 > In.Re && In.Re > kTinyFileValue && fs2 >= 10) {
         const SideFrequencies sides = searchSides(z, range, peak.index, std::sqrt(In.Re * zmax2), zmax2);
         if (closed) {
             Edit13->setText(fillText(sides.f1, 1));

@@ -24,14 +24,14 @@ const frame::WindowRow kQLmessRow{
     "", frame::kBoxFamily, "", {"Determine_the_loss_factor_Ql", "Ermittlung_des_Verlustfaktors_Ql", "", 38}, "",
     frame::SaveKinds::ConfigOnly, frame::PrintKind::WindowOnly};
 
-constexpr double kTiny = 1e-11;
+constexpr double kTinyInput = 1e-11;
 /// The highest frequency of the program's grid, Hz.
 constexpr double kHighestFrequency = 100000;
 
-std::string num(double v, int d) { return LocalizeDecimalMark(formatFixed(v, d), 0); }
+std::string numText(double v, int d) { return LocalizeDecimalMark(formatFixed(v, d), 0); }
 
 /// The fill list: impedance slots 1..3 measured with the port open, then closed.
-std::vector<std::string> slotItems(bool english) {
+std::vector<std::string> slotChoices(bool english) {
     std::vector<std::string> items;
     for (const char* use : {english ? " vented" : " Reflex", english ? " sealed" : " geschl."})
         for (int k = 1; k <= 3; ++k) items.push_back(measurementSlotName(k, english) + use);
@@ -132,7 +132,7 @@ void TQLmess::createButtons() {
     Button1->setCaption("-");
     Button1->setCancel(true);
     Button1->setVisible(false);   // Esc still closes
-    ComboBox1 = comboBox(nullptr, "ComboBox1", 196, 14, 180, slotItems(false), -1, ComboStyle::DropDown);
+    ComboBox1 = comboBox(nullptr, "ComboBox1", 196, 14, 180, slotChoices(false), -1, ComboStyle::DropDown);
     ComboBox1->setText("Import LS-Messung");
 }
 
@@ -202,7 +202,7 @@ void TQLmess::SetCaptionsGerman() {
     frame::applyWindowTexts(captionTable(), false);
     Inputs.applyTexts(false);
     setCaption("Messung des Verlustfaktors Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
-    ComboBox1->setItems(slotItems(false));
+    ComboBox1->setItems(slotChoices(false));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText("Import LS-Messung");
 }
@@ -212,7 +212,7 @@ void TQLmess::SetCaptionsEnglish() {
     frame::applyWindowTexts(captionTable(), true);
     Inputs.applyTexts(true);
     setCaption("measurement of loss quality Ql (" + CurrentDriver.manufactor + " " + CurrentDriver.name + ")");
-    ComboBox1->setItems(slotItems(true));
+    ComboBox1->setItems(slotChoices(true));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setText("import speaker meas.");
 }
@@ -230,11 +230,11 @@ void TQLmess::connectHandlers() {
 
 void TQLmess::fillDriverValues() {
     const TDriverParams& d = CurrentDriver;
-    Edit1->setText(num(d.Re, 2));
-    Edit2->setText(num(d.Qts, 3));
-    Edit3->setText(num(d.Qms, 3));
-    Edit4->setText(num(d.Qes, 3));
-    Edit5->setText(num(d.fs, 1));
+    Edit1->setText(numText(d.Re, 2));
+    Edit2->setText(numText(d.Qts, 3));
+    Edit3->setText(numText(d.Qms, 3));
+    Edit4->setText(numText(d.Qes, 3));
+    Edit5->setText(numText(d.fs, 1));
 }
 
 void TQLmess::FormShow(Control&) {
@@ -294,18 +294,18 @@ void TQLmess::CalcLossFactor() {
     const LossFactorResults& r = Results;
 
     // 2..6.
-    Label13->setCaption(r.fbValid ? "fb = " + num(r.fb, 1) + " Hz" : "fb");
-    Label14->setCaption(r.fbValid ? "fsb = " + num(r.fsb, 1) + " Hz" : "fsb");
-    Label15->setCaption(r.boxValid ? "rm = " + num(r.rm, 3) : "rm");
-    Label16->setCaption(r.boxValid ? "Qmsb = " + num(r.Qmsb, 3) : "Qmsb");
-    Label17->setCaption(r.boxValid ? "Qesb = " + num(r.Qesb, 3) : "Qesb");
-    Label18->setCaption(r.boxValid ? "Qtsb = " + num(r.Qtsb, 3) : "Qtsb");
-    Label19->setCaption(r.boxValid ? "fb/fsb = " + num(r.h, 3) : "fb/fsb");
-    Label21->setCaption(r.aValid ? num(r.a, 3) : "");
-    Label11->setCaption(r.qlValid ? "Ql = " + num(r.Ql, 2) : "Ql ");
+    Label13->setCaption(r.fbValid ? "fb = " + numText(r.fb, 1) + " Hz" : "fb");
+    Label14->setCaption(r.fbValid ? "fsb = " + numText(r.fsb, 1) + " Hz" : "fsb");
+    Label15->setCaption(r.boxValid ? "rm = " + numText(r.rm, 3) : "rm");
+    Label16->setCaption(r.boxValid ? "Qmsb = " + numText(r.Qmsb, 3) : "Qmsb");
+    Label17->setCaption(r.boxValid ? "Qesb = " + numText(r.Qesb, 3) : "Qesb");
+    Label18->setCaption(r.boxValid ? "Qtsb = " + numText(r.Qtsb, 3) : "Qtsb");
+    Label19->setCaption(r.boxValid ? "fb/fsb = " + numText(r.h, 3) : "fb/fsb");
+    Label21->setCaption(r.aValid ? numText(r.a, 3) : "");
+    Label11->setCaption(r.qlValid ? "Ql = " + numText(r.Ql, 2) : "Ql ");
     if (r.checkValid) {
-        Label12->setCaption((en ? "for accuracy: fb/fm = " : "für Genauigkeit fb/fm = ") + num(r.expected, 3));
-        Label22->setCaption((en ? "tolerance = " : "Abweichung = ") + num(r.tolerance, 1) + " %");
+        Label12->setCaption((en ? "for accuracy: fb/fm = " : "für Genauigkeit fb/fm = ") + numText(r.expected, 3));
+        Label22->setCaption((en ? "tolerance = " : "Abweichung = ") + numText(r.tolerance, 1) + " %");
     } else {
         Label12->setCaption("fb/fm ");
         Label22->setCaption(en ? "tol. in %" : "Abw. in %");
@@ -323,7 +323,7 @@ void TQLmess::ComboBox1Change(Control&) {
     const int item = ComboBox1->itemIndex();
     if (item < 0 || item > 5) return;
     if (item <= 2) {
-        if (Inputs.value(*Edit1) > kTiny ||
+        if (Inputs.value(*Edit1) > kTinyInput ||
             Frame.confirm(isEnglish()
                               ? "The DC resistance Re is not typed in. Take Re from the curve's minimum and fill?"
                               : "Der Gleichstromwiderstand Re fehlt. Re aus dem Minimum der Kurve nehmen und füllen?"))
@@ -355,7 +355,7 @@ void TQLmess::FillFromVentedMeasurement(int k) {
     Edit6->setText(low.accepted ? text(IndexToFrequency(low.index), 1) : "");
     // 2. Re while none is given: the curve's smallest value up to the peak.
     const double re = searchMinimum(z, first + 1, std::max(first + 1, low.index), low.value);
-    if (Inputs.value(*Edit1) <= kTiny) Edit1->setText(text(re, 2));
+    if (Inputs.value(*Edit1) <= kTinyInput) Edit1->setText(text(re, 2));
     // 3. The minimum between the peaks.
     const IndexRange fmRange = slotRange(slot.FirstIndex, slot.LastIndex, 10, 1000);
     const MinimumSearch minimum = searchFreezingMinimum(z, low.index, fmRange.hi, low.value, 201);

@@ -19,7 +19,7 @@ TDampfform* Dampfform = nullptr;
 
 namespace {
 
-constexpr double kZero = pad::kZero;
+constexpr double kPadZero = pad::kZero;
 
 /// The first six items of the spectrum list.
 constexpr frame::Text kSpectra[6] = {
@@ -502,7 +502,7 @@ void TDampfform::stepE24(Edit& edit, UpDownDirection direction, bool always) {
     double w = v;
     if (direction != UpDownDirection::None) w = pad::e24Step(v, direction == UpDownDirection::Up);
     else if (always) w = 1.0;
-    if (always || v > kZero) edit.setText(FormatSignificant(w, 3));
+    if (always || v > kPadZero) edit.setText(FormatSignificant(w, 3));
 }
 
 void TDampfform::UpDown1ChangingEx(Control&, bool&, int, UpDownDirection direction) {
@@ -517,7 +517,7 @@ void TDampfform::FillStandardResistors(bool rounded) {
     // Before any computation the resistors are 0, which the series does not
     // hold: such a value leaves its edit as it is.
     const auto fill = [rounded](Edit& edit, double x) {
-        const std::optional<double> v = rounded ? pad::nearestE24(x) : (x > kZero ? std::optional(x) : std::nullopt);
+        const std::optional<double> v = rounded ? pad::nearestE24(x) : (x > kPadZero ? std::optional(x) : std::nullopt);
         if (v) edit.setText(localFixed(*v, 2));
     };
     if (CheckBox2->checked()) {
@@ -534,7 +534,7 @@ void TDampfform::Button8Click(Control&) { FillStandardResistors(false); }
 void TDampfform::CalcPadForImpedance() {
     const double z = IsNumberText(Edit1->text()) ? ParseNumber(Edit1->text()) : 0;
     const double zn = IsNumberText(Edit6->text()) ? ParseNumber(Edit6->text()) : 0;
-    if (!(CheckBox3->checked() && zn > z && z > kZero && zn <= 1000)) return;
+    if (!(CheckBox3->checked() && zn > z && z > kPadZero && zn <= 1000)) return;
     const bool english = isEnglish();
     const std::string shown = formatFixed(PadState.NewImpedance, 1);
     if (!Frame.confirm(english ? "calculate attenuation with R3 at new Z= " + shown + " Ohm"

@@ -10,7 +10,7 @@ namespace impcorr {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kCorrectionTwoPi = 6.283185307179586;
 
 /// Steps 1 and 2 of both writers: a valid simulation, and Yes when a filled slot is overwritten.
 bool mayWrite(bool simulationValid, const TNetworkExport& slot, int helpContext) {
@@ -78,7 +78,7 @@ bool equalizerInputsValid(const EqualizerState& eq) {
 }
 
 TComplex equalizerImpedance(const EqualizerState& eq, double f) {
-    const double w = kTwoPi * f;
+    const double w = kCorrectionTwoPi * f;
     const TComplex one{1, 0};
     TComplex y = ComplexDiv(one, {eq.r, 0});
     if (eq.variant != 2) y = ComplexAdd(y, {0, w * eq.c / 1e6});

@@ -41,7 +41,7 @@ const frame::WindowRow kEqualizerRow{
     .onShow = frame::kLanguage | frame::kInitDir | frame::kCsvFileExt | frame::kAskFilterSim,
     .configDialogs = true};
 
-constexpr double kZero = eq::kZero;
+constexpr double kEqZero = eq::kZero;
 constexpr int kEqualizerSlot = CrossoverBranch::Equalizer;
 
 frame::Field field(Edit** edit, const char* name, int left, int top, Label** label, const char* labelName,
@@ -320,7 +320,7 @@ void TEQ::FormPaint(Control&) {
     frame::showDriverLinkButton(*SpeedButton7);
     const TDriverParams& d = CurrentDriver;
     // "TSP" alone while the driver has no usable Re.
-    const bool usable = d.Re > kZero;
+    const bool usable = d.Re > kEqZero;
     Button4->setHint(usable ? "TSP: " + localNumber(d.Re, 2) + " Ohm / " + localNumber(d.Le, 0) + " uH" : "TSP");
     Button2->setHint(usable ? "TSP: " + driverButton2Text() + " Ohm" : "TSP");
     DrawEqualizerChart();

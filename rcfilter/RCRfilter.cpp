@@ -59,7 +59,7 @@ std::string shownScaled(double value, const Label& unit, const Unit& u, int deci
     return localFixed(unit.caption() == u.scaled ? value / u.factor : value, decimals);
 }
 
-bool positive(double v) { return v > 1e-11; }
+bool aboveTiny(double v) { return v > 1e-11; }
 
 Label* unitLabel(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
     Label* l = f.label(parent, name, left, top, caption);
@@ -682,7 +682,7 @@ void TRCForm::CheckRiaaTimeConstants() {
     const double tau1 = readValue(Tau1), tau2 = readValue(Tau2);
     // tau3 is read in µs whatever its label says.
     const double tau3 = IsNumberText(EditTau3->text()) ? ParseNumber(EditTau3->text()) / 1000 : -1;
-    if (!positive(tau1) || !positive(tau2) || !positive(tau3)) return;
+    if (!aboveTiny(tau1) || !aboveTiny(tau2) || !aboveTiny(tau3)) return;
     if (riaaTimeConstantsPlausible(tau1, tau2, tau3)) return;
     if (Frame.confirm(isEnglish() ? "Start with initial values?" : "Mit Initialwerten starten?")) SetRiaaStartValues();
 }
@@ -700,7 +700,7 @@ void TRCForm::ApplyRcRcTip() {
     LabelR2u->setCaption(LabelR1u->caption());
     LabelFC2u->setCaption(LabelFC1u->caption());
     const double r = shownNumber(*EditR1), f = shownNumber(*EditFC1);
-    if (positive(r) && positive(f)) {
+    if (aboveTiny(r) && aboveTiny(f)) {
         EditR2->setText(localFixed(10 * r, 3));
         EditFC1->setText(localFixed(1.66 * f, 3));
         EditFC2->setText(localFixed(1.66 * f, 3));
@@ -715,7 +715,7 @@ void TRCForm::ApplyCrCrTip() {
     LabelR1u->setCaption(LabelR2u->caption());
     LabelFC2u->setCaption(LabelFC1u->caption());
     const double r = shownNumber(*EditR2), f = shownNumber(*EditFC1);
-    if (positive(r) && positive(f)) {
+    if (aboveTiny(r) && aboveTiny(f)) {
         EditR1->setText(localFixed(10 * r, 3));
         EditFC1->setText(localFixed(f / 1.66, 3));
         EditFC2->setText(localFixed(f / 1.66, 3));
@@ -739,9 +739,9 @@ void TRCForm::showValue(Quantity q, double value) {
 void TRCForm::readInputVoltage() {
     if (CheckBoxURMS->checked()) {
         const double rms = readScaled(*Edit2, *LabelUinRMSu, kVoltage);
-        frame::colourEdit(*Edit2, positive(rms));
+        frame::colourEdit(*Edit2, aboveTiny(rms));
         frame::colourEdit(*Edit1, true);
-        if (!positive(rms)) {
+        if (!aboveTiny(rms)) {
             Edit1->setText("?");
             return;
         }
@@ -750,9 +750,9 @@ void TRCForm::readInputVoltage() {
         Edit1->setText(shownScaled(State.InputPeak, *LabelUinu, kVoltage, 1));
     } else {
         const double peak = readScaled(*Edit1, *LabelUinu, kVoltage);
-        frame::colourEdit(*Edit1, positive(peak));
+        frame::colourEdit(*Edit1, aboveTiny(peak));
         frame::colourEdit(*Edit2, true);
-        if (!positive(peak)) {
+        if (!aboveTiny(peak)) {
             Edit2->setText("?");
             return;
         }
@@ -765,8 +765,8 @@ void TRCForm::readInputVoltage() {
 void TRCForm::readSimulationFrequency() {
     const double f = readScaled(*EditSimuFreq, *Label2, kFrequency);
     State.SimulationFrequency = f;
-    frame::colourEdit(*EditSimuFreq, positive(f));
-    Label3->setCaption(positive(f) ? periodText(f) : std::string());
+    frame::colourEdit(*EditSimuFreq, aboveTiny(f));
+    Label3->setCaption(aboveTiny(f) ? periodText(f) : std::string());
 }
 
 void TRCForm::solveValues() {

@@ -10,7 +10,7 @@ namespace rcf {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kReadoutPi = 3.14159265358979323846;
 
 std::string si(int digits, double v) { return LocalizeDecimalMark(FormatSiPrefix(digits, 2, v), 0); }
 std::string signedFixed(double v, int decimals) { return SignedNumberText(localFixed(v, decimals)); }
@@ -67,7 +67,7 @@ std::optional<std::string> readoutCaption(const ReadoutInput& in, int x, int y) 
     } else if (in.kind == SineOverPeriod) {
         const double phi = dx - 45;
         if (in.curveMode && in.sine) value = in.sine->periodOutput[SineIndexOfAngle(phi)];
-        position = localFixed(phi, 1) + "° (=" + localFixed(phi / 180, 2) + "*pi =" + localFixed(kPi * phi / 180, 2) +
+        position = localFixed(phi, 1) + "° (=" + localFixed(phi / 180, 2) + "*pi =" + localFixed(kReadoutPi * phi / 180, 2) +
                    " rad)";
     } else {
         const double t = (dx - 1) * in.timePerDivision / 1000;

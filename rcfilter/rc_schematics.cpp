@@ -18,7 +18,7 @@ struct Part {
 
 bool isCapacitor(const char* name) { return name[0] == 'C'; }
 
-void line(Canvas& c, int x0, int y0, int x1, int y1) {
+void segment(Canvas& c, int x0, int y0, int x1, int y1) {
     c.moveTo(x0, y0);
     c.lineTo(x1, y1);
 }
@@ -31,12 +31,12 @@ void drawPart(Canvas& c, int x, int y, const char* name, bool vertical) {
         c.brush = Brush{colors::White, BrushStyle::Solid};
         if (vertical) {
             c.fillRect({x - 8, y - 2, x + 9, y + 3});
-            line(c, x - 7, y - 2, x + 8, y - 2);
-            line(c, x - 7, y + 2, x + 8, y + 2);
+            segment(c, x - 7, y - 2, x + 8, y - 2);
+            segment(c, x - 7, y + 2, x + 8, y + 2);
         } else {
             c.fillRect({x - 2, y - 8, x + 3, y + 9});
-            line(c, x - 2, y - 7, x - 2, y + 8);
-            line(c, x + 2, y - 7, x + 2, y + 8);
+            segment(c, x - 2, y - 7, x - 2, y + 8);
+            segment(c, x + 2, y - 7, x + 2, y + 8);
         }
     } else {
         c.brush = Brush{colors::White, BrushStyle::Solid};
@@ -69,8 +69,8 @@ void drawTypeSchematic(Canvas& c, int width, int height, int type) {
     c.fillRect({0, 0, width, height});
     const int top = 30, ground = height - 12;
     c.pen = Pen{colors::Black, 1, PenStyle::Solid};
-    line(c, 8, top, width - 8, top);
-    line(c, 8, ground, width - 8, ground);
+    segment(c, 8, top, width - 8, top);
+    segment(c, 8, ground, width - 8, ground);
     c.brush = Brush{colors::White, BrushStyle::Solid};
     for (int x : {4, width - 12})
         for (int y : {top, ground}) c.ellipse(x, y - 4, x + 8, y + 4);
@@ -91,7 +91,7 @@ void drawTypeSchematic(Canvas& c, int width, int height, int type) {
             continue;
         }
         c.pen = Pen{colors::Black, 1, PenStyle::Solid};
-        line(c, x, top, x, ground);
+        segment(c, x, top, x, ground);
         if (*p.second) {
             const int third = (ground - top) / 3;
             drawPart(c, x, top + third, p.first, true);

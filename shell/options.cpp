@@ -86,7 +86,7 @@ std::vector<E> entryRows() {
                 {"jeder 5. Punkt", "every 5th point"}, {"jeder 4. Punkt", "every 4th point"},
                 {"jeder 3. Punkt", "every 3rd point"}, {"jeder 2. Punkt", "every 2nd point"},
                 {"jeder Punkt", "every point"}}),
-        choice(ExportLowerFrequency, "untere Frequenz", "lower frequency", 2,
+        choice(keys::ExportLowerFrequency, "untere Frequenz", "lower frequency", 2,
                {{"2 Hz", "2 Hz"}, {"5 Hz", "5 Hz"}, {"10 Hz", "10 Hz"}, {"20 Hz", "20 Hz"}, {"50 Hz", "50 Hz"},
                 {"100 Hz", "100 Hz"}}),
         choice(ExportUpperFrequency, "obere Frequenz", "upper frequency", 2,

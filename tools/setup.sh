@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  make cmake g++ pkg-config
+  make cmake ninja-build lld g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev

@@ -17,7 +17,7 @@ namespace {
 
 using namespace boxes;
 
-TDriverParams driver(double qts = 0.4, double fs = 30, double vas = 100) {
+TDriverParams responseDriver(double qts = 0.4, double fs = 30, double vas = 100) {
     TDriverParams d;
     d.Qts = qts;
     d.fs = fs;
@@ -47,8 +47,8 @@ TEST(BandpassResponse, LevelOverFrequencyPerMidFrequencyDependsOnlyOnShapeQualit
     // Two drivers of different Qts, fs and Vas in boxes designed from the same
     // S and Qt give the same curve over f / (fs / Qts); push-pull halves both
     // chambers and leaves the curve as it is.
-    const TDriverParams a = driver(0.4, 30, 100);
-    const TDriverParams b = driver(0.25, 45, 20);
+    const TDriverParams a = responseDriver(0.4, 30, 100);
+    const TDriverParams b = responseDriver(0.25, 45, 20);
     for (const auto& [shape, qt] : {std::pair{6, 100}, {4, 150}, {7, 80}, {5, 62}}) {
         const BandpassModel ma = designedModel(a, shape, qt, 7);
         const BandpassModel mb = designedModel(b, shape, qt, 7);
@@ -62,12 +62,12 @@ TEST(BandpassResponse, LevelOverFrequencyPerMidFrequencyDependsOnlyOnShapeQualit
 }
 
 TEST(BandpassResponse, FourthOrderBandPassSlopes) {
-    const BandpassModel m = designedModel(driver(), 6, 100, 10);
+    const BandpassModel m = designedModel(responseDriver(), 6, 100, 10);
     const double octave = 20 * std::log10(4.0);   // 12 dB per octave on either side
     EXPECT_NEAR(bandpassLevelAt(m, 0.02) - bandpassLevelAt(m, 0.01), octave, 0.01);
     EXPECT_NEAR(bandpassLevelAt(m, 2e5) - bandpassLevelAt(m, 1e5), -octave, 0.01);
     // Losses lower the pass band.
-    const BandpassModel lossy = designedModel(driver(), 6, 100, 2);
+    const BandpassModel lossy = designedModel(responseDriver(), 6, 100, 2);
     EXPECT_LT(bandpassLevelAt(lossy, 75), bandpassLevelAt(m, 75) - 1);
 }
 
@@ -135,7 +135,7 @@ TEST(BandpassResponse, ChartFrameAndLabels) {
 }
 
 TEST(BandpassResponse, CurveWalkAndItsMarkers) {
-    const BandpassModel m = designedModel(driver(), 6, 100, 10);
+    const BandpassModel m = designedModel(responseDriver(), 6, 100, 10);
     const BandpassCurve c = bandpassResponseCurve(m, false, true);
     ASSERT_EQ(c.points.size(), 391u);
     EXPECT_EQ(c.points.front().f, 10);
@@ -165,7 +165,7 @@ TEST(BandpassResponse, CurveWalkAndItsMarkers) {
 
 TEST(BandpassResponse, LoudBoxesLoseTheirMaximumMarkerAndTheShiftBringsItBack) {
     // S 0.6 at Qt 1.6: a peak of about 11.5 dB.
-    const BandpassModel m = designedModel(driver(), 6, 160, 100);
+    const BandpassModel m = designedModel(responseDriver(), 6, 160, 100);
     const BandpassCurve c = bandpassResponseCurve(m, false, true);
     ASSERT_GE(c.maximumLevel, 10.6);
     EXPECT_FALSE(c.maximumMarked);
@@ -200,7 +200,7 @@ TEST(BandpassResponse, TuningMarkerPlaces) {
     } cases[] = {{10, false, false}, {10.1, true, false}, {300, true, false},
                  {350, true, true},  {399.9, true, true}, {400, false, true}};
     for (const Case& c : cases) {
-        BandpassModel m = designedModel(driver(), 6, 100, 10);
+        BandpassModel m = designedModel(responseDriver(), 6, 100, 10);
         m.portTuning = c.ft;
         const BandpassCurve curve = bandpassResponseCurve(m, false, true);
         EXPECT_EQ(curve.tuningMarked, c.marked) << c.ft;
@@ -211,10 +211,10 @@ TEST(BandpassResponse, TuningMarkerPlaces) {
 }
 
 TEST(BandpassResponse, WindowCaptions) {
-    EXPECT_EQ(bandpassBaseCaption(driver(), false, true), "Acme W10 in sealed band pass subwoofer");
-    EXPECT_EQ(bandpassBaseCaption(driver(), true, true), "Acme W10 in sealed band pass subwoofer with push-pull");
-    EXPECT_EQ(bandpassBaseCaption(driver(), false, false), "Acme W10 im geschlossenem Bandpassgehäuse");
-    EXPECT_EQ(bandpassBaseCaption(driver(), true, false), "Acme W10 im geschlossenem Bandpassgehäuse mit Push-Pull");
+    EXPECT_EQ(bandpassBaseCaption(responseDriver(), false, true), "Acme W10 in sealed band pass subwoofer");
+    EXPECT_EQ(bandpassBaseCaption(responseDriver(), true, true), "Acme W10 in sealed band pass subwoofer with push-pull");
+    EXPECT_EQ(bandpassBaseCaption(responseDriver(), false, false), "Acme W10 im geschlossenem Bandpassgehäuse");
+    EXPECT_EQ(bandpassBaseCaption(responseDriver(), true, false), "Acme W10 im geschlossenem Bandpassgehäuse mit Push-Pull");
 }
 
 TEST(BandpassResponse, CursorReadout) {
@@ -222,7 +222,7 @@ TEST(BandpassResponse, CursorReadout) {
     const int width = 640;
     const int height = 525;   // chart from y 180 to 500: 0 dB at y 260, 8 pixels a dB
     const ChartFrame frame = bandpassChartFrame(width, height, 30, margins);
-    const BandpassModel m = designedModel(driver(), 6, 100, 10);
+    const BandpassModel m = designedModel(responseDriver(), 6, 100, 10);
     const std::string base = "Acme W10 in sealed band pass subwoofer";
     const auto read = [&](int x, int y, bool left, bool minus10, bool english, const BandpassModel& model) {
         return bandpassCursorReadout(frame, width, height, margins, x, y, left, minus10, model, base, english);

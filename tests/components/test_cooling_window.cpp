@@ -17,7 +17,7 @@ namespace {
 
 using namespace platform;
 
-std::filesystem::path dataFile(const std::string& name) {
+std::filesystem::path coolingDataFile(const std::string& name) {
     return std::filesystem::path(KORVALDE_TEST_DATA) / "components" / name;
 }
 
@@ -270,7 +270,7 @@ TEST_F(CoolingWindow, AStartTemperatureOutOfRangeLeavesNoTime) {
 
 TEST_F(CoolingWindow, ThePictureIsDrawnInTheLanguage) {
     Tcooling& w = open();
-    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.Image1->picture().canvas()), dataFile("cooling_image.canvas"), 1));
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.Image1->picture().canvas()), coolingDataFile("cooling_image.canvas"), 1));
     Tcooling& e = open(true);
     const std::string dump = dumpCanvas(e.Image1->picture().canvas());
     EXPECT_NE(dump.find("\"HS\""), std::string::npos);

@@ -16,7 +16,7 @@ namespace {
 
 using namespace platform;
 
-std::filesystem::path dataFile(const char* name) {
+std::filesystem::path kondisDataFile(const char* name) {
     return std::filesystem::path(KORVALDE_TEST_DATA) / "components" / name;
 }
 
@@ -151,9 +151,9 @@ TEST_F(CapacitorWindow, EnglishTextsAndMarkings) {
 
 TEST_F(CapacitorWindow, DrawsTheSeriesAndTheParallelCircuit) {
     TCapacitor& w = open();
-    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.Image1->picture().canvas()), dataFile("capacitor_series.canvas"), 1));
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.Image1->picture().canvas()), kondisDataFile("capacitor_series.canvas"), 1));
     EXPECT_TRUE(
-        testfiles::matchesGolden(dumpCanvas(w.Image2->picture().canvas()), dataFile("capacitor_parallel.canvas"), 1));
+        testfiles::matchesGolden(dumpCanvas(w.Image2->picture().canvas()), kondisDataFile("capacitor_parallel.canvas"), 1));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 
 using namespace platform;
 
-std::filesystem::path dataFile(const std::string& name) {
+std::filesystem::path shapeDataFile(const std::string& name) {
     return std::filesystem::path(KORVALDE_TEST_DATA) / "construction" / name;
 }
 
@@ -128,7 +128,7 @@ TEST_F(ShapeWindows, PyramidSettingsSectionIsWrittenInItsOrderAndReadClamped) {
     w.ScrollBar2->userScroll(6);
     w.Edit1->userSetText("45,5");
     w.close();
-    testfiles::expectGolden(AppSettings.SettingsFile, dataFile("pyramide_settings.ini"));
+    testfiles::expectGolden(AppSettings.SettingsFile, shapeDataFile("pyramide_settings.ini"));
 
     settings("[Options]\r\nSaveHousings=1\r\n[pyramide]\r\nlengthl=120\r\nlengthu=190\r\ncorners=40\r\nfrustum=1\r\n"
              "thick=18\r\n");
@@ -147,7 +147,7 @@ TEST_F(ShapeWindows, PyramidConfigurationRoundTrip) {
     w.ScrollBar3->userScroll(150);
     const std::string file = path("pyr.kvlcfg");
     save(w.SpeedButton5, file);
-    testfiles::expectGolden(file, dataFile("pyramide_config.kvlcfg"));
+    testfiles::expectGolden(file, shapeDataFile("pyramide_config.kvlcfg"));
     w.CheckBox1->userClick();
     w.ScrollBar1->userScroll(300);
     save(w.SpeedButton6, file);
@@ -259,7 +259,7 @@ TEST_F(ShapeWindows, TrapezSettingsSectionIsWrittenInItsOrder) {
     w.RadioButton2->userClick();
     w.Edit3->userSetText("90");
     w.close();
-    testfiles::expectGolden(AppSettings.SettingsFile, dataFile("trapez_settings.ini"));
+    testfiles::expectGolden(AppSettings.SettingsFile, shapeDataFile("trapez_settings.ini"));
     w.show();
     EXPECT_TRUE(w.RadioButton2->checked());
     EXPECT_EQ(w.hoehe->position(), 450);
@@ -286,7 +286,7 @@ TEST_F(ShapeWindows, TrapezConfigurationHasItsOwnDefaults) {
     const std::string file = path("car.kvlcfg");
     w.leim->userScroll(20);
     save(w.SpeedButton5, file);
-    testfiles::expectGolden(file, dataFile("trapez_config.kvlcfg"));
+    testfiles::expectGolden(file, shapeDataFile("trapez_config.kvlcfg"));
 
     testfiles::writeAll(file, "[trapez]\r\nkey=1\r\ncalc=2\r\nheight=2000\r\n");
     save(w.SpeedButton6, file);
@@ -357,7 +357,7 @@ TEST_F(ShapeWindows, CylinderSettingsSectionWritesAllKeysAndReadsOnlyTheModes) {
     w.RadioButton2->userClick();
     w.Edit_lo->userSetText("500");
     w.close();
-    testfiles::expectGolden(AppSettings.SettingsFile, dataFile("cylinder_settings.ini"));
+    testfiles::expectGolden(AppSettings.SettingsFile, shapeDataFile("cylinder_settings.ini"));
 
     settings("[Options]\r\nSaveHousings=1\r\n[cylinder]\r\ncalc=9\r\nVolin=50\r\nlout=999\r\nth2=8\r\n");
     w.show();
@@ -375,7 +375,7 @@ TEST_F(ShapeWindows, CylinderConfigurationRoundTrip) {
     w.Edit_Uo->userSetText("150");
     const std::string file = path("tube.kvlcfg");
     save(w.SpeedButton5, file);
-    testfiles::expectGolden(file, dataFile("cylinder_config.kvlcfg"));
+    testfiles::expectGolden(file, shapeDataFile("cylinder_config.kvlcfg"));
     w.RadioButton1->userClick();
     w.Edit_do->userSetText("300");
     save(w.SpeedButton6, file);
@@ -388,7 +388,7 @@ TEST_F(ShapeWindows, CylinderConfigurationRoundTrip) {
 
 /// The canvas against its recording.
 ::testing::AssertionResult matchesRecording(const Form& w, const char* name) {
-    return testfiles::matchesGolden(dumpCanvas(w.canvas()), dataFile(name), 1);
+    return testfiles::matchesGolden(dumpCanvas(w.canvas()), shapeDataFile(name), 1);
 }
 
 TEST_F(ShapeWindows, DrawingsMatchTheirRecordings) {

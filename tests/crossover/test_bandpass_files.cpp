@@ -14,7 +14,6 @@ namespace {
 
 using namespace platform;
 using bandpasstest::BandPassTest;
-using bandpasstest::dataFile;
 
 class BandPassFiles : public BandPassTest {
 protected:
@@ -39,7 +38,7 @@ TEST_F(BandPassFiles, TheConfigurationSectionIsWrittenAndReadBack) {
     const IniFile ini(file);
     EXPECT_EQ(ini.readString("lowpass", "order", ""), "2") << "other sections stay";
     EXPECT_EQ(ini.readString("bandpass", "order", ""), "42");
-    testfiles::expectGolden(file, dataFile("bandpass_config.kvlcfg"));
+    testfiles::expectGolden(file, bandpasstest::dataFile("bandpass_config.kvlcfg"));
 
     w.RadioButton1->userClick();
     w.ComboBox1->userChoose(0);
@@ -95,13 +94,13 @@ TEST_F(BandPassFiles, TheSimulationFileInBothVariants) {
     TBP& w = open();
     w.RadioButton2->userClick();
     save(w, path("bp_text_de"), 2);
-    testfiles::expectGolden(path("bp_text_de.txt"), dataFile("bandpass_text_de.txt"));
+    testfiles::expectGolden(path("bp_text_de.txt"), bandpasstest::dataFile("bandpass_text_de.txt"));
     w.ComboBox1->userChoose(5);
     save(w, path("bp_export_de"), 3);
-    testfiles::expectGolden(path("bp_export_de.txt"), dataFile("bandpass_export_de.txt"));
+    testfiles::expectGolden(path("bp_export_de.txt"), bandpasstest::dataFile("bandpass_export_de.txt"));
     w.Edit3->userSetText("500");
     save(w, path("bp_invalid"), 2);
-    testfiles::expectGolden(path("bp_invalid.txt"), dataFile("bandpass_invalid_de.txt"));
+    testfiles::expectGolden(path("bp_invalid.txt"), bandpasstest::dataFile("bandpass_invalid_de.txt"));
 }
 
 }  // namespace

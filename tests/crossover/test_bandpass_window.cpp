@@ -21,7 +21,7 @@ namespace {
 using namespace platform;
 using bandpasstest::BandPassTest;
 
-constexpr std::size_t kBranch = CrossoverBranch::BandPass;
+constexpr std::size_t kBandBranch = CrossoverBranch::BandPass;
 
 /// Whether `text` is drawn on the window's surface.
 bool drawnText(const TBP& w, const std::string& text) {
@@ -119,7 +119,7 @@ TEST_F(BandPassTest, InvalidInputsColourTheEditsAndClearTheParts) {
 }
 
 TEST_F(BandPassTest, OptionsHideTheSecondOrderQualityAndTheEstimate) {
-    CrossoverExchange.PadExport[kBranch] = {3, 12, True32, False32};
+    CrossoverExchange.PadExport[kBandBranch] = {3, 12, True32, False32};
     TBP& w = open();
     w.ComboBox1->userChoose(0);
     EXPECT_TRUE(w.CheckBox2->enabled());
@@ -175,8 +175,8 @@ TEST_F(BandPassTest, TheUpdateButtonSimulatesWithAutoSimulationOff) {
     const std::size_t i = std::size_t(FrequencyToIndex(3000));
     const double before = w.Response.Level[i];
     w.SpeedButton7->userClick();
-    EXPECT_NE(CrossoverExchange.CrossoverLevel[kBranch][i], before) << "publishing simulates the parts shown";
-    EXPECT_EQ(CrossoverExchange.CrossoverParts[kBranch][1], 0.5);
+    EXPECT_NE(CrossoverExchange.CrossoverLevel[kBandBranch][i], before) << "publishing simulates the parts shown";
+    EXPECT_EQ(CrossoverExchange.CrossoverParts[kBandBranch][1], 0.5);
 }
 
 TEST_F(BandPassTest, PublishingWritesBranchOneAndAsksBeforeOverwriting) {
@@ -185,11 +185,11 @@ TEST_F(BandPassTest, PublishingWritesBranchOneAndAsksBeforeOverwriting) {
     w.Edit12->userSetText("0,2");
     w.SpeedButton7->userClick();
     const TCrossoverExchange& x = CrossoverExchange;
-    const auto& p = x.CrossoverParts[kBranch];
+    const auto& p = x.CrossoverParts[kBandBranch];
     const double expected[12] = {6, 0.382, 13.3, 0.955, 5.31, 8, 0.127, 39.8, 0, 0, 0, 0.2};
     for (std::size_t k = 0; k < 12; ++k) EXPECT_EQ(p[k], expected[k]) << k;
-    sectiontest::expectThePublishedCurve(*this, w, kBranch, 5);
-    sectiontest::expectRepublishingAsksFirst(*this, w, kBranch, true);
+    sectiontest::expectThePublishedCurve(*this, w, kBandBranch, 5);
+    sectiontest::expectRepublishingAsksFirst(*this, w, kBandBranch, true);
 }
 
 TEST_F(BandPassTest, TheSettingsSectionIsRestoredByItsRules) {

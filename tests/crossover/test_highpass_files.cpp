@@ -13,7 +13,6 @@
 namespace {
 
 using namespace platform;
-using highpasstest::dataFile;
 using highpasstest::HighPassTest;
 
 class HighPassFiles : public HighPassTest {
@@ -33,7 +32,7 @@ TEST_F(HighPassFiles, TheConfigurationSectionIsWrittenAndReadBack) {
     const IniFile ini(file);
     EXPECT_EQ(ini.readString("lowpass", "order", ""), "2") << "other sections stay";
     EXPECT_EQ(ini.readString("highpass", "f290", ""), "20000");
-    testfiles::expectGolden(file, dataFile("highpass_config.kvlcfg"));
+    testfiles::expectGolden(file, highpasstest::dataFile("highpass_config.kvlcfg"));
 
     w.ComboBox1->userChoose(16);
     w.Edit7->userSetText("0,4");
@@ -81,9 +80,9 @@ TEST_F(HighPassFiles, AnInvalidDesignHasNoCurveKeysAndTheCurveKeysKeepToTheRun) 
 TEST_F(HighPassFiles, TheSimulationFileInBothVariants) {
     THP& w = open();
     save(w, path("hp_text_de"), 2);
-    testfiles::expectGolden(path("hp_text_de.txt"), dataFile("highpass_text_de.txt"));
+    testfiles::expectGolden(path("hp_text_de.txt"), highpasstest::dataFile("highpass_text_de.txt"));
     save(w, path("hp_export_de"), 3);
-    testfiles::expectGolden(path("hp_export_de.txt"), dataFile("highpass_export_de.txt"));
+    testfiles::expectGolden(path("hp_export_de.txt"), highpasstest::dataFile("highpass_export_de.txt"));
 }
 
 TEST_F(HighPassFiles, OptionRowsOpenTheirQuoteAndAnInvalidDesignHasNoRows) {
@@ -98,10 +97,10 @@ TEST_F(HighPassFiles, OptionRowsOpenTheirQuoteAndAnInvalidDesignHasNoRows) {
     w.CheckBox2->userClick();
     w.CheckBox3->userClick();
     save(w, path("hp_options"), 3);
-    testfiles::expectGolden(path("hp_options.txt"), dataFile("highpass_options_export.txt"));
+    testfiles::expectGolden(path("hp_options.txt"), highpasstest::dataFile("highpass_options_export.txt"));
     w.Edit1->userSetText("0");
     save(w, path("hp_invalid"), 2);
-    testfiles::expectGolden(path("hp_invalid.txt"), dataFile("highpass_invalid_de.txt"));
+    testfiles::expectGolden(path("hp_invalid.txt"), highpasstest::dataFile("highpass_invalid_de.txt"));
 }
 
 }  // namespace

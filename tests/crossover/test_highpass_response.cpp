@@ -32,7 +32,7 @@ std::pair<double, double> ladderVoltage(const HighPassDesign& d, int order, doub
     return ladder::loadVoltage(m, ladder::speakerModel(d.Z, d.Le, f), n);
 }
 
-HighPassDesign design(int row, double l1r, double l2r) {
+HighPassDesign highDesign(int row, double l1r, double l2r) {
     HighPassDesign d;
     d.parts = highPassPartsFor(row, 8, 2000);
     d.L1R = l1r;
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(HighPassResponse, EveryOrderIsTheLadderIntoTheSpeakerModel) {
     const std::pair<int, int> rows[] = {{0, 1}, {5, 2}, {9, 3}, {15, 4}};
-    for (auto [row, order] : rows) expectLadder(design(row, 0.3, 0.2), order, {}, {}, [](int) { return Networks{}; });
+    for (auto [row, order] : rows) expectLadder(highDesign(row, 0.3, 0.2), order, {}, {}, [](int) { return Networks{}; });
 }
 
 TEST_F(HighPassResponse, EachOptionNetworkSitsWhereTheCircuitHasIt) {
@@ -91,7 +91,7 @@ TEST_F(HighPassResponse, EachOptionNetworkSitsWhereTheCircuitHasIt) {
     for (int row : {0, 5, 9, 15}) {
         const int order = HighPassCharacteristics()[std::size_t(row)].order;
         SCOPED_TRACE(order);
-        const HighPassDesign d = design(row, 0.3, 0.2);
+        const HighPassDesign d = highDesign(row, 0.3, 0.2);
         expectLadder(d, order, {.pad = true}, curves, networks(true, false, false, false));
         expectLadder(d, order, {.eq = true}, curves, networks(false, true, false, false));
         expectLadder(d, order, {.impCorr = true}, curves, networks(false, false, true, false));
@@ -101,7 +101,7 @@ TEST_F(HighPassResponse, EachOptionNetworkSitsWhereTheCircuitHasIt) {
     }
     // A pad box ticked with no pad exported: no pad in the circuit.
     x.PadExport[b].PadExported = False32;
-    expectLadder(design(5, 0, 0), 2, {.pad = true}, curves, [](int) { return Networks{}; });
+    expectLadder(highDesign(5, 0, 0), 2, {.pad = true}, curves, [](int) { return Networks{}; });
 }
 
 /// The default design as the window shows it: 7.03 µF and 0.900 mH into 8 ohm.
@@ -151,7 +151,7 @@ TEST_F(HighPassResponse, TheEstimateOnlyForThePlainNetwork) {
 }
 
 TEST_F(HighPassResponse, NoOrderComputesNoPoint) {
-    HighPassDesign d = design(5, 0, 0);
+    HighPassDesign d = highDesign(5, 0, 0);
     SectionResponse r;
     r.Level.fill(5);
     const ResonanceEstimate e = SimulateHighPass(d, 0, {}, {}, r);

@@ -18,7 +18,7 @@ namespace {
 
 using namespace platform;
 
-const std::string kData = KORVALDE_TEST_DATA "/measurement/";
+const std::string kLanguageData = KORVALDE_TEST_DATA "/measurement/";
 
 class MeasurementLanguages : public wintest::WindowHarness, public ::testing::WithParamInterface<bool> {
 public:
@@ -38,10 +38,10 @@ TEST_P(MeasurementLanguages, EveryTextOfTheMeasurementWindowsIsInTheWindowsLangu
         f->close();
         f->show();   // the captions follow the language on a show
     }
-    services_.queueFile(kData + "woofer_free.zma", 4);
+    services_.queueFile(kLanguageData + "woofer_free.zma", 4);
     import.SpeedButton5->userClick();
     import.ComboBox1->userChoose(0);
-    services_.queueFile(kData + "rew_spl.txt", 1);
+    services_.queueFile(kLanguageData + "rew_spl.txt", 1);
     import.SpeedButton5->userClick();
     import.CheckBox2->userClick();
     messages();

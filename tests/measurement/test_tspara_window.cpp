@@ -24,7 +24,7 @@ namespace {
 
 using namespace platform;
 
-const std::string kData = KORVALDE_TEST_DATA "/measurement/";
+const std::string kTsData = KORVALDE_TEST_DATA "/measurement/";
 
 /// Slot k holds Z = Re + Res / (1 + j Qms (f/fs - fs/f)) from `from` to `to` Hz.
 void freeAirSlot(int k, double re, double zmax, double fs, double qms, double from = 1, double to = 100000) {
@@ -249,7 +249,7 @@ std::vector<std::string> parametersFromFiles(TsparaWindow& harness, Ttspara& w, 
                                              platform::ScriptedServices& services) {
     for (int k = 1; k <= 3; ++k) {
         static const char* const names[] = {"woofer_free", "woofer_8g", "woofer_16g"};
-        services.queueFile(kData + names[k - 1] + suffix, 4);
+        services.queueFile(kTsData + names[k - 1] + suffix, 4);
         Messenform->SpeedButton5->userClick();
         Messenform->ComboBox1->userChoose(k - 1);
     }
@@ -381,7 +381,7 @@ TEST_F(TsparaWindow, SavesTheDriverFileByteForByteInEitherLanguage) {
         std::string expected = c.message;
         expected.replace(expected.find("{}"), 2, file);
         EXPECT_EQ(messages(), std::vector<std::string>{expected});
-        testfiles::expectGolden(file, kData + c.golden);
+        testfiles::expectGolden(file, kTsData + c.golden);
         platform::application().clear();
     }
 }

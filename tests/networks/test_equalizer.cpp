@@ -17,6 +17,7 @@
 namespace {
 
 using namespace eq;
+using eq::Parts;
 
 const Measurement kNoMeasurement{};
 const TPadExport kNoPad{};

@@ -186,7 +186,7 @@ TEST_F(EqualizerWindow, SectionRoundTripAndNoFileWithoutASimulation) {
 
 namespace {
 
-std::filesystem::path dataFile(const std::string& name) {
+std::filesystem::path equalizerDataFile(const std::string& name) {
     return std::filesystem::path(KORVALDE_TEST_DATA) / "networks" / name;
 }
 
@@ -233,18 +233,18 @@ TEST_F(EqualizerFiles, SectionAndBothFileVariantsInBothLanguages) {
     save(w, path("eq"), 1);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(IniFile(config).readString("Imp", "key", ""), "1") << "other sections stay";
-    testfiles::expectGolden(config, dataFile("eq_config.kvlcfg"));
+    testfiles::expectGolden(config, equalizerDataFile("eq_config.kvlcfg"));
     save(w, path("eq_text_de.txt"), 2);
     EXPECT_TRUE(messages().empty());
-    testfiles::expectGolden(path("eq_text_de.txt"), dataFile("eq_text_de.txt"));
+    testfiles::expectGolden(path("eq_text_de.txt"), equalizerDataFile("eq_text_de.txt"));
 
     settings("[Info]\nSprache=english\n[Options]\nAskBeforeOWfsim=0\n");
     w.repaint();
     services_.runPendingPaints();
     save(w, path("eq_export_en.txt"), 3);
-    testfiles::expectGolden(path("eq_export_en.txt"), dataFile("eq_export_en.txt"));
+    testfiles::expectGolden(path("eq_export_en.txt"), equalizerDataFile("eq_export_en.txt"));
     save(w, path("eq_text_en.txt"), 2);
-    testfiles::expectGolden(path("eq_text_en.txt"), dataFile("eq_text_en.txt"));
+    testfiles::expectGolden(path("eq_text_en.txt"), equalizerDataFile("eq_text_en.txt"));
 
     // The section read back into a changed window.
     w.RadioButton1->userClick();
@@ -266,11 +266,11 @@ TEST_F(EqualizerFiles, ChartAndSchematicAsDrawn) {
     w.CheckBox2->userClick();   // the whole range again
     w.repaint();
     services_.runPendingPaints();
-    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), dataFile("eq_chart.canvas"), 1));
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), equalizerDataFile("eq_chart.canvas"), 1));
     // The schematic with the attenuator's two resistors and the correction's box.
     w.Image3->userClick();
     ASSERT_TRUE(w.PaintBox1->visible());
-    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()), dataFile("eq_schematic.canvas"), 1));
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()), equalizerDataFile("eq_schematic.canvas"), 1));
     w.PaintBox1->userClick();
     EXPECT_FALSE(w.PaintBox1->visible());
     EXPECT_TRUE(w.Image3->visible());

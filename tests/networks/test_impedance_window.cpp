@@ -25,7 +25,7 @@ namespace {
 
 using namespace platform;
 
-std::filesystem::path dataFile(const std::string& name) {
+std::filesystem::path impedanceDataFile(const std::string& name) {
     return std::filesystem::path(KORVALDE_TEST_DATA) / "networks" / name;
 }
 
@@ -224,7 +224,7 @@ TEST_F(ImpedanceWindow, TheSectionIsWrittenInItsOrderAndReadBack) {
     services_.queueFile(path("imp"), 1);
     w.SpeedButton5->userClick();
     EXPECT_TRUE(messages().empty());
-    testfiles::expectGolden(file, dataFile("imp_config.kvlcfg"));
+    testfiles::expectGolden(file, impedanceDataFile("imp_config.kvlcfg"));
 
     w.RadioButton1->userClick();
     w.Edit2->userSetText("10");
@@ -259,7 +259,7 @@ TEST_F(ImpedanceWindow, AnEnglishSectionKeepsTheTextsAsShownAndTheLanguage) {
     services_.queueFile(path("imp_en"), 1);
     w.SpeedButton5->userClick();
     EXPECT_TRUE(messages().empty());
-    testfiles::expectGolden(path("imp_en.kvlcfg"), dataFile("imp_config_en.kvlcfg"));
+    testfiles::expectGolden(path("imp_en.kvlcfg"), impedanceDataFile("imp_config_en.kvlcfg"));
 }
 
 TEST_F(ImpedanceWindow, TheSimulationFileInBothVariantsAndLanguages) {
@@ -276,12 +276,12 @@ TEST_F(ImpedanceWindow, TheSimulationFileInBothVariantsAndLanguages) {
         const std::string lang = english ? "en" : "de";
         services_.queueFile(path("imp_text_" + lang), 2);
         w.SpeedButton5->userClick();
-        testfiles::expectGolden(path("imp_text_" + lang + ".txt"), dataFile("imp_text_" + lang + ".txt"));
+        testfiles::expectGolden(path("imp_text_" + lang + ".txt"), impedanceDataFile("imp_text_" + lang + ".txt"));
         w.CheckBox1->userClick();
         w.RadioButton3->userClick();
         services_.queueFile(path("imp_export_" + lang), 3);
         w.SpeedButton5->userClick();
-        testfiles::expectGolden(path("imp_export_" + lang + ".txt"), dataFile("imp_export_" + lang + ".txt"));
+        testfiles::expectGolden(path("imp_export_" + lang + ".txt"), impedanceDataFile("imp_export_" + lang + ".txt"));
         EXPECT_TRUE(messages().empty());
         services_.queueFile(path("bad?name"), 2);
         w.SpeedButton5->userClick();
@@ -293,11 +293,11 @@ TEST_F(ImpedanceWindow, TheSimulationFileInBothVariantsAndLanguages) {
 TEST_F(ImpedanceWindow, TheChartAndTheSchematicAsDrawn) {
     TImp& w = open();
     w.CheckBox2->userClick();
-    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), dataFile("imp_chart.canvas"), 1));
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), impedanceDataFile("imp_chart.canvas"), 1));
     w.Image1->userClick();
     EXPECT_TRUE(w.PaintBox1->visible());
     w.RadioButton3->userClick();
-    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()), dataFile("imp_schematic_rc.canvas"), 1));
+    EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()), impedanceDataFile("imp_schematic_rc.canvas"), 1));
     w.PaintBox1->userClick();
     EXPECT_TRUE(w.Image1->visible());
 

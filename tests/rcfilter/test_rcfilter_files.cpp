@@ -18,7 +18,7 @@ namespace {
 
 using namespace platform;
 
-std::filesystem::path dataFile(const std::string& name) {
+std::filesystem::path rcDataFile(const std::string& name) {
     return std::filesystem::path(KORVALDE_TEST_DATA) / "rcfilter" / name;
 }
 
@@ -58,7 +58,7 @@ TEST_F(RcFiles, TheSectionInItsOrder) {
     save(w, file);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(services_.fileDialogs().back().title, "save or export to file");
-    testfiles::expectGolden(file, dataFile("rcfilter.kvlcfg"));
+    testfiles::expectGolden(file, rcDataFile("rcfilter.kvlcfg"));
 }
 
 TEST_F(RcFiles, AHighPassComesBackWithItsValuesGiven) {
@@ -172,7 +172,7 @@ TEST_F(RcText, EachKindInBothVariants) {
             const std::string file = path(name);
             write(w, file, exportVariant ? 3 : 2);
             EXPECT_TRUE(messages().empty());
-            testfiles::expectGolden(file, dataFile(name));
+            testfiles::expectGolden(file, rcDataFile(name));
         }
         platform::application().clear();
         RCForm = nullptr;
