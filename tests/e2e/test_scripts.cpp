@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +63,38 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
     return text;
 }
 
+/// The tests' data folder under a short name: a link in a fresh folder of
+/// /tmp. A window that shortens a long file name in its text (the import's
+/// "Datei ..." line) then shows the whole name, wherever the sources lie.
+class ShortDataFolder {
+public:
+    explicit ShortDataFolder(const fs::path& data) {
+        char pattern[] = "/tmp/kvlXXXXXX";
+        if (mkdtemp(pattern) == nullptr) return;
+        folder_ = pattern;
+        std::error_code failed;
+        fs::create_directory_symlink(data, folder_ / "d", failed);
+        if (failed) {
+            fs::remove(folder_, failed);
+            folder_.clear();
+        }
+    }
+    ~ShortDataFolder() {
+        if (folder_.empty()) return;
+        std::error_code ignored;
+        fs::remove(folder_ / "d", ignored);
+        fs::remove(folder_, ignored);
+    }
+    ShortDataFolder(const ShortDataFolder&) = delete;
+    ShortDataFolder& operator=(const ShortDataFolder&) = delete;
+
+    /// The short name, or the folder itself when no link could be made.
+    std::string path(const fs::path& data) const { return folder_.empty() ? data.string() : (folder_ / "d").string(); }
+
+private:
+    fs::path folder_;
+};
+
 class Script : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
@@ -69,7 +103,10 @@ TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
     ASSERT_TRUE(fs::exists(folder / (GetParam() + ".drive"))) << "no " << folder / (GetParam() + ".drive");
     ASSERT_TRUE(fs::exists(expectedFile)) << "no " << expectedFile;
     const drivetest::DriveSession session;
-    const std::string data = (folder.parent_path() / "data").string();
+    const fs::path dataFolder = folder.parent_path() / "data";
+    const ShortDataFolder shortData(dataFolder);
+    const std::string data = shortData.path(dataFolder);
+    const std::string realData = dataFolder.string();
     const auto runs = splitRuns(testfiles::splitLines(
         replaceAll(replaceAll(testfiles::readAll(folder / (GetParam() + ".drive")), "$SESSION", session.root()),
                    "$DATA", data)));
@@ -84,7 +121,8 @@ TEST_P(Script, PrintsWhatItsExpectedFileHolds) {
         const drivetest::DriveRun run = session.run(script);
         if (i > 0) output.push_back(kRestart);
         for (const std::string& line : run.lines)
-            output.push_back(replaceAll(replaceAll(line, session.root(), "$SESSION"), data, "$DATA"));
+            output.push_back(replaceAll(replaceAll(replaceAll(line, session.root(), "$SESSION"), data, "$DATA"),
+                                        realData, "$DATA"));
 
         const auto& mine = i < expectedRuns.size() ? expectedRuns[i] : std::vector<std::string>{};
         const bool errors = std::any_of(mine.begin(), mine.end(), [](const std::string& l) { return l.rfind("error:", 0) == 0; });
