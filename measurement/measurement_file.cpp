@@ -1,12 +1,15 @@
 #include "measurement/measurement_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <string_view>
 
 #include "core/arithmetic.h"
@@ -128,42 +131,64 @@ namespace {
 
 bool isDecimalMark(char c) { return c == ',' || c == '.'; }
 
-/// `IsNumberText` and `ParseNumber` of the edits in one pass, the digits
-/// copied once: the value of a number text, nothing for any other text.
-std::optional<double> numberTextValue(std::string_view text) {
+/// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+/// `IsNumberText` and `ParseNumber` of the edits in one pass: the value of
+/// a number text, nothing for any other text. With `exponent` given, an 'e'
+/// or 'E' ends the pass: nothing, and `*exponent` is where it stands.
+///
+/// Most texts have few digits: their digits as one integer m < 2^53 and a
+/// power 10^k <= 10^22 are both exact, so m / 10^k is the double nearest to
+/// the text, as the full decimal reading gives it. Any other text takes the
+/// full reading, from where it stands; only a decimal comma needs a copy.
+std::optional<double> numberTextValue(std::string_view text, std::size_t* exponent = nullptr) {
     if (text.empty()) return std::nullopt;
-    // The digits with the mark as '.', copied while the text is checked.
-    char small[64];
-    std::string large;
-    char* clean = small;
-    if (text.size() > sizeof small) {
-        large.resize(text.size());
-        clean = large.data();
-    }
-    std::size_t length = 0;
     int digits = 0;
+    std::uint64_t mantissa = 0;
     std::size_t mark = std::string_view::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
-            ++digits;
-            clean[length++] = c;
+            if (++digits <= 19) mantissa = mantissa * 10 + std::uint64_t(c - '0');
         } else if (c == '-') {
             if (i != 0) return std::nullopt;
         } else if (isDecimalMark(c)) {
             if (mark != std::string_view::npos) return std::nullopt;
             mark = i;
-            clean[length++] = '.';
         } else {
+            if (exponent != nullptr && (c == 'e' || c == 'E')) *exponent = i;
             return std::nullopt;
         }
     }
     if (digits == 0 || isDecimalMark(text.back())) return std::nullopt;
     if (text.size() > 2 && text[0] == '0' && !isDecimalMark(text[1])) return std::nullopt;
+    const std::size_t decimals = mark == std::string_view::npos ? 0 : text.size() - mark - 1;
+    if (digits <= 19 && mantissa <= (std::uint64_t(1) << 53) && decimals < kExactPowersOfTen.size()) {
+        if (mantissa == 0) return 0.0;
+        const double value = double(mantissa) / kExactPowersOfTen[decimals];
+        return text[0] == '-' ? -value : value;
+    }
+    char small[64];
+    std::string large;
+    const char* from = text.data();
+    if (mark != std::string_view::npos && text[mark] == ',') {
+        char* copy = small;
+        if (text.size() > sizeof small) {
+            large.assign(text);
+            copy = large.data();
+        } else {
+            std::memcpy(small, text.data(), text.size());
+        }
+        copy[mark] = '.';
+        from = copy;
+    }
     // Read as the edits read it: a value beyond the double range is no
-    // number, one below it is 0.
+    // number, one below it is 0, and so is minus zero.
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(clean, clean + length, value);
+    const auto [ptr, ec] = std::from_chars(from, from + text.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         const std::string_view integer = text.substr(0, mark);
@@ -173,16 +198,17 @@ std::optional<double> numberTextValue(std::string_view text) {
         value = 0;
     }
     if (value == 0) return 0.0;
-    return text[0] == '-' ? -value : value;
+    return value;
 }
 
 /// `measuredNumber` of a part of a line.
 std::optional<double> measuredNumberOf(std::string_view text) {
     std::string_view mantissa = text;
     if (mantissa.size() > 1 && mantissa[0] == '+' && mantissa[1] != '-') mantissa.remove_prefix(1);
-    std::size_t e = 0;
-    while (e < mantissa.size() && mantissa[e] != 'e' && mantissa[e] != 'E') ++e;
-    if (e == mantissa.size()) return numberTextValue(mantissa);
+    // Without an exponent the pass over the text is all; one stops at its 'e'.
+    std::size_t e = std::string_view::npos;
+    const std::optional<double> plain = numberTextValue(mantissa, &e);
+    if (e == std::string_view::npos) return plain;
     std::string_view power = mantissa.substr(e + 1);
     mantissa = mantissa.substr(0, e);
     const bool negativePower = !power.empty() && power[0] == '-';
@@ -191,14 +217,24 @@ std::optional<double> measuredNumberOf(std::string_view text) {
         !std::all_of(power.begin(), power.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     // The mantissa with '.' as its mark, read with its exponent in one go.
-    std::string clean(mantissa);
-    const std::size_t mark = clean.find_last_of(".,");
-    if (mark != std::string::npos) clean[mark] = '.';
-    clean += negativePower ? "e-" : "e";
-    clean += power;
+    char small[96];
+    std::string large;
+    char* clean = small;
+    if (mantissa.size() + 2 + power.size() > sizeof small) {
+        large.resize(mantissa.size() + 2 + power.size());
+        clean = large.data();
+    }
+    std::memcpy(clean, mantissa.data(), mantissa.size());
+    const std::size_t mark = mantissa.find_last_of(".,");
+    if (mark != std::string_view::npos) clean[mark] = '.';
+    std::size_t length = mantissa.size();
+    clean[length++] = 'e';
+    if (negativePower) clean[length++] = '-';
+    std::memcpy(clean + length, power.data(), power.size());
+    length += power.size();
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (ec != std::errc() || ptr != clean.data() + clean.size() || !std::isfinite(value)) return std::nullopt;
+    const auto [ptr, ec] = std::from_chars(clean, clean + length, value);
+    if (ec != std::errc() || ptr != clean + length || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -226,39 +262,68 @@ ColumnFields splitMarkedColumns(const std::string& marked) {
 
 namespace {
 
-/// The lines of a stream, each kept to `kMaxLineLength` bytes.
+/// The lines of a stream, each kept to `kMaxLineLength` bytes, read in
+/// large blocks and handed out as views into the block: no copy of a line
+/// unless it spans two blocks.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in) : in_(in), buffer_(kMaxLineLength + 1) {}
+    explicit LineReader(std::istream& in)
+        : in_(in ? in.rdbuf() : nullptr),
+          buffer_(std::make_unique_for_overwrite<char[]>(kBufferBytes)),
+          atEnd_(in_ == nullptr) {}
 
     /// The next line without its LF or CR LF, valid until the next call;
     /// false at the end of the stream. The bytes beyond the limit are skipped.
     bool next(std::string_view& line) {
-        // The stream's own line reading scans its buffer in one go; the
-        // buffer holds one byte more than a kept line for the closing zero.
-        in_.getline(buffer_.data(), std::streamsize(buffer_.size()));
-        std::size_t kept = std::size_t(in_.gcount());
-        if (in_.eof()) {
-            // The last line, without LF; nothing at all at the end of the stream.
-            if (kept == 0) {
-                line = {};
-                return false;
+        // The line begins at `begin_`; when it runs on past a block, only
+        // its first `kMaxLineLength` bytes are kept for it.
+        std::size_t searchFrom = begin_;
+        for (;;) {
+            const char* data = buffer_.get();
+            if (const void* lf = std::memchr(data + searchFrom, '\n', end_ - searchFrom)) {
+                const std::size_t at = std::size_t(static_cast<const char*>(lf) - data);
+                line = keptLine(begin_, at);
+                begin_ = at + 1;
+                return true;
             }
-        } else if (in_.fail()) {
-            // A longer line: the rest up to its LF is skipped.
-            in_.clear();
-            in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        } else {
-            --kept;   // the LF, counted but not stored
+            if (atEnd_) {
+                // The last line, without LF; nothing at all at the end of the stream.
+                if (begin_ == end_) {
+                    line = {};
+                    return false;
+                }
+                line = keptLine(begin_, end_);
+                begin_ = end_;
+                return true;
+            }
+            // The kept part of the unfinished line to the front, then the next block behind it.
+            const std::size_t pending = std::min(end_ - begin_, kMaxLineLength);
+            std::memmove(buffer_.get(), data + begin_, pending);
+            begin_ = 0;
+            end_ = pending;
+            searchFrom = pending;
+            const std::streamsize got = in_->sgetn(buffer_.get() + end_, std::streamsize(kBufferBytes - end_));
+            if (got <= 0) atEnd_ = true;
+            else end_ += std::size_t(got);
         }
-        if (kept > 0 && buffer_[kept - 1] == '\r') --kept;
-        line = std::string_view(buffer_.data(), kept);
-        return true;
     }
 
 private:
-    std::istream& in_;
-    std::vector<char> buffer_;
+    /// The kept part of an unfinished line and the block read behind it.
+    static constexpr std::size_t kBufferBytes = kMaxLineLength + (std::size_t(1) << 17);
+
+    /// [from, to) kept to `kMaxLineLength` bytes, without a CR at its end.
+    std::string_view keptLine(std::size_t from, std::size_t to) const {
+        std::size_t kept = std::min(to - from, kMaxLineLength);
+        if (kept > 0 && buffer_[from + kept - 1] == '\r') --kept;
+        return std::string_view(buffer_.get() + from, kept);
+    }
+
+    std::streambuf* in_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0;   ///< the first unread byte
+    std::size_t end_ = 0;     ///< past the last byte read
+    bool atEnd_;
 };
 
 std::string asUtf8(const std::string& bytes) {
@@ -374,6 +439,37 @@ void storeDataLine(ImportedPoints& p, FileFormat format, std::string_view line, 
     }
 }
 
+/// Bytes left in a stream that can tell (a file, a text); -1 for one that cannot.
+std::int64_t bytesLeft(std::istream& in) {
+    std::streambuf* buffer = in ? in.rdbuf() : nullptr;
+    if (buffer == nullptr) return -1;
+    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (here == std::streampos(-1)) return -1;
+    const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+    buffer->pubseekpos(here, std::ios::in);
+    return end == std::streampos(-1) ? -1 : std::int64_t(end - here);
+}
+
+/// Room for every line a reading pass can keep of `bytes` bytes: a line
+/// takes one byte at least, and each kept line stands for `divider` lines.
+void reserveLines(ImportedPoints& p, std::int64_t bytes, int divider) {
+    if (bytes < 0) return;
+    const std::size_t lines = std::size_t(std::min<std::int64_t>(kMaxReadingPasses, bytes / divider + 1)) + 1;
+    p.frequency.reserve(lines);
+    p.level.reserve(lines);
+    p.phase.reserve(lines);
+    p.hasFrequency.reserve(lines);
+}
+
+/// Gives back the room that a file of long lines left mostly empty.
+void releaseUnusedRoom(ImportedPoints& p) {
+    if (p.frequency.capacity() / 2 <= p.frequency.size()) return;
+    p.frequency.shrink_to_fit();
+    p.level.shrink_to_fit();
+    p.phase.shrink_to_fit();
+    p.hasFrequency.shrink_to_fit();
+}
+
 }  // namespace
 
 ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int divider) {
@@ -384,6 +480,7 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
     if (format == FileFormat::Zma) p.kind = KindImpedance;
     divider = std::clamp(divider, 1, 10);
     long double sum = 0;   // wide enough for 100000 values near the double range
+    reserveLines(p, bytesLeft(in), divider);
     LineReader lines(in);
     std::string_view line;
     std::string_view dropped;
@@ -412,6 +509,7 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
     }
     if (pass >= kMaxReadingPasses && lines.next(line)) p.truncated = true;
     p.meanLevel = p.valueCount > 0 ? double(sum / p.valueCount) : 0;
+    releaseUnusedRoom(p);
     return p;
 }
 
@@ -443,6 +541,24 @@ std::int64_t GetFileSizeBytes(const std::string& path) {
     return error ? -1 : std::int64_t(size);
 }
 
+namespace {
+
+/// The LFs in [from, from + size): blocks of a fixed length, which the
+/// compiler counts many bytes at a time, then the rest one by one.
+std::int64_t countLineFeeds(const char* from, std::size_t size) {
+    constexpr std::size_t kBlock = 256;
+    std::int64_t count = 0;
+    std::size_t i = 0;
+    for (; i + kBlock <= size; i += kBlock) {
+        unsigned inBlock = 0;
+        for (std::size_t j = 0; j < kBlock; ++j) inBlock += from[i + j] == '\n' ? 1U : 0U;
+        count += inBlock;
+    }
+    return count + std::count(from + i, from + size, '\n');
+}
+
+}  // namespace
+
 std::int64_t countFileLines(const std::string& path) {
     std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     if (!in) return -1;
@@ -451,7 +567,7 @@ std::int64_t countFileLines(const std::string& path) {
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         const std::streamsize got = in.gcount();
-        lines += std::count(buffer, buffer + got, '\n');
+        lines += countLineFeeds(buffer, std::size_t(got));
         last = buffer[got - 1];
     }
     if (last != '\n') ++lines;
@@ -482,6 +598,7 @@ struct FilePoint {
 /// the same file in order.
 std::vector<FilePoint> orderedPoints(const ImportedPoints& p) {
     std::vector<FilePoint> lines;
+    lines.reserve(std::size_t(p.frequencyCount));
     for (int k = 1; k <= p.lineCount; ++k) {
         const std::size_t i = std::size_t(k);
         if (p.hasFrequency[i]) lines.push_back({p.frequency[i], p.level[i], p.phase[i]});
@@ -489,7 +606,8 @@ std::vector<FilePoint> orderedPoints(const ImportedPoints& p) {
     const auto byFrequency = [](const FilePoint& a, const FilePoint& b) { return a.f < b.f; };
     // Files come in order almost always: then there is nothing to sort.
     if (!std::is_sorted(lines.begin(), lines.end(), byFrequency)) std::stable_sort(lines.begin(), lines.end(), byFrequency);
-    std::vector<FilePoint> merged;
+    // Merged in place: a merged point is written where its lines were read or before.
+    std::size_t merged = 0;
     for (std::size_t from = 0; from < lines.size();) {
         std::size_t to = from;
         double level = 0, phase = 0;
@@ -502,10 +620,11 @@ std::vector<FilePoint> orderedPoints(const ImportedPoints& p) {
             phase += lines[from].phase + (std::fabs(step) > 180 ? wrappedPhase(step) : step);
         }
         const double count = double(to - from);
-        merged.push_back({lines[from].f, level / count, wraps ? wrappedPhase(phase / count) : phase / count});
+        lines[merged++] = {lines[from].f, level / count, wraps ? wrappedPhase(phase / count) : phase / count};
         from = to;
     }
-    return merged;
+    lines.resize(merged);
+    return lines;
 }
 
 /// The phase between two points: across a wrap (a step of more than 180
