@@ -140,36 +140,37 @@ constexpr std::array<double, 23> kExactPowersOfTen = {
 /// a number text, nothing for any other text. With `exponent` given, an 'e'
 /// or 'E' ends the pass: nothing, and `*exponent` is where it stands.
 ///
-/// Most texts have few digits: their digits as one integer m < 2^53 and a
-/// power 10^k <= 10^22 are both exact, so m / 10^k is the double nearest to
-/// the text, as the full decimal reading gives it. Any other text takes the
+/// Most texts have few digits: their digits as one integer m <= 2^53 and a
+/// power 10^k <= 10^22 are both exact doubles, so m / 10^k, rounded once,
+/// is the double nearest to the text, as the full decimal reading gives it. Any other text takes the
 /// full reading, from where it stands; only a decimal comma needs a copy.
 std::optional<double> numberTextValue(std::string_view text, std::size_t* exponent = nullptr) {
-    if (text.empty()) return std::nullopt;
-    int digits = 0;
+    const std::size_t size = text.size();
+    const auto digitAt = [&](std::size_t i) { return i < size && text[i] >= '0' && text[i] <= '9'; };
+    // [-]digits[mark digits], the digits also gathered as one integer (it
+    // wraps beyond 19 digits, where it is not used).
+    const bool negative = size > 0 && text[0] == '-';
     std::uint64_t mantissa = 0;
+    std::size_t i = negative ? 1 : 0;
+    for (; digitAt(i); ++i) mantissa = mantissa * 10 + std::uint64_t(text[i] - '0');
+    std::size_t digits = i - (negative ? 1 : 0);
     std::size_t mark = std::string_view::npos;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits <= 19) mantissa = mantissa * 10 + std::uint64_t(c - '0');
-        } else if (c == '-') {
-            if (i != 0) return std::nullopt;
-        } else if (isDecimalMark(c)) {
-            if (mark != std::string_view::npos) return std::nullopt;
-            mark = i;
-        } else {
-            if (exponent != nullptr && (c == 'e' || c == 'E')) *exponent = i;
-            return std::nullopt;
-        }
+    if (i < size && isDecimalMark(text[i])) {
+        mark = i++;
+        for (; digitAt(i); ++i) mantissa = mantissa * 10 + std::uint64_t(text[i] - '0');
+        digits += i - mark - 1;
+    }
+    if (i < size) {
+        if (exponent != nullptr && (text[i] == 'e' || text[i] == 'E')) *exponent = i;
+        return std::nullopt;
     }
     if (digits == 0 || isDecimalMark(text.back())) return std::nullopt;
-    if (text.size() > 2 && text[0] == '0' && !isDecimalMark(text[1])) return std::nullopt;
-    const std::size_t decimals = mark == std::string_view::npos ? 0 : text.size() - mark - 1;
+    if (size > 2 && text[0] == '0' && !isDecimalMark(text[1])) return std::nullopt;
+    const std::size_t decimals = mark == std::string_view::npos ? 0 : size - mark - 1;
     if (digits <= 19 && mantissa <= (std::uint64_t(1) << 53) && decimals < kExactPowersOfTen.size()) {
         if (mantissa == 0) return 0.0;
         const double value = double(mantissa) / kExactPowersOfTen[decimals];
-        return text[0] == '-' ? -value : value;
+        return negative ? -value : value;
     }
     char small[64];
     std::string large;
@@ -604,7 +605,6 @@ std::vector<FilePoint> orderedPoints(const ImportedPoints& p) {
         if (p.hasFrequency[i]) lines.push_back({p.frequency[i], p.level[i], p.phase[i]});
     }
     const auto byFrequency = [](const FilePoint& a, const FilePoint& b) { return a.f < b.f; };
-    // Files come in order almost always: then there is nothing to sort.
     if (!std::is_sorted(lines.begin(), lines.end(), byFrequency)) std::stable_sort(lines.begin(), lines.end(), byFrequency);
     // Merged in place: a merged point is written where its lines were read or before.
     std::size_t merged = 0;
@@ -636,12 +636,46 @@ double interpolatePhase(const FilePoint& a, const FilePoint& b, double f) {
     return wrappedPhase(LinearInterpolate(a.f, a.phase, b.f, unwrapped, f));
 }
 
-}  // namespace
+/// The lines with a frequency where they stand, when they are one unbroken
+/// run of rising frequencies: what `orderedPoints` would make of them, without
+/// the copy. Its merge of a single line is the line itself, but for minus zero,
+/// which it turns into zero as 0 + x does.
+class RisingRun {
+public:
+    explicit RisingRun(const ImportedPoints& p) : p_(p) {}
 
-GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
+    /// Whether the lines with a frequency form such a run.
+    bool found() {
+        const auto has = [&](int k) { return p_.hasFrequency[std::size_t(k)] != 0; };
+        int k = 1;
+        while (k <= p_.lineCount && !has(k)) ++k;
+        first_ = std::size_t(k);
+        for (; k <= p_.lineCount && has(k); ++k)
+            if (std::size_t(k) > first_ && !(p_.frequency[std::size_t(k)] > p_.frequency[std::size_t(k) - 1])) return false;
+        count_ = std::size_t(k) - first_;
+        for (; k <= p_.lineCount; ++k)
+            if (has(k)) return false;
+        return true;
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    FilePoint operator[](std::size_t k) const {
+        const std::size_t i = first_ + k;
+        return {p_.frequency[i], p_.level[i] + 0.0, p_.phase[i] + 0.0};
+    }
+    FilePoint front() const { return (*this)[0]; }
+    FilePoint back() const { return (*this)[count_ - 1]; }
+
+private:
+    const ImportedPoints& p_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+};
+
+/// The walk of `mapToGrid` over points in order of frequency.
+template <class Points>
+GridCurve mapPoints(const Points& points, bool interpolate) {
     GridCurve curve;
-    if (p.frequencyCount == 0) return curve;
-    const std::vector<FilePoint> points = orderedPoints(p);
     if (points.empty()) return curve;
     const double lowest = points.front().f;
     const double highest = points.back().f;
@@ -657,19 +691,19 @@ GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
         if (curve.first == -1) curve.first = i;
         curve.last = i;
         while (points[hi].f < f) ++hi;
-        const auto above = points.begin() + std::ptrdiff_t(hi);
-        const std::size_t lo = hi > 0 ? hi - 1 : 0;
-        if (above->f == f || hi == 0) {
-            curve.level[gi] = above->level;
-            curve.phase[gi] = above->phase;
+        const FilePoint above = points[hi];
+        const FilePoint below = points[hi > 0 ? hi - 1 : 0];
+        if (above.f == f || hi == 0) {
+            curve.level[gi] = above.level;
+            curve.phase[gi] = above.phase;
         } else if (!interpolate) {
             // The nearest point, the lower one on ties.
-            const FilePoint& k = f - points[lo].f <= above->f - f ? points[lo] : *above;
+            const FilePoint& k = f - below.f <= above.f - f ? below : above;
             curve.level[gi] = k.level;
             curve.phase[gi] = k.phase;
         } else {
-            curve.level[gi] = LinearInterpolate(points[lo].f, points[lo].level, above->f, above->level, f);
-            curve.phase[gi] = interpolatePhase(points[lo], *above, f);
+            curve.level[gi] = LinearInterpolate(below.f, below.level, above.f, above.level, f);
+            curve.phase[gi] = interpolatePhase(below, above, f);
         }
     }
     if (curve.mapped == 0) return curve;
@@ -690,6 +724,15 @@ GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
         ++curve.mapped;
     }
     return curve;
+}
+
+}  // namespace
+
+GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
+    if (p.frequencyCount == 0) return GridCurve{};
+    // Files come in order almost always: then their lines are read where they stand.
+    if (RisingRun run(p); run.found()) return mapPoints(run, interpolate);
+    return mapPoints(orderedPoints(p), interpolate);
 }
 
 }  // namespace measurement

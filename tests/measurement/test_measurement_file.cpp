@@ -100,7 +100,11 @@ TEST(MeasurementNumbers, AgreeWithTheNumberRuleOfTheEditsToTheLastBit) {
     const std::string huge = std::string(400, '9');
     const std::string texts[] = {"0",     "-0",   "-0,0",  "05",    "005",   "0,5",  ".5",     "-.5",
                                  "5.",    "-",    "1,2,3", "1-2",   "--1",   "7,25", "-7.125", "85.000",
-                                 "0.1",   "1 2",  "x1",    manyDigits, tiny, huge, "-" + tiny, "-" + huge};
+                                 "0.1",   "1 2",  "x1",    manyDigits, tiny, huge, "-" + tiny, "-" + huge,
+                                 // About 2^53, 19 digits and 10^22, where a short reading gives way to the full one.
+                                 "9007199254740992", "9007199254740993", "-9007199254740995", "1234567890123456789",
+                                 "18446744073709551617", "0,0000000000000000000001", "0.00000000000000000000001",
+                                 "1.2345678901234567", "99999.99999", "-0,1"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         const std::optional<double> v = measuredNumber(text);
@@ -186,6 +190,26 @@ TEST(MeasurementReader, BlanksAtTheEndOfARewOrArtaLineKeepThePhase) {
     EXPECT_DOUBLE_EQ(rew.phase[1], -12.5);
     const auto arta = readText("Frequency(Hz) Magnitude(dB)\n  20.0   85.0   -12.5   \n", FileFormat::Arta);
     EXPECT_EQ(arta.phaseCount, 1);
+}
+
+TEST(MeasurementMapping, AFileInOrderMapsAsTheSameFileOutOfOrderToTheSignOfAZero) {
+    // Minus zeros as an exponent writes them: the mean of the lines of a frequency is 0.
+    const auto inOrder = readText("100\t-0e0\t-0e0\n200\t20\t-0,0e1\n300\t-0e1\t30\n", FileFormat::Frd);
+    const auto outOfOrder = readText("200\t20\t-0,0e1\n100\t-0e0\t-0e0\n300\t-0e1\t30\n", FileFormat::Frd);
+    for (bool interpolate : {false, true}) {
+        const GridCurve a = mapToGrid(inOrder, interpolate);
+        const GridCurve b = mapToGrid(outOfOrder, interpolate);
+        ASSERT_EQ(a.first, b.first);
+        ASSERT_EQ(a.last, b.last);
+        for (int i = a.first; i <= a.last; ++i) {
+            SCOPED_TRACE(std::to_string(interpolate) + " at " + std::to_string(i));
+            const std::size_t k = std::size_t(i);
+            EXPECT_EQ(a.level[k], b.level[k]);
+            EXPECT_EQ(std::signbit(a.level[k]), std::signbit(b.level[k]));
+            EXPECT_EQ(a.phase[k], b.phase[k]);
+            EXPECT_EQ(std::signbit(a.phase[k]), std::signbit(b.phase[k]));
+        }
+    }
 }
 
 TEST(MeasurementMapping, ALineOutOfOrderMapsAsTheSortedFile) {
