@@ -136,15 +136,47 @@ constexpr std::array<double, 23> kExactPowersOfTen = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-/// `IsNumberText` and `ParseNumber` of the edits in one pass: the value of
-/// a number text, nothing for any other text. With `exponent` given, an 'e'
-/// or 'E' ends the pass: nothing, and `*exponent` is where it stands.
+/// The full decimal reading of a number text (its mark at `mark`), as the
+/// edits read it: a value beyond the double range is no number, one below
+/// it is 0, and so is minus zero. Only a decimal comma needs a copy.
+[[gnu::noinline]] bool fullNumberValue(std::string_view text, std::size_t mark, double& value) {
+    char small[64];
+    std::string large;
+    const char* from = text.data();
+    if (mark != std::string_view::npos && text[mark] == ',') {
+        char* copy = small;
+        if (text.size() > sizeof small) {
+            large.assign(text);
+            copy = large.data();
+        } else {
+            std::memcpy(small, text.data(), text.size());
+        }
+        copy[mark] = '.';
+        from = copy;
+    }
+    value = 0;
+    const auto [ptr, ec] = std::from_chars(from, from + text.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        const std::string_view integer = text.substr(0, mark);
+        if (integer.find_first_of("123456789") != std::string_view::npos) return false;
+        value = 0;
+    } else if (ec != std::errc()) {
+        value = 0;
+    }
+    if (value == 0) value = 0.0;   // minus zero too
+    return true;
+}
+
+/// `IsNumberText` and `ParseNumber` of the edits in one pass: whether the
+/// text is a number, and then its value. With `exponent` given, an 'e' or
+/// 'E' ends the pass: no number, and `*exponent` is where it stands.
 ///
 /// Most texts have few digits: their digits as one integer m <= 2^53 and a
 /// power 10^k <= 10^22 are both exact doubles, so m / 10^k, rounded once,
-/// is the double nearest to the text, as the full decimal reading gives it. Any other text takes the
-/// full reading, from where it stands; only a decimal comma needs a copy.
-std::optional<double> numberTextValue(std::string_view text, std::size_t* exponent = nullptr) {
+/// is the double nearest to the text, as the full decimal reading gives it.
+/// Any other text takes the full reading.
+inline bool numberTextValue(std::string_view text, double& value, std::size_t* exponent = nullptr) {
     const std::size_t size = text.size();
     const auto digitAt = [&](std::size_t i) { return i < size && text[i] >= '0' && text[i] <= '9'; };
     // [-]digits[mark digits], the digits also gathered as one integer (it
@@ -162,61 +194,28 @@ std::optional<double> numberTextValue(std::string_view text, std::size_t* expone
     }
     if (i < size) {
         if (exponent != nullptr && (text[i] == 'e' || text[i] == 'E')) *exponent = i;
-        return std::nullopt;
+        return false;
     }
-    if (digits == 0 || isDecimalMark(text.back())) return std::nullopt;
-    if (size > 2 && text[0] == '0' && !isDecimalMark(text[1])) return std::nullopt;
+    if (digits == 0 || isDecimalMark(text.back())) return false;
+    if (size > 2 && text[0] == '0' && !isDecimalMark(text[1])) return false;
     const std::size_t decimals = mark == std::string_view::npos ? 0 : size - mark - 1;
-    if (digits <= 19 && mantissa <= (std::uint64_t(1) << 53) && decimals < kExactPowersOfTen.size()) {
-        if (mantissa == 0) return 0.0;
-        const double value = double(mantissa) / kExactPowersOfTen[decimals];
-        return negative ? -value : value;
-    }
-    char small[64];
-    std::string large;
-    const char* from = text.data();
-    if (mark != std::string_view::npos && text[mark] == ',') {
-        char* copy = small;
-        if (text.size() > sizeof small) {
-            large.assign(text);
-            copy = large.data();
-        } else {
-            std::memcpy(small, text.data(), text.size());
-        }
-        copy[mark] = '.';
-        from = copy;
-    }
-    // Read as the edits read it: a value beyond the double range is no
-    // number, one below it is 0, and so is minus zero.
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(from, from + text.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        const std::string_view integer = text.substr(0, mark);
-        if (integer.find_first_of("123456789") != std::string_view::npos) return std::nullopt;
-        value = 0;
-    } else if (ec != std::errc()) {
-        value = 0;
-    }
-    if (value == 0) return 0.0;
-    return value;
+    if (digits > 19 || mantissa > (std::uint64_t(1) << 53) || decimals >= kExactPowersOfTen.size())
+        return fullNumberValue(text, mark, value);
+    value = mantissa == 0 ? 0.0 : double(mantissa) / kExactPowersOfTen[decimals];
+    if (negative && mantissa != 0) value = -value;
+    return true;
 }
 
-/// `measuredNumber` of a part of a line.
-std::optional<double> measuredNumberOf(std::string_view text) {
-    std::string_view mantissa = text;
-    if (mantissa.size() > 1 && mantissa[0] == '+' && mantissa[1] != '-') mantissa.remove_prefix(1);
-    // Without an exponent the pass over the text is all; one stops at its 'e'.
-    std::size_t e = std::string_view::npos;
-    const std::optional<double> plain = numberTextValue(mantissa, &e);
-    if (e == std::string_view::npos) return plain;
+/// `measuredNumber` of a text with an exponent at `e` (after a leading '+').
+[[gnu::noinline]] bool numberWithExponent(std::string_view mantissa, std::size_t e, double& value) {
     std::string_view power = mantissa.substr(e + 1);
     mantissa = mantissa.substr(0, e);
     const bool negativePower = !power.empty() && power[0] == '-';
     if (!power.empty() && (power[0] == '+' || power[0] == '-')) power.remove_prefix(1);
-    if (power.empty() || power.size() > 4 || !numberTextValue(mantissa) ||
+    double unused = 0;
+    if (power.empty() || power.size() > 4 || !numberTextValue(mantissa, unused) ||
         !std::all_of(power.begin(), power.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
+        return false;
     // The mantissa with '.' as its mark, read with its exponent in one go.
     char small[96];
     std::string large;
@@ -233,15 +232,28 @@ std::optional<double> measuredNumberOf(std::string_view text) {
     if (negativePower) clean[length++] = '-';
     std::memcpy(clean + length, power.data(), power.size());
     length += power.size();
-    double value = 0;
+    value = 0;
     const auto [ptr, ec] = std::from_chars(clean, clean + length, value);
-    if (ec != std::errc() || ptr != clean + length || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return ec == std::errc() && ptr == clean + length && std::isfinite(value);
+}
+
+/// `measuredNumber` of a part of a line: whether it is a number, and then its value.
+inline bool measuredNumberOf(std::string_view text, double& value) {
+    std::string_view mantissa = text;
+    if (mantissa.size() > 1 && mantissa[0] == '+' && mantissa[1] != '-') mantissa.remove_prefix(1);
+    // Without an exponent the pass over the text is all; one stops at its 'e'.
+    std::size_t e = std::string_view::npos;
+    if (numberTextValue(mantissa, value, &e)) return true;
+    return e != std::string_view::npos && numberWithExponent(mantissa, e, value);
 }
 
 }  // namespace
 
-std::optional<double> measuredNumber(const std::string& text) { return measuredNumberOf(text); }
+std::optional<double> measuredNumber(const std::string& text) {
+    double value = 0;
+    if (!measuredNumberOf(text, value)) return std::nullopt;
+    return value;
+}
 
 ColumnFields splitMarkedColumns(const std::string& marked) {
     ColumnFields fields;
@@ -402,24 +414,25 @@ void storeDataLine(ImportedPoints& p, FileFormat format, std::string_view line, 
     p.lineCount = n;
     // Blanks and TABs at either end stand for no column (a line ending in a TAB keeps its phase).
     const std::string_view trimmed = trimmedLine(line);
-    std::optional<double> f, v, ph;
+    double f = 0, v = 0, ph = 0;
+    bool isF = false, isV = false, isP = false;
     if (const std::optional<FieldViews> fields = plainFields(format, trimmed)) {
-        f = measuredNumberOf(fields->frequency);
-        v = measuredNumberOf(fields->value);
-        ph = measuredNumberOf(fields->phase);
+        isF = measuredNumberOf(fields->frequency, f);
+        isV = measuredNumberOf(fields->value, v);
+        isP = measuredNumberOf(fields->phase, ph);
     } else {
         const ColumnFields marked = splitMarkedColumns(markColumns(format, std::string(trimmed)));
-        f = measuredNumberOf(marked.frequency);
-        v = measuredNumberOf(marked.value);
-        ph = measuredNumberOf(marked.phase);
+        isF = measuredNumberOf(marked.frequency, f);
+        isV = measuredNumberOf(marked.value, v);
+        isP = measuredNumberOf(marked.phase, ph);
     }
     // A frequency without a value is no point: it would map as 0 dB or 0 ohm.
-    const bool hasF = f && v;
+    const bool hasF = isF && isV;
     const bool hasV = hasF;
-    const bool hasP = hasF && ph;
-    p.frequency.push_back(hasF ? *f : 0);
-    p.level.push_back(hasV ? *v : 0);
-    p.phase.push_back(hasP ? *ph : 0);
+    const bool hasP = hasF && isP;
+    p.frequency.push_back(hasF ? f : 0);
+    p.level.push_back(hasV ? v : 0);
+    p.phase.push_back(hasP ? ph : 0);
     p.hasFrequency.push_back(hasF ? 1 : 0);
     const std::size_t i = std::size_t(n);
     if (hasF) {
