@@ -372,22 +372,37 @@ struct FieldViews {
 /// in REW no other separator than blanks ("; ", ", " and TABs need the
 /// splitter). A separator is one blank in REW, a run of blanks and TABs in
 /// FRD and ZMA. Nothing for any other line.
+/// What a byte of a line is to `plainFields`.
+enum CharClass : std::uint8_t { Ordinary = 0, Separator = 1, NeedsSplitter = 2 };
+constexpr std::array<std::uint8_t, 256> charClasses(bool rew) {
+    std::array<std::uint8_t, 256> classes{};
+    classes[' '] = Separator;
+    classes['\t'] = rew ? NeedsSplitter : Separator;
+    classes['X'] = classes['Y'] = NeedsSplitter;
+    if (rew) classes[';'] = classes[','] = NeedsSplitter;
+    return classes;
+}
+constexpr std::array<std::uint8_t, 256> kRewClasses = charClasses(true);
+constexpr std::array<std::uint8_t, 256> kTabClasses = charClasses(false);
+
 std::optional<FieldViews> plainFields(FileFormat format, std::string_view line) {
     if (format == FileFormat::Arta) return std::nullopt;
     const bool rew = format == FileFormat::Rew;
+    const std::array<std::uint8_t, 256>& classes = rew ? kRewClasses : kTabClasses;
+    const auto classOf = [&](std::size_t i) { return classes[static_cast<unsigned char>(line[i])]; };
     // [begin, end) of the first two separators, in one pass over the line.
     std::size_t begin[2] = {0, 0}, end[2] = {0, 0};
     int separators = 0;
     for (std::size_t i = 0; i < line.size();) {
-        const char c = line[i];
-        if (c == 'X' || c == 'Y' || (rew && (c == ';' || c == ',' || c == '\t'))) return std::nullopt;
-        if (c != ' ' && c != '\t') {
+        const std::uint8_t k = classOf(i);
+        if (k == Ordinary) {
             ++i;
             continue;
         }
+        if (k == NeedsSplitter) return std::nullopt;
         const std::size_t from = i++;
         if (!rew)
-            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+            while (i < line.size() && classOf(i) == Separator) ++i;
         if (separators < 2) {
             begin[separators] = from;
             end[separators] = i;
