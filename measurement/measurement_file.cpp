@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -281,7 +280,7 @@ namespace {
 class LineReader {
 public:
     explicit LineReader(std::istream& in)
-        : in_(in ? in.rdbuf() : nullptr),
+        : in_(in.good() ? in.rdbuf() : nullptr),
           buffer_(std::make_unique_for_overwrite<char[]>(kBufferBytes)),
           atEnd_(in_ == nullptr) {}
 
@@ -367,42 +366,43 @@ struct FieldViews {
     std::string_view phase;
 };
 
+/// What a byte is to `plainFields`: part of a field, a separator, or one
+/// that only the format's splitter handles.
+enum ByteClass : std::uint8_t { kFieldByte = 0, kSeparatorByte = 1, kSplitterByte = 2 };
+constexpr std::array<std::uint8_t, 256> byteClasses(bool rew) {
+    std::array<std::uint8_t, 256> classes{};
+    classes[' '] = kSeparatorByte;
+    classes['\t'] = rew ? kSplitterByte : kSeparatorByte;
+    classes['X'] = classes['Y'] = kSplitterByte;
+    if (rew) classes[';'] = classes[','] = kSplitterByte;
+    return classes;
+}
+constexpr std::array<std::uint8_t, 256> kRewBytes = byteClasses(true);
+constexpr std::array<std::uint8_t, 256> kTabBytes = byteClasses(false);
+
 /// The fields of a trimmed REW, FRD or ZMA line whose splitter would only
 /// turn its first two separators into the marks: no 'X' or 'Y' in it, and
 /// in REW no other separator than blanks ("; ", ", " and TABs need the
 /// splitter). A separator is one blank in REW, a run of blanks and TABs in
 /// FRD and ZMA. Nothing for any other line.
-/// What a byte of a line is to `plainFields`.
-enum CharClass : std::uint8_t { Ordinary = 0, Separator = 1, NeedsSplitter = 2 };
-constexpr std::array<std::uint8_t, 256> charClasses(bool rew) {
-    std::array<std::uint8_t, 256> classes{};
-    classes[' '] = Separator;
-    classes['\t'] = rew ? NeedsSplitter : Separator;
-    classes['X'] = classes['Y'] = NeedsSplitter;
-    if (rew) classes[';'] = classes[','] = NeedsSplitter;
-    return classes;
-}
-constexpr std::array<std::uint8_t, 256> kRewClasses = charClasses(true);
-constexpr std::array<std::uint8_t, 256> kTabClasses = charClasses(false);
-
 std::optional<FieldViews> plainFields(FileFormat format, std::string_view line) {
     if (format == FileFormat::Arta) return std::nullopt;
     const bool rew = format == FileFormat::Rew;
-    const std::array<std::uint8_t, 256>& classes = rew ? kRewClasses : kTabClasses;
+    const std::array<std::uint8_t, 256>& classes = rew ? kRewBytes : kTabBytes;
     const auto classOf = [&](std::size_t i) { return classes[static_cast<unsigned char>(line[i])]; };
     // [begin, end) of the first two separators, in one pass over the line.
     std::size_t begin[2] = {0, 0}, end[2] = {0, 0};
     int separators = 0;
     for (std::size_t i = 0; i < line.size();) {
         const std::uint8_t k = classOf(i);
-        if (k == Ordinary) {
+        if (k == kFieldByte) {
             ++i;
             continue;
         }
-        if (k == NeedsSplitter) return std::nullopt;
+        if (k == kSplitterByte) return std::nullopt;
         const std::size_t from = i++;
         if (!rew)
-            while (i < line.size() && classOf(i) == Separator) ++i;
+            while (i < line.size() && classOf(i) == kSeparatorByte) ++i;
         if (separators < 2) {
             begin[separators] = from;
             end[separators] = i;
@@ -470,7 +470,7 @@ void storeDataLine(ImportedPoints& p, FileFormat format, std::string_view line, 
 
 /// Bytes left in a stream that can tell (a file, a text); -1 for one that cannot.
 std::int64_t bytesLeft(std::istream& in) {
-    std::streambuf* buffer = in ? in.rdbuf() : nullptr;
+    std::streambuf* buffer = in.good() ? in.rdbuf() : nullptr;
     if (buffer == nullptr) return -1;
     const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
     if (here == std::streampos(-1)) return -1;
