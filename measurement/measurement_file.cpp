@@ -279,9 +279,13 @@ namespace {
 /// unless it spans two blocks.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in)
+    /// `bytes`: what the stream holds, when it can tell (-1 when not); a
+    /// small text needs no large block.
+    LineReader(std::istream& in, std::int64_t bytes)
         : in_(in.good() ? in.rdbuf() : nullptr),
-          buffer_(std::make_unique_for_overwrite<char[]>(kBufferBytes)),
+          bufferBytes_(bytes < 0 ? kBufferBytes
+                                 : std::clamp(std::size_t(bytes) + 1, kSmallBufferBytes, kBufferBytes)),
+          buffer_(std::make_unique_for_overwrite<char[]>(bufferBytes_)),
           atEnd_(in_ == nullptr) {}
 
     /// The next line without its LF or CR LF, valid until the next call;
@@ -314,15 +318,17 @@ public:
             begin_ = 0;
             end_ = pending;
             searchFrom = pending;
-            const std::streamsize got = in_->sgetn(buffer_.get() + end_, std::streamsize(kBufferBytes - end_));
+            const std::streamsize got = in_->sgetn(buffer_.get() + end_, std::streamsize(bufferBytes_ - end_));
             if (got <= 0) atEnd_ = true;
             else end_ += std::size_t(got);
         }
     }
 
 private:
-    /// The kept part of an unfinished line and the block read behind it.
+    /// The kept part of an unfinished line and the block read behind it;
+    /// a small text's block holds the whole text.
     static constexpr std::size_t kBufferBytes = kMaxLineLength + (std::size_t(1) << 17);
+    static constexpr std::size_t kSmallBufferBytes = kMaxLineLength + 4096;
 
     /// [from, to) kept to `kMaxLineLength` bytes, without a CR at its end.
     std::string_view keptLine(std::size_t from, std::size_t to) const {
@@ -332,6 +338,7 @@ private:
     }
 
     std::streambuf* in_;
+    std::size_t bufferBytes_;
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;   ///< the first unread byte
     std::size_t end_ = 0;     ///< past the last byte read
@@ -479,10 +486,11 @@ std::int64_t bytesLeft(std::istream& in) {
     return end == std::streampos(-1) ? -1 : std::int64_t(end - here);
 }
 
-/// Room for every line a reading pass can keep of `bytes` bytes: a line
-/// takes one byte at least, and each kept line stands for `divider` lines.
+/// Room for every line a reading pass can keep of a large file of `bytes`
+/// bytes: a line takes one byte at least, and each kept line stands for
+/// `divider` lines. A small file's points grow as they come.
 void reserveLines(ImportedPoints& p, std::int64_t bytes, int divider) {
-    if (bytes < 0) return;
+    if (bytes < (std::int64_t(1) << 16)) return;
     const std::size_t lines = std::size_t(std::min<std::int64_t>(kMaxReadingPasses, bytes / divider + 1)) + 1;
     p.frequency.reserve(lines);
     p.level.reserve(lines);
@@ -509,8 +517,9 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
     if (format == FileFormat::Zma) p.kind = KindImpedance;
     divider = std::clamp(divider, 1, 10);
     long double sum = 0;   // wide enough for 100000 values near the double range
-    reserveLines(p, bytesLeft(in), divider);
-    LineReader lines(in);
+    const std::int64_t bytes = bytesLeft(in);
+    reserveLines(p, bytes, divider);
+    LineReader lines(in, bytes);
     std::string_view line;
     std::string_view dropped;
     int pass = 0;
