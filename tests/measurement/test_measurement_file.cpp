@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include <cmath>
 
@@ -365,6 +366,35 @@ TEST(MeasurementReader, StopsAtTheLastPassAndSaysSo) {
     EXPECT_TRUE(p.truncated);
     const auto exact = readText(text.substr(0, std::size_t(kMaxReadingPasses) * 8), FileFormat::Frd);
     EXPECT_FALSE(exact.truncated);
+}
+
+TEST(MeasurementReader, LosesNoLineAndCutsNoneShortAcrossHalfAMegabyteOfText) {
+    // Short lines of every length, CR LF now and then, between lines longer
+    // than a kept line, over more than half a megabyte: read in pieces, a
+    // line may stand across the end of one; a long line keeps exactly its
+    // first kMaxLineLength bytes, which here end in a TAB and the phase 7.
+    const std::string longTail =
+        "1." + std::string(kMaxLineLength - 6, '5') + "\t77\t-45" + std::string(kMaxLineLength, '5');
+    std::string text;
+    std::vector<bool> isLong{false};
+    for (int n = 1; text.size() < 600000; ++n) {
+        isLong.push_back(n % 5 == 0);
+        if (isLong.back())
+            text += "8\t" + longTail;
+        else
+            text += std::to_string(n) + "\t1.5" + std::string(std::size_t(n % 23), '5') + "\t-" + std::to_string(n % 90);
+        text += n % 3 ? "\n" : "\r\n";
+    }
+    const ImportedPoints p = readText(text, FileFormat::Frd);
+    ASSERT_EQ(p.lineCount, int(isLong.size()) - 1);
+    for (int n = 1; n <= p.lineCount; ++n) {
+        SCOPED_TRACE(n);
+        const std::size_t k = std::size_t(n);
+        ASSERT_TRUE(p.hasFrequency[k]);
+        EXPECT_EQ(p.frequency[k], isLong[k] ? 8 : n);
+        EXPECT_EQ(p.phase[k], isLong[k] ? 7 : -(n % 90));
+    }
+    EXPECT_EQ(p.phaseCount, p.lineCount);
 }
 
 TEST(MeasurementReader, SurvivesHostileLines) {
