@@ -1,12 +1,14 @@
 #include "measurement/measurement_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <limits>
+#include <memory>
 #include <string_view>
 
 #include "core/arithmetic.h"
@@ -128,83 +130,129 @@ namespace {
 
 bool isDecimalMark(char c) { return c == ',' || c == '.'; }
 
-/// `IsNumberText` and `ParseNumber` of the edits in one pass, the digits
-/// copied once: the value of a number text, nothing for any other text.
-std::optional<double> numberTextValue(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    // The digits with the mark as '.', copied while the text is checked.
+/// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+/// The full decimal reading of a number text (its mark at `mark`), as the
+/// edits read it: a value beyond the double range is no number, one below
+/// it is 0, and so is minus zero. Only a decimal comma needs a copy.
+[[gnu::noinline]] bool fullNumberValue(std::string_view text, std::size_t mark, double& value) {
     char small[64];
     std::string large;
-    char* clean = small;
-    if (text.size() > sizeof small) {
-        large.resize(text.size());
-        clean = large.data();
-    }
-    std::size_t length = 0;
-    int digits = 0;
-    std::size_t mark = std::string_view::npos;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            ++digits;
-            clean[length++] = c;
-        } else if (c == '-') {
-            if (i != 0) return std::nullopt;
-        } else if (isDecimalMark(c)) {
-            if (mark != std::string_view::npos) return std::nullopt;
-            mark = i;
-            clean[length++] = '.';
+    const char* from = text.data();
+    if (mark != std::string_view::npos && text[mark] == ',') {
+        char* copy = small;
+        if (text.size() > sizeof small) {
+            large.assign(text);
+            copy = large.data();
         } else {
-            return std::nullopt;
+            std::memcpy(small, text.data(), text.size());
         }
+        copy[mark] = '.';
+        from = copy;
     }
-    if (digits == 0 || isDecimalMark(text.back())) return std::nullopt;
-    if (text.size() > 2 && text[0] == '0' && !isDecimalMark(text[1])) return std::nullopt;
-    // Read as the edits read it: a value beyond the double range is no
-    // number, one below it is 0.
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(clean, clean + length, value);
+    value = 0;
+    const auto [ptr, ec] = std::from_chars(from, from + text.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         const std::string_view integer = text.substr(0, mark);
-        if (integer.find_first_of("123456789") != std::string_view::npos) return std::nullopt;
+        if (integer.find_first_of("123456789") != std::string_view::npos) return false;
         value = 0;
     } else if (ec != std::errc()) {
         value = 0;
     }
-    if (value == 0) return 0.0;
-    return text[0] == '-' ? -value : value;
+    if (value == 0) value = 0.0;   // minus zero too
+    return true;
 }
 
-/// `measuredNumber` of a part of a line.
-std::optional<double> measuredNumberOf(std::string_view text) {
-    std::string_view mantissa = text;
-    if (mantissa.size() > 1 && mantissa[0] == '+' && mantissa[1] != '-') mantissa.remove_prefix(1);
-    std::size_t e = 0;
-    while (e < mantissa.size() && mantissa[e] != 'e' && mantissa[e] != 'E') ++e;
-    if (e == mantissa.size()) return numberTextValue(mantissa);
+/// `IsNumberText` and `ParseNumber` of the edits in one pass: whether the
+/// text is a number, and then its value. With `exponent` given, an 'e' or
+/// 'E' ends the pass: no number, and `*exponent` is where it stands.
+///
+/// Most texts have few digits: their digits as one integer m <= 2^53 and a
+/// power 10^k <= 10^22 are both exact doubles, so m / 10^k, rounded once,
+/// is the double nearest to the text, as the full decimal reading gives it.
+/// Any other text takes the full reading.
+inline bool numberTextValue(std::string_view text, double& value, std::size_t* exponent = nullptr) {
+    const std::size_t size = text.size();
+    const auto digitAt = [&](std::size_t i) { return i < size && text[i] >= '0' && text[i] <= '9'; };
+    // [-]digits[mark digits], the digits also gathered as one integer (it
+    // wraps beyond 19 digits, where it is not used).
+    const bool negative = size > 0 && text[0] == '-';
+    std::uint64_t mantissa = 0;
+    std::size_t i = negative ? 1 : 0;
+    for (; digitAt(i); ++i) mantissa = mantissa * 10 + std::uint64_t(text[i] - '0');
+    std::size_t digits = i - (negative ? 1 : 0);
+    std::size_t mark = std::string_view::npos;
+    if (i < size && isDecimalMark(text[i])) {
+        mark = i++;
+        for (; digitAt(i); ++i) mantissa = mantissa * 10 + std::uint64_t(text[i] - '0');
+        digits += i - mark - 1;
+    }
+    if (i < size) {
+        if (exponent != nullptr && (text[i] == 'e' || text[i] == 'E')) *exponent = i;
+        return false;
+    }
+    if (digits == 0 || isDecimalMark(text.back())) return false;
+    if (size > 2 && text[0] == '0' && !isDecimalMark(text[1])) return false;
+    const std::size_t decimals = mark == std::string_view::npos ? 0 : size - mark - 1;
+    if (digits > 19 || mantissa > (std::uint64_t(1) << 53) || decimals >= kExactPowersOfTen.size())
+        return fullNumberValue(text, mark, value);
+    value = mantissa == 0 ? 0.0 : double(mantissa) / kExactPowersOfTen[decimals];
+    if (negative && mantissa != 0) value = -value;
+    return true;
+}
+
+/// `measuredNumber` of a text with an exponent at `e` (after a leading '+').
+[[gnu::noinline]] bool numberWithExponent(std::string_view mantissa, std::size_t e, double& value) {
     std::string_view power = mantissa.substr(e + 1);
     mantissa = mantissa.substr(0, e);
     const bool negativePower = !power.empty() && power[0] == '-';
     if (!power.empty() && (power[0] == '+' || power[0] == '-')) power.remove_prefix(1);
-    if (power.empty() || power.size() > 4 || !numberTextValue(mantissa) ||
+    double unused = 0;
+    if (power.empty() || power.size() > 4 || !numberTextValue(mantissa, unused) ||
         !std::all_of(power.begin(), power.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
+        return false;
     // The mantissa with '.' as its mark, read with its exponent in one go.
-    std::string clean(mantissa);
-    const std::size_t mark = clean.find_last_of(".,");
-    if (mark != std::string::npos) clean[mark] = '.';
-    clean += negativePower ? "e-" : "e";
-    clean += power;
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (ec != std::errc() || ptr != clean.data() + clean.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    char small[96];
+    std::string large;
+    char* clean = small;
+    if (mantissa.size() + 2 + power.size() > sizeof small) {
+        large.resize(mantissa.size() + 2 + power.size());
+        clean = large.data();
+    }
+    std::memcpy(clean, mantissa.data(), mantissa.size());
+    const std::size_t mark = mantissa.find_last_of(".,");
+    if (mark != std::string_view::npos) clean[mark] = '.';
+    std::size_t length = mantissa.size();
+    clean[length++] = 'e';
+    if (negativePower) clean[length++] = '-';
+    std::memcpy(clean + length, power.data(), power.size());
+    length += power.size();
+    value = 0;
+    const auto [ptr, ec] = std::from_chars(clean, clean + length, value);
+    return ec == std::errc() && ptr == clean + length && std::isfinite(value);
+}
+
+/// `measuredNumber` of a part of a line: whether it is a number, and then its value.
+inline bool measuredNumberOf(std::string_view text, double& value) {
+    std::string_view mantissa = text;
+    if (mantissa.size() > 1 && mantissa[0] == '+' && mantissa[1] != '-') mantissa.remove_prefix(1);
+    // Without an exponent the pass over the text is all; one stops at its 'e'.
+    std::size_t e = std::string_view::npos;
+    if (numberTextValue(mantissa, value, &e)) return true;
+    return e != std::string_view::npos && numberWithExponent(mantissa, e, value);
 }
 
 }  // namespace
 
-std::optional<double> measuredNumber(const std::string& text) { return measuredNumberOf(text); }
+std::optional<double> measuredNumber(const std::string& text) {
+    double value = 0;
+    if (!measuredNumberOf(text, value)) return std::nullopt;
+    return value;
+}
 
 ColumnFields splitMarkedColumns(const std::string& marked) {
     ColumnFields fields;
@@ -226,39 +274,75 @@ ColumnFields splitMarkedColumns(const std::string& marked) {
 
 namespace {
 
-/// The lines of a stream, each kept to `kMaxLineLength` bytes.
+/// The lines of a stream, each kept to `kMaxLineLength` bytes, read in
+/// large blocks and handed out as views into the block: no copy of a line
+/// unless it spans two blocks.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in) : in_(in), buffer_(kMaxLineLength + 1) {}
+    /// `bytes`: what the stream holds, when it can tell (-1 when not); a
+    /// small text needs no large block.
+    LineReader(std::istream& in, std::int64_t bytes)
+        : in_(in.good() ? in.rdbuf() : nullptr),
+          bufferBytes_(bytes < 0 ? kBufferBytes
+                                 : std::clamp(std::size_t(bytes) + 1, kSmallBufferBytes, kBufferBytes)),
+          buffer_(std::make_unique_for_overwrite<char[]>(bufferBytes_)),
+          atEnd_(in_ == nullptr) {}
 
     /// The next line without its LF or CR LF, valid until the next call;
     /// false at the end of the stream. The bytes beyond the limit are skipped.
     bool next(std::string_view& line) {
-        // The stream's own line reading scans its buffer in one go; the
-        // buffer holds one byte more than a kept line for the closing zero.
-        in_.getline(buffer_.data(), std::streamsize(buffer_.size()));
-        std::size_t kept = std::size_t(in_.gcount());
-        if (in_.eof()) {
-            // The last line, without LF; nothing at all at the end of the stream.
-            if (kept == 0) {
-                line = {};
-                return false;
+        // The line begins at `begin_`; when it runs on past a block, only
+        // its first `kMaxLineLength` bytes are kept for it.
+        std::size_t searchFrom = begin_;
+        for (;;) {
+            const char* data = buffer_.get();
+            if (const void* lf = std::memchr(data + searchFrom, '\n', end_ - searchFrom)) {
+                const std::size_t at = std::size_t(static_cast<const char*>(lf) - data);
+                line = keptLine(begin_, at);
+                begin_ = at + 1;
+                return true;
             }
-        } else if (in_.fail()) {
-            // A longer line: the rest up to its LF is skipped.
-            in_.clear();
-            in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        } else {
-            --kept;   // the LF, counted but not stored
+            if (atEnd_) {
+                // The last line, without LF; nothing at all at the end of the stream.
+                if (begin_ == end_) {
+                    line = {};
+                    return false;
+                }
+                line = keptLine(begin_, end_);
+                begin_ = end_;
+                return true;
+            }
+            // The kept part of the unfinished line to the front, then the next block behind it.
+            const std::size_t pending = std::min(end_ - begin_, kMaxLineLength);
+            std::memmove(buffer_.get(), data + begin_, pending);
+            begin_ = 0;
+            end_ = pending;
+            searchFrom = pending;
+            const std::streamsize got = in_->sgetn(buffer_.get() + end_, std::streamsize(bufferBytes_ - end_));
+            if (got <= 0) atEnd_ = true;
+            else end_ += std::size_t(got);
         }
-        if (kept > 0 && buffer_[kept - 1] == '\r') --kept;
-        line = std::string_view(buffer_.data(), kept);
-        return true;
     }
 
 private:
-    std::istream& in_;
-    std::vector<char> buffer_;
+    /// The kept part of an unfinished line and the block read behind it;
+    /// a small text's block holds the whole text.
+    static constexpr std::size_t kBufferBytes = kMaxLineLength + (std::size_t(1) << 17);
+    static constexpr std::size_t kSmallBufferBytes = kMaxLineLength + 4096;
+
+    /// [from, to) kept to `kMaxLineLength` bytes, without a CR at its end.
+    std::string_view keptLine(std::size_t from, std::size_t to) const {
+        std::size_t kept = std::min(to - from, kMaxLineLength);
+        if (kept > 0 && buffer_[from + kept - 1] == '\r') --kept;
+        return std::string_view(buffer_.get() + from, kept);
+    }
+
+    std::streambuf* in_;
+    std::size_t bufferBytes_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0;   ///< the first unread byte
+    std::size_t end_ = 0;     ///< past the last byte read
+    bool atEnd_;
 };
 
 std::string asUtf8(const std::string& bytes) {
@@ -289,6 +373,20 @@ struct FieldViews {
     std::string_view phase;
 };
 
+/// What a byte is to `plainFields`: part of a field, a separator, or one
+/// that only the format's splitter handles.
+enum ByteClass : std::uint8_t { kFieldByte = 0, kSeparatorByte = 1, kSplitterByte = 2 };
+constexpr std::array<std::uint8_t, 256> byteClasses(bool rew) {
+    std::array<std::uint8_t, 256> classes{};
+    classes[' '] = kSeparatorByte;
+    classes['\t'] = rew ? kSplitterByte : kSeparatorByte;
+    classes['X'] = classes['Y'] = kSplitterByte;
+    if (rew) classes[';'] = classes[','] = kSplitterByte;
+    return classes;
+}
+constexpr std::array<std::uint8_t, 256> kRewBytes = byteClasses(true);
+constexpr std::array<std::uint8_t, 256> kTabBytes = byteClasses(false);
+
 /// The fields of a trimmed REW, FRD or ZMA line whose splitter would only
 /// turn its first two separators into the marks: no 'X' or 'Y' in it, and
 /// in REW no other separator than blanks ("; ", ", " and TABs need the
@@ -297,19 +395,21 @@ struct FieldViews {
 std::optional<FieldViews> plainFields(FileFormat format, std::string_view line) {
     if (format == FileFormat::Arta) return std::nullopt;
     const bool rew = format == FileFormat::Rew;
+    const std::array<std::uint8_t, 256>& classes = rew ? kRewBytes : kTabBytes;
+    const auto classOf = [&](std::size_t i) { return classes[static_cast<unsigned char>(line[i])]; };
     // [begin, end) of the first two separators, in one pass over the line.
     std::size_t begin[2] = {0, 0}, end[2] = {0, 0};
     int separators = 0;
     for (std::size_t i = 0; i < line.size();) {
-        const char c = line[i];
-        if (c == 'X' || c == 'Y' || (rew && (c == ';' || c == ',' || c == '\t'))) return std::nullopt;
-        if (c != ' ' && c != '\t') {
+        const std::uint8_t k = classOf(i);
+        if (k == kFieldByte) {
             ++i;
             continue;
         }
+        if (k == kSplitterByte) return std::nullopt;
         const std::size_t from = i++;
         if (!rew)
-            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+            while (i < line.size() && classOf(i) == kSeparatorByte) ++i;
         if (separators < 2) {
             begin[separators] = from;
             end[separators] = i;
@@ -336,24 +436,25 @@ void storeDataLine(ImportedPoints& p, FileFormat format, std::string_view line, 
     p.lineCount = n;
     // Blanks and TABs at either end stand for no column (a line ending in a TAB keeps its phase).
     const std::string_view trimmed = trimmedLine(line);
-    std::optional<double> f, v, ph;
+    double f = 0, v = 0, ph = 0;
+    bool isF = false, isV = false, isP = false;
     if (const std::optional<FieldViews> fields = plainFields(format, trimmed)) {
-        f = measuredNumberOf(fields->frequency);
-        v = measuredNumberOf(fields->value);
-        ph = measuredNumberOf(fields->phase);
+        isF = measuredNumberOf(fields->frequency, f);
+        isV = measuredNumberOf(fields->value, v);
+        isP = measuredNumberOf(fields->phase, ph);
     } else {
         const ColumnFields marked = splitMarkedColumns(markColumns(format, std::string(trimmed)));
-        f = measuredNumberOf(marked.frequency);
-        v = measuredNumberOf(marked.value);
-        ph = measuredNumberOf(marked.phase);
+        isF = measuredNumberOf(marked.frequency, f);
+        isV = measuredNumberOf(marked.value, v);
+        isP = measuredNumberOf(marked.phase, ph);
     }
     // A frequency without a value is no point: it would map as 0 dB or 0 ohm.
-    const bool hasF = f && v;
+    const bool hasF = isF && isV;
     const bool hasV = hasF;
-    const bool hasP = hasF && ph;
-    p.frequency.push_back(hasF ? *f : 0);
-    p.level.push_back(hasV ? *v : 0);
-    p.phase.push_back(hasP ? *ph : 0);
+    const bool hasP = hasF && isP;
+    p.frequency.push_back(hasF ? f : 0);
+    p.level.push_back(hasV ? v : 0);
+    p.phase.push_back(hasP ? ph : 0);
     p.hasFrequency.push_back(hasF ? 1 : 0);
     const std::size_t i = std::size_t(n);
     if (hasF) {
@@ -374,6 +475,38 @@ void storeDataLine(ImportedPoints& p, FileFormat format, std::string_view line, 
     }
 }
 
+/// Bytes left in a stream that can tell (a file, a text); -1 for one that cannot.
+std::int64_t bytesLeft(std::istream& in) {
+    std::streambuf* buffer = in.good() ? in.rdbuf() : nullptr;
+    if (buffer == nullptr) return -1;
+    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (here == std::streampos(-1)) return -1;
+    const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+    buffer->pubseekpos(here, std::ios::in);
+    return end == std::streampos(-1) ? -1 : std::int64_t(end - here);
+}
+
+/// Room for every line a reading pass can keep of a large file of `bytes`
+/// bytes: a line takes one byte at least, and each kept line stands for
+/// `divider` lines. A small file's points grow as they come.
+void reserveLines(ImportedPoints& p, std::int64_t bytes, int divider) {
+    if (bytes < (std::int64_t(1) << 16)) return;
+    const std::size_t lines = std::size_t(std::min<std::int64_t>(kMaxReadingPasses, bytes / divider + 1)) + 1;
+    p.frequency.reserve(lines);
+    p.level.reserve(lines);
+    p.phase.reserve(lines);
+    p.hasFrequency.reserve(lines);
+}
+
+/// Gives back the room that a file of long lines left mostly empty.
+void releaseUnusedRoom(ImportedPoints& p) {
+    if (p.frequency.capacity() / 2 <= p.frequency.size()) return;
+    p.frequency.shrink_to_fit();
+    p.level.shrink_to_fit();
+    p.phase.shrink_to_fit();
+    p.hasFrequency.shrink_to_fit();
+}
+
 }  // namespace
 
 ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int divider) {
@@ -384,7 +517,9 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
     if (format == FileFormat::Zma) p.kind = KindImpedance;
     divider = std::clamp(divider, 1, 10);
     long double sum = 0;   // wide enough for 100000 values near the double range
-    LineReader lines(in);
+    const std::int64_t bytes = bytesLeft(in);
+    reserveLines(p, bytes, divider);
+    LineReader lines(in, bytes);
     std::string_view line;
     std::string_view dropped;
     int pass = 0;
@@ -412,6 +547,7 @@ ImportedPoints readMeasurementStream(std::istream& in, FileFormat format, int di
     }
     if (pass >= kMaxReadingPasses && lines.next(line)) p.truncated = true;
     p.meanLevel = p.valueCount > 0 ? double(sum / p.valueCount) : 0;
+    releaseUnusedRoom(p);
     return p;
 }
 
@@ -443,6 +579,24 @@ std::int64_t GetFileSizeBytes(const std::string& path) {
     return error ? -1 : std::int64_t(size);
 }
 
+namespace {
+
+/// The LFs in [from, from + size): blocks of a fixed length, which the
+/// compiler counts many bytes at a time, then the rest one by one.
+std::int64_t countLineFeeds(const char* from, std::size_t size) {
+    constexpr std::size_t kBlock = 256;
+    std::int64_t count = 0;
+    std::size_t i = 0;
+    for (; i + kBlock <= size; i += kBlock) {
+        unsigned inBlock = 0;
+        for (std::size_t j = 0; j < kBlock; ++j) inBlock += from[i + j] == '\n' ? 1U : 0U;
+        count += inBlock;
+    }
+    return count + std::count(from + i, from + size, '\n');
+}
+
+}  // namespace
+
 std::int64_t countFileLines(const std::string& path) {
     std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     if (!in) return -1;
@@ -451,7 +605,7 @@ std::int64_t countFileLines(const std::string& path) {
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         const std::streamsize got = in.gcount();
-        lines += std::count(buffer, buffer + got, '\n');
+        lines += countLineFeeds(buffer, std::size_t(got));
         last = buffer[got - 1];
     }
     if (last != '\n') ++lines;
@@ -482,14 +636,15 @@ struct FilePoint {
 /// the same file in order.
 std::vector<FilePoint> orderedPoints(const ImportedPoints& p) {
     std::vector<FilePoint> lines;
+    lines.reserve(std::size_t(p.frequencyCount));
     for (int k = 1; k <= p.lineCount; ++k) {
         const std::size_t i = std::size_t(k);
         if (p.hasFrequency[i]) lines.push_back({p.frequency[i], p.level[i], p.phase[i]});
     }
     const auto byFrequency = [](const FilePoint& a, const FilePoint& b) { return a.f < b.f; };
-    // Files come in order almost always: then there is nothing to sort.
     if (!std::is_sorted(lines.begin(), lines.end(), byFrequency)) std::stable_sort(lines.begin(), lines.end(), byFrequency);
-    std::vector<FilePoint> merged;
+    // Merged in place: a merged point is written where its lines were read or before.
+    std::size_t merged = 0;
     for (std::size_t from = 0; from < lines.size();) {
         std::size_t to = from;
         double level = 0, phase = 0;
@@ -502,10 +657,11 @@ std::vector<FilePoint> orderedPoints(const ImportedPoints& p) {
             phase += lines[from].phase + (std::fabs(step) > 180 ? wrappedPhase(step) : step);
         }
         const double count = double(to - from);
-        merged.push_back({lines[from].f, level / count, wraps ? wrappedPhase(phase / count) : phase / count});
+        lines[merged++] = {lines[from].f, level / count, wraps ? wrappedPhase(phase / count) : phase / count};
         from = to;
     }
-    return merged;
+    lines.resize(merged);
+    return lines;
 }
 
 /// The phase between two points: across a wrap (a step of more than 180
@@ -517,12 +673,46 @@ double interpolatePhase(const FilePoint& a, const FilePoint& b, double f) {
     return wrappedPhase(LinearInterpolate(a.f, a.phase, b.f, unwrapped, f));
 }
 
-}  // namespace
+/// The lines with a frequency where they stand, when they are one unbroken
+/// run of rising frequencies: what `orderedPoints` would make of them, without
+/// the copy. Its merge of a single line is the line itself, but for minus zero,
+/// which it turns into zero as 0 + x does.
+class RisingRun {
+public:
+    explicit RisingRun(const ImportedPoints& p) : p_(p) {}
 
-GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
+    /// Whether the lines with a frequency form such a run.
+    bool found() {
+        const auto has = [&](int k) { return p_.hasFrequency[std::size_t(k)] != 0; };
+        int k = 1;
+        while (k <= p_.lineCount && !has(k)) ++k;
+        first_ = std::size_t(k);
+        for (; k <= p_.lineCount && has(k); ++k)
+            if (std::size_t(k) > first_ && !(p_.frequency[std::size_t(k)] > p_.frequency[std::size_t(k) - 1])) return false;
+        count_ = std::size_t(k) - first_;
+        for (; k <= p_.lineCount; ++k)
+            if (has(k)) return false;
+        return true;
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    FilePoint operator[](std::size_t k) const {
+        const std::size_t i = first_ + k;
+        return {p_.frequency[i], p_.level[i] + 0.0, p_.phase[i] + 0.0};
+    }
+    FilePoint front() const { return (*this)[0]; }
+    FilePoint back() const { return (*this)[count_ - 1]; }
+
+private:
+    const ImportedPoints& p_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+};
+
+/// The walk of `mapToGrid` over points in order of frequency.
+template <class Points>
+GridCurve mapPoints(const Points& points, bool interpolate) {
     GridCurve curve;
-    if (p.frequencyCount == 0) return curve;
-    const std::vector<FilePoint> points = orderedPoints(p);
     if (points.empty()) return curve;
     const double lowest = points.front().f;
     const double highest = points.back().f;
@@ -538,19 +728,19 @@ GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
         if (curve.first == -1) curve.first = i;
         curve.last = i;
         while (points[hi].f < f) ++hi;
-        const auto above = points.begin() + std::ptrdiff_t(hi);
-        const std::size_t lo = hi > 0 ? hi - 1 : 0;
-        if (above->f == f || hi == 0) {
-            curve.level[gi] = above->level;
-            curve.phase[gi] = above->phase;
+        const FilePoint above = points[hi];
+        const FilePoint below = points[hi > 0 ? hi - 1 : 0];
+        if (above.f == f || hi == 0) {
+            curve.level[gi] = above.level;
+            curve.phase[gi] = above.phase;
         } else if (!interpolate) {
             // The nearest point, the lower one on ties.
-            const FilePoint& k = f - points[lo].f <= above->f - f ? points[lo] : *above;
+            const FilePoint& k = f - below.f <= above.f - f ? below : above;
             curve.level[gi] = k.level;
             curve.phase[gi] = k.phase;
         } else {
-            curve.level[gi] = LinearInterpolate(points[lo].f, points[lo].level, above->f, above->level, f);
-            curve.phase[gi] = interpolatePhase(points[lo], *above, f);
+            curve.level[gi] = LinearInterpolate(below.f, below.level, above.f, above.level, f);
+            curve.phase[gi] = interpolatePhase(below, above, f);
         }
     }
     if (curve.mapped == 0) return curve;
@@ -571,6 +761,15 @@ GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
         ++curve.mapped;
     }
     return curve;
+}
+
+}  // namespace
+
+GridCurve mapToGrid(const ImportedPoints& p, bool interpolate) {
+    if (p.frequencyCount == 0) return GridCurve{};
+    // Files come in order almost always: then their lines are read where they stand.
+    if (RisingRun run(p); run.found()) return mapPoints(run, interpolate);
+    return mapPoints(orderedPoints(p), interpolate);
 }
 
 }  // namespace measurement

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include <cmath>
 
@@ -100,7 +101,11 @@ TEST(MeasurementNumbers, AgreeWithTheNumberRuleOfTheEditsToTheLastBit) {
     const std::string huge = std::string(400, '9');
     const std::string texts[] = {"0",     "-0",   "-0,0",  "05",    "005",   "0,5",  ".5",     "-.5",
                                  "5.",    "-",    "1,2,3", "1-2",   "--1",   "7,25", "-7.125", "85.000",
-                                 "0.1",   "1 2",  "x1",    manyDigits, tiny, huge, "-" + tiny, "-" + huge};
+                                 "0.1",   "1 2",  "x1",    manyDigits, tiny, huge, "-" + tiny, "-" + huge,
+                                 // About 2^53, 19 digits and 10^22, where a short reading gives way to the full one.
+                                 "9007199254740992", "9007199254740993", "-9007199254740995", "1234567890123456789",
+                                 "18446744073709551617", "0,0000000000000000000001", "0.00000000000000000000001",
+                                 "1.2345678901234567", "99999.99999", "-0,1"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         const std::optional<double> v = measuredNumber(text);
@@ -186,6 +191,26 @@ TEST(MeasurementReader, BlanksAtTheEndOfARewOrArtaLineKeepThePhase) {
     EXPECT_DOUBLE_EQ(rew.phase[1], -12.5);
     const auto arta = readText("Frequency(Hz) Magnitude(dB)\n  20.0   85.0   -12.5   \n", FileFormat::Arta);
     EXPECT_EQ(arta.phaseCount, 1);
+}
+
+TEST(MeasurementMapping, AFileInOrderMapsAsTheSameFileOutOfOrderToTheSignOfAZero) {
+    // Minus zeros as an exponent writes them: the mean of the lines of a frequency is 0.
+    const auto inOrder = readText("100\t-0e0\t-0e0\n200\t20\t-0,0e1\n300\t-0e1\t30\n", FileFormat::Frd);
+    const auto outOfOrder = readText("200\t20\t-0,0e1\n100\t-0e0\t-0e0\n300\t-0e1\t30\n", FileFormat::Frd);
+    for (bool interpolate : {false, true}) {
+        const GridCurve a = mapToGrid(inOrder, interpolate);
+        const GridCurve b = mapToGrid(outOfOrder, interpolate);
+        ASSERT_EQ(a.first, b.first);
+        ASSERT_EQ(a.last, b.last);
+        for (int i = a.first; i <= a.last; ++i) {
+            SCOPED_TRACE(std::to_string(interpolate) + " at " + std::to_string(i));
+            const std::size_t k = std::size_t(i);
+            EXPECT_EQ(a.level[k], b.level[k]);
+            EXPECT_EQ(std::signbit(a.level[k]), std::signbit(b.level[k]));
+            EXPECT_EQ(a.phase[k], b.phase[k]);
+            EXPECT_EQ(std::signbit(a.phase[k]), std::signbit(b.phase[k]));
+        }
+    }
 }
 
 TEST(MeasurementMapping, ALineOutOfOrderMapsAsTheSortedFile) {
@@ -341,6 +366,35 @@ TEST(MeasurementReader, StopsAtTheLastPassAndSaysSo) {
     EXPECT_TRUE(p.truncated);
     const auto exact = readText(text.substr(0, std::size_t(kMaxReadingPasses) * 8), FileFormat::Frd);
     EXPECT_FALSE(exact.truncated);
+}
+
+TEST(MeasurementReader, LosesNoLineAndCutsNoneShortAcrossHalfAMegabyteOfText) {
+    // Short lines of every length, CR LF now and then, between lines longer
+    // than a kept line, over more than half a megabyte: read in pieces, a
+    // line may stand across the end of one; a long line keeps exactly its
+    // first kMaxLineLength bytes, which here end in a TAB and the phase 7.
+    const std::string longTail =
+        "1." + std::string(kMaxLineLength - 6, '5') + "\t77\t-45" + std::string(kMaxLineLength, '5');
+    std::string text;
+    std::vector<bool> isLong{false};
+    for (int n = 1; text.size() < 600000; ++n) {
+        isLong.push_back(n % 5 == 0);
+        if (isLong.back())
+            text += "8\t" + longTail;
+        else
+            text += std::to_string(n) + "\t1.5" + std::string(std::size_t(n % 23), '5') + "\t-" + std::to_string(n % 90);
+        text += n % 3 ? "\n" : "\r\n";
+    }
+    const ImportedPoints p = readText(text, FileFormat::Frd);
+    ASSERT_EQ(p.lineCount, int(isLong.size()) - 1);
+    for (int n = 1; n <= p.lineCount; ++n) {
+        SCOPED_TRACE(n);
+        const std::size_t k = std::size_t(n);
+        ASSERT_TRUE(p.hasFrequency[k]);
+        EXPECT_EQ(p.frequency[k], isLong[k] ? 8 : n);
+        EXPECT_EQ(p.phase[k], isLong[k] ? 7 : -(n % 90));
+    }
+    EXPECT_EQ(p.phaseCount, p.lineCount);
 }
 
 TEST(MeasurementReader, SurvivesHostileLines) {
