@@ -253,8 +253,9 @@ double fillInterferenceGrid(InterferenceGrids& grids, const FieldInputs& in, con
     const auto y2 = static_cast<float>(-in.gap2);
     const auto s = static_cast<float>(in.step);
     const int n = in.step >= 1 ? kAreaSize / in.step : 0;
-    // The amplitudes depend on the levels and the places only: typing a
-    // frequency, phase, delay or speed keeps those of the last calculation.
+    // The amplitudes and distances depend on the levels and the places only:
+    // typing a frequency, phase, delay or speed keeps those of the last
+    // calculation.
     const bool amplitudesKept = grids.amplitudesOf && sameAmplitudes(*grids.amplitudesOf, in);
     if (!amplitudesKept) {
         grids.amplitude1.assign(std::size_t(n) * std::size_t(n), 0.0f);
@@ -266,15 +267,14 @@ double fillInterferenceGrid(InterferenceGrids& grids, const FieldInputs& in, con
         for (int j = 1; j <= n; ++j) {
             const float y = static_cast<float>(j) * s;
             const int at = InterferenceGrids::at(i, j);
-            const float d1 = std::sqrt((x - x1) * (x - x1) + (y - y1) * (y - y1)) * 10.0f;
-            const float d2 = std::sqrt((x - x2) * (x - x2) + (y - y2) * (y - y2)) * 10.0f;
-            grids.distance1[at] = d1;
-            grids.distance2[at] = d2;
             const std::size_t point = std::size_t(i - 1) * std::size_t(n) + std::size_t(j - 1);
             if (!amplitudesKept) {
-                grids.amplitude1[point] = sourceAmplitude(spl1, d1);
-                grids.amplitude2[point] = sourceAmplitude(spl2, d2);
+                grids.distance1[at] = std::sqrt((x - x1) * (x - x1) + (y - y1) * (y - y1)) * 10.0f;
+                grids.distance2[at] = std::sqrt((x - x2) * (x - x2) + (y - y2) * (y - y2)) * 10.0f;
+                grids.amplitude1[point] = sourceAmplitude(spl1, grids.distance1[at]);
+                grids.amplitude2[point] = sourceAmplitude(spl2, grids.distance2[at]);
             }
+            const float d1 = grids.distance1[at], d2 = grids.distance2[at];
             const float level = TwoSourceLevelOfAmplitudes(grids.amplitude1[point], grids.amplitude2[point], psi1, psi2,
                                                            d1, d2, f, c, reference);
             grids.level[at] = level;

@@ -8,6 +8,7 @@
 #include <complex>
 #include <utility>
 #include <numbers>
+#include <tuple>
 
 #include "analysis/interference_field.h"
 #include "core/frequency_grid.h"
@@ -100,7 +101,10 @@ TEST(InterferenceField, ARefilledGridEqualsAFreshOneWhateverInputChanged) {
         const int n = kAreaSize / in.step;
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
-                ASSERT_EQ(kept.level[kept.at(i, j)], fresh.level[fresh.at(i, j)]) << what << " " << i << "," << j;
+                ASSERT_EQ(std::tuple(kept.level[kept.at(i, j)], kept.distance1[kept.at(i, j)], kept.distance2[kept.at(i, j)]),
+                          std::tuple(fresh.level[fresh.at(i, j)], fresh.distance1[fresh.at(i, j)],
+                                     fresh.distance2[fresh.at(i, j)]))
+                    << what << " " << i << "," << j;
     }
 }
 
