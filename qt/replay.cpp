@@ -6,6 +6,7 @@
 #include <QStaticText>
 #include <QTransform>
 #include <QPaintDevice>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -43,14 +44,62 @@ public:
     void run(const DisplayList& list) {
         p_.save();
         p_.save();   // the state a clip operation returns to
-        if (options_.fillBackground && list.width > 0 && list.height > 0)
-            p_.fillRect(0, 0, list.width, list.height, toQColor(list.background));
-        for (const DrawOp& op : list.ops) std::visit([this](const auto& o) { draw(o); }, op);
+        const bool background = options_.fillBackground && list.width > 0 && list.height > 0;
+        const bool backgroundCovered = findCoveredFills(list, background);
+        if (background && !backgroundCovered) p_.fillRect(0, 0, list.width, list.height, toQColor(list.background));
+        for (std::size_t i = 0; i < list.ops.size(); ++i)
+            if (covered_.empty() || !covered_[i]) std::visit([this](const auto& o) { draw(o); }, list.ops[i]);
         p_.restore();
         p_.restore();
     }
 
 private:
+    /// Marks in `covered_` the fills and rectangles that a later opaque fill
+    /// paints over entirely under the same clip (a chart erased once by the
+    /// surface, once by its framed rectangle and once more by its fill): the
+    /// later fill sets every pixel they would, so the screen shows the same.
+    /// Returns whether the list's background is covered that way. Only on an
+    /// unscaled device, where a rectangle's pixels are its own.
+    bool findCoveredFills(const DisplayList& list, bool background) {
+        covered_.clear();
+        if (!unscaledDevice()) return false;
+        constexpr std::size_t kCovers = 4;
+        std::vector<QRect> covers;   // opaque fills later in the list, under the clip in force
+        const auto inside = [&covers](const QRect& r) {
+            return std::any_of(covers.begin(), covers.end(), [&r](const QRect& c) { return c.contains(r); });
+        };
+        for (std::size_t i = list.ops.size(); i-- > 0;) {
+            const DrawOp& op = list.ops[i];
+            if (std::holds_alternative<draw::Clip>(op)) {
+                covers.clear();
+                continue;
+            }
+            std::optional<QRect> extent;
+            bool opaque = false;
+            if (const auto* f = std::get_if<draw::FillRect>(&op)) {
+                extent = toQRect(f->rect).normalized();
+                opaque = f->brush.style == BrushStyle::Solid;
+            } else if (const auto* r = std::get_if<draw::Rectangle>(&op); r && r->pen.width <= 1) {
+                extent = toQRect(r->rect).normalized();
+            }
+            if (!extent || extent->isEmpty()) continue;
+            if (inside(*extent)) {
+                if (covered_.empty()) covered_.assign(list.ops.size(), false);
+                covered_[i] = true;
+            } else if (opaque) {
+                // Four are plenty; the largest are kept.
+                const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+                if (covers.size() < kCovers)
+                    covers.push_back(*extent);
+                else if (auto smallest = std::min_element(covers.begin(), covers.end(),
+                                                          [&](const QRect& a, const QRect& b) { return area(a) < area(b); });
+                         area(*smallest) < area(*extent))
+                    *smallest = *extent;
+            }
+        }
+        return background && inside(QRect(0, 0, list.width, list.height));
+    }
+
     void usePen(const Pen& pen) {
         if (pen_ && *pen_ == pen) return;
         p_.setPen(toQPen(pen));
@@ -280,6 +329,7 @@ private:
     QFont qfont_;
     std::string fontKey_;
     std::vector<QPoint> buffer_;
+    std::vector<bool> covered_;
     std::optional<Color> colorOf_;
     QColor qcolor_;
 };

@@ -173,6 +173,47 @@ TEST_F(Replay, RectanglesAndFillsLeaveOutTheirRightAndBottomEdge) {
                             });
 }
 
+TEST_F(Replay, FillsPaintedOverLaterLookAsIfDrawnThemselves) {
+    // A chart erased by its surface, its framed rectangle and its fill, with
+    // text, a curve and a small box between them, against the same
+    // operations replayed one at a time, where nothing can be left out.
+    Font font;
+    font.name = "DejaVu Sans";
+    font.size = 9;
+    DisplayList l = list(100, 70);
+    l.ops.emplace_back(draw::Rectangle{{1, 1, 99, 69}, Pen{colors::Gray, 1}, Brush{colors::White}});
+    l.ops.emplace_back(draw::FillRect{{10, 10, 30, 30}, Brush{colors::Red}});
+    l.ops.emplace_back(draw::Text{{5, 5}, "Hg", font, Brush{colors::Yellow}});
+    l.ops.emplace_back(draw::FillRect{{0, 0, 100, 60}, Brush{colors::White}});
+    l.ops.emplace_back(draw::Polyline{{{2, 50}, {60, 65}, {95, 2}}, Pen{colors::Blue, 2}});
+    l.ops.emplace_back(draw::Rectangle{{50, 40, 90, 68}, Pen{colors::Black, 3}, Brush{colors::Lime}});
+    l.ops.emplace_back(draw::FillRect{{40, 30, 95, 69}, Brush{colors::Navy}});
+    l.ops.emplace_back(draw::FillRect{{60, 5, 70, 15}, Brush{colors::Green}});
+    l.ops.emplace_back(draw::FillRect{{55, 0, 80, 20}, Brush{colors::Black, BrushStyle::Clear}});
+    QImage oneByOne(100, 70, QImage::Format_RGB32);
+    oneByOne.fill(Qt::gray);
+    {
+        QPainter p(&oneByOne);
+        qtbind::replay(p, list(100, 70));
+        for (const DrawOp& op : l.ops) {
+            DisplayList single = list(100, 70);
+            single.ops.push_back(op);
+            qtbind::replay(p, single, {.fillBackground = false});
+        }
+    }
+    EXPECT_EQ(render(l), oneByOne);
+}
+
+TEST_F(Replay, AFillUnderANarrowerClipLeavesWhatLiesOutsideIt) {
+    DisplayList l = list(40, 30);
+    l.ops.emplace_back(draw::FillRect{{2, 2, 20, 20}, Brush{colors::Red}});
+    l.ops.emplace_back(draw::Clip{{0, 0, 10, 30}});
+    l.ops.emplace_back(draw::FillRect{{0, 0, 40, 30}, Brush{colors::Blue}});
+    l.ops.emplace_back(draw::Clip{});
+    l.ops.emplace_back(draw::FillRect{{30, 0, 40, 30}, Brush{colors::Lime}});
+    expectProbes(render(l), {{5, 5, Qt::blue}, {15, 15, Qt::red}, {25, 25, Qt::white}, {35, 5, Qt::green}});
+}
+
 TEST_F(Replay, ArcsRunCounterClockwiseFromTheStartRayToTheEndRay) {
     const Point right{20, 10}, up{10, 0};
     const QColor ink = Qt::black, paper = Qt::white;
