@@ -129,7 +129,12 @@ double temperatureFromSpeed(double speed) { return speed * speed * 0.02896 / 11.
 double delayedPhase(double phase, double delayMs, double f) { return phase - delayMs * f / 1000 * 2 * std::numbers::pi; }
 
 int colourIndex(float clampedLevel) {
-    return ClampInt(static_cast<int>(roundHalfEven(LinearInterpolate(12, 1, -32, 24, clampedLevel))), 1, 24);
+    if (!std::isfinite(clampedLevel))
+        return ClampInt(static_cast<int>(roundHalfEven(LinearInterpolate(12, 1, -32, 24, clampedLevel))), 1, 24);
+    // The same interpolation, operation for operation, here where the map's
+    // loop can have it without a call per point.
+    const double index = std::nearbyint(1.0 + (double(clampedLevel) - 12.0) / (-32.0 - 12.0) * (24.0 - 1.0));
+    return index < 1 ? 1 : index > 24 ? 24 : static_cast<int>(index);
 }
 
 std::string legendLabelText(int m, double referenceLevel) {
