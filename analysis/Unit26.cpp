@@ -756,7 +756,14 @@ void Tdezibelarea::ComputePositionResponse() {
     FieldInputs in = fieldInputs();
     in.spl1 = fieldValue(Edit7, -1);
     in.spl2 = fieldValue(Edit8, -1);
-    const ResponseInputs inputs{in, fieldValue(Edit9, -1), fieldValue(Edit10, -1), ReferenceLevel};
+    // The response runs over every frequency at the point: the frequency
+    // typed and the map's geometry change none of it.
+    FieldInputs responseOf = in;
+    responseOf.frequency = 0;
+    responseOf.speakerDistance = 0;
+    responseOf.gap1 = responseOf.gap2 = 0;
+    responseOf.step = 0;
+    const ResponseInputs inputs{responseOf, fieldValue(Edit9, -1), fieldValue(Edit10, -1), ReferenceLevel};
     if (!(responseInputs_ == inputs && PositionResponse.size() == FrequencyGrid().size())) {
         PositionResponse = positionResponse(in, inputs.d1, inputs.d2, ReferenceLevel);
         responseInputs_ = inputs;

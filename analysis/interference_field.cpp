@@ -129,7 +129,12 @@ double temperatureFromSpeed(double speed) { return speed * speed * 0.02896 / 11.
 double delayedPhase(double phase, double delayMs, double f) { return phase - delayMs * f / 1000 * 2 * std::numbers::pi; }
 
 int colourIndex(float clampedLevel) {
-    return ClampInt(static_cast<int>(roundHalfEven(LinearInterpolate(12, 1, -32, 24, clampedLevel))), 1, 24);
+    if (!std::isfinite(clampedLevel))
+        return ClampInt(static_cast<int>(roundHalfEven(LinearInterpolate(12, 1, -32, 24, clampedLevel))), 1, 24);
+    // The same interpolation, operation for operation, here where the map's
+    // loop can have it without a call per point.
+    const double index = std::nearbyint(1.0 + (double(clampedLevel) - 12.0) / (-32.0 - 12.0) * (24.0 - 1.0));
+    return index < 1 ? 1 : index > 24 ? 24 : static_cast<int>(index);
 }
 
 std::string legendLabelText(int m, double referenceLevel) {
@@ -253,8 +258,9 @@ double fillInterferenceGrid(InterferenceGrids& grids, const FieldInputs& in, con
     const auto y2 = static_cast<float>(-in.gap2);
     const auto s = static_cast<float>(in.step);
     const int n = in.step >= 1 ? kAreaSize / in.step : 0;
-    // The amplitudes depend on the levels and the places only: typing a
-    // frequency, phase, delay or speed keeps those of the last calculation.
+    // The amplitudes and distances depend on the levels and the places only:
+    // typing a frequency, phase, delay or speed keeps those of the last
+    // calculation.
     const bool amplitudesKept = grids.amplitudesOf && sameAmplitudes(*grids.amplitudesOf, in);
     if (!amplitudesKept) {
         grids.amplitude1.assign(std::size_t(n) * std::size_t(n), 0.0f);
@@ -266,15 +272,14 @@ double fillInterferenceGrid(InterferenceGrids& grids, const FieldInputs& in, con
         for (int j = 1; j <= n; ++j) {
             const float y = static_cast<float>(j) * s;
             const int at = InterferenceGrids::at(i, j);
-            const float d1 = std::sqrt((x - x1) * (x - x1) + (y - y1) * (y - y1)) * 10.0f;
-            const float d2 = std::sqrt((x - x2) * (x - x2) + (y - y2) * (y - y2)) * 10.0f;
-            grids.distance1[at] = d1;
-            grids.distance2[at] = d2;
             const std::size_t point = std::size_t(i - 1) * std::size_t(n) + std::size_t(j - 1);
             if (!amplitudesKept) {
-                grids.amplitude1[point] = sourceAmplitude(spl1, d1);
-                grids.amplitude2[point] = sourceAmplitude(spl2, d2);
+                grids.distance1[at] = std::sqrt((x - x1) * (x - x1) + (y - y1) * (y - y1)) * 10.0f;
+                grids.distance2[at] = std::sqrt((x - x2) * (x - x2) + (y - y2) * (y - y2)) * 10.0f;
+                grids.amplitude1[point] = sourceAmplitude(spl1, grids.distance1[at]);
+                grids.amplitude2[point] = sourceAmplitude(spl2, grids.distance2[at]);
             }
+            const float d1 = grids.distance1[at], d2 = grids.distance2[at];
             const float level = TwoSourceLevelOfAmplitudes(grids.amplitude1[point], grids.amplitude2[point], psi1, psi2,
                                                            d1, d2, f, c, reference);
             grids.level[at] = level;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <iterator>
 
@@ -342,7 +343,27 @@ void TNTCR::RecalcNtc() {
     recalculating_ = false;
 }
 
+bool TNTCR::tableShown(const ShownTable& table) const {
+    if (!shownTable_ || StringGrid1->rowCount() != table.tmax - table.tmin + 2) return false;
+    const ShownTable& s = *shownTable_;
+    // Bit for bit: a -0 prints otherwise than a 0.
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(a.data(), b.data(), sizeof a) == 0; };
+    return s.tmin == table.tmin && s.tmax == table.tmax && s.valid == table.valid && s.english == table.english &&
+           s.tables.withDivider == table.tables.withDivider && same(s.tables.rt, table.tables.rt) &&
+           same(s.tables.ut, table.tables.ut) && same(s.tables.at, table.tables.at) &&
+           same(s.tables.pt, table.tables.pt) && same(s.tables.pr, table.tables.pr);
+}
+
 void TNTCR::FillNtcTable() {
+    // The table depends on the model, the divider, the range and the decimal
+    // mark, not on the working point being typed.
+    ShownTable shown{.tmin = Tmin, .tmax = Tmax, .valid = NtcModelValid, .english = isEnglish(),
+                     .tables = NtcTables};
+    if (tableShown(shown)) {
+        DrawNtcChart();
+        return;
+    }
+    shownTable_ = std::move(shown);
     const char* const header[] = {"T (°C)", "R (kOhm)", "U (V)", "ADC", "Pntc (mW)", "Pr (mW)"};
     StringGrid1->setRowCount(Tmax - Tmin + 2);
     for (int c = 0; c < 6; ++c) StringGrid1->setCell(c, 0, header[c]);

@@ -5,6 +5,7 @@
 // Tmin..Tmax, the chart, its configuration section and the table file.
 // The numbers are in ntc_calc.h, the chart in ntc_chart.h.
 
+#include <optional>
 #include <string>
 
 #include "components/ntc_calc.h"
@@ -84,7 +85,17 @@ private:
     ntc::Input readInput() const;
     int source() const;
 
+    /// What the grid shows now: typing the working point changes none of it.
+    struct ShownTable {
+        int tmin = 0, tmax = 0;
+        bool valid = false;
+        bool english = false;
+        ntc::Tables tables;
+    };
+    bool tableShown(const ShownTable& table) const;
+
     bool recalculating_ = false;
+    std::optional<ShownTable> shownTable_;
 };
 
 extern TNTCR* NTCR;

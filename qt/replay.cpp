@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRect>
+#include <QStaticText>
 #include <QTransform>
 #include <QPaintDevice>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -22,6 +24,18 @@ using namespace platform;
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
+/// A text shaped once in one font: charts and windows draw the same labels
+/// on every repaint, and shaping is most of what drawing a short text costs.
+struct ShapedText {
+    QStaticText text;
+    int advance = 0;   ///< the width an opaque text's box gets
+};
+
+/// The shaped text for `fontKey` (the font as the painter has it) and `text`;
+/// kept until the application that made it ends.
+const ShapedText& shapedText(const std::string& fontKey, const QFont& font, const QFontMetrics& metrics,
+                             const std::string& text);
+
 /// Replays one list; pictures recurse into a replayer of their own.
 class Replayer {
 public:
@@ -30,14 +44,62 @@ public:
     void run(const DisplayList& list) {
         p_.save();
         p_.save();   // the state a clip operation returns to
-        if (options_.fillBackground && list.width > 0 && list.height > 0)
-            p_.fillRect(0, 0, list.width, list.height, toQColor(list.background));
-        for (const DrawOp& op : list.ops) std::visit([this](const auto& o) { draw(o); }, op);
+        const bool background = options_.fillBackground && list.width > 0 && list.height > 0;
+        const bool backgroundCovered = findCoveredFills(list, background);
+        if (background && !backgroundCovered) p_.fillRect(0, 0, list.width, list.height, toQColor(list.background));
+        for (std::size_t i = 0; i < list.ops.size(); ++i)
+            if (covered_.empty() || !covered_[i]) std::visit([this](const auto& o) { draw(o); }, list.ops[i]);
         p_.restore();
         p_.restore();
     }
 
 private:
+    /// Marks in `covered_` the fills and rectangles that a later opaque fill
+    /// paints over entirely under the same clip (a chart erased once by the
+    /// surface, once by its framed rectangle and once more by its fill): the
+    /// later fill sets every pixel they would, so the screen shows the same.
+    /// Returns whether the list's background is covered that way. Only on an
+    /// unscaled device, where a rectangle's pixels are its own.
+    bool findCoveredFills(const DisplayList& list, bool background) {
+        covered_.clear();
+        if (!unscaledDevice()) return false;
+        constexpr std::size_t kCovers = 4;
+        std::vector<QRect> covers;   // opaque fills later in the list, under the clip in force
+        const auto inside = [&covers](const QRect& r) {
+            return std::any_of(covers.begin(), covers.end(), [&r](const QRect& c) { return c.contains(r); });
+        };
+        for (std::size_t i = list.ops.size(); i-- > 0;) {
+            const DrawOp& op = list.ops[i];
+            if (std::holds_alternative<draw::Clip>(op)) {
+                covers.clear();
+                continue;
+            }
+            std::optional<QRect> extent;
+            bool opaque = false;
+            if (const auto* f = std::get_if<draw::FillRect>(&op)) {
+                extent = toQRect(f->rect).normalized();
+                opaque = f->brush.style == BrushStyle::Solid;
+            } else if (const auto* r = std::get_if<draw::Rectangle>(&op); r && r->pen.width <= 1) {
+                extent = toQRect(r->rect).normalized();
+            }
+            if (!extent || extent->isEmpty()) continue;
+            if (inside(*extent)) {
+                if (covered_.empty()) covered_.assign(list.ops.size(), false);
+                covered_[i] = true;
+            } else if (opaque) {
+                // Four are plenty; the largest are kept.
+                const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+                if (covers.size() < kCovers)
+                    covers.push_back(*extent);
+                else if (auto smallest = std::min_element(covers.begin(), covers.end(),
+                                                          [&](const QRect& a, const QRect& b) { return area(a) < area(b); });
+                         area(*smallest) < area(*extent))
+                    *smallest = *extent;
+            }
+        }
+        return background && inside(QRect(0, 0, list.width, list.height));
+    }
+
     void usePen(const Pen& pen) {
         if (pen_ && *pen_ == pen) return;
         p_.setPen(toQPen(pen));
@@ -54,6 +116,9 @@ private:
         if (options_.fontDpi > 0) f.setPixelSize(std::max(1, int(std::lround(font.size * options_.fontDpi / 72.0))));
         p_.setFont(f);
         metrics_.emplace(p_.fontMetrics());
+        qfont_ = f;
+        fontKey_ = f.key().toStdString();
+        fontKey_ += '\0';
         font_ = font;
     }
     /// The painter's pen, brush and font are no longer what the caches say.
@@ -71,17 +136,58 @@ private:
     /// The points of a solid line without a point that repeats the one
     /// before: the same pixels, as a chart's dense grid puts many points on
     /// one pixel (a 3691-point curve is about 700 distinct ones at 800 px).
-    int distinctPoints(const std::vector<Point>& pts) {
+    /// With `thin` (a line one pixel wide) a point in the middle of a
+    /// horizontal or vertical run is left out too: a line along a row or a
+    /// column covers the pixels of its pieces.
+    int distinctPoints(const std::vector<Point>& pts, bool thin) {
         buffer_.clear();
         buffer_.reserve(pts.size());
-        for (const Point& q : pts)
-            if (buffer_.empty() || buffer_.back() != QPoint(q.x, q.y)) buffer_.emplace_back(q.x, q.y);
+        for (const Point& q : pts) {
+            const QPoint next(q.x, q.y);
+            const std::size_t n = buffer_.size();
+            if (n && buffer_[n - 1] == next) continue;
+            if (thin && n >= 2 && continuesRun(buffer_[n - 2], buffer_[n - 1], next))
+                buffer_[n - 1] = next;
+            else
+                buffer_.push_back(next);
+        }
         return int(buffer_.size());
+    }
+    /// Whether b lies strictly between a and c on one row or one column.
+    static bool continuesRun(QPoint a, QPoint b, QPoint c) {
+        if (a.y() == b.y() && b.y() == c.y()) return (a.x() < b.x()) == (b.x() < c.x());
+        if (a.x() == b.x() && b.x() == c.x()) return (a.y() < b.y()) == (b.y() < c.y());
+        return false;
+    }
+    /// The colour of fills and texts, converted once while it stays the same.
+    const QColor& qcolor(Color c) {
+        if (!colorOf_ || *colorOf_ != c) {
+            qcolor_ = toQColor(c);
+            colorOf_ = c;
+        }
+        return qcolor_;
     }
 
     void draw(const draw::Line& op) {
+        if (fillsAxisLine(op)) return;
         usePen(op.pen);
         p_.drawLine(op.from.x, op.from.y, op.to.x, op.to.y);
+    }
+    /// A solid 1 px line along a row or a column on an unscaled device (a
+    /// chart's grid): the rectangle of its pixels, ends included, filled at
+    /// once instead of stroked pixel by pixel.
+    bool fillsAxisLine(const draw::Line& op) {
+        if (op.pen.width > 1 || op.pen.style != PenStyle::Solid || op.from == op.to) return false;
+        if (op.from.x != op.to.x && op.from.y != op.to.y) return false;
+        if (!unscaledDevice() || p_.testRenderHint(QPainter::Antialiasing)) return false;
+        const QRect r(QPoint(std::min(op.from.x, op.to.x), std::min(op.from.y, op.to.y)),
+                      QPoint(std::max(op.from.x, op.to.x), std::max(op.from.y, op.to.y)));
+        p_.fillRect(r, qcolor(op.pen.color));
+        return true;
+    }
+    bool unscaledDevice() const {
+        return p_.worldTransform().type() <= QTransform::TxTranslate && p_.device() &&
+               p_.device()->devicePixelRatio() == 1;
     }
     void draw(const draw::Polyline& op) {
         if (twoPixelSolid(op.pen)) {
@@ -90,7 +196,7 @@ private:
         }
         usePen(op.pen);
         if (op.pen.style == PenStyle::Solid) {
-            const int n = distinctPoints(op.points);
+            const int n = distinctPoints(op.points, op.pen.width <= 1);
             p_.drawPolyline(buffer_.data(), n);
         } else {
             p_.drawPolyline(points(op.points), int(op.points.size()));
@@ -98,8 +204,7 @@ private:
     }
     /// A solid 2 px pen on an unscaled device: a chart curve on the screen.
     bool twoPixelSolid(const Pen& pen) const {
-        return pen.width == 2 && pen.style == PenStyle::Solid && p_.worldTransform().type() <= QTransform::TxTranslate &&
-               p_.device() && p_.device()->devicePixelRatio() == 1;
+        return pen.width == 2 && pen.style == PenStyle::Solid && unscaledDevice();
     }
     /// The polyline of a 2 px pen as four 1 px passes over the pen's 2 x 2
     /// square: the same pixels as the stroked outline but at the corners,
@@ -112,7 +217,7 @@ private:
         thin.setCapStyle(Qt::SquareCap);
         p_.setPen(thin);
         pen_.reset();
-        const int n = distinctPoints(op.points);
+        const int n = distinctPoints(op.points, true);
         const QPoint* pts = buffer_.data();
         static constexpr QPoint kOffsets[4] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
         for (const QPoint& d : kOffsets) {
@@ -130,7 +235,7 @@ private:
         const QRect r = toQRect(op.rect).normalized();
         if (r.width() <= 0 || r.height() <= 0) return;
         if (op.pen.style == PenStyle::Clear) {
-            if (op.brush.style == BrushStyle::Solid) p_.fillRect(r, toQColor(op.brush.color));
+            if (op.brush.style == BrushStyle::Solid) p_.fillRect(r, qcolor(op.brush.color));
             return;
         }
         usePen(op.pen);
@@ -140,7 +245,7 @@ private:
     }
     void draw(const draw::FillRect& op) {
         if (op.brush.style == BrushStyle::Clear) return;
-        p_.fillRect(toQRect(op.rect).normalized(), toQColor(op.brush.color));
+        p_.fillRect(toQRect(op.rect).normalized(), qcolor(op.brush.color));
     }
     void draw(const draw::Ellipse& op) {
         const QRect r = toQRect(op.rect).normalized();
@@ -162,9 +267,25 @@ private:
         usePen(op.pen);
         p_.drawArc(r.adjusted(0, 0, -1, -1), int(std::lround(start * 16)), int(std::lround(span * 16)));
     }
+    /// Shaped texts are laid out for an unscaled device of the usual
+    /// resolution; another one (a printer, a scaled picture) shapes each time.
+    bool keepsShapedText() const {
+        const QPaintDevice* d = p_.device();
+        return d && p_.worldTransform().type() <= QTransform::TxTranslate && d->devicePixelRatio() == 1 &&
+               d->logicalDpiX() == 96 && d->logicalDpiY() == 96;
+    }
     void draw(const draw::Text& op) {
         if (op.text.empty()) return;
         useFont(op.font);
+        if (keepsShapedText()) {
+            const ShapedText& shaped = shapedText(fontKey_, qfont_, *metrics_, op.text);
+            if (op.brush.style == BrushStyle::Solid)
+                p_.fillRect(QRect(op.at.x, op.at.y, shaped.advance, metrics_->height()), toQColor(op.brush.color));
+            p_.setPen(toQColor(op.font.color));
+            pen_.reset();
+            p_.drawStaticText(op.at.x, op.at.y, shaped.text);
+            return;
+        }
         const QString text = toQString(op.text);
         if (op.brush.style == BrushStyle::Solid)
             p_.fillRect(QRect(op.at.x, op.at.y, metrics_->horizontalAdvance(text), metrics_->height()),
@@ -205,7 +326,12 @@ private:
     std::optional<Brush> brush_;
     std::optional<Font> font_;
     std::optional<QFontMetrics> metrics_;
+    QFont qfont_;
+    std::string fontKey_;
     std::vector<QPoint> buffer_;
+    std::vector<bool> covered_;
+    std::optional<Color> colorOf_;
+    QColor qcolor_;
 };
 
 }  // namespace
@@ -221,16 +347,43 @@ namespace {
 std::optional<Font> lastFont;
 std::optional<QFontMetrics> lastMetrics;
 std::unordered_map<std::string, TextExtent> extents;
+std::unordered_map<std::string, ShapedText> shapedTexts;
 QCoreApplication* metricsOwner = nullptr;
+QCoreApplication* shapedOwner = nullptr;
 
 /// Enough for every text the program's windows measure at start, twice over.
 constexpr std::size_t kKeptExtents = 4096;
+/// The labels of every open window's charts and drawings, many times over.
+constexpr std::size_t kKeptShapedTexts = 2048;
+
+void forgetShapedTexts() {
+    shapedTexts.clear();
+    shapedOwner = nullptr;
+}
 
 void forgetMetrics() {
     lastMetrics.reset();
     lastFont.reset();
     extents.clear();
     metricsOwner = nullptr;
+}
+
+const ShapedText& shapedText(const std::string& fontKey, const QFont& font, const QFontMetrics& metrics,
+                             const std::string& text) {
+    if (shapedOwner != QCoreApplication::instance()) {
+        forgetShapedTexts();
+        shapedOwner = QCoreApplication::instance();
+        qAddPostRoutine(forgetShapedTexts);
+    }
+    std::string key = fontKey + text;
+    if (const auto it = shapedTexts.find(key); it != shapedTexts.end()) return it->second;
+    if (shapedTexts.size() >= kKeptShapedTexts) shapedTexts.clear();
+    const QString qtext = toQString(text);
+    ShapedText shaped{QStaticText(qtext), metrics.horizontalAdvance(qtext)};
+    shaped.text.setTextFormat(Qt::PlainText);
+    shaped.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    shaped.text.prepare(QTransform(), font);
+    return shapedTexts.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
 /// The font (all that changes an extent: not its colour) and the text, as one key.

@@ -6,10 +6,14 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <utility>
 #include <numbers>
+#include <tuple>
+#include <vector>
 
 #include "analysis/interference_field.h"
+#include "core/arithmetic.h"
 #include "core/frequency_grid.h"
 
 namespace {
@@ -99,8 +103,13 @@ TEST(InterferenceField, ARefilledGridEqualsAFreshOneWhateverInputChanged) {
         fillInterferenceGrid(fresh, in, palette);
         const int n = kAreaSize / in.step;
         for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                ASSERT_EQ(kept.level[kept.at(i, j)], fresh.level[fresh.at(i, j)]) << what << " " << i << "," << j;
+            for (int j = 1; j <= n; ++j) {
+                ASSERT_GT(fresh.distance1[fresh.at(i, j)], 0) << "every point filled: " << what << " " << i << "," << j;
+                ASSERT_EQ(std::tuple(kept.level[kept.at(i, j)], kept.distance1[kept.at(i, j)], kept.distance2[kept.at(i, j)]),
+                          std::tuple(fresh.level[fresh.at(i, j)], fresh.distance1[fresh.at(i, j)],
+                                     fresh.distance2[fresh.at(i, j)]))
+                    << what << " " << i << "," << j;
+            }
     }
 }
 
@@ -132,6 +141,21 @@ TEST(InterferenceField, ColourIndexSpansTwelveToMinusThirtyTwo) {
     const struct { float level; int k; } cases[] = {
         {12, 1}, {-32, 24}, {0, 7}, {-10, 12}, {11.05f, 1}, {10.0f, 2}, {-31.5f, 24}, {-31.0f, 23}};
     for (const auto& c : cases) EXPECT_EQ(colourIndex(c.level), c.k) << c.level;
+    // Every level is the interpolation rounded half to even: across the
+    // range, at each step between two colours float by float, and for what
+    // is no number.
+    const auto interpolated = [](float level) {
+        return ClampInt(static_cast<int>(roundHalfEven(LinearInterpolate(12, 1, -32, 24, level))), 1, 24);
+    };
+    std::vector<float> levels{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity()};
+    for (int k = -40 * 64; k <= 20 * 64; ++k) levels.push_back(float(k) / 64);
+    for (int k = 1; k <= 24; ++k) {
+        float at = static_cast<float>(12 - (k - 0.5) * 44 / 23);
+        for (int i = 0; i < 64; ++i) at = std::nextafter(at, -100.0f);
+        for (int i = 0; i < 128; ++i, at = std::nextafter(at, 100.0f)) levels.push_back(at);
+    }
+    for (const float level : levels) ASSERT_EQ(colourIndex(level), interpolated(level)) << level;
 }
 
 TEST(InterferenceField, LegendLabelsRunFromPlusTwelveToMinusThirtyTwo) {

@@ -62,6 +62,37 @@ TEST_F(InterferenceWindow, ShowingComputesTheStartMapAndItsTexts) {
     EXPECT_TRUE(w.ChartShown);
 }
 
+TEST_F(InterferenceWindow, TheResponseAtThePointFollowsEveryInputButTheTypedFrequency) {
+    // After each change the response shown is the one its inputs give now:
+    // one kept from before the change would differ.
+    Tdezibelarea& w = open();
+    const auto expected = [&w] {
+        analysis::FieldInputs in = w.fieldInputs();
+        in.spl1 = std::stod(w.Edit7->text());
+        in.spl2 = std::stod(w.Edit8->text());
+        return analysis::positionResponse(in, std::stod(w.Edit9->text()), std::stod(w.Edit10->text()),
+                                          w.ReferenceLevel);
+    };
+    const std::vector<double> first = w.PositionResponse;
+    w.Edit3->userSetText("1000");
+    EXPECT_EQ(w.PositionResponse, first);
+    const struct {
+        Edit* Tdezibelarea::*edit;
+        const char* text;
+    } changes[] = {{&Tdezibelarea::Edit5, "90"},  {&Tdezibelarea::Edit6, "45"},  {&Tdezibelarea::Edit11, "1"},
+                   {&Tdezibelarea::Edit12, "2"},  {&Tdezibelarea::Edit7, "84"},  {&Tdezibelarea::Edit8, "87"},
+                   {&Tdezibelarea::Edit2, "300"}, {&Tdezibelarea::Edit9, "250"}, {&Tdezibelarea::Edit10, "320"}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE((w.*c.edit)->name());
+        const std::vector<double> before = w.PositionResponse;
+        (w.*c.edit)->userSetText(c.text);
+        w.Edit3->userSetText("500");
+        w.Edit3->userSetText("1000");
+        EXPECT_NE(w.PositionResponse, before);
+        EXPECT_EQ(w.PositionResponse, expected());
+    }
+}
+
 TEST_F(InterferenceWindow, TemperatureAndSpeedFollowEachOther) {
     Tdezibelarea& w = open();
     w.Edit1->userSetText("20");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "canvas_golden.h"
 #include "components/NTCPTC.h"
@@ -94,6 +95,42 @@ TEST_F(NtcWindow, ColoursItsInputsByTheirBands) {
         EXPECT_EQ((w.*c.edit)->color(), c.colour);
         (w.*c.edit)->userSetText((w.*c.edit)->name() == "Edit4" ? "3500" : (w.*c.edit)->name() == "Edit7" ? "5" : "10");
     }
+}
+
+TEST_F(NtcWindow, TheTableFollowsEveryInputButTheTypedWorkingPoint) {
+    // Each change is followed by a typed temperature, which finds the table
+    // as it was filled: a table kept from before the change would show.
+    TNTCR& w = open();
+    const std::vector<std::string> first = row(w, 60);
+    w.Edit2->userSetText("25");
+    EXPECT_EQ(w.Edit1->text(), "10,00");
+    EXPECT_EQ(row(w, 60), first);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<std::string> row60;
+    };
+    const std::vector<Change> changes{
+        {"B", [&] { w.Edit4->userSetText("4000"); }, {"60", "2,443", "4,018", "3291", "0,39", "1,61"}},
+        {"R25", [&] { w.Edit5->userSetText("22"); }, {"60", "5,374", "3,252", "2663", "0,57", "1,06"}},
+        {"R2", [&] { w.Edit6->userSetText("4,7"); }, {"60", "5,374", "2,333", "1910", "1,32", "1,16"}},
+        {"U", [&] { w.Edit7->userSetText("3,3"); }, {"60", "5,374", "1,540", "1910", "0,58", "0,50"}},
+        {"NTC below", [&] { w.RadioButton7->userClick(); }, {"60", "5,374", "1,760", "2184", "0,58", "0,50"}},
+        {"ADC bits", [&] { w.ScrollBar3->userScroll(16); }, {"60", "5,374", "1,760", "34959", "0,58", "0,50"}},
+        {"language", [&] { AppSettings.Language = "english"; }, {"60", "5.374", "1.760", "34959", "0.58", "0.50"}},
+        {"invalid supply", [&] { w.Edit7->userSetText("0"); }, {"60", "?", "?", "?", "?", "?"}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        w.Edit2->userSetText("30");
+        w.Edit2->userSetText("25");
+        EXPECT_EQ(row(w, 60), c.row60);
+    }
+    w.ScrollBar1->userScroll(-20);
+    w.Edit2->userSetText("30");
+    EXPECT_EQ(w.StringGrid1->rowCount(), 147);
+    EXPECT_EQ(w.StringGrid1->cell(0, 1), "-20");
 }
 
 TEST_F(NtcWindow, AnInvalidWorkingPointLeavesQuestionMarksAndNoChart) {

@@ -71,6 +71,93 @@ TEST_F(Replay, ACurveDrawsTheSamePixelsWithoutItsRepeatedPoints) {
     }
 }
 
+TEST_F(Replay, ACurveAlongRowsAndColumnsDrawsThePixelsOfEveryPiece) {
+    // A flat chart curve runs along a row pixel after pixel, a steep one
+    // down a column; runs forwards, backwards and turning back on
+    // themselves, against the painter drawing every piece.
+    std::vector<Point> curve;
+    unsigned seed = 777;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    Point at{60, 40};
+    for (int i = 0; i < 600; ++i) {
+        const unsigned kind = next() % 6;
+        const int sign = next() % 3 == 0 ? -1 : 1;
+        Point step{0, 0};
+        if (kind < 3) step.x = sign;              // along the row
+        else if (kind < 5) step.y = sign;         // down or up the column
+        else step = {int(next() % 5) - 2, int(next() % 5) - 2};
+        at = {std::clamp(at.x + step.x, 1, 118), std::clamp(at.y + step.y, 1, 78)};
+        curve.push_back(at);
+    }
+    const auto qpoints = [&curve] {
+        std::vector<QPoint> q;
+        for (const Point& p : curve) q.emplace_back(p.x, p.y);
+        return q;
+    };
+    DisplayList thin = list(120, 80), wide = list(120, 80);
+    thin.ops.push_back(draw::Polyline{curve, Pen{colors::Blue, 1}});
+    wide.ops.push_back(draw::Polyline{curve, Pen{colors::Red, 2}});
+    QImage expectedThin(120, 80, QImage::Format_RGB32), expectedWide(120, 80, QImage::Format_RGB32);
+    expectedThin.fill(Qt::white);
+    expectedWide.fill(Qt::white);
+    {
+        QPainter p(&expectedThin);
+        p.setPen(QPen(Qt::blue, 1));
+        const std::vector<QPoint> q = qpoints();
+        p.drawPolyline(q.data(), int(q.size()));
+    }
+    {
+        // A 2 px pen on the screen: four 1 px passes over the pen's square.
+        QPainter p(&expectedWide);
+        QPen pen(Qt::red, 1);
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        const std::vector<QPoint> q = qpoints();
+        for (const QPoint d : {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)}) {
+            p.translate(d);
+            p.drawPolyline(q.data(), int(q.size()));
+            p.translate(-d);
+        }
+    }
+    EXPECT_EQ(render(thin), expectedThin);
+    EXPECT_EQ(render(wide), expectedWide);
+}
+
+TEST_F(Replay, LinesAlongRowsAndColumnsDrawThePixelsThePainterStrokes) {
+    // Grid lines of every short length and a long one, either way along a
+    // row or a column, one narrowed by a clip, and a slanted one and a
+    // wide one between them, against the painter drawing each line itself.
+    DisplayList l = list(120, 90);
+    QImage expected(120, 90, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter p(&expected);
+    const auto line = [&](Point from, Point to, const Pen& pen) {
+        l.ops.emplace_back(draw::Line{from, to, pen});
+        p.setPen(qtbind::toQPen(pen));
+        p.drawLine(from.x, from.y, to.x, to.y);
+    };
+    const Pen grid{colors::Blue, 1}, wide{colors::Red, 2};
+    for (int length = 1; length <= 4; ++length) {
+        const int at = 4 + 12 * length;
+        line({at, 5}, {at + length, 5}, grid);
+        line({at + length, 9}, {at, 9}, grid);
+        line({at, 14}, {at, 14 + length}, grid);
+        line({at + 4, 14 + length}, {at + 4, 14}, grid);
+        line({at, 30}, {at + length, 30 + length}, grid);
+        line({at, 36}, {at + length, 36}, wide);
+    }
+    line({2, 50}, {117, 50}, grid);
+    line({110, 2}, {110, 88}, grid);
+    line({5, 5}, {5, 5}, grid);
+    l.ops.emplace_back(draw::Clip{{20, 60, 60, 80}});
+    p.setClipRect(QRect(20, 60, 40, 20));
+    line({0, 70}, {119, 70}, grid);
+    line({30, 0}, {30, 89}, grid);
+    p.end();
+    EXPECT_EQ(render(l), expected);
+}
+
 TEST_F(Replay, RectanglesAndFillsLeaveOutTheirRightAndBottomEdge) {
     DisplayList l = list();
     l.ops.emplace_back(draw::Rectangle{{2, 2, 12, 10}, Pen{colors::Black}, Brush{colors::Red}});
@@ -84,6 +171,47 @@ TEST_F(Replay, RectanglesAndFillsLeaveOutTheirRightAndBottomEdge) {
                                 {2, 15, Qt::green}, {11, 24, Qt::green}, {12, 24, Qt::white},
                                 {35, 28, Qt::white},   // erased to the background
                             });
+}
+
+TEST_F(Replay, FillsPaintedOverLaterLookAsIfDrawnThemselves) {
+    // A chart erased by its surface, its framed rectangle and its fill, with
+    // text, a curve and a small box between them, against the same
+    // operations replayed one at a time, where nothing can be left out.
+    Font font;
+    font.name = "DejaVu Sans";
+    font.size = 9;
+    DisplayList l = list(100, 70);
+    l.ops.emplace_back(draw::Rectangle{{1, 1, 99, 69}, Pen{colors::Gray, 1}, Brush{colors::White}});
+    l.ops.emplace_back(draw::FillRect{{10, 10, 30, 30}, Brush{colors::Red}});
+    l.ops.emplace_back(draw::Text{{5, 5}, "Hg", font, Brush{colors::Yellow}});
+    l.ops.emplace_back(draw::FillRect{{0, 0, 100, 60}, Brush{colors::White}});
+    l.ops.emplace_back(draw::Polyline{{{2, 50}, {60, 65}, {95, 2}}, Pen{colors::Blue, 2}});
+    l.ops.emplace_back(draw::Rectangle{{50, 40, 90, 68}, Pen{colors::Black, 3}, Brush{colors::Lime}});
+    l.ops.emplace_back(draw::FillRect{{40, 30, 95, 69}, Brush{colors::Navy}});
+    l.ops.emplace_back(draw::FillRect{{60, 5, 70, 15}, Brush{colors::Green}});
+    l.ops.emplace_back(draw::FillRect{{55, 0, 80, 20}, Brush{colors::Black, BrushStyle::Clear}});
+    QImage oneByOne(100, 70, QImage::Format_RGB32);
+    oneByOne.fill(Qt::gray);
+    {
+        QPainter p(&oneByOne);
+        qtbind::replay(p, list(100, 70));
+        for (const DrawOp& op : l.ops) {
+            DisplayList single = list(100, 70);
+            single.ops.push_back(op);
+            qtbind::replay(p, single, {.fillBackground = false});
+        }
+    }
+    EXPECT_EQ(render(l), oneByOne);
+}
+
+TEST_F(Replay, AFillUnderANarrowerClipLeavesWhatLiesOutsideIt) {
+    DisplayList l = list(40, 30);
+    l.ops.emplace_back(draw::FillRect{{2, 2, 20, 20}, Brush{colors::Red}});
+    l.ops.emplace_back(draw::Clip{{0, 0, 10, 30}});
+    l.ops.emplace_back(draw::FillRect{{0, 0, 40, 30}, Brush{colors::Blue}});
+    l.ops.emplace_back(draw::Clip{});
+    l.ops.emplace_back(draw::FillRect{{30, 0, 40, 30}, Brush{colors::Lime}});
+    expectProbes(render(l), {{5, 5, Qt::blue}, {15, 15, Qt::red}, {25, 25, Qt::white}, {35, 5, Qt::green}});
 }
 
 TEST_F(Replay, ArcsRunCounterClockwiseFromTheStartRayToTheEndRay) {
@@ -137,6 +265,48 @@ TEST_F(Replay, TextFillsItsBoxOnlyWithASolidBrush) {
     for (int y = 2; y < 2 + extent.height; ++y)
         for (int x = 2; x < 2 + extent.width; ++x) inked |= qttest::near(image.pixelColor(x, y), Qt::black, 80);
     EXPECT_TRUE(inked);
+}
+
+TEST_F(Replay, KeptShapedTextsDrawTheSamePixelsAsTextShapedEachTime) {
+    // Each text in each font twice, in other colours and places, so that a
+    // kept text of another font, size or text would show; against the
+    // painter drawing the text itself at its baseline.
+    Font plain;
+    plain.name = "DejaVu Sans";
+    plain.size = 9;
+    Font bold = plain, italic = plain, bigger = plain, underlined = plain, other = plain;
+    bold.bold = true;
+    italic.italic = true;
+    bigger.size = 19;
+    underlined.underline = true;
+    other.name = "Liberation Mono";
+    const std::vector<std::string> texts{"Wim", "Wi", "-12", "1000 Hz", "Länge: 12,5 cm", "°C"};
+    const Color colours[] = {colors::Black, colors::Red};
+    for (const Font& base : {plain, bold, italic, bigger, underlined, other}) {
+        DisplayList l = list(260, 60);
+        QImage expected(260, 60, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter direct(&expected);
+        direct.setFont(qtbind::toQFont(base));
+        const QFontMetrics metrics = direct.fontMetrics();
+        int x = 1;
+        for (int round = 0; round < 2; ++round)
+            for (const std::string& text : texts) {
+                Font font = base;
+                font.color = colours[round];
+                const Point at{x % 200, 3 + 26 * round + x % 3};
+                const bool opaque = text.size() % 2 == 0;
+                l.ops.emplace_back(draw::Text{at, text, font, Brush{colors::Yellow, opaque ? BrushStyle::Solid : BrushStyle::Clear}});
+                const QString q = qtbind::toQString(text);
+                if (opaque)
+                    direct.fillRect(QRect(at.x, at.y, metrics.horizontalAdvance(q), metrics.height()), Qt::yellow);
+                direct.setPen(qtbind::toQColor(font.color));
+                direct.drawText(at.x, at.y + metrics.ascent(), q);
+                x += 37;
+            }
+        direct.end();
+        EXPECT_EQ(render(l), expected) << base.name << " " << base.size;
+    }
 }
 
 TEST_F(Replay, PicturesAreDrawnScaledIntoTheirDestinationWithTheirOwnClip) {
