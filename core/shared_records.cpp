@@ -16,9 +16,16 @@ std::array<std::string, 8> SlotFileNames;
 std::array<double, 8> SlotOffsets{};
 // The large records are constant-initialised: they start as zeroed memory
 // that the program touches only where it writes, not cleared at each start.
-constinit TBoxSimulationSlots BoxSimulationSlot;
-constinit TCrossoverExchange CrossoverExchange;
-constinit TFilterChain FilterChain;
+// Clang before 15 cannot evaluate the standard library's empty string at
+// compile time; its builds (the fuzz targets) clear them at start instead.
+#if defined(__clang__) && __clang_major__ < 15
+#define KORVALDE_CONSTINIT
+#else
+#define KORVALDE_CONSTINIT constinit
+#endif
+KORVALDE_CONSTINIT TBoxSimulationSlots BoxSimulationSlot;
+KORVALDE_CONSTINIT TCrossoverExchange CrossoverExchange;
+KORVALDE_CONSTINIT TFilterChain FilterChain;
 
 double addPhases(double totalPhase, double stepPhase) { return totalPhase + stepPhase; }
 
