@@ -97,6 +97,23 @@ BENCHMARK(BM_InterferenceKeystrokeFinestStep)->UseManualTime()->Unit(benchmark::
 void BM_InterferenceKeystrokeStartStep(benchmark::State& state) { keystrokes(state, 3, start); }
 BENCHMARK(BM_InterferenceKeystrokeStartStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The map's grid alone at step 4, a new frequency each time (the distances
+/// and amplitudes kept, as while typing).
+void BM_InterferenceGridStartStep(benchmark::State& state) {
+    analysis::InterferenceGrids grids;
+    analysis::FieldInputs in;
+    const analysis::PaletteTable palettes = analysis::buildFixedPalettes();
+    analysis::fillInterferenceGrid(grids, in, palettes.rows[1]);
+    bool toggle = false;
+    for (auto _ : state) {
+        toggle = !toggle;
+        in.frequency = toggle ? 441 : 440;
+        analysis::fillInterferenceGrid(grids, in, palettes.rows[1]);
+        benchmark::DoNotOptimize(grids.colour.data());
+    }
+}
+BENCHMARK(BM_InterferenceGridStartStep)->Unit(benchmark::kMicrosecond);
+
 void report(const char* what, const Goal& goal, double goalMs) {
     if (!goal.runs) return;
     const double ms = goal.seconds / double(goal.runs) * 1e3;

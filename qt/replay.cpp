@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QRect>
 #include <QStaticText>
 #include <QTransform>
@@ -47,8 +49,17 @@ public:
         const bool background = options_.fillBackground && list.width > 0 && list.height > 0;
         const bool backgroundCovered = findCoveredFills(list, background);
         if (background && !backgroundCovered) p_.fillRect(0, 0, list.width, list.height, toQColor(list.background));
-        for (std::size_t i = 0; i < list.ops.size(); ++i)
+        const bool fillsBuffered = bufferedFillsLookTheSame();
+        for (std::size_t i = 0; i < list.ops.size(); ++i) {
+            if (fillsBuffered) {
+                if (const std::size_t end = fillRunEnd(list, i); end - i >= kBufferedFills) {
+                    drawFillRun(list, i, end);
+                    i = end - 1;
+                    continue;
+                }
+            }
             if (covered_.empty() || !covered_[i]) std::visit([this](const auto& o) { draw(o); }, list.ops[i]);
+        }
         p_.restore();
         p_.restore();
     }
@@ -98,6 +109,66 @@ private:
             }
         }
         return background && inside(QRect(0, 0, list.width, list.height));
+    }
+
+    /// A run of this many fills or more (a map's cells) is painted into an
+    /// image of its own, then drawn at once: a fill by the painter costs
+    /// far more than the pixels it sets.
+    static constexpr std::size_t kBufferedFills = 64;
+
+    /// Whether opaque fills set into an image of their own and drawn at
+    /// their place set the very pixels the painter's fills would: on an
+    /// unscaled device moved by whole pixels, drawn over in full, onto the
+    /// 32-bit formats of screens and the program's images.
+    bool bufferedFillsLookTheSame() const {
+        if (!unscaledDevice() || p_.testRenderHint(QPainter::Antialiasing)) return false;
+        if (p_.compositionMode() != QPainter::CompositionMode_SourceOver || p_.opacity() != 1.0) return false;
+        const QTransform& t = p_.worldTransform();
+        if (t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy())) return false;
+        const QPaintEngine* engine = p_.paintEngine();
+        if (!engine || engine->type() != QPaintEngine::Raster) return false;
+        const QPaintDevice* target = engine->paintDevice();
+        if (!target || target->devType() != QInternal::Image) return false;
+        const QImage::Format format = static_cast<const QImage*>(target)->format();
+        return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    }
+    /// The end of the run of solid fills with a rectangle from `begin`
+    /// (those a later fill covers too: it sets their pixels again).
+    std::size_t fillRunEnd(const DisplayList& list, std::size_t begin) const {
+        std::size_t end = begin;
+        while (end < list.ops.size()) {
+            const auto* f = std::get_if<draw::FillRect>(&list.ops[end]);
+            if (!f || f->brush.style != BrushStyle::Solid || toQRect(f->rect).normalized().isEmpty()) break;
+            ++end;
+        }
+        return end;
+    }
+    /// The fills begin .. end - 1 set into a transparent image over their
+    /// extent in their own order, then drawn over the device: their pixels
+    /// replace the device's, the others leave it as it was. The extent ends
+    /// at the device's edges, where the painter's fills end too.
+    void drawFillRun(const DisplayList& list, std::size_t begin, std::size_t end) {
+        const QTransform& t = p_.worldTransform();
+        const QRect device = QRect(0, 0, p_.device()->width(), p_.device()->height())
+                                 .translated(-int(std::lround(t.dx())), -int(std::lround(t.dy())));
+        QRect extent;
+        for (std::size_t i = begin; i < end; ++i)
+            extent |= toQRect(std::get<draw::FillRect>(list.ops[i]).rect).normalized();
+        extent &= device;
+        if (extent.isEmpty()) return;
+        if (fillImage_.size() != extent.size()) fillImage_ = QImage(extent.size(), QImage::Format_ARGB32_Premultiplied);
+        fillImage_.fill(Qt::transparent);
+        const qsizetype stride = fillImage_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        auto* pixels = reinterpret_cast<QRgb*>(fillImage_.bits());
+        for (std::size_t i = begin; i < end; ++i) {
+            const auto& f = std::get<draw::FillRect>(list.ops[i]);
+            const QRect r = (toQRect(f.rect).normalized() & extent).translated(-extent.topLeft());
+            if (r.isEmpty()) continue;
+            const QRgb value = qcolor(f.brush.color).rgba() | 0xff000000u;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(pixels + qsizetype(y) * stride + r.left(), r.width(), value);
+        }
+        p_.drawImage(extent.topLeft(), fillImage_);
     }
 
     void usePen(const Pen& pen) {
@@ -332,6 +403,7 @@ private:
     std::vector<bool> covered_;
     std::optional<Color> colorOf_;
     QColor qcolor_;
+    QImage fillImage_;   ///< the pixels of a run of fills
 };
 
 }  // namespace

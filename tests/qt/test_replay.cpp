@@ -204,6 +204,67 @@ TEST_F(Replay, FillsPaintedOverLaterLookAsIfDrawnThemselves) {
     EXPECT_EQ(render(l), oneByOne);
 }
 
+TEST_F(Replay, AMapOfManyFillsSetsThePixelsOfItsFillsOneByOne) {
+    // A map's cells (gaps, overlaps, one past the image's edges, one left
+    // out by a clear brush, a clip half-way) on the device formats and painter states a window paints
+    // with, against the same fills replayed one at a time.
+    DisplayList l = list(90, 70);
+    l.background = rgb(150, 140, 130);
+    const Color palette[] = {colors::Red, colors::Lime, colors::Blue, colors::Yellow, rgb(12, 200, 90)};
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 9; ++j) {
+            if ((i + j) % 7 == 3) continue;   // a gap the background shows through
+            l.ops.emplace_back(draw::FillRect{{1 + 7 * i, 1 + 7 * j, 9 + 7 * i, 8 + 7 * j}, Brush{palette[(i * j) % 5]}});
+        }
+    l.ops.emplace_back(draw::FillRect{{20, 20, 5, 5}, Brush{colors::Navy}});   // given the wrong way round
+    l.ops.emplace_back(draw::FillRect{{-5000, 40, 5000, 45}, Brush{colors::Fuchsia}});   // far past the edges
+    l.ops.emplace_back(draw::FillRect{{30, 30, 60, 50}, Brush{colors::Black, BrushStyle::Clear}});
+    l.ops.emplace_back(draw::Clip{{0, 0, 45, 70}});
+    for (int i = 0; i < 70; ++i) l.ops.emplace_back(draw::FillRect{{i, 60, i + 1, 66}, Brush{palette[i % 5]}});
+    struct Case {
+        const char* what;
+        QImage::Format format;
+        QPointF shift;
+        QRect clip;   ///< the painter's own clip; empty for none
+        bool antialiased;
+    };
+    const Case cases[] = {
+        {"a screen's image", QImage::Format_RGB32, {}, {}, false},
+        {"moved by whole pixels", QImage::Format_RGB32, {7, 3}, {}, false},
+        {"an image with alpha, clipped", QImage::Format_ARGB32_Premultiplied, {2, 1}, {10, 5, 50, 40}, false},
+        {"moved by half a pixel", QImage::Format_RGB32, {0.5, 0.5}, {}, false},
+        {"antialiased", QImage::Format_RGB32, {}, {}, true},
+        {"an image of 16 bits", QImage::Format_RGB16, {1, 1}, {}, false},
+    };
+    for (const Case& c : cases) {
+        const auto paint = [&](bool oneByOne) {
+            QImage image(100, 80, c.format);
+            image.fill(Qt::gray);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, c.antialiased);
+            p.translate(c.shift);
+            if (!c.clip.isEmpty()) p.setClipRect(c.clip);
+            if (!oneByOne) {
+                qtbind::replay(p, l);
+                return image;
+            }
+            DisplayList lone = list(90, 70);
+            lone.background = l.background;
+            qtbind::replay(p, lone);
+            for (const DrawOp& op : l.ops) {
+                lone.ops.push_back(op);
+                // A clip stays in force over the fills after it.
+                if (!std::holds_alternative<draw::Clip>(op)) {
+                    qtbind::replay(p, lone, {.fillBackground = false});
+                    lone.ops.pop_back();
+                }
+            }
+            return image;
+        };
+        EXPECT_EQ(paint(false), paint(true)) << c.what;
+    }
+}
+
 TEST_F(Replay, AFillUnderANarrowerClipLeavesWhatLiesOutsideIt) {
     DisplayList l = list(40, 30);
     l.ops.emplace_back(draw::FillRect{{2, 2, 20, 20}, Brush{colors::Red}});
