@@ -420,33 +420,33 @@ std::optional<Font> lastFont;
 std::optional<QFontMetrics> lastMetrics;
 std::unordered_map<std::string, TextExtent> extents;
 std::unordered_map<std::string, ShapedText> shapedTexts;
-QCoreApplication* metricsOwner = nullptr;
-QCoreApplication* shapedOwner = nullptr;
+QCoreApplication* cacheOwner = nullptr;
 
 /// Enough for every text the program's windows measure at start, twice over.
 constexpr std::size_t kKeptExtents = 4096;
 /// The labels of every open window's charts and drawings, many times over.
 constexpr std::size_t kKeptShapedTexts = 2048;
 
-void forgetShapedTexts() {
-    shapedTexts.clear();
-    shapedOwner = nullptr;
-}
-
-void forgetMetrics() {
+void forgetTextCaches() {
     lastMetrics.reset();
     lastFont.reset();
     extents.clear();
-    metricsOwner = nullptr;
+    shapedTexts.clear();
+    cacheOwner = nullptr;
+}
+
+/// The text caches belong to the application that filled them: another one
+/// starts them afresh, and they are emptied when it ends.
+void useTextCachesOfThisApplication() {
+    if (cacheOwner == QCoreApplication::instance()) return;
+    forgetTextCaches();
+    cacheOwner = QCoreApplication::instance();
+    qAddPostRoutine(forgetTextCaches);
 }
 
 const ShapedText& shapedText(const std::string& fontKey, const QFont& font, const QFontMetrics& metrics,
                              const std::string& text) {
-    if (shapedOwner != QCoreApplication::instance()) {
-        forgetShapedTexts();
-        shapedOwner = QCoreApplication::instance();
-        qAddPostRoutine(forgetShapedTexts);
-    }
+    useTextCachesOfThisApplication();
     std::string key = fontKey + text;
     if (const auto it = shapedTexts.find(key); it != shapedTexts.end()) return it->second;
     if (shapedTexts.size() >= kKeptShapedTexts) shapedTexts.clear();
@@ -472,11 +472,7 @@ std::string extentKey(const Font& font, const std::string& text) {
 }  // namespace
 
 TextExtent textExtent(const Font& font, const std::string& text) {
-    if (metricsOwner != QCoreApplication::instance()) {
-        forgetMetrics();
-        metricsOwner = QCoreApplication::instance();
-        qAddPostRoutine(forgetMetrics);
-    }
+    useTextCachesOfThisApplication();
     std::string key = extentKey(font, text);
     if (const auto it = extents.find(key); it != extents.end()) return it->second;
     Font shape = font;
