@@ -23,6 +23,10 @@ extern Measured hiddenForm;
 extern Measured startupFullSize;
 /// Per paired round: the program's start-up, and at its full size, over the bare Qt window's.
 extern std::vector<double> startupRatios, fullSizeRatios;
+/// The program until every window is made (the main window is painted first).
+extern Measured startupComplete;
+/// Per paired round: that time, and the same at full size, over the bare Qt window's start-up.
+extern std::vector<double> completeRatios, fullSizeCompleteRatios;
 /// Per paired round: the bare Qt window showing one line of text over the empty one.
 extern std::vector<double> bareTextRatios;
 

@@ -14,7 +14,8 @@
 
 namespace benchgoals {
 Measured startupProgram, startupBareQt, chartReplay, hiddenForm;
-Measured startupFullSize;
+Measured startupFullSize, startupComplete;
+std::vector<double> completeRatios, fullSizeCompleteRatios;
 std::vector<double> startupRatios, fullSizeRatios;
 std::vector<double> bareTextRatios;
 }
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
         const double full = median(benchgoals::fullSizeRatios);
         std::printf("start-up with every module window made three times: %.2f ms, median ratio %.2f (goal <= 1.5): %s\n",
                     benchgoals::startupFullSize.meanMs(), full, full <= 1.5 ? "met" : "MISSED");
+        std::printf("until every window is made (after the main window's paint): %.2f ms, median ratio %.2f, "
+                    "at full size %.2f (no goal)\n",
+                    benchgoals::startupComplete.meanMs(), median(benchgoals::completeRatios),
+                    median(benchgoals::fullSizeCompleteRatios));
         std::printf("the bare Qt window with one line of text: median ratio %.2f (no goal: what a first text costs)\n",
                     median(benchgoals::bareTextRatios));
     }

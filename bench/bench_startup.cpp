@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstring>
 #include <optional>
 
 #include "bench_goals.h"
@@ -42,9 +43,13 @@ public:
         env_.insert("XDG_RUNTIME_DIR", runtimeDir_.path());
     }
 
-    /// Seconds from the start of the process to the end of its first paint;
-    /// nothing when it failed.
-    std::optional<double> secondsToPaint(const QString& program, const QStringList& args) const {
+    /// Seconds from the start of the process to the end of its first paint,
+    /// and to the moment every window was made (the same for a program that
+    /// prints no "complete"); nothing when it failed.
+    struct Times {
+        double painted = 0, complete = 0;
+    };
+    std::optional<Times> secondsToPaint(const QString& program, const QStringList& args) const {
         QProcess process;
         process.setProcessEnvironment(env_);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -52,15 +57,22 @@ public:
         process.start(program, args);
         if (!process.waitForFinished(30000) || process.exitCode() != 0) return std::nullopt;
         const QByteArray out = process.readAllStandardOutput();
-        const qsizetype at = out.indexOf("painted ");
-        if (at < 0) return std::nullopt;
-        bool ok = false;
-        const long long painted = out.mid(at + 8).trimmed().split('\n').front().toLongLong(&ok);
-        if (!ok) return std::nullopt;
-        return std::chrono::duration<double>(Clock::time_point(Clock::duration(painted)) - start).count();
+        const std::optional<double> painted = secondsAfter(out, "painted ", start);
+        if (!painted) return std::nullopt;
+        return Times{*painted, secondsAfter(out, "complete ", start).value_or(*painted)};
     }
 
 private:
+    /// The steady clock's reading after `key` in the output, as seconds after `start`.
+    static std::optional<double> secondsAfter(const QByteArray& out, const char* key, Clock::time_point start) {
+        const qsizetype at = out.indexOf(key);
+        if (at < 0) return std::nullopt;
+        bool ok = false;
+        const long long ns = out.mid(at + qsizetype(std::strlen(key))).trimmed().split('\n').front().toLongLong(&ok);
+        if (!ok) return std::nullopt;
+        return std::chrono::duration<double>(Clock::time_point(Clock::duration(ns)) - start).count();
+    }
+
     QTemporaryDir configDir_, runtimeDir_;
     QProcessEnvironment env_;
 };
@@ -72,7 +84,7 @@ void BM_StartToPaintedWindowSideBySide(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         // The order turns each round, so that none of them always comes first.
-        std::optional<double> bare, program, fullSize, bareText;
+        std::optional<Starter::Times> bare, program, fullSize, bareText;
         for (int k = 0; k < 4; ++k) {
             switch ((round + k) % 4) {
             case 0: bare = starter.secondsToPaint(BENCH_BARE_WINDOW, {}); break;
@@ -86,13 +98,16 @@ void BM_StartToPaintedWindowSideBySide(benchmark::State& state) {
             state.SkipWithError("a program did not paint its window and end by itself");
             break;
         }
-        state.SetIterationTime(*program);
-        benchgoals::startupBareQt.add(*bare);
-        benchgoals::startupProgram.add(*program);
-        benchgoals::startupFullSize.add(*fullSize);
-        benchgoals::startupRatios.push_back(*program / *bare);
-        benchgoals::fullSizeRatios.push_back(*fullSize / *bare);
-        benchgoals::bareTextRatios.push_back(*bareText / *bare);
+        state.SetIterationTime(program->painted);
+        benchgoals::startupBareQt.add(bare->painted);
+        benchgoals::startupProgram.add(program->painted);
+        benchgoals::startupFullSize.add(fullSize->painted);
+        benchgoals::startupComplete.add(program->complete);
+        benchgoals::startupRatios.push_back(program->painted / bare->painted);
+        benchgoals::fullSizeRatios.push_back(fullSize->painted / bare->painted);
+        benchgoals::completeRatios.push_back(program->complete / bare->painted);
+        benchgoals::fullSizeCompleteRatios.push_back(fullSize->complete / bare->painted);
+        benchgoals::bareTextRatios.push_back(bareText->painted / bare->painted);
     }
 }
 BENCHMARK(BM_StartToPaintedWindowSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);

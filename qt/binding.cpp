@@ -45,6 +45,7 @@ FormWindow* Binding::findWindow(const platform::Form& form) const {
 
 void Binding::attachAll() {
     for (const auto& form : platform::application().forms()) {
+        if (!attached_.insert(form.get()).second) continue;
         window(*form);
         for (const auto& control : form->controls())
             if (control->kind() == platform::ControlKind::Timer) timerChanged(static_cast<platform::Timer&>(*control));
@@ -52,6 +53,7 @@ void Binding::attachAll() {
 }
 
 void Binding::detach(platform::Form& form) {
+    attached_.erase(&form);
     std::erase(pending_, &form);
     for (const auto& control : form.controls())
         if (control->kind() == platform::ControlKind::Timer) timerDestroyed(static_cast<platform::Timer&>(*control));
@@ -59,6 +61,7 @@ void Binding::detach(platform::Form& form) {
 }
 
 void Binding::detachAll() {
+    attached_.clear();
     pending_.clear();
     for (auto& [timer, qtimer] : timers_) delete qtimer;
     timers_.clear();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/form.h"
@@ -37,7 +38,8 @@ public:
     /// The window of `form`, created hidden on first use.
     FormWindow& window(platform::Form& form);
     FormWindow* findWindow(const platform::Form& form) const;
-    /// Windows for every form of the application, and its timers running.
+    /// Windows for every form of the application, and its timers running;
+    /// called again, it attaches the forms added since.
     void attachAll();
     /// Forgets the form's window (before the form is destroyed).
     void detach(platform::Form& form);
@@ -63,6 +65,7 @@ public:
 private:
     Options options_;
     std::unordered_map<const platform::Form*, std::unique_ptr<FormWindow>> windows_;
+    std::unordered_set<const platform::Form*> attached_;   ///< forms whose timers attachAll has set
     std::vector<platform::Form*> pending_;
     bool flushQueued_ = false;
     std::unordered_map<const platform::Timer*, QTimer*> timers_;

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "qt/binding.h"
+#include "qt/first_paint.h"
 #include "qt/program_style.h"
 #include "qt/qt_services.h"
 #include "shell/program.h"
@@ -24,10 +25,18 @@ int main(int argc, char** argv) {
 
         shell::StartOptions options;
         options.programDir = QCoreApplication::applicationDirPath().toStdString();
-        platform::userAction([&] { shell::CreateForms(options); });
+        // The main window is painted first, the other windows are made right
+        // after (before any input reaches a window).
+        qtbind::AfterFirstPaint otherWindows([&binding] {
+            platform::userAction([] { shell::CreateOtherWindows(); });
+            binding.attachAll();
+        });
+        platform::userAction([&] { shell::CreateMainWindow(options); });
         binding.attachAll();
+        if (platform::application().terminated()) otherWindows.runNow();   // as ever, all of them
 
         if (!platform::application().terminated() && !platform::application().forms().empty()) exitCode = app.exec();
+        otherWindows.runNow();   // the loop ended first: the windows are made (and saved) as ever
 
         binding.detachAll();
         platform::application().clear();

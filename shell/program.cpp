@@ -123,6 +123,11 @@ struct Copies {
 }  // namespace
 
 void CreateForms(const StartOptions& startOptions) {
+    CreateMainWindow(startOptions);
+    CreateOtherWindows();
+}
+
+void CreateMainWindow(const StartOptions& startOptions) {
     SetProgramFolder(startOptions.programDir);
     auto& app = platform::application();
     app.title = "Korvalde";
@@ -137,7 +142,10 @@ void CreateForms(const StartOptions& startOptions) {
     app.addForm(std::make_unique<TForm1>(), Form1);
     // The main window is the one window that shows itself when created.
     Form1->show();
+}
 
+void CreateOtherWindows() {
+    auto& app = platform::application();
     // The module windows, created once and hidden, in a fixed order.
     addModuleWindows(app);
     // The shell's own windows; the about window may show itself now.

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "core/shared_records.h"
 #include "platform/ini_file.h"
 #include "program_windows.h"
+#include "qt/first_paint.h"
 #include "qt_fixture.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -86,6 +90,50 @@ TEST_P(SmokeWindow, OpensAndRendersInBothLanguagesWithoutAnError) {
     render(*form, "de");
     switchToEnglish();
     render(*form, "en");
+    expectNoError();
+}
+
+/// Notes whether a widget was painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QObject* watched) { watched->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+TEST_F(Smoke, TheProgramPaintsItsMainWindowFirstAndThenMakesEveryOtherWindow) {
+    // As the program's main does it.
+    resetSharedRecords();
+    expectAllDialogsAnswered_ = false;
+    std::unique_ptr<PaintWatch> mainPainted;
+    std::size_t formsBefore = 0;
+    bool paintedBefore = false;
+    qtbind::AfterFirstPaint others([&] {
+        formsBefore = platform::application().forms().size();
+        paintedBefore = mainPainted && mainPainted->painted;
+        platform::userAction([] { shell::CreateOtherWindows(); });
+        binding_->attachAll();
+    });
+    platform::userAction([&] { shell::CreateMainWindow({programDir_.path().toStdString()}); });
+    binding_->attachAll();
+    ASSERT_NE(Form1, nullptr);
+    mainPainted = std::make_unique<PaintWatch>(binding_->window(*Form1).client());
+    settle();
+    for (int i = 0; i < 200 && !others.done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    ASSERT_TRUE(others.done());
+    EXPECT_EQ(formsBefore, 1u) << "only the main window before its paint";
+    EXPECT_TRUE(paintedBefore);
+    for (const std::string& name : kProgramWindows) {
+        platform::Form* form = platform::application().findForm(name);
+        ASSERT_NE(form, nullptr) << name;
+        EXPECT_NE(binding_->findWindow(*form), nullptr) << name << " has its window";
+    }
     expectNoError();
 }
 
