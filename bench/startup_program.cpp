@@ -15,12 +15,14 @@
 #include "platform/services.h"
 #include "qt/binding.h"
 #include "qt/first_paint.h"
+#include "qt/font_warmup.h"
 #include "qt/form_window.h"
 #include "qt/program_style.h"
 #include "qt/qt_services.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
+    qtbind::FontConfigWarmUp fonts;   // while Qt starts
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QApplication::setStyle(qtbind::programStyle());
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
             complete = std::chrono::steady_clock::now();
             QCoreApplication::exit(0);
         });
+        fonts.wait();   // before the first text
         platform::userAction(
             [&] { shell::CreateMainWindow({argc > 1 ? argv[1] : QCoreApplication::applicationDirPath().toStdString()}); });
         binding.attachAll();

@@ -6,11 +6,13 @@
 #include "platform/services.h"
 #include "qt/binding.h"
 #include "qt/first_paint.h"
+#include "qt/font_warmup.h"
 #include "qt/program_style.h"
 #include "qt/qt_services.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
+    qtbind::FontConfigWarmUp fonts;   // while Qt starts
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);   // the main form's closing ends the program
     QApplication::setStyle(qtbind::programStyle());
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
             platform::userAction([] { shell::CreateOtherWindows(); });
             binding.attachAll();
         });
+        fonts.wait();   // before the first text
         platform::userAction([&] { shell::CreateMainWindow(options); });
         binding.attachAll();
         if (platform::application().terminated()) otherWindows.runNow();   // as ever, all of them

@@ -1,11 +1,14 @@
-// Work that waits for the first paint (what the program makes after showing
-// its main window): it runs once, after the paint, before any input, or at
-// the latest after its time.
+// What the program does to show its main window sooner: work that waits for
+// the first paint (the other windows) runs once, after the paint, before any
+// input, or at the latest after its time; the font configuration read ahead
+// on a thread of its own.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +16,7 @@
 #include <functional>
 
 #include "qt/first_paint.h"
+#include "qt/font_warmup.h"
 
 namespace {
 
@@ -100,6 +104,21 @@ TEST(AfterFirstPaint, RunsAtTheLatestAfterItsTimeWhenNothingIsPainted) {
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1) << "work that was never due does not run when it is dropped";
+}
+
+TEST(FontConfigWarmUp, TextIsMeasuredAsEverWhetherItWasWaitedForOrNot) {
+    const QFont font(QStringLiteral("Tahoma"), 11);
+    const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("Lautsprecher"));
+    {
+        qtbind::FontConfigWarmUp ahead;
+        ahead.wait();
+        ahead.wait();
+        EXPECT_EQ(QFontMetrics(font).horizontalAdvance(QStringLiteral("Lautsprecher")), width);
+    }
+    {
+        qtbind::FontConfigWarmUp dropped;   // its destructor waits
+    }
+    EXPECT_EQ(QFontMetrics(font).horizontalAdvance(QStringLiteral("Lautsprecher")), width);
 }
 
 }  // namespace
