@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
         const int copies = argc > 2 ? std::atoi(argv[2]) : 0;
         PaintSpy spy;   // tells whether the main window was painted
         std::chrono::steady_clock::time_point painted, complete;
+        fonts.wait();   // before the first text
+        platform::userAction(
+            [&] { shell::CreateMainWindow({argc > 1 ? argv[1] : QCoreApplication::applicationDirPath().toStdString()}); });
         // As the program: the other windows once the main window is painted.
         qtbind::AfterFirstPaint others([&] {
             painted = std::chrono::steady_clock::now();
@@ -45,9 +48,6 @@ int main(int argc, char** argv) {
             complete = std::chrono::steady_clock::now();
             QCoreApplication::exit(0);
         });
-        fonts.wait();   // before the first text
-        platform::userAction(
-            [&] { shell::CreateMainWindow({argc > 1 ? argv[1] : QCoreApplication::applicationDirPath().toStdString()}); });
         binding.attachAll();
         platform::Form* main = platform::application().mainForm();
         if (!main) return 2;

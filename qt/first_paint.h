@@ -14,7 +14,8 @@ namespace qtbind {
 /// the first input any window is about to get (a key, the mouse, a close
 /// request, a drop), which then gets it after the work; `latest` after
 /// construction (a window that is never painted); the call of runNow(). The
-/// work may create and show windows. Made before the first window is shown.
+/// work may create and show windows. Made before the window to wait for is
+/// painted (before the event loop runs after it was shown).
 class AfterFirstPaint : public QObject {
 public:
     explicit AfterFirstPaint(std::function<void()> work,

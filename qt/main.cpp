@@ -27,14 +27,15 @@ int main(int argc, char** argv) {
 
         shell::StartOptions options;
         options.programDir = QCoreApplication::applicationDirPath().toStdString();
+        fonts.wait();   // before the first text
+        platform::userAction([&] { shell::CreateMainWindow(options); });
         // The main window is painted first, the other windows are made right
-        // after (before any input reaches a window).
+        // after (before any input reaches a window). Watched from here on: a
+        // message the main window's creation showed is no paint of it.
         qtbind::AfterFirstPaint otherWindows([&binding] {
             platform::userAction([] { shell::CreateOtherWindows(); });
             binding.attachAll();
         });
-        fonts.wait();   // before the first text
-        platform::userAction([&] { shell::CreateMainWindow(options); });
         binding.attachAll();
         if (platform::application().terminated()) otherWindows.runNow();   // as ever, all of them
 

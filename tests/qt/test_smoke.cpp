@@ -113,13 +113,13 @@ TEST_F(Smoke, TheProgramPaintsItsMainWindowFirstAndThenMakesEveryOtherWindow) {
     std::unique_ptr<PaintWatch> mainPainted;
     std::size_t formsBefore = 0;
     bool paintedBefore = false;
+    platform::userAction([&] { shell::CreateMainWindow({programDir_.path().toStdString()}); });
     qtbind::AfterFirstPaint others([&] {
         formsBefore = platform::application().forms().size();
         paintedBefore = mainPainted && mainPainted->painted;
         platform::userAction([] { shell::CreateOtherWindows(); });
         binding_->attachAll();
     });
-    platform::userAction([&] { shell::CreateMainWindow({programDir_.path().toStdString()}); });
     binding_->attachAll();
     ASSERT_NE(Form1, nullptr);
     mainPainted = std::make_unique<PaintWatch>(binding_->window(*Form1).client());
