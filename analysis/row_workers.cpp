@@ -20,7 +20,7 @@ namespace {
 
 int helpersOfMachine() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return cores <= 1 ? 0 : int(std::min(cores - 1, 7u));
+    return cores <= 1 ? 0 : int(std::min(cores - 1, 11u));
 }
 
 }  // namespace

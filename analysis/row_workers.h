@@ -18,7 +18,7 @@ namespace analysis {
 
 class RowWorkers {
 public:
-    /// As many helpers as the machine has further cores, seven at most;
+    /// As many helpers as the machine has further cores, eleven at most;
     /// none on a machine of one core.
     RowWorkers();
     /// `helpers` helper threads (0: the asking thread computes every row alone).

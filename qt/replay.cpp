@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <QTransform>
 #include <QPaintDevice>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -49,7 +50,7 @@ public:
         const bool background = options_.fillBackground && list.width > 0 && list.height > 0;
         const bool backgroundCovered = findCoveredFills(list, background);
         if (background && !backgroundCovered) p_.fillRect(0, 0, list.width, list.height, toQColor(list.background));
-        const bool fillsBuffered = bufferedFillsLookTheSame();
+        const bool fillsBuffered = ownImagesLookTheSame();
         for (std::size_t i = 0; i < list.ops.size(); ++i) {
             if (fillsBuffered) {
                 if (const std::size_t end = fillRunEnd(list, i); end - i >= kBufferedFills) {
@@ -116,11 +117,11 @@ private:
     /// far more than the pixels it sets.
     static constexpr std::size_t kBufferedFills = 64;
 
-    /// Whether opaque fills set into an image of their own and drawn at
-    /// their place set the very pixels the painter's fills would: on an
+    /// Whether opaque pixels (fills, a curve) set into an image of their own
+    /// and drawn at their place set the very pixels the painter would: on an
     /// unscaled device moved by whole pixels, drawn over in full, onto the
     /// 32-bit formats of screens and the program's images.
-    bool bufferedFillsLookTheSame() const {
+    bool ownImagesLookTheSame() const {
         if (!unscaledDevice() || p_.testRenderHint(QPainter::Antialiasing)) return false;
         if (p_.compositionMode() != QPainter::CompositionMode_SourceOver || p_.opacity() != 1.0) return false;
         const QTransform& t = p_.worldTransform();
@@ -283,19 +284,65 @@ private:
     /// painter's slow path for wide pens, which made a long curve cost
     /// milliseconds).
     void drawTwoPixelPolyline(const draw::Polyline& op) {
-        QPen thin(toQColor(op.pen.color), 1);
+        const int n = distinctPoints(op.points, true);
+        const QColor colour = toQColor(op.pen.color);
+        pen_.reset();
+        if (drawTwoPixelPolylineOnce(colour, n)) return;
+        drawPasses(p_, colour, buffer_.data(), n);
+    }
+    static constexpr QPoint kPassOffsets[4] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
+    /// The four 1 px passes of a 2 px polyline with `painter`.
+    static void drawPasses(QPainter& painter, const QColor& colour, const QPoint* pts, int n) {
+        QPen thin(colour, 1);
         thin.setCosmetic(true);
         thin.setCapStyle(Qt::SquareCap);
-        p_.setPen(thin);
-        pen_.reset();
-        const int n = distinctPoints(op.points, true);
-        const QPoint* pts = buffer_.data();
-        static constexpr QPoint kOffsets[4] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
-        for (const QPoint& d : kOffsets) {
-            p_.translate(d);
-            p_.drawPolyline(pts, n);
-            p_.translate(-d);
+        painter.setPen(thin);
+        for (const QPoint& d : kPassOffsets) {
+            painter.translate(d);
+            painter.drawPolyline(pts, n);
+            painter.translate(-d);
         }
+    }
+    /// A curve of this many points or more (a chart's response) is stroked once.
+    static constexpr int kCurveStrokedOnce = 64;
+    /// The four passes of a long curve as one: its 1 px polyline stroked
+    /// into an image of its own, then that image drawn at the passes'
+    /// offsets. A pass sets the pixels of the first moved by whole pixels,
+    /// so where no edge of the device or of a clip comes near the curve the
+    /// screen shows the same, for a quarter of the stroking. False: draw the
+    /// passes.
+    bool drawTwoPixelPolylineOnce(const QColor& colour, int n) {
+        if (n < kCurveStrokedOnce || !ownImagesLookTheSame()) return false;
+        QRect box;
+        for (int i = 0; i < n; ++i) box |= QRect(buffer_[std::size_t(i)], QSize(1, 1));
+        // Room for the pen's caps around the points, and the passes' offsets.
+        box.adjust(-2, -2, 2, 2);
+        if (!withinDeviceAndClips(box.adjusted(-1, -1, 0, 0))) return false;
+        if (curveImage_.size() != box.size()) curveImage_ = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        curveImage_.fill(Qt::transparent);
+        {
+            QPainter stroke(&curveImage_);
+            stroke.translate(-box.topLeft());
+            QPen thin(colour, 1);
+            thin.setCosmetic(true);
+            thin.setCapStyle(Qt::SquareCap);
+            stroke.setPen(thin);
+            stroke.drawPolyline(buffer_.data(), n);
+        }
+        for (const QPoint& d : kPassOffsets) p_.drawImage(box.topLeft() + d, curveImage_);
+        return true;
+    }
+    /// Whether `r` (the painter's coordinates, moved by whole pixels) lies
+    /// within the device, the painter's clip and the device's own clip (the
+    /// part of a window being repainted).
+    bool withinDeviceAndClips(const QRect& r) const {
+        const QTransform& t = p_.worldTransform();
+        const QPoint shift(int(std::lround(t.dx())), int(std::lround(t.dy())));
+        const QRect onDevice = r.translated(shift);
+        if (!QRect(0, 0, p_.device()->width(), p_.device()->height()).contains(onDevice)) return false;
+        if (p_.hasClipping() && p_.clipRegion().intersected(r) != QRegion(r)) return false;
+        const QRegion system = p_.paintEngine()->systemClip();
+        return system.isEmpty() || system.intersected(onDevice) == QRegion(onDevice);
     }
     void draw(const draw::Polygon& op) {
         usePen(op.pen);
@@ -404,6 +451,7 @@ private:
     std::optional<Color> colorOf_;
     QColor qcolor_;
     QImage fillImage_;   ///< the pixels of a run of fills
+    QImage curveImage_;  ///< the pixels of a curve stroked once
 };
 
 }  // namespace
