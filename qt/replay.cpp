@@ -147,31 +147,45 @@ private:
     /// The fills begin .. end - 1 set into a transparent image over their
     /// extent in their own order, then drawn over the device: their pixels
     /// replace the device's, the others leave it as it was. The extent ends
-    /// at the device's edges, where the painter's fills end too.
+    /// at the device's edges, where the painter's fills end too. Where no
+    /// clip cuts the extent, they are set into the device's own pixels
+    /// instead, which is what drawing that image does there.
     void drawFillRun(const DisplayList& list, std::size_t begin, std::size_t end) {
         const QTransform& t = p_.worldTransform();
-        const QRect device = QRect(0, 0, p_.device()->width(), p_.device()->height())
-                                 .translated(-int(std::lround(t.dx())), -int(std::lround(t.dy())));
+        const QPoint shift(int(std::lround(t.dx())), int(std::lround(t.dy())));
+        const QRect device = QRect(0, 0, p_.device()->width(), p_.device()->height()).translated(-shift);
         QRect extent;
         for (std::size_t i = begin; i < end; ++i)
             extent |= toQRect(std::get<draw::FillRect>(list.ops[i]).rect).normalized();
         extent &= device;
         if (extent.isEmpty()) return;
-        if (fillImage_.size() != extent.size()) fillImage_ = QImage(extent.size(), QImage::Format_ARGB32_Premultiplied);
-        fillImage_.fill(Qt::transparent);
-        const qsizetype stride = fillImage_.bytesPerLine() / qsizetype(sizeof(QRgb));
-        auto* pixels = reinterpret_cast<QRgb*>(fillImage_.bits());
+        QRgb* pixels = nullptr;
+        qsizetype stride = 0;
+        QPoint origin;   // the extent's corner in the pixels written
+        const bool intoDevice = withinDeviceAndClips(extent);
+        if (intoDevice) {
+            // The engine's own image (not a copy of it: the one it paints into).
+            auto* target = static_cast<QImage*>(p_.paintEngine()->paintDevice());
+            pixels = reinterpret_cast<QRgb*>(const_cast<uchar*>(target->constBits()));
+            stride = target->bytesPerLine() / qsizetype(sizeof(QRgb));
+            origin = extent.topLeft() + *shiftOnTarget();
+        } else {
+            if (fillImage_.size() != extent.size())
+                fillImage_ = QImage(extent.size(), QImage::Format_ARGB32_Premultiplied);
+            fillImage_.fill(Qt::transparent);
+            pixels = reinterpret_cast<QRgb*>(fillImage_.bits());
+            stride = fillImage_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        }
         for (std::size_t i = begin; i < end; ++i) {
             const auto& f = std::get<draw::FillRect>(list.ops[i]);
-            const QRect r = (toQRect(f.rect).normalized() & extent).translated(-extent.topLeft());
+            const QRect r = (toQRect(f.rect).normalized() & extent).translated(origin - extent.topLeft());
             if (r.isEmpty()) continue;
             const QRgb value = qcolor(f.brush.color).rgba() | 0xff000000u;
             for (int y = r.top(); y <= r.bottom(); ++y)
                 std::fill_n(pixels + qsizetype(y) * stride + r.left(), r.width(), value);
         }
-        p_.drawImage(extent.topLeft(), fillImage_);
+        if (!intoDevice) p_.drawImage(extent.topLeft(), fillImage_);
     }
-
     void usePen(const Pen& pen) {
         if (pen_ && *pen_ == pen) return;
         p_.setPen(toQPen(pen));
@@ -332,17 +346,30 @@ private:
         for (const QPoint& d : kPassOffsets) p_.drawImage(box.topLeft() + d, curveImage_);
         return true;
     }
-    /// Whether `r` (the painter's coordinates, moved by whole pixels) lies
-    /// within the device, the painter's clip and the device's own clip (the
+    /// Where the painter's coordinates lie on the image its engine paints
+    /// into (a window's widget paints into the window's image, moved by the
+    /// widget's place), when only moved by whole pixels.
+    std::optional<QPoint> shiftOnTarget() const {
+        const QTransform d = p_.deviceTransform();
+        if (d.type() > QTransform::TxTranslate || d.dx() != std::round(d.dx()) || d.dy() != std::round(d.dy()))
+            return std::nullopt;
+        return QPoint(int(std::lround(d.dx())), int(std::lround(d.dy())));
+    }
+    /// Whether `r` (the painter's coordinates) lies within the painter's
+    /// device, its clip, the engine's image and the engine's own clip (the
     /// part of a window being repainted).
     bool withinDeviceAndClips(const QRect& r) const {
+        const std::optional<QPoint> shift = shiftOnTarget();
+        if (!shift) return false;
         const QTransform& t = p_.worldTransform();
-        const QPoint shift(int(std::lround(t.dx())), int(std::lround(t.dy())));
-        const QRect onDevice = r.translated(shift);
-        if (!QRect(0, 0, p_.device()->width(), p_.device()->height()).contains(onDevice)) return false;
+        const QPoint onDevice(int(std::lround(t.dx())), int(std::lround(t.dy())));
+        if (!QRect(0, 0, p_.device()->width(), p_.device()->height()).contains(r.translated(onDevice))) return false;
         if (p_.hasClipping() && p_.clipRegion().intersected(r) != QRegion(r)) return false;
+        const QPaintDevice* target = p_.paintEngine()->paintDevice();
+        const QRect onTarget = r.translated(*shift);
+        if (!QRect(0, 0, target->width(), target->height()).contains(onTarget)) return false;
         const QRegion system = p_.paintEngine()->systemClip();
-        return system.isEmpty() || system.intersected(onDevice) == QRegion(onDevice);
+        return system.isEmpty() || system.intersected(onTarget) == QRegion(onTarget);
     }
     void draw(const draw::Polygon& op) {
         usePen(op.pen);

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include "qt/convert.h"
 #include "qt/replay.h"
@@ -328,6 +329,58 @@ TEST_F(Replay, ALongTwoPixelCurveSetsThePixelsOfItsFourPasses) {
             };
             EXPECT_EQ(paint(false), paint(true)) << c.what;
         }
+    }
+}
+
+TEST_F(Replay, AMapAndACurveInAWidgetLandWhereTheWidgetLies) {
+    // A window's widget paints into the window's image, moved by the
+    // widget's place: a map of fills and a long 2 px curve set into that
+    // image land there, whole and under a repaint of a part, as when the
+    // list is replayed onto an image moved by hand.
+    DisplayList l = list(120, 90);
+    l.background = rgb(150, 140, 130);
+    const Color palette[] = {colors::Red, colors::Lime, colors::Blue, colors::Yellow};
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 12; ++j)
+            l.ops.emplace_back(draw::FillRect{{1 + 4 * i, 1 + 5 * j, 5 + 4 * i, 6 + 5 * j}, Brush{palette[(i + 2 * j) % 4]}});
+    std::vector<Point> curve;
+    for (int x = 10; x < 110; ++x) curve.push_back({x, 45 + (x * x / 7) % 30 - 15});
+    l.ops.push_back(draw::Polyline{curve, Pen{colors::Black, 2}});
+    class Painted : public QWidget {
+    public:
+        Painted(QWidget* parent, const DisplayList& list) : QWidget(parent), list_(list) {}
+    protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            qtbind::replay(p, list_);
+        }
+    private:
+        const DisplayList& list_;
+    };
+    QWidget top;
+    top.resize(220, 160);
+    auto* box = new Painted(&top, l);
+    box->setGeometry(37, 21, 120, 90);
+    const QPoint place(37, 21);
+    QImage expected(220, 160, QImage::Format_RGB32);
+    expected.fill(Qt::gray);
+    {
+        QPainter p(&expected);
+        p.translate(place);
+        qtbind::replay(p, l);
+    }
+    for (const QRect part : {QRect(), QRect(10, 10, 50, 40)}) {
+        QImage shown(220, 160, QImage::Format_RGB32);
+        shown.fill(Qt::gray);
+        box->render(&shown, place, part.isEmpty() ? QRegion() : QRegion(part), QWidget::RenderFlags());
+        QImage wanted = expected;
+        if (!part.isEmpty()) {
+            // The part is set down with its corner at the place.
+            wanted.fill(Qt::gray);
+            QPainter p(&wanted);
+            p.drawImage(QRect(place, part.size()), expected, part.translated(place));
+        }
+        EXPECT_EQ(shown, wanted) << (part.isEmpty() ? "whole" : "a part");
     }
 }
 
