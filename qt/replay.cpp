@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qt/convert.h"
@@ -48,16 +49,16 @@ public:
         p_.save();
         p_.save();   // the state a clip operation returns to
         const bool background = options_.fillBackground && list.width > 0 && list.height > 0;
+        findFillRuns(list);
         const bool backgroundCovered = findCoveredFills(list, background);
         if (background && !backgroundCovered) p_.fillRect(0, 0, list.width, list.height, toQColor(list.background));
-        const bool fillsBuffered = ownImagesLookTheSame();
+        auto run = fillRuns_.begin();
         for (std::size_t i = 0; i < list.ops.size(); ++i) {
-            if (fillsBuffered) {
-                if (const std::size_t end = fillRunEnd(list, i); end - i >= kBufferedFills) {
-                    drawFillRun(list, i, end);
-                    i = end - 1;
-                    continue;
-                }
+            if (run != fillRuns_.end() && run->first == i) {
+                drawFillRun(list, run->first, run->second);
+                i = run->second - 1;
+                ++run;
+                continue;
             }
             if (covered_.empty() || !covered_[i]) std::visit([this](const auto& o) { draw(o); }, list.ops[i]);
         }
@@ -75,12 +76,20 @@ private:
     bool findCoveredFills(const DisplayList& list, bool background) {
         covered_.clear();
         if (!unscaledDevice()) return false;
+        // The fills of a run drawn at once are drawn whole whatever covers
+        // them; what they cover is drawn and then painted over.
+        auto run = fillRuns_.rbegin();
         constexpr std::size_t kCovers = 4;
         std::vector<QRect> covers;   // opaque fills later in the list, under the clip in force
         const auto inside = [&covers](const QRect& r) {
             return std::any_of(covers.begin(), covers.end(), [&r](const QRect& c) { return c.contains(r); });
         };
         for (std::size_t i = list.ops.size(); i-- > 0;) {
+            while (run != fillRuns_.rend() && run->first > i) ++run;
+            if (run != fillRuns_.rend() && i < run->second) {
+                i = run->first;
+                continue;
+            }
             const DrawOp& op = list.ops[i];
             if (std::holds_alternative<draw::Clip>(op)) {
                 covers.clear();
@@ -132,6 +141,18 @@ private:
         if (!target || target->devType() != QInternal::Image) return false;
         const QImage::Format format = static_cast<const QImage*>(target)->format();
         return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    }
+    /// The runs of fills drawn at once (`drawFillRun`): from a fill, the
+    /// longest run of fills after it, when it is long enough and the fills
+    /// look the same so.
+    void findFillRuns(const DisplayList& list) {
+        fillRuns_.clear();
+        if (!ownImagesLookTheSame()) return;
+        for (std::size_t i = 0; i < list.ops.size();) {
+            const std::size_t end = fillRunEnd(list, i);
+            if (end - i >= kBufferedFills) fillRuns_.push_back({i, end});
+            i = std::max(end, i + 1);
+        }
     }
     /// The end of the run of solid fills with a rectangle from `begin`
     /// (those a later fill covers too: it sets their pixels again).
@@ -478,6 +499,7 @@ private:
     std::optional<Color> colorOf_;
     QColor qcolor_;
     QImage fillImage_;   ///< the pixels of a run of fills
+    std::vector<std::pair<std::size_t, std::size_t>> fillRuns_;   ///< [begin, end) of each run drawn at once
     QImage curveImage_;  ///< the pixels of a curve stroked once
 };
 
