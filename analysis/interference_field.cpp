@@ -138,12 +138,13 @@ int colourIndexWithin(float clampedLevel) {
     return rounded < 1 ? 1 : rounded > 24 ? 24 : static_cast<int>(rounded);
 }
 
-/// The lowest level of colours 1..23 (element k - 1 for colour k): every
-/// step of the interpolation rounds the same way up and down the range, so
-/// the index falls as the level rises, and a level within -32..+12 has the
-/// colour 1 + the number of these it lies below. Found float by float
-/// from `colourIndexWithin` itself: the map's loop compares instead of
-/// dividing, with the very indices the interpolation gives.
+/// The lowest level of colours 1..23 (element k - 1 for colour k). Each
+/// step of the interpolation is a rounded operation that keeps the order of
+/// its operands, so the index never rises as the level rises: a level within
+/// -32..+12 has colour k from the lowest level of k up to that of k - 1.
+/// Found float by float from `colourIndexWithin` itself, so that the map's
+/// loop compares instead of dividing and gets the very indices the
+/// interpolation gives.
 const std::array<float, 23>& colourFloors() {
     static const std::array<float, 23> floors = [] {
         std::array<float, 23> out{};
@@ -163,9 +164,8 @@ const std::array<float, 23>& colourFloors() {
 /// `colourIndexWithin` by the floors: a first guess from the slope, then
 /// moved until the level lies from its colour's floor up to the next one's.
 inline int colourIndexByFloors(float clampedLevel, const std::array<float, 23>& floors) {
-    int index = 1 + static_cast<int>((12.0f - clampedLevel) * (23.0f / 44.0f) + 0.5f);
-    if (index > 24) index = 24;
-    if (index < 1) index = 1;
+    const float guess = (12.0f - clampedLevel) * (23.0f / 44.0f) + 1.5f;
+    int index = guess >= 1 && guess < 25 ? static_cast<int>(guess) : 1;
     while (index < 24 && clampedLevel < floors[std::size_t(index - 1)]) ++index;
     while (index > 1 && clampedLevel >= floors[std::size_t(index - 2)]) --index;
     return index;

@@ -326,12 +326,16 @@ private:
         drawPasses(p_, colour, buffer_.data(), n);
     }
     static constexpr QPoint kPassOffsets[4] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
-    /// The four 1 px passes of a 2 px polyline with `painter`.
-    static void drawPasses(QPainter& painter, const QColor& colour, const QPoint* pts, int n) {
+    /// The pen of one pass.
+    static QPen passPen(const QColor& colour) {
         QPen thin(colour, 1);
         thin.setCosmetic(true);
         thin.setCapStyle(Qt::SquareCap);
-        painter.setPen(thin);
+        return thin;
+    }
+    /// The four 1 px passes of a 2 px polyline with `painter`.
+    static void drawPasses(QPainter& painter, const QColor& colour, const QPoint* pts, int n) {
+        painter.setPen(passPen(colour));
         for (const QPoint& d : kPassOffsets) {
             painter.translate(d);
             painter.drawPolyline(pts, n);
@@ -358,10 +362,7 @@ private:
         {
             QPainter stroke(&curveImage_);
             stroke.translate(-box.topLeft());
-            QPen thin(colour, 1);
-            thin.setCosmetic(true);
-            thin.setCapStyle(Qt::SquareCap);
-            stroke.setPen(thin);
+            stroke.setPen(passPen(colour));
             stroke.drawPolyline(buffer_.data(), n);
         }
         for (const QPoint& d : kPassOffsets) p_.drawImage(box.topLeft() + d, curveImage_);
