@@ -25,14 +25,17 @@ int helpersOfMachine() {
 
 }  // namespace
 
-RowWorkers::RowWorkers() : RowWorkers(helpersOfMachine()) {}
+// The machine's cores are counted at the first large job, not when the
+// window is made at start-up.
+RowWorkers::RowWorkers() : helpers_(-1) {}
 
 RowWorkers::RowWorkers(int helpers) : helpers_(std::max(0, helpers)) {}
 
 RowWorkers::~RowWorkers() { stop(); }
 
 void RowWorkers::forEachRow(int rows, const std::function<void(int)>& row) {
-    if (helpers_ == 0 || rows < 2) {
+    if (helpers_ < 0 && rows >= 2) helpers_ = helpersOfMachine();
+    if (helpers_ <= 0 || rows < 2) {
         for (int r = 0; r < rows; ++r) row(r);
         return;
     }

@@ -41,7 +41,7 @@ private:
     void help(std::uint64_t seen);
     static void runRows(Job& job);
 
-    int helpers_ = 0;
+    int helpers_ = 0;   ///< -1: as many as the machine's cores allow, counted when first needed
     std::vector<std::thread> threads_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;       ///< a new job or the end
