@@ -354,6 +354,7 @@ void Tdezibelarea::SetCaptionsEnglish() {
 void Tdezibelarea::connectHandlers() {
     OnCreate = handler(this, &Tdezibelarea::FormCreate);
     OnShow = handler(this, &Tdezibelarea::FormShow);
+    OnHide = handler(this, &Tdezibelarea::FormHide);
     OnPaint = handler(this, &Tdezibelarea::FormPaint);
     OnResize = handler(this, &Tdezibelarea::FormResize);
     OnMouseMove = handler(this, &Tdezibelarea::FormMouseMove);
@@ -419,6 +420,12 @@ void Tdezibelarea::FormShow(Control&) {
     ApplyLegendColors();
     CalcReady = true;
     ComputeInterferenceField();
+}
+
+void Tdezibelarea::FormHide(Control&) {
+    // The map's helper threads end with the window's showing; the next
+    // large map starts them again.
+    Grids.workers.stop();
 }
 
 void Tdezibelarea::FormPaint(Control&) {

@@ -145,6 +145,7 @@ public:
     // Handlers where the window departs from the frame's.
     void FormCreate(platform::Control& sender);
     void FormShow(platform::Control& sender);
+    void FormHide(platform::Control& sender);
     void FormPaint(platform::Control& sender);
     void FormResize(platform::Control& sender);
     void FormMouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);

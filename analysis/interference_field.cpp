@@ -101,16 +101,81 @@ float sourceAmplitude(float spl, float dist) {
     return static_cast<float>(std::pow(10.0, (spl - 20.0 * std::log10(dist / 1000.0)) / 20.0));
 }
 
+namespace {
+
+/// What `TwoSourceLevelOfAmplitudes` computes from the tone and the phases,
+/// worked out once for a whole grid: the same operations on the same values,
+/// so that every level is the one the call gives, to the last bit.
+struct PhasorSum {
+    PhasorSum(float phase1, float phase2, float f, float c, double referenceLevel)
+        : phase1(phase1), phase2(phase2), omega(kTwoPi * f), speedMm(c >= 1 ? 1000.0f * c : 343000.0f),
+          floor(static_cast<float>(-referenceLevel)) {}
+    // The phases and the speed stay 32-bit floats, as the call has them: a
+    // double member set from a float has let the compiler keep the double
+    // the float was rounded from.
+    float phase1, phase2;
+    double omega;    ///< 2 pi f
+    float speedMm;   ///< mm/s
+    float floor;     ///< the level of a magnitude up to 1e-7
+    /// The level of the sources' amplitudes `a1`, `a2` at `dist1`, `dist2` mm.
+    float level(float a1, float a2, float dist1, float dist2) const {
+        const float theta1 = static_cast<float>(phase1 - omega * dist1 / speedMm);
+        const float theta2 = static_cast<float>(phase2 - omega * dist2 / speedMm);
+        const float re = a1 * std::cos(theta1) + a2 * std::cos(theta2);
+        const float im = a1 * std::sin(theta1) + a2 * std::sin(theta2);
+        const float m = std::sqrt(re * re + im * im);
+        if (!(m > 1e-7f)) return floor;
+        return 20.0f * std::log10(m);
+    }
+};
+
+/// `colourIndex` of a level within -32..+12: the interpolation, with its
+/// rounding half to even done by the addition of 2^52 (the sum's last place
+/// is the unit there, and the index lies within 0..25).
+int colourIndexWithin(float clampedLevel) {
+    const double index = 1.0 + (double(clampedLevel) - 12.0) / (-32.0 - 12.0) * (24.0 - 1.0);
+    const double rounded = (index + 0x1p52) - 0x1p52;
+    return rounded < 1 ? 1 : rounded > 24 ? 24 : static_cast<int>(rounded);
+}
+
+/// The lowest level of colours 1..23 (element k - 1 for colour k). Each
+/// step of the interpolation is a rounded operation that keeps the order of
+/// its operands, so the index never rises as the level rises: a level within
+/// -32..+12 has colour k from the lowest level of k up to that of k - 1.
+/// Found float by float from `colourIndexWithin` itself, so that the map's
+/// loop compares instead of dividing and gets the very indices the
+/// interpolation gives.
+const std::array<float, 23>& colourFloors() {
+    static const std::array<float, 23> floors = [] {
+        std::array<float, 23> out{};
+        for (int k = 1; k <= 23; ++k) {
+            float below = -32, at = 12;   // colour above k at `below`, k or less at `at`
+            while (std::nextafter(below, at) != at) {
+                const float middle = static_cast<float>((double(below) + double(at)) / 2);
+                (colourIndexWithin(middle) > k ? below : at) = middle;
+            }
+            out[std::size_t(k - 1)] = at;
+        }
+        return out;
+    }();
+    return floors;
+}
+
+/// `colourIndexWithin` by the floors: a first guess from the slope, then
+/// moved until the level lies from its colour's floor up to the next one's.
+inline int colourIndexByFloors(float clampedLevel, const std::array<float, 23>& floors) {
+    const float guess = (12.0f - clampedLevel) * (23.0f / 44.0f) + 1.5f;
+    int index = guess >= 1 && guess < 25 ? static_cast<int>(guess) : 1;
+    while (index < 24 && clampedLevel < floors[std::size_t(index - 1)]) ++index;
+    while (index > 1 && clampedLevel >= floors[std::size_t(index - 2)]) --index;
+    return index;
+}
+
+}  // namespace
+
 float TwoSourceLevelOfAmplitudes(float a1, float a2, float phase1, float phase2, float dist1, float dist2, float f,
                                  float c, double referenceLevel) {
-    const float speedMm = c >= 1 ? 1000.0f * c : 343000.0f;
-    const float theta1 = static_cast<float>(phase1 - kTwoPi * f * dist1 / speedMm);
-    const float theta2 = static_cast<float>(phase2 - kTwoPi * f * dist2 / speedMm);
-    const float re = a1 * std::cos(theta1) + a2 * std::cos(theta2);
-    const float im = a1 * std::sin(theta1) + a2 * std::sin(theta2);
-    const float m = std::sqrt(re * re + im * im);
-    if (!(m > 1e-7f)) return static_cast<float>(-referenceLevel);
-    return 20.0f * std::log10(m);
+    return PhasorSum(phase1, phase2, f, c, referenceLevel).level(a1, a2, dist1, dist2);
 }
 
 float TwoSourceLevel(float spl1, float spl2, float phase1, float phase2, float dist1, float dist2, float f, float c,
@@ -131,10 +196,8 @@ double delayedPhase(double phase, double delayMs, double f) { return phase - del
 int colourIndex(float clampedLevel) {
     if (!std::isfinite(clampedLevel))
         return ClampInt(static_cast<int>(roundHalfEven(LinearInterpolate(12, 1, -32, 24, clampedLevel))), 1, 24);
-    // The same interpolation, operation for operation, here where the map's
-    // loop can have it without a call per point.
-    const double index = std::nearbyint(1.0 + (double(clampedLevel) - 12.0) / (-32.0 - 12.0) * (24.0 - 1.0));
-    return index < 1 ? 1 : index > 24 ? 24 : static_cast<int>(index);
+    // Beyond the range the interpolation only reaches further past 1 or 24.
+    return colourIndexWithin(clampedLevel > 12 ? 12.0f : clampedLevel < -32 ? -32.0f : clampedLevel);
 }
 
 std::string legendLabelText(int m, double referenceLevel) {
@@ -225,6 +288,10 @@ bool mapInputsValid(const FieldInputs& in) {
 
 namespace {
 
+/// The smallest grid whose rows the helper threads share: waking them costs
+/// about what a grid of some thousand points does.
+constexpr int kPointsForHelpers = 3000;
+
 /// Whether two calculations have the same sources' amplitudes at every point.
 bool sameAmplitudes(const FieldInputs& a, const FieldInputs& b) {
     return a.spl1 == b.spl1 && a.spl2 == b.spl2 && a.speakerDistance == b.speakerDistance && a.gap1 == b.gap1 &&
@@ -267,7 +334,10 @@ double fillInterferenceGrid(InterferenceGrids& grids, const FieldInputs& in, con
         grids.amplitude2.assign(std::size_t(n) * std::size_t(n), 0.0f);
         grids.amplitudesOf = in;
     }
-    for (int i = 1; i <= n; ++i) {
+    const PhasorSum sum(psi1, psi2, f, c, reference);
+    const std::array<float, 23>& floors = colourFloors();
+    const auto fillRow = [&](int row) {
+        const int i = row + 1;
         const float x = static_cast<float>(i) * s;
         for (int j = 1; j <= n; ++j) {
             const float y = static_cast<float>(j) * s;
@@ -279,15 +349,19 @@ double fillInterferenceGrid(InterferenceGrids& grids, const FieldInputs& in, con
                 grids.amplitude1[point] = sourceAmplitude(spl1, grids.distance1[at]);
                 grids.amplitude2[point] = sourceAmplitude(spl2, grids.distance2[at]);
             }
-            const float d1 = grids.distance1[at], d2 = grids.distance2[at];
-            const float level = TwoSourceLevelOfAmplitudes(grids.amplitude1[point], grids.amplitude2[point], psi1, psi2,
-                                                           d1, d2, f, c, reference);
+            const float level =
+                sum.level(grids.amplitude1[point], grids.amplitude2[point], grids.distance1[at], grids.distance2[at]);
             grids.level[at] = level;
             const float clamped = level > 12 ? 12.0f : (level < -32 ? -32.0f : level);
             grids.clamped[at] = clamped;
-            grids.colour[at] = palette[colourIndex(clamped)];
+            grids.colour[at] = palette[colourIndexByFloors(clamped, floors)];
         }
-    }
+    };
+    // Each row's points are its own: the helpers share the rows of a large grid.
+    if (n * n >= kPointsForHelpers)
+        grids.workers.forEachRow(n, fillRow);
+    else
+        for (int row = 0; row < n; ++row) fillRow(row);
     return reference;
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/row_workers.h"
+
 namespace analysis {
 
 /// One colour as bytes.
@@ -163,6 +165,8 @@ struct InterferenceGrids {
     /// a new frequency, phase, delay or speed of sound keeps them.
     std::vector<float> amplitude1, amplitude2;
     std::optional<FieldInputs> amplitudesOf;
+    /// The threads that share the rows of a large grid with the caller.
+    RowWorkers workers;
 };
 
 /// Fills the points 1..480 div s of `grids` for valid inputs: the

@@ -8,12 +8,14 @@
 #include <QStaticText>
 #include <QTransform>
 #include <QPaintDevice>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qt/convert.h"
@@ -47,16 +49,16 @@ public:
         p_.save();
         p_.save();   // the state a clip operation returns to
         const bool background = options_.fillBackground && list.width > 0 && list.height > 0;
+        findFillRuns(list);
         const bool backgroundCovered = findCoveredFills(list, background);
         if (background && !backgroundCovered) p_.fillRect(0, 0, list.width, list.height, toQColor(list.background));
-        const bool fillsBuffered = bufferedFillsLookTheSame();
+        auto run = fillRuns_.begin();
         for (std::size_t i = 0; i < list.ops.size(); ++i) {
-            if (fillsBuffered) {
-                if (const std::size_t end = fillRunEnd(list, i); end - i >= kBufferedFills) {
-                    drawFillRun(list, i, end);
-                    i = end - 1;
-                    continue;
-                }
+            if (run != fillRuns_.end() && run->first == i) {
+                drawFillRun(list, run->first, run->second);
+                i = run->second - 1;
+                ++run;
+                continue;
             }
             if (covered_.empty() || !covered_[i]) std::visit([this](const auto& o) { draw(o); }, list.ops[i]);
         }
@@ -74,12 +76,20 @@ private:
     bool findCoveredFills(const DisplayList& list, bool background) {
         covered_.clear();
         if (!unscaledDevice()) return false;
+        // The fills of a run drawn at once are drawn whole whatever covers
+        // them; what they cover is drawn and then painted over.
+        auto run = fillRuns_.rbegin();
         constexpr std::size_t kCovers = 4;
         std::vector<QRect> covers;   // opaque fills later in the list, under the clip in force
         const auto inside = [&covers](const QRect& r) {
             return std::any_of(covers.begin(), covers.end(), [&r](const QRect& c) { return c.contains(r); });
         };
         for (std::size_t i = list.ops.size(); i-- > 0;) {
+            while (run != fillRuns_.rend() && run->first > i) ++run;
+            if (run != fillRuns_.rend() && i < run->second) {
+                i = run->first;
+                continue;
+            }
             const DrawOp& op = list.ops[i];
             if (std::holds_alternative<draw::Clip>(op)) {
                 covers.clear();
@@ -116,11 +126,11 @@ private:
     /// far more than the pixels it sets.
     static constexpr std::size_t kBufferedFills = 64;
 
-    /// Whether opaque fills set into an image of their own and drawn at
-    /// their place set the very pixels the painter's fills would: on an
+    /// Whether opaque pixels (fills, a curve) set into an image of their own
+    /// and drawn at their place set the very pixels the painter would: on an
     /// unscaled device moved by whole pixels, drawn over in full, onto the
     /// 32-bit formats of screens and the program's images.
-    bool bufferedFillsLookTheSame() const {
+    bool ownImagesLookTheSame() const {
         if (!unscaledDevice() || p_.testRenderHint(QPainter::Antialiasing)) return false;
         if (p_.compositionMode() != QPainter::CompositionMode_SourceOver || p_.opacity() != 1.0) return false;
         const QTransform& t = p_.worldTransform();
@@ -131,6 +141,18 @@ private:
         if (!target || target->devType() != QInternal::Image) return false;
         const QImage::Format format = static_cast<const QImage*>(target)->format();
         return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    }
+    /// The runs of fills drawn at once (`drawFillRun`): from a fill, the
+    /// longest run of fills after it, when it is long enough and the fills
+    /// look the same so.
+    void findFillRuns(const DisplayList& list) {
+        fillRuns_.clear();
+        if (!ownImagesLookTheSame()) return;
+        for (std::size_t i = 0; i < list.ops.size();) {
+            const std::size_t end = fillRunEnd(list, i);
+            if (end - i >= kBufferedFills) fillRuns_.push_back({i, end});
+            i = std::max(end, i + 1);
+        }
     }
     /// The end of the run of solid fills with a rectangle from `begin`
     /// (those a later fill covers too: it sets their pixels again).
@@ -146,31 +168,45 @@ private:
     /// The fills begin .. end - 1 set into a transparent image over their
     /// extent in their own order, then drawn over the device: their pixels
     /// replace the device's, the others leave it as it was. The extent ends
-    /// at the device's edges, where the painter's fills end too.
+    /// at the device's edges, where the painter's fills end too. Where no
+    /// clip cuts the extent, they are set into the device's own pixels
+    /// instead, which is what drawing that image does there.
     void drawFillRun(const DisplayList& list, std::size_t begin, std::size_t end) {
         const QTransform& t = p_.worldTransform();
-        const QRect device = QRect(0, 0, p_.device()->width(), p_.device()->height())
-                                 .translated(-int(std::lround(t.dx())), -int(std::lround(t.dy())));
+        const QPoint shift(int(std::lround(t.dx())), int(std::lround(t.dy())));
+        const QRect device = QRect(0, 0, p_.device()->width(), p_.device()->height()).translated(-shift);
         QRect extent;
         for (std::size_t i = begin; i < end; ++i)
             extent |= toQRect(std::get<draw::FillRect>(list.ops[i]).rect).normalized();
         extent &= device;
         if (extent.isEmpty()) return;
-        if (fillImage_.size() != extent.size()) fillImage_ = QImage(extent.size(), QImage::Format_ARGB32_Premultiplied);
-        fillImage_.fill(Qt::transparent);
-        const qsizetype stride = fillImage_.bytesPerLine() / qsizetype(sizeof(QRgb));
-        auto* pixels = reinterpret_cast<QRgb*>(fillImage_.bits());
+        QRgb* pixels = nullptr;
+        qsizetype stride = 0;
+        QPoint origin;   // the extent's corner in the pixels written
+        const bool intoDevice = withinDeviceAndClips(extent);
+        if (intoDevice) {
+            // The engine's own image (not a copy of it: the one it paints into).
+            auto* target = static_cast<QImage*>(p_.paintEngine()->paintDevice());
+            pixels = reinterpret_cast<QRgb*>(const_cast<uchar*>(target->constBits()));
+            stride = target->bytesPerLine() / qsizetype(sizeof(QRgb));
+            origin = extent.topLeft() + *shiftOnTarget();
+        } else {
+            if (fillImage_.size() != extent.size())
+                fillImage_ = QImage(extent.size(), QImage::Format_ARGB32_Premultiplied);
+            fillImage_.fill(Qt::transparent);
+            pixels = reinterpret_cast<QRgb*>(fillImage_.bits());
+            stride = fillImage_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        }
         for (std::size_t i = begin; i < end; ++i) {
             const auto& f = std::get<draw::FillRect>(list.ops[i]);
-            const QRect r = (toQRect(f.rect).normalized() & extent).translated(-extent.topLeft());
+            const QRect r = (toQRect(f.rect).normalized() & extent).translated(origin - extent.topLeft());
             if (r.isEmpty()) continue;
             const QRgb value = qcolor(f.brush.color).rgba() | 0xff000000u;
             for (int y = r.top(); y <= r.bottom(); ++y)
                 std::fill_n(pixels + qsizetype(y) * stride + r.left(), r.width(), value);
         }
-        p_.drawImage(extent.topLeft(), fillImage_);
+        if (!intoDevice) p_.drawImage(extent.topLeft(), fillImage_);
     }
-
     void usePen(const Pen& pen) {
         if (pen_ && *pen_ == pen) return;
         p_.setPen(toQPen(pen));
@@ -283,19 +319,79 @@ private:
     /// painter's slow path for wide pens, which made a long curve cost
     /// milliseconds).
     void drawTwoPixelPolyline(const draw::Polyline& op) {
-        QPen thin(toQColor(op.pen.color), 1);
+        const int n = distinctPoints(op.points, true);
+        const QColor colour = toQColor(op.pen.color);
+        pen_.reset();
+        if (drawTwoPixelPolylineOnce(colour, n)) return;
+        drawPasses(p_, colour, buffer_.data(), n);
+    }
+    static constexpr QPoint kPassOffsets[4] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
+    /// The pen of one pass.
+    static QPen passPen(const QColor& colour) {
+        QPen thin(colour, 1);
         thin.setCosmetic(true);
         thin.setCapStyle(Qt::SquareCap);
-        p_.setPen(thin);
-        pen_.reset();
-        const int n = distinctPoints(op.points, true);
-        const QPoint* pts = buffer_.data();
-        static constexpr QPoint kOffsets[4] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
-        for (const QPoint& d : kOffsets) {
-            p_.translate(d);
-            p_.drawPolyline(pts, n);
-            p_.translate(-d);
+        return thin;
+    }
+    /// The four 1 px passes of a 2 px polyline with `painter`.
+    static void drawPasses(QPainter& painter, const QColor& colour, const QPoint* pts, int n) {
+        painter.setPen(passPen(colour));
+        for (const QPoint& d : kPassOffsets) {
+            painter.translate(d);
+            painter.drawPolyline(pts, n);
+            painter.translate(-d);
         }
+    }
+    /// A curve of this many points or more (a chart's response) is stroked once.
+    static constexpr int kCurveStrokedOnce = 64;
+    /// The four passes of a long curve as one: its 1 px polyline stroked
+    /// into an image of its own, then that image drawn at the passes'
+    /// offsets. A pass sets the pixels of the first moved by whole pixels,
+    /// so where no edge of the device or of a clip comes near the curve the
+    /// screen shows the same, for a quarter of the stroking. False: draw the
+    /// passes.
+    bool drawTwoPixelPolylineOnce(const QColor& colour, int n) {
+        if (n < kCurveStrokedOnce || !ownImagesLookTheSame()) return false;
+        QRect box;
+        for (int i = 0; i < n; ++i) box |= QRect(buffer_[std::size_t(i)], QSize(1, 1));
+        // Room for the pen's caps around the points, and the passes' offsets.
+        box.adjust(-2, -2, 2, 2);
+        if (!withinDeviceAndClips(box.adjusted(-1, -1, 0, 0))) return false;
+        if (curveImage_.size() != box.size()) curveImage_ = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        curveImage_.fill(Qt::transparent);
+        {
+            QPainter stroke(&curveImage_);
+            stroke.translate(-box.topLeft());
+            stroke.setPen(passPen(colour));
+            stroke.drawPolyline(buffer_.data(), n);
+        }
+        for (const QPoint& d : kPassOffsets) p_.drawImage(box.topLeft() + d, curveImage_);
+        return true;
+    }
+    /// Where the painter's coordinates lie on the image its engine paints
+    /// into (a window's widget paints into the window's image, moved by the
+    /// widget's place), when only moved by whole pixels.
+    std::optional<QPoint> shiftOnTarget() const {
+        const QTransform d = p_.deviceTransform();
+        if (d.type() > QTransform::TxTranslate || d.dx() != std::round(d.dx()) || d.dy() != std::round(d.dy()))
+            return std::nullopt;
+        return QPoint(int(std::lround(d.dx())), int(std::lround(d.dy())));
+    }
+    /// Whether `r` (the painter's coordinates) lies within the painter's
+    /// device, its clip, the engine's image and the engine's own clip (the
+    /// part of a window being repainted).
+    bool withinDeviceAndClips(const QRect& r) const {
+        const std::optional<QPoint> shift = shiftOnTarget();
+        if (!shift) return false;
+        const QTransform& t = p_.worldTransform();
+        const QPoint onDevice(int(std::lround(t.dx())), int(std::lround(t.dy())));
+        if (!QRect(0, 0, p_.device()->width(), p_.device()->height()).contains(r.translated(onDevice))) return false;
+        if (p_.hasClipping() && p_.clipRegion().intersected(r) != QRegion(r)) return false;
+        const QPaintDevice* target = p_.paintEngine()->paintDevice();
+        const QRect onTarget = r.translated(*shift);
+        if (!QRect(0, 0, target->width(), target->height()).contains(onTarget)) return false;
+        const QRegion system = p_.paintEngine()->systemClip();
+        return system.isEmpty() || system.intersected(onTarget) == QRegion(onTarget);
     }
     void draw(const draw::Polygon& op) {
         usePen(op.pen);
@@ -404,6 +500,8 @@ private:
     std::optional<Color> colorOf_;
     QColor qcolor_;
     QImage fillImage_;   ///< the pixels of a run of fills
+    std::vector<std::pair<std::size_t, std::size_t>> fillRuns_;   ///< [begin, end) of each run drawn at once
+    QImage curveImage_;  ///< the pixels of a curve stroked once
 };
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
 #include <utility>
 #include <numbers>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -110,6 +112,87 @@ TEST(InterferenceField, ARefilledGridEqualsAFreshOneWhateverInputChanged) {
                                      fresh.distance2[fresh.at(i, j)]))
                     << what << " " << i << "," << j;
             }
+    }
+}
+
+TEST(InterferenceField, EveryPointOfTheGridIsTheLevelOfTheTwoSourcesThere) {
+    // The grid works out what is the same at every point once and shares its
+    // rows among threads; each point must still be what the routine of one
+    // point gives, to the last bit, colour included. A long delay at a high
+    // tone gives phases of some ten thousand radians, where a phase left
+    // unrounded to a float moves the level.
+    const Palette palette = buildFixedPalettes().rows[3];
+    const struct {
+        const char* what;
+        void (*change)(FieldInputs&);
+    } cases[] = {
+        {"finest step, delays at 46 kHz",
+         [](FieldInputs& in) {
+             in.step = 1;
+             in.spl1 = 180.2;
+             in.spl2 = 43.5;
+             in.phase1 = -5.78;
+             in.phase2 = 4.1;
+             in.delay1 = 64.1558;
+             in.delay2 = 4.5631;
+             in.frequency = 46193.168f;
+         }},
+        {"step 3, opposite phase at 440 Hz", [](FieldInputs& in) { in.step = 3; in.phase2 = kPi; }},
+        {"step 6, a slow speed and a wide distance",
+         [](FieldInputs& in) {
+             in.step = 6;
+             in.soundSpeed = 120.5;
+             in.speakerDistance = 397;
+             in.gap2 = 83;
+         }},
+    };
+    for (const auto& c : cases) {
+        FieldInputs in;
+        c.change(in);
+        InterferenceGrids grids;
+        const double reference = fillInterferenceGrid(grids, in, palette);
+        const auto spl1 = float(in.spl1 - reference), spl2 = float(in.spl2 - reference);
+        const auto psi1 = float(delayedPhase(in.phase1, in.delay1, in.frequency));
+        const auto psi2 = float(delayedPhase(in.phase2, in.delay2, in.frequency));
+        const int n = kAreaSize / in.step;
+        int wrong = 0;
+        std::string first;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                const int at = grids.at(i, j);
+                const float level = TwoSourceLevel(spl1, spl2, psi1, psi2, grids.distance1[at], grids.distance2[at],
+                                                   in.frequency, float(in.soundSpeed), reference);
+                const float clamped = std::clamp(level, -32.0f, 12.0f);
+                if ((grids.level[at] != level || grids.clamped[at] != clamped ||
+                     !(grids.colour[at] == palette[colourIndex(clamped)])) &&
+                    wrong++ == 0)
+                    first = std::to_string(i) + "," + std::to_string(j) + ": " + std::to_string(grids.level[at]) +
+                            " dB, not " + std::to_string(level);
+            }
+        EXPECT_EQ(wrong, 0) << c.what << ", the first at " << first;
+        EXPECT_NEAR(grids.distance1[grids.at(n, n)], 10 * std::hypot(n * in.step - (240 - in.speakerDistance / 2.0),
+                                                                     n * in.step + in.gap1),
+                    0.01)
+            << c.what << ": the last row is filled";
+    }
+}
+
+TEST(InterferenceField, HelperThreadsRunEveryRowOnceAndEndWhenStopped) {
+    for (const int helpers : {0, 1, 3}) {
+        RowWorkers workers(helpers);
+        for (const int rows : {0, 1, 2, 7, 480}) {
+            std::vector<int> runs(std::size_t(rows), 0);
+            workers.forEachRow(rows, [&](int r) { ++runs[std::size_t(r)]; });
+            EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), rows) << helpers << " helpers, " << rows << " rows";
+        }
+        EXPECT_EQ(workers.running(), helpers);
+        workers.stop();
+        EXPECT_EQ(workers.running(), 0);
+        // A job after the stop starts them again.
+        std::vector<int> runs(50, 0);
+        workers.forEachRow(50, [&](int r) { ++runs[std::size_t(r)]; });
+        EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), 50);
+        EXPECT_EQ(workers.running(), helpers);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/Unit26.h"
@@ -277,6 +278,20 @@ TEST_F(InterferenceWindow, TheConfigurationSectionRoundTripsItsKeysInOrder) {
     EXPECT_EQ(w.ScrollBar1->position(), 5);
     EXPECT_EQ(w.PixelStep, 2);
     EXPECT_TRUE(w.CalcReady);
+}
+
+TEST_F(InterferenceWindow, TheMapsHelperThreadsEndWhenTheWindowCloses) {
+    const bool helpers = std::thread::hardware_concurrency() > 1;
+    Tdezibelarea& w = open();
+    w.ScrollBar1->userScroll(6);
+    EXPECT_EQ(w.Grids.workers.running() > 0, helpers);
+    w.SpeedButton1->userClick();
+    EXPECT_FALSE(w.visible());
+    EXPECT_EQ(w.Grids.workers.running(), 0);
+    // Shown again, the next map has them again.
+    w.show();
+    w.Edit3->userSetText("441");
+    EXPECT_EQ(w.Grids.workers.running() > 0, helpers);
 }
 
 TEST_F(InterferenceWindow, ReadingClampsPositionsAndKeepsTheModesForAThirdChoice) {

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include "qt/convert.h"
 #include "qt/replay.h"
@@ -262,6 +263,124 @@ TEST_F(Replay, AMapOfManyFillsSetsThePixelsOfItsFillsOneByOne) {
             return image;
         };
         EXPECT_EQ(paint(false), paint(true)) << c.what;
+    }
+}
+
+TEST_F(Replay, ALongTwoPixelCurveSetsThePixelsOfItsFourPasses) {
+    // A chart's response in a 2 px pen, stroked once and set down at the
+    // passes' offsets where it can be, against the painter's four passes
+    // themselves: well inside, moved by whole pixels, on an image with
+    // alpha, under a clip around it, and where the image's edge or a clip
+    // cuts it (stroked pass by pass there).
+    std::vector<Point> curve;
+    unsigned seed = 4242;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    Point at{20, 45};
+    for (int i = 0; i < 300; ++i) {
+        // Runs along a row, steps, jumps and turns back, as a response has them.
+        const int kind = int(next() % 4);
+        const Point step = kind == 0 ? Point{int(next() % 6), 0}
+                         : kind == 1 ? Point{1, int(next() % 3) - 1}
+                         : kind == 2 ? Point{int(next() % 3), int(next() % 21) - 10}
+                                     : Point{-int(next() % 2), int(next() % 5) - 2};
+        at = {std::clamp(at.x + step.x, 12, 180), std::clamp(at.y + step.y, 12, 78)};
+        curve.push_back(at);
+    }
+    struct Case {
+        const char* what;
+        QImage::Format format;
+        QPoint shift;
+        QRect clip;   ///< the painter's own clip; empty for none
+    };
+    const Case cases[] = {
+        {"inside", QImage::Format_RGB32, {}, {}},
+        {"moved by whole pixels", QImage::Format_RGB32, {9, -4}, {}},
+        {"an image with alpha", QImage::Format_ARGB32_Premultiplied, {3, 2}, {}},
+        {"a clip around it", QImage::Format_RGB32, {}, {5, 5, 190, 85}},
+        {"cut by the image's edge", QImage::Format_RGB32, {-15, 0}, {}},
+        {"cut by a clip", QImage::Format_RGB32, {}, {0, 0, 100, 60}},
+    };
+    for (const Pen& pen : {Pen{colors::Blue, 2}, Pen{rgb(200, 30, 120), 2}}) {
+        for (const Case& c : cases) {
+            const auto paint = [&](bool passes) {
+                QImage image(200, 95, c.format);
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.translate(c.shift);
+                if (!c.clip.isEmpty()) p.setClipRect(c.clip);
+                if (!passes) {
+                    DisplayList l = list(200, 95);
+                    l.ops.push_back(draw::Polyline{curve, pen});
+                    qtbind::replay(p, l, {.fillBackground = false});
+                    return image;
+                }
+                std::vector<QPoint> q;
+                for (const Point& pt : curve) q.emplace_back(pt.x, pt.y);
+                QPen thin(qtbind::toQColor(pen.color), 1);
+                thin.setCosmetic(true);
+                thin.setCapStyle(Qt::SquareCap);
+                p.setPen(thin);
+                for (const QPoint d : {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)}) {
+                    p.translate(d);
+                    p.drawPolyline(q.data(), int(q.size()));
+                    p.translate(-d);
+                }
+                return image;
+            };
+            EXPECT_EQ(paint(false), paint(true)) << c.what;
+        }
+    }
+}
+
+TEST_F(Replay, AMapAndACurveInAWidgetLandWhereTheWidgetLies) {
+    // A window's widget paints into the window's image, moved by the
+    // widget's place: a map of fills and a long 2 px curve set into that
+    // image land there, whole and under a repaint of a part, as when the
+    // list is replayed onto an image moved by hand.
+    DisplayList l = list(120, 90);
+    l.background = rgb(150, 140, 130);
+    const Color palette[] = {colors::Red, colors::Lime, colors::Blue, colors::Yellow};
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 12; ++j)
+            l.ops.emplace_back(draw::FillRect{{1 + 4 * i, 1 + 5 * j, 5 + 4 * i, 6 + 5 * j}, Brush{palette[(i + 2 * j) % 4]}});
+    std::vector<Point> curve;
+    for (int x = 10; x < 110; ++x) curve.push_back({x, 45 + (x * x / 7) % 30 - 15});
+    l.ops.push_back(draw::Polyline{curve, Pen{colors::Black, 2}});
+    class Painted : public QWidget {
+    public:
+        Painted(QWidget* parent, const DisplayList& list) : QWidget(parent), list_(list) {}
+    protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            qtbind::replay(p, list_);
+        }
+    private:
+        const DisplayList& list_;
+    };
+    QWidget top;
+    top.resize(220, 160);
+    auto* box = new Painted(&top, l);
+    box->setGeometry(37, 21, 120, 90);
+    const QPoint place(37, 21);
+    QImage expected(220, 160, QImage::Format_RGB32);
+    expected.fill(Qt::gray);
+    {
+        QPainter p(&expected);
+        p.translate(place);
+        qtbind::replay(p, l);
+    }
+    for (const QRect part : {QRect(), QRect(10, 10, 50, 40)}) {
+        QImage shown(220, 160, QImage::Format_RGB32);
+        shown.fill(Qt::gray);
+        box->render(&shown, place, part.isEmpty() ? QRegion() : QRegion(part), QWidget::RenderFlags());
+        QImage wanted = expected;
+        if (!part.isEmpty()) {
+            // The part is set down with its corner at the place.
+            wanted.fill(Qt::gray);
+            QPainter p(&wanted);
+            p.drawImage(QRect(place, part.size()), expected, part.translated(place));
+        }
+        EXPECT_EQ(shown, wanted) << (part.isEmpty() ? "whole" : "a part");
     }
 }
 
