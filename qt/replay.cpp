@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -344,6 +345,8 @@ private:
     }
     /// A curve of this many points or more (a chart's response) is stroked once.
     static constexpr int kCurveStrokedOnce = 64;
+    /// ... and whose box has at most this many pixels a point.
+    static constexpr std::int64_t kCurvePixelsPerPoint = 256;
     /// The four passes of a long curve as one: its 1 px polyline stroked
     /// into an image of its own, then that image drawn at the passes'
     /// offsets. A pass sets the pixels of the first moved by whole pixels,
@@ -356,6 +359,9 @@ private:
         for (int i = 0; i < n; ++i) box |= QRect(buffer_[std::size_t(i)], QSize(1, 1));
         // Room for the pen's caps around the points, and the passes' offsets.
         box.adjust(-2, -2, 2, 2);
+        // Clearing and drawing the image costs by its area, stroking by the
+        // points: a curve spread over a large chart is cheaper in passes.
+        if (std::int64_t(box.width()) * box.height() > kCurvePixelsPerPoint * std::int64_t(n)) return false;
         if (!withinDeviceAndClips(box.adjusted(-1, -1, 0, 0))) return false;
         if (curveImage_.size() != box.size()) curveImage_ = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
         curveImage_.fill(Qt::transparent);
