@@ -1,7 +1,7 @@
 #pragma once
 // The numbers of the comparison chart as plain functions: the level and
 // frequency grids, the range caption, the power gain, the absolute offset,
-// the level pinning and the legend's texts. The window (comparesim.h) reads
+// the level pinning and the legend's texts. The window (comparison_window.h) reads
 // its controls, calls these and draws.
 
 #include <array>

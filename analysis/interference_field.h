@@ -3,7 +3,7 @@
 // spherical spreading summed as phasors over a 480 x 480 cm area, the grid
 // of levels and colours the map paints, the colour palettes and legend
 // texts, the single value at one point and its frequency response. No
-// window in here: the interference window (Unit26) reads its controls,
+// window in here: the interference window (interference_window) reads its controls,
 // calls these and writes the results back.
 
 #include <array>

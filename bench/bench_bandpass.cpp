@@ -5,7 +5,7 @@
 // image. Goals: 2 ms each.
 
 #include "section_bench.h"
-#include "crossover/Unit14.h"
+#include "crossover/bandpass_window.h"
 
 namespace {
 

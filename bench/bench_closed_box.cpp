@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include "boxes/Unit8.h"
+#include "boxes/closed_box_window.h"
 #include "core/shared_records.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"

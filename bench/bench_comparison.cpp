@@ -16,7 +16,7 @@
 
 #include <unistd.h>
 
-#include "analysis/comparesim.h"
+#include "analysis/comparison_window.h"
 #include "core/shared_records.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"

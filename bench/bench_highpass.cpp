@@ -5,7 +5,7 @@
 // image. Goals: 2 ms each.
 
 #include "section_bench.h"
-#include "crossover/Unit13.h"
+#include "crossover/highpass_window.h"
 
 namespace {
 

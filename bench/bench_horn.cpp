@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "core/shared_records.h"
-#include "horn/Unit24.h"
+#include "horn/horn_window.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"
 

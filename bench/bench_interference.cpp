@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "analysis/Unit26.h"
+#include "analysis/interference_window.h"
 #include "core/shared_records.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"

@@ -5,7 +5,7 @@
 // image. Goals: 2 ms each.
 
 #include "section_bench.h"
-#include "crossover/Unit15.h"
+#include "crossover/lowpass_window.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include <unistd.h>
 
-#include "components/NTCPTC.h"
+#include "components/ntc_window.h"
 #include "core/shared_records.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "core/shared_records.h"
-#include "crossover/Unit28_weiche.h"
+#include "crossover/total_crossover_window.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"
 #include "replay_bench.h"

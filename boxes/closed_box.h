@@ -1,7 +1,7 @@
 #pragma once
 // The closed box: the ideal second-order closed box with n identical drivers
 // acting as one driver of n x Vas. Plain functions on doubles; the window
-// (Unit8) reads its controls, calls them and shows the results.
+// (closed_box_window) reads its controls, calls them and shows the results.
 
 #include "core/shared_records.h"
 

@@ -3,7 +3,7 @@
 // the driver's Qts (0.10 .. 0.70 in steps of 0.01) with their rules below and
 // above the rows, the fixed alignments, and the port length that tunes a
 // box to an alignment's frequency. Plain functions on doubles; the window
-// (Unit9) writes the results into its volume and length edits.
+// (reflex_box_window) writes the results into its volume and length edits.
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // The bass-reflex box: the window's design values, its own design rule
 // ("Tip"), the recomputations that follow each input with the validity
 // colours of the edits, the loss factor Ql and the texts of the result
-// labels. Plain functions on values; the window (Unit9) reads its edits,
+// labels. Plain functions on values; the window (reflex_box_window) reads its edits,
 // calls them, and writes the results back (where a result goes into an
 // edit, the edit's own change handler then runs as the window's rules say).
 

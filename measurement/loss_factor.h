@@ -2,7 +2,7 @@
 // The loss factor Ql of a built vented box from the driver's Thiele-Small
 // parameters and the impedance curve in the box: two peaks fl and fh with
 // the minimum Rm at fm between them (port open), one peak fc (port closed).
-// Plain functions; the window (Unit16) reads its edits and shows the results.
+// Plain functions; the window (loss_factor_window) reads its edits and shows the results.
 
 #include "core/types.h"
 

@@ -3,7 +3,7 @@
 // curve: the free-air measurement (Re, fs, Zmax, f1, f2, the impedance at
 // the inductance frequency, the membrane diameter) and a second measurement
 // with an added mass or in a closed box. Plain functions on doubles; the
-// window (Unit12) reads its edits into `TspInputs` and shows `TspResults`.
+// window (thiele_small_window) reads its edits into `TspInputs` and shows `TspResults`.
 
 #include <string>
 

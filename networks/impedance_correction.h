@@ -5,7 +5,7 @@
 // and voltage ratings of the parts; the impedance of the chosen members on
 // the frequency grid, alone or in parallel with a measured driver
 // impedance; and what a measured impedance curve tells of fr, Zmax, Re and
-// Le. Plain functions on doubles; the window (Unit6) shows what they give.
+// Le. Plain functions on doubles; the window (impedance_correction_window) shows what they give.
 
 #include <optional>
 #include <string>

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/Unit26.h"
+#include "analysis/interference_window.h"
 #include "chart_checks.h"
 #include "platform/canvas_dump.h"
 #include "platform/canvas.h"

@@ -13,12 +13,12 @@
 
 #include <unistd.h>
 
-#include "boxes/Unit11.h"
-#include "boxes/Unit22.h"
-#include "boxes/Unit23.h"
+#include "boxes/closed_bandpass_window.h"
+#include "boxes/closed_bandpass_pictures_window.h"
+#include "boxes/closed_box_pictures_window.h"
 #include "boxes_fixture.h"
-#include "construction/Unit10.h"
-#include "construction/Unit32_Volumen.h"
+#include "construction/port_tools_window.h"
+#include "construction/volume_correction_window.h"
 #include "core/folders.h"
 #include "core/main_panel.h"
 #include "core/shared_records.h"

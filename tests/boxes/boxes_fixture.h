@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "boxes/Unit23.h"
-#include "boxes/Unit8.h"
-#include "construction/Unit32_Volumen.h"
+#include "boxes/closed_box_pictures_window.h"
+#include "boxes/closed_box_window.h"
+#include "construction/volume_correction_window.h"
 #include "platform/form.h"
 #include "test_files.h"
 #include "window_harness.h"

@@ -12,10 +12,10 @@
 
 #include <unistd.h>
 
-#include "boxes/Unit9.h"
+#include "boxes/reflex_box_window.h"
 #include "boxes_fixture.h"
-#include "construction/Unit10.h"
-#include "construction/Unit32_Volumen.h"
+#include "construction/port_tools_window.h"
+#include "construction/volume_correction_window.h"
 #include "core/folders.h"
 #include "core/main_panel.h"
 #include "core/shared_records.h"

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "boxes/Unit11.h"
-#include "boxes/Unit22.h"
-#include "boxes/Unit23.h"
-#include "boxes/Unit8.h"
-#include "boxes/Unit9.h"
-#include "boxes/ventpass_Unit28.h"
-#include "construction/Unit10.h"
-#include "construction/Unit32_Volumen.h"
-#include "drivers/Unit2.h"
+#include "boxes/closed_bandpass_window.h"
+#include "boxes/closed_bandpass_pictures_window.h"
+#include "boxes/closed_box_pictures_window.h"
+#include "boxes/closed_box_window.h"
+#include "boxes/reflex_box_window.h"
+#include "boxes/vented_bandpass_window.h"
+#include "construction/port_tools_window.h"
+#include "construction/volume_correction_window.h"
+#include "drivers/driver_window.h"
 #include "platform/canvas_dump.h"
 #include "window_harness.h"
 

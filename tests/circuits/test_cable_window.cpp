@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "circuits/cable.h"
+#include "circuits/cable_window.h"
 #include "platform/canvas_dump.h"
 #include "canvas_golden.h"
 #include "window_harness.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "canvas_golden.h"
-#include "components/cooler.h"
+#include "components/cooling_window.h"
 #include "core/shared_records.h"
 #include "platform/canvas_dump.h"
 #include "window_harness.h"

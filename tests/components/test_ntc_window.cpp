@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "canvas_golden.h"
-#include "components/NTCPTC.h"
+#include "components/ntc_window.h"
 #include "core/shared_records.h"
 #include "golden.h"
 #include "platform/canvas_dump.h"

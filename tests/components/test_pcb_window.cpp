@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "components/PCBtherm.h"
+#include "components/pcb_window.h"
 #include "core/shared_records.h"
 #include "window_harness.h"
 

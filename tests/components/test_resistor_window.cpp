@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "canvas_golden.h"
-#include "components/ResistorRatio.h"
+#include "components/resistor_window.h"
 #include "core/shared_records.h"
 #include "frame/hand_overs.h"
 #include "platform/canvas_dump.h"

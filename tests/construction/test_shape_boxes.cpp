@@ -8,7 +8,7 @@
 
 #include "construction/cylinder_box.h"
 #include "construction/pyramid_box.h"
-#include "construction/trapez_box.h"
+#include "construction/trapezoid_box.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
-#include "construction/Tpyramidebox.h"
-#include "construction/Unit20.h"
-#include "construction/Unit31_zylinder.h"
+#include "construction/pyramid_window.h"
+#include "construction/trapezoid_window.h"
+#include "construction/cylinder_window.h"
 #include "core/shared_records.h"
 #include "canvas_golden.h"
 #include "golden.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "crossover/Unit14.h"
+#include "crossover/bandpass_window.h"
 #include "window_harness.h"
 
 namespace bandpasstest {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "crossover/Unit13.h"
+#include "crossover/highpass_window.h"
 #include "window_harness.h"
 
 namespace highpasstest {

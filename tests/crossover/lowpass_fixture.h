@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "crossover/Unit15.h"
+#include "crossover/lowpass_window.h"
 #include "window_harness.h"
 
 namespace lowpasstest {

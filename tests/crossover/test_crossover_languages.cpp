@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "crossover/Unit13.h"
-#include "crossover/Unit14.h"
-#include "crossover/Unit15.h"
-#include "crossover/Unit28_weiche.h"
-#include "crossover/Unit7.h"
+#include "crossover/highpass_window.h"
+#include "crossover/bandpass_window.h"
+#include "crossover/lowpass_window.h"
+#include "crossover/total_crossover_window.h"
+#include "crossover/trimode_window.h"
 #include "window_harness.h"
 
 namespace {

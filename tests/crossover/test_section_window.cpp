@@ -6,9 +6,9 @@
 #include <string>
 #include <variant>
 
-#include "crossover/Unit13.h"
-#include "crossover/Unit14.h"
-#include "crossover/Unit15.h"
+#include "crossover/highpass_window.h"
+#include "crossover/bandpass_window.h"
+#include "crossover/lowpass_window.h"
 #include "core/shared_records.h"
 #include "window_harness.h"
 

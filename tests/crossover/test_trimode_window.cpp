@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "crossover/Unit7.h"
+#include "crossover/trimode_window.h"
 #include "frame/chart_style.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"

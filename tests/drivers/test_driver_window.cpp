@@ -10,7 +10,7 @@
 #include "core/config_file.h"
 #include "core/main_panel.h"
 #include "core/shared_records.h"
-#include "drivers/Unit2.h"
+#include "drivers/driver_window.h"
 #include "drivers/driver_file.h"
 #include "platform/form.h"
 #include "platform/ini_file.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "frame/chart_style.h"
-#include "horn/Unit24.h"
-#include "horn/Unit25.h"
+#include "horn/horn_window.h"
+#include "horn/open_baffle_window.h"
 #include "window_harness.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "horn/TML_unit.h"
-#include "horn/Unit24.h"
-#include "horn/Unit25.h"
+#include "horn/transmission_line_window.h"
+#include "horn/horn_window.h"
+#include "horn/open_baffle_window.h"
 #include "platform/canvas_dump.h"
 #include "test_files.h"
 #include "window_harness.h"

@@ -3,7 +3,7 @@
 #   - a quoted include "folder/file.h" of another folder of ours follows the
 #     table of allowed folder edges below.
 # Fails with one line per offending include, naming the file and the edge
-# ("core/x.cpp: core -> boxes (#include \"boxes/Unit8.h\")").
+# ("core/x.cpp: core -> boxes (#include \"boxes/closed_box_window.h\")").
 #
 #   cmake -DROOT=<tree> [-DFILES=glob] -P check_layers.cmake
 #

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/shared_records.h"
-#include "measurement/Unit12.h"
-#include "measurement/Unit16.h"
-#include "measurement/Unit17.h"
+#include "measurement/thiele_small_window.h"
+#include "measurement/loss_factor_window.h"
+#include "measurement/measurement_window.h"
 #include "window_harness.h"
 #include "window_languages.h"
 

@@ -12,7 +12,7 @@
 #include "core/frequency_grid.h"
 #include "core/main_panel.h"
 #include "core/shared_records.h"
-#include "measurement/Unit17.h"
+#include "measurement/measurement_window.h"
 #include "window_harness.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "networks/coil.h"
+#include "networks/coil_window.h"
 #include "platform/ini_file.h"
 #include "window_harness.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/frequency_grid.h"
 #include "core/shared_records.h"
-#include "networks/equaliz.h"
+#include "networks/equalizer_window.h"
 #include "platform/ini_file.h"
 #include "canvas_golden.h"
 #include "golden.h"

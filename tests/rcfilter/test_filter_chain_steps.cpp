@@ -12,8 +12,8 @@
 #include "core/shared_records.h"
 #include "core/text_file.h"
 #include "frame/hand_overs.h"
-#include "rcfilter/OPamp.h"
-#include "rcfilter/RCRfilter.h"
+#include "rcfilter/opamp_window.h"
+#include "rcfilter/rc_filter_window.h"
 #include "window_harness.h"
 
 namespace {

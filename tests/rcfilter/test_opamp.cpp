@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "rcfilter/OPamp.h"
+#include "rcfilter/opamp_window.h"
 #include "rcfilter/opamp_calc.h"
 #include "window_harness.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/settings.h"
-#include "shell/options.h"
+#include "shell/options_window.h"
 #include "shell/settings_location.h"
 
 using namespace platform;

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "frame/hand_overs.h"
-#include "rcfilter/RCRfilter.h"
+#include "rcfilter/rc_filter_window.h"
 
 using namespace platform;
 using shelltest::ShellTest;

@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "core/folders.h"
-#include "shell/about.h"
+#include "shell/about_window.h"
 
 using namespace platform;
 using shelltest::ShellTest;
