@@ -68,6 +68,8 @@ double unitFactor(const Label& unit) {
 }  // namespace
 
 Tunitcalc::Tunitcalc() : Form("unitcalc"), Frame(*this, kUnitcalcRow) {
+    // A change of language: what a showing shows, in the new language.
+    Frame.languageStep.set([this] { showInLanguage(); });
     setCaption("Umrechner");
     createFrame();
     setHelpContext(Frame.helpContext());
@@ -201,6 +203,10 @@ void Tunitcalc::connectHandlers() {
 
 void Tunitcalc::FormShow(Control&) {
     Frame.reReadOnShow();
+    showInLanguage();
+}
+
+void Tunitcalc::showInLanguage() {
     SetGridHeaders();
     FillNoteTable();
     MixRgbw();

@@ -345,6 +345,8 @@ public:
     frame::WindowFrame Frame;
 
     void FormShow(platform::Control& sender);
+    /// What a showing shows in the current language: the lists, captions and every tab's results.
+    void showInLanguage();
     void FormPaint(platform::Control& sender);
     void FormActivate(platform::Control& sender);
     void Button8Click(platform::Control& sender);

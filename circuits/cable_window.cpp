@@ -72,6 +72,14 @@ void colourPositive(Edit& edit, double v) { frame::colourEdit(edit, v > kZero); 
 }  // namespace
 
 Tcables::Tcables() : Form("cables"), Frame(*this, kCablesRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        CalcSpeakerCableLoss();
+        ConvertWireSize();
+        CalcLineLoss();
+        ShowCableType();
+        CalcCableCapacitance();
+    }));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

@@ -64,6 +64,7 @@ private:
 }  // namespace
 
 Tcar::Tcar() : Form("car"), Frame(*this, kCarRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

@@ -91,6 +91,12 @@ std::vector<std::string> tableLines(const SimulationTextStyle& style, const TNTC
 }  // namespace
 
 TNTCR::TNTCR() : Form("NTCR"), Frame(*this, kNtcrRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        RecalcNtc();
+        SaveDialog1.filter =
+            frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, isEnglish());
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     OpenDialog1.filter = "config (*.kvlcfg)|*.kvlcfg";

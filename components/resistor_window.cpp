@@ -77,6 +77,7 @@ const frame::RangeRule kVolts{frame::above(0), {}, "V"};
 }  // namespace
 
 TResistorform::TResistorform() : Form("Resistorform"), Frame(*this, frame::kElectronicsCalculatorRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

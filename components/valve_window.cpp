@@ -41,6 +41,11 @@ RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top
 }  // namespace
 
 Troehren::Troehren() : Form("roehren"), Frame(*this, kRoehrenRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        CalcTubeEquation();
+        CalcTubeStage();
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     // The declared S carries a comma; a program started in English shows it with a point.

@@ -28,4 +28,11 @@ inline void localizeStartTexts(std::span<const StartText> rows) {
     }
 }
 
+/// An edit that still holds the number the program wrote into it (`written`,
+/// with either mark) shows it in the language's decimal mark; a text the
+/// user typed since stays.
+inline void localizeWrittenNumber(platform::Edit& edit, const std::string& written) {
+    if (CommaToPoint(edit.text()) == CommaToPoint(written)) edit.setText(LocalizeDecimalMark(CommaToPoint(written), 0));
+}
+
 }  // namespace frame

@@ -7,6 +7,7 @@
 #include "frame/range_rules.h"
 #include "measurement/measurement_window.h"
 #include "measurement/measurement_slots.h"
+#include "frame/start_texts.h"
 
 using namespace platform;
 using namespace measurement;
@@ -104,6 +105,15 @@ std::string Ttspara::acceptBlocker() const {
 }
 
 Ttspara::Ttspara() : Form("tspara"), Frame(*this, kTsparaRow) {
+    // A change of language: the captions, the list, the starting volume and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        const bool english = isEnglish();
+        ComboBox1->setItems(slotItems(english));
+        ComboBox1->setItemIndex(-1);
+        ComboBox1->setText(english ? "import impedance response" : "Import Impedanzmessung");
+        frame::localizeWrittenNumber(*Edit15, "0.5");
+        CalcThieleSmall();
+    }));
     createControls();
     createButtons();
     frame::applyLanguage(*this);

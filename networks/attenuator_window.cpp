@@ -65,6 +65,8 @@ Gauge* gauge(Form& f, Control* parent, const char* name, int left, int top, int 
 }  // namespace
 
 TDampfform::TDampfform() : Form("Dampfform"), Frame(*this, construction::kDampfformRow) {
+    // A change of language: the captions and lists; the paint computes the results in it.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] { setComboTexts(isEnglish()); }));
     createControls();
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "pad";

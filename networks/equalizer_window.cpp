@@ -70,6 +70,14 @@ double editNumber(const Edit& e, double substitute) {
 }  // namespace
 
 TEQ::TEQ() : Form("EQ"), Frame(*this, kEqualizerRow) {
+    // A change of language: the captions, the lists and the results; the paint draws the chart in it.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        Frame.saveDialog.filter = frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext,
+                                                    isEnglish());
+        applyListTexts(isEnglish());
+        CalcEqualizerBandwidth();
+        SimulateEqualizer();
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     Frame.saveDialog.fileName = "EQ";
