@@ -39,10 +39,10 @@ constexpr frame::Text kTargets[4] = {
 };
 constexpr frame::Text kOrders[5] = {
     {"kein", "none"},
-    {"1.O. (6dB/Okt)", "1st o. (6dB/Okt)"},
-    {"2.O. (12dB/Okt)", "2nd o. (12dB/Okt)"},
-    {"3.O. (18dB/Okt)", "3rd o. (18dB/Okt)"},
-    {"4.O. (24dB/Okt)", "4th o. (24dB/Okt)"},
+    {"1.O. (6dB/Okt)", "1st o. (6dB/oct)"},
+    {"2.O. (12dB/Okt)", "2nd o. (12dB/oct)"},
+    {"3.O. (18dB/Okt)", "3rd o. (18dB/oct)"},
+    {"4.O. (24dB/Okt)", "4th o. (24dB/oct)"},
 };
 
 /// A field's edit beside its caption: the edit at `left`, `width` wide.

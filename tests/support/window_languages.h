@@ -28,7 +28,7 @@ inline const std::vector<std::string> kGermanWords = {
     "das", "für", "Kanal", "Strom", "Querschnitt", "Schirm", "Temperatur", "Eingang", "Ausgang", "zurücksetzen",
     "Vorgabe", "Berechnung", "Kondensator", "Punkte", "bei", "von", "zu", "im", "ist", "auf", "ein", "eine", "kein",
     "Anzahl", "Leitungen", "über", "unter", "zwischen", "anhand", "berechnen", "hinter", "zum",
-    "Schallgeschwindigkeit", "Stromversorgung", "Volumens", "Innenwiderstand", "Sinus", "Filterexport"};
+    "Schallgeschwindigkeit", "Stromversorgung", "Volumens", "Innenwiderstand", "Sinus", "Filterexport", "Okt", "stellig"};
 /// Words only English uses, whole words; found in a German window they are a fault.
 inline const std::vector<std::string> kEnglishWords = {
     "close", "update", "print", "help", "valid", "doubtful", "low pass", "high pass", "band pass", "frequency",
@@ -36,7 +36,7 @@ inline const std::vector<std::string> kEnglishWords = {
     "measurement", "window", "the", "series", "approx", "width", "height", "depth", "length", "voltage", "power",
     "resistance", "diameter", "with", "and", "for", "of", "cable", "current", "input", "output", "default",
     "points", "resistor", "capacitor", "set", "is", "on", "from", "below", "above", "between", "click", "gain",
-    "second"};
+    "second", "shaft", "factor", "characters"};
 
 /// A text a window shows, with the control it sits on.
 struct ShownText {
