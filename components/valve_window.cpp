@@ -6,6 +6,7 @@
 #include "components/tube_calc.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
@@ -326,7 +327,9 @@ void Troehren::SaveTubeConfig(IniText& t) {
 }
 
 void Troehren::LoadTubeConfig(const IniFile& ini) {
-    const auto read = [&](const char* key) { fieldEdit(key).setText(ini.readString(kSection, key, "")); };
+    const auto read = [&](const char* key) {
+        fieldEdit(key).setText(frame::shownFileNumber(ini.readString(kSection, key, "")));
+    };
     const int solve = ini.readInteger(kSection, "calcSRD", 0);
     const bool dIsInput = ini.readBool(kSection, "calcVerst", true);
     if (solve == 1 || solve == 2) {

@@ -87,10 +87,6 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"Capacitor", "100,000 uF", "a thousands separator, no decimal mark"},
     {"about", "Version 3.5.3.0", "the version number"},
     {"cables", "CuZn0.5", "the alloy's name"},
-    {"car.EditUb", "13,5", "the battery voltage's design text, written into the car file as it stands"},
-    {"car", "2.5 qmm", "the cross-sections are written into the car file as they stand"},
-    {"car", "4.0 qmm", "the cross-sections are written into the car file as they stand"},
-    {"car", "6.0 qmm", "the cross-sections are written into the car file as they stand"},
     {"cooling", "silicon die", "the chip, an English word"},
     // Numbers a window wrote into its edits before a change of language: its configuration file takes these
     // edits' texts as they stand, so the change leaves them (the band pass's parts, the level window's driver
