@@ -13,6 +13,7 @@
 #include "core/shared_records.h"
 #include "core/text_file.h"
 #include "frame/mode_fields.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
@@ -424,7 +425,7 @@ void TNTCR::SaveNtcConfig(IniText& t) {
 }
 
 void TNTCR::LoadNtcConfig(const IniFile& ini) {
-    const auto text = [&](const char* key) { return ini.readString(kNtcSection, key, ""); };
+    const auto text = [&](const char* key) { return frame::shownFileNumber(ini.readString(kNtcSection, key, "")); };
     // A position outside the bar's range leaves the bar as it is.
     const auto bar = [&](ScrollBar* s, const char* key, int def) {
         const int v = ini.readInteger(kNtcSection, key, def);

@@ -7,12 +7,12 @@
 #include "construction/volume_correction_window.h"
 #include "construction/port_tools.h"
 #include "construction/tool_pictures.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "platform/services.h"
-#include "frame/start_texts.h"
 
 using namespace platform;
 using frame::editValue;

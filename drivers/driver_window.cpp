@@ -16,10 +16,10 @@
 #include "drivers/driver_file.h"
 #include "frame/file_choice.h"
 #include "frame/driver_file_save.h"
+#include "frame/start_texts.h"
 #include "frame/window_texts.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
-#include "frame/start_texts.h"
 
 using namespace platform;
 

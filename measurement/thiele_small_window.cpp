@@ -5,9 +5,9 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "frame/range_rules.h"
+#include "frame/start_texts.h"
 #include "measurement/measurement_window.h"
 #include "measurement/measurement_slots.h"
-#include "frame/start_texts.h"
 
 using namespace platform;
 using namespace measurement;
