@@ -3,13 +3,15 @@
 // and each tab of the calculator chosen once) and its results computed, the
 // options window switches German -> English -> German, and after each switch
 // every text of every window is in the new language and decimal mark, as it
-// stands and after one more input.
+// stands and after one more input; a hidden window follows too, and a typed
+// text stays as typed.
 
 #include <string>
 #include <vector>
 
 #include "frame/fields.h"
 #include "frame/window_frame.h"
+#include "networks/attenuator_window.h"
 #include "program_windows.h"
 #include "shell/options_window.h"
 #include "shell_fixture.h"
@@ -86,6 +88,25 @@ TEST_F(LanguageSwitch, ReachesEveryOpenWindowAtOnceAndBack) {
         inputOnceMore();
         expectEveryWindowIn(english, pass + ", one more input");
     }
+}
+
+TEST_F(LanguageSwitch, ReachesAHiddenWindowAndKeepsWhatTheUserTyped) {
+    std::filesystem::create_directories(configDir());
+    testfiles::writeAll(defaultSettings().string(), "[Info]\r\nSprache=deutsch\r\n");
+    start();
+    Form* cables = application().findForm("cables");
+    userAction([&] { cables->show(); });
+    userAction([&] { cables->hide(); });
+    userAction([&] { Dampfform->show(); });
+    Dampfform->Edit1->userSetText("4,5");
+    fake.runPendingPaints();
+    switchLanguage(true);
+    EXPECT_FALSE(cables->visible());
+    for (const std::string& fault : testlanguages::otherLanguageTexts(*cables, true))
+        ADD_FAILURE() << "hidden: " << fault;
+    EXPECT_EQ(Dampfform->Edit1->text(), "4,5") << "a typed text stays as typed";
+    // Its mark is accepted: the pad is computed from it, in the new mark.
+    EXPECT_EQ(Dampfform->Label30->caption(), "new impedance Z = 6.36 Ohms");
 }
 
 }  // namespace
