@@ -69,7 +69,12 @@ double unitFactor(const Label& unit) {
 
 Tunitcalc::Tunitcalc() : Form("unitcalc"), Frame(*this, kUnitcalcRow) {
     // A change of language: what a showing shows, in the new language.
-    Frame.languageStep.set([this] { showInLanguage(); });
+    // The waveform is drawn again when it was (a showing leaves it empty until the next computation).
+    Frame.languageStep.set([this] {
+        const bool drawn = RmsValid;
+        showInLanguage();
+        if (drawn) CalcRms();
+    });
     setCaption("Umrechner");
     createFrame();
     setHelpContext(Frame.helpContext());
