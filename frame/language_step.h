@@ -15,17 +15,18 @@ namespace frame {
 
 class LanguageStep {
 public:
-    /// Without a step of its own a shown window follows the language as it
-    /// does when it is activated, and is repainted (a window that follows it
-    /// in its paint needs no more); a hidden one follows it when it is shown.
+    /// `step` is the window's own part; without one only the frame's part
+    /// below runs (a window that follows the language on activation or in
+    /// its paint needs no more).
     explicit LanguageStep(platform::Form& form, std::function<void()> step = {});
     ~LanguageStep();
     LanguageStep(const LanguageStep&) = delete;
     LanguageStep& operator=(const LanguageStep&) = delete;
 
-    /// The window's own step, shown or hidden; the window is repainted after it.
+    /// The window's own part, run whether the window is shown or hidden.
     void set(std::function<void()> step) { step_ = std::move(step); }
-    /// Runs the step, then repaints the window.
+    /// The window's own part; then a shown window is activated as a user
+    /// activates it, and the window is repainted.
     void apply();
     platform::Form& form() const { return form_; }
 
@@ -38,8 +39,9 @@ private:
 /// order the windows were made.
 void applyLanguageToEveryWindow();
 
-/// The window's own language step where it needs more than its caption routines: `SetCaptionsGerman`
-/// or `SetCaptionsEnglish` (`applyLanguage`), then `more`.
+/// A window's own part: `SetCaptionsGerman` or `SetCaptionsEnglish` for the
+/// current language, then `more` (lists, results computed again, numbers the
+/// window wrote into its edits).
 template <class Window>
 std::function<void()> captionsStep(Window& window, std::function<void()> more = {}) {
     return [&window, more = std::move(more)] {
