@@ -241,7 +241,7 @@ void Tcar::ReadWiringConfig(const std::string& fileName) {
             c.crossSection->setItemIndex(int(listed - circuits::kCrossSectionTexts.begin()));
         else
             c.crossSection->setText(frame::shownFileNumber(area));
-        c.length->setText(ini.readString(section, "length", ""));
+        c.length->setText(frame::shownFileNumber(ini.readString(section, "length", "")));
         c.count->setPosition(ClampIntRange(0, 5, ini.readInteger(section, "number", 1)));
         c.fuse->setText(ini.readString(section, "fuse", p == 1 ? "" : "0"));
     }
