@@ -2,6 +2,7 @@
 // The step-by-step assistant: one design step after the other, each with
 // the window that does it.
 
+#include "frame/language_step.h"
 #include "platform/form.h"
 
 class Tassistent : public platform::Form {
@@ -30,6 +31,8 @@ public:
 private:
     void showStep();
     int step_ = 1;
+    /// A change of language: the step shown again.
+    frame::LanguageStep Language{*this, [this] { showStep(); }};
 };
 
 extern Tassistent* assistent;
