@@ -29,8 +29,10 @@ AdcSnr CalcAdcSnr(const std::string& bits, bool english) {
     const int n = IsSmallIntegerText(bits) ? std::stoi(bits) : 0;
     if (!kAdcBitsRule.contains(n)) return {"?", " "};
     const unsigned long long largest = (1ULL << n) - 1;
-    return {std::to_string(largest),
-            (english ? "S/N ratio " : "Rauschabstand ") + formatFixed(n * 6.0206, 0) + " dB"};
+    // An ideal converter's full-scale sine against its quantisation noise
+    // (rms q / sqrt 12): 6.02 N + 1.76 dB; 6.02 N alone is its dynamic range.
+    const double snrDb = 20 * std::log10(2.0) * n + 10 * std::log10(1.5);
+    return {std::to_string(largest), (english ? "S/N ratio " : "Rauschabstand ") + localFixed(snrDb, 1) + " dB"};
 }
 
 std::string AdcHexText(unsigned long long code) {

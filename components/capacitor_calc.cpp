@@ -296,6 +296,14 @@ bool isMarkingNumber(const std::string& text) { return !text.empty() && text[0] 
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+/// The multiplier digit of a numeric code: 0 to 7 are powers of ten, 8 and 9
+/// the small values' x 0.01 and x 0.1 (339 is 3.3 pF, 109 is 1.0 pF).
+double codeMultiplier(char digit) {
+    if (digit == '8') return 0.01;
+    if (digit == '9') return 0.1;
+    return TenToPower(DigitValue(digit));
+}
+
 std::string valueText(int digits, double farad) {
     return LocalizeDecimalMark(FormatSiPrefix(digits, 2, farad), 0) + "F";
 }
@@ -357,13 +365,13 @@ Marking decodeFilmCeramic(std::string text, const std::string& prefix) {
     switch (v) {
     case 1:
         out.line = prefix +
-                   valueText(3, ParseNumber(text.substr(0, len - 1)) * TenToPower(DigitValue(text[len - 1])) * 1e-12) +
+                   valueText(3, ParseNumber(text.substr(0, len - 1)) * codeMultiplier(text[len - 1]) * 1e-12) +
                    " / " + voltage;
         break;
     case 2:
     case 3: {
         double pf = ParseNumber(text.substr(0, 2));
-        if (v == 3) pf *= TenToPower(DigitValue(text[2]));
+        if (v == 3) pf *= codeMultiplier(text[2]);
         out.line = prefix + valueText(3, pf * 1e-12) + " / " +
                    LocalizeDecimalMark(LocalizeDecimalMark(tolerance, 0), 0) + " / " + voltage;
         break;
@@ -391,7 +399,7 @@ Marking decodeTantalum(const std::string& text, const std::string& prefix) {
     Marking out;
     out.variant = v;
     if (v == 11)
-        out.line = prefix + valueText(3, ParseNumber(text.substr(0, 2)) * TenToPower(DigitValue(text[2])) * 1e-12);
+        out.line = prefix + valueText(3, ParseNumber(text.substr(0, 2)) * codeMultiplier(text[2]) * 1e-12);
     else if (v == 12 || v == 13)
         out.line = prefix + valueText(2, ParseNumber(text) * 1e-6);
     return out;

@@ -230,6 +230,7 @@ void TCapacitor::createStandardValues() {
     StringGrid1->setDefaultRowHeight(18);
     StringGrid1->setColWidth(0, 30);
     StringGrid1->setColWidth(4, 48);   // room for the heading "ser/par"
+    StringGrid1->setColSizing(true);
 }
 
 void TCapacitor::createReactance() {

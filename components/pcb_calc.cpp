@@ -16,6 +16,7 @@ constexpr double kSqUmPerSqMil = 645.16;
 constexpr double kInvIpcRise = 2.272727272727273;   // 1 / 0.44
 constexpr double kInvIpcArea = 1.3793103448275863;  // 1 / 0.725
 constexpr double kEnergyFactor = 199.3;             // x² = 199.3 ΔT
+constexpr double kCopperAlpha = 3.93e-3;            // copper's temperature coefficient, 1/K
 
 bool above(double x) { return x > kTiny; }
 /// A power that counts as 0 for a base of 0 or below.
@@ -127,7 +128,7 @@ TrackDetails trackDetails(const Track& t) {
     TrackDetails d;
     d.areaMm2 = t.widthMm * t.thicknessUm / 1000;
     d.areaSqMil = t.thicknessUm * t.widthMm * 1000 / kSqUmPerSqMil;
-    const double alpha = (t.maxC + kKelvinOffset - 298) * 4 / 10000;
+    const double alpha = (t.maxC + kKelvinOffset - 298) * kCopperAlpha;
     d.resistanceMOhm = d.areaMm2 > kTiny ? t.lengthMm * 0.0175 / d.areaMm2 * (1 + alpha) : 0.0;
     d.powerW = t.currentA * t.currentA * d.resistanceMOhm / 1000;
     d.dropMV = d.resistanceMOhm * t.currentA;
@@ -243,7 +244,7 @@ ViaDetails viaDetails(const Vias& v) {
                  above(r.totalAreaUm2) && above(v.currentA);
     r.densityAPerMm2 = above(r.totalAreaUm2) ? v.currentA * 1e6 / r.totalAreaUm2 : 0.0;
     if (r.complete) {
-        const double alpha = (v.maxC + kKelvinOffset - 298) * 4 / 10000;
+        const double alpha = (v.maxC + kKelvinOffset - 298) * kCopperAlpha;
         r.resistanceMOhm = v.boardMm * 0.0175 * 1e6 / r.totalAreaUm2 * (1 + alpha);
         r.powerW = v.currentA * v.currentA * r.resistanceMOhm / 1000;
         r.dropMV = r.resistanceMOhm * v.currentA;

@@ -177,8 +177,11 @@ std::optional<double> multiplier(char c) {
     case 'D': return 1e5;
     case 'E': return 1e6;
     case 'F': return 1e7;
-    case 'X': return 10;
-    case 'Y': return 1;
+    case 'X':
+    case 'S': return 10;   // S and R are the alternative letters of X and Y
+    case 'Y':
+    case 'R': return 1;
+    case 'H': return 1000;   // as B
     case 'Z': return 0.1;
     default: return std::nullopt;
     }
@@ -202,7 +205,7 @@ SmdMarking DecodeSmdMarking(const std::string& t, bool english) {
     SmdMarking m;
     const std::size_t n = t.size();
     const auto found = [&](double v, int g, const std::string& kind) {
-        m.value = LocalizeDecimalMark(FormatSiPrefix(g, 2, v), 0) + "Ohm";
+        m.value = v == 0 ? "0 Ohm" : LocalizeDecimalMark(FormatSiPrefix(g, 2, v), 0) + "Ohm";
         m.kind = kind;
         return m;
     };
@@ -361,7 +364,7 @@ std::string tolerance(int code) {
 
 /// The temperature coefficients of the sixth ring as the standard gives them.
 std::string temperatureCoefficient(int code) {
-    static const int ppm[] = {200, 100, 50, 15, 25, 20, 10, 5, 1};
+    static const int ppm[] = {250, 100, 50, 15, 25, 20, 10, 5, 1};
     if (code < 0 || code > 8) return "?ppm/K";
     return std::to_string(ppm[code]) + "ppm/K";
 }

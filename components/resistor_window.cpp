@@ -304,6 +304,8 @@ void TResistorform::createRatioSearch() {
     StringGrid1->setDefaultColWidth(50);
     StringGrid1->setDefaultRowHeight(18);
     StringGrid1->setColWidth(0, 35);
+    StringGrid1->setColSizing(true);
+    StringGrid1->setRowSizing(true);
     const char* headings[] = {"#", "R1", "R2", "%", "R1+R2", "P (W)"};
     for (int col = 0; col < 6; ++col) StringGrid1->setCell(col, 0, headings[col]);
     Image1 = make<Image>(GroupBox1, "Image1");

@@ -69,7 +69,11 @@ std::optional<Winding> CalcCoilWinding(const WindingInput& in) {
     w.d = 25.4 * d1 / std::sqrt(double(in.n));
     w.A1 = kPi / 4 * w.d * w.d;
     w.A = in.n * w.A1;
-    w.length = in.R * w.A / 0.0175;
+    // The turns lie between the core (dc) and dc + 2H: their mean length is
+    // pi (dc + H), for each whole turn. The formulas' resistance holds for this length only on the
+    // normal core; on the small core the wound wire is some 6 % longer.
+    w.length = std::round(w.N) * kPi * (w.dc + w.H) * 0.0254;
+    w.resistance = 0.0175 * w.length / w.A;
     w.awg = nearestAwg(w.d);
     return w;
 }
@@ -89,7 +93,8 @@ WindingTexts windingTexts(const std::optional<Winding>& w, int n, bool english) 
             wires + num(w->d, 2, english) + " mm (" + num(w->A1, 2, english) + sq + ", AWG " + gauge + "), A= " +
                 num(w->A, 2, english) + sq,
             (english ? "N = " : "Anzahl N = ") + formatFixed(w->N, 0) +
-                (english ? " turns, wire length = " : " Windungen, Drahtlänge = ") + num(w->length, 2, english) + " m"};
+                (english ? " turns, wire length = " : " Windungen, Drahtlänge = ") + num(w->length, 2, english) + " m, R = " +
+                num(w->resistance, 2, english) + " Ohm"};
 }
 
 double ProposeCoilResistance(double re) { return re <= kZero ? 0.4 : 0.05 * re; }

@@ -33,7 +33,8 @@ struct Winding {
     double d = 0;          ///< diameter of each wire, mm
     double A1 = 0;         ///< cross-section of each wire, mm²
     double A = 0;          ///< total cross-section, mm²
-    double length = 0;     ///< wire length, m (copper, 0.0175 ohm mm²/m)
+    double length = 0;     ///< wound wire length, m: N turns of the mean diameter dc + H
+    double resistance = 0; ///< DC resistance of that length, ohm (copper, 0.0175 ohm mm²/m)
     int awg = 0;           ///< gauge nearest to d
 };
 /// The winding; nullopt when L or R is not above 1e-11 or µr not above 0.9.

@@ -31,10 +31,12 @@ PadResult CalcPad(const PadInput& in) {
     if (!inputs) return r;
     r.computed = true;
     PadFigures& f = r.f;
+    // P is what the amplifier gives into the nominal Z: its voltage
+    // sqrt(P Z) drives the pad, also when the pad's total impedance is Zn.
     if (in.newImpedance) {
         f.R2 = zn / (k - zn / z);
         f.R1 = zn - 1 / (1 / z + 1 / f.R2);
-        f.I = std::sqrt(p / zn);
+        f.I = std::sqrt(p * z) / zn;
         f.PR1 = f.R1 * f.I * f.I;
     } else {
         f.R2 = z / (std::sqrt(PowerOf(10, A / 10)) - 1);
@@ -43,7 +45,6 @@ PadResult CalcPad(const PadInput& in) {
         f.PR1 = p * f.R1 / z;
     }
     f.R3 = k * z - z;
-    // U uses Z, not Zn, also for a new total impedance.
     f.U = std::sqrt(p * z);
     f.I1 = f.U / (z + f.R3);
     if (in.newImpedance) {

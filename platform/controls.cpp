@@ -599,6 +599,32 @@ void StringGrid::setColWidth(int col, int width) {
     changed(Prop::Style);
 }
 
+int StringGrid::rowHeight(int row) const {
+    if (row >= 0 && row < int(rowHeights_.size()) && rowHeights_[std::size_t(row)] > 0) return rowHeights_[std::size_t(row)];
+    return rowHeight_;
+}
+
+void StringGrid::setRowHeight(int row, int height) {
+    if (row < 0) return;
+    if (row >= int(rowHeights_.size())) rowHeights_.resize(std::size_t(row) + 1, 0);
+    rowHeights_[std::size_t(row)] = height;
+    changed(Prop::Style);
+}
+
+void StringGrid::userSetColWidth(int col, int width) {
+    userAction([&] {
+        if (!colSizing_ || col < 0 || col >= cols_) return;
+        setColWidth(col, std::max(1, width));
+    });
+}
+
+void StringGrid::userSetRowHeight(int row, int height) {
+    userAction([&] {
+        if (!rowSizing_ || row < 0 || row >= rows_) return;
+        setRowHeight(row, std::max(1, height));
+    });
+}
+
 std::string StringGrid::cell(int col, int row) const {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return {};
     return cells_[std::size_t(row)][std::size_t(col)];

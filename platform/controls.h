@@ -514,6 +514,13 @@ public:
     void setDefaultRowHeight(int v) { rowHeight_ = v; changed(Prop::Style); }
     int colWidth(int col) const;
     void setColWidth(int col, int width);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int height);
+    /// The user may drag the lines between columns (rows) in the fixed row (column) to resize them.
+    bool colSizing() const { return colSizing_; }
+    void setColSizing(bool v) { colSizing_ = v; changed(Prop::Style); }
+    bool rowSizing() const { return rowSizing_; }
+    void setRowSizing(bool v) { rowSizing_ = v; changed(Prop::Style); }
     bool editable() const { return editable_; }
     void setEditable(bool v) { editable_ = v; changed(Prop::Style); }
     /// Empty text outside the grid.
@@ -529,11 +536,15 @@ public:
     std::function<void(Control& sender, int col, int row, bool& canSelect)> OnSelectCell;
     void userSetCell(int col, int row, const std::string& text);
     void userSelectCell(int col, int row);
+    /// The user dragged a column's (row's) right (lower) line; nothing without `colSizing` (`rowSizing`).
+    void userSetColWidth(int col, int width);
+    void userSetRowHeight(int row, int height);
 
 private:
     int cols_ = 5, rows_ = 5, fixedCols_ = 1, fixedRows_ = 1;
     int colWidth_ = 64, rowHeight_ = 24;
-    std::vector<int> colWidths_;
+    std::vector<int> colWidths_, rowHeights_;
+    bool colSizing_ = false, rowSizing_ = false;
     bool editable_ = false;
     std::vector<std::vector<std::string>> cells_;   // [row][col]
     int col_ = 1, row_ = 1;

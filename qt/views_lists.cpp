@@ -14,6 +14,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "platform/form.h"
@@ -209,11 +212,48 @@ public:
     using QTableWidget::QTableWidget;
     bool userMoving() const { return moving_ > 0; }
 
+    /// Column and row resizing by dragging a line in the fixed row or column
+    /// (anywhere where the grid has none); each finished drag is reported.
+    std::function<bool()> colSizing, rowSizing;
+    std::function<int()> fixedRows, fixedCols;
+    std::function<void(int col, int width)> colResized;
+    std::function<void(int row, int height)> rowResized;
+
 protected:
     void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) {
+            drag_ = lineAt(e->position().toPoint());
+            if (drag_.index >= 0) return;
+        }
         ++moving_;
         QTableWidget::mousePressEvent(e);
         --moving_;
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        if (drag_.index >= 0) {
+            if (drag_.column)
+                setColumnWidth(drag_.index, std::max(1, p.x() - columnViewportPosition(drag_.index)));
+            else
+                setRowHeight(drag_.index, std::max(1, p.y() - rowViewportPosition(drag_.index)));
+            return;
+        }
+        const Line over = lineAt(p);
+        if (over.index >= 0)
+            viewport()->setCursor(over.column ? Qt::SplitHCursor : Qt::SplitVCursor);
+        else
+            viewport()->unsetCursor();
+        QTableWidget::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (drag_.index >= 0) {
+            const Line done = drag_;
+            drag_ = {};
+            if (done.column && colResized) colResized(done.index, columnWidth(done.index));
+            if (!done.column && rowResized) rowResized(done.index, rowHeight(done.index));
+            return;
+        }
+        QTableWidget::mouseReleaseEvent(e);
     }
     void keyPressEvent(QKeyEvent* e) override {
         ++moving_;
@@ -222,7 +262,25 @@ protected:
     }
 
 private:
+    struct Line {
+        int index = -1;   ///< the column (row) whose right (lower) line it is
+        bool column = true;
+    };
+    /// The line between columns (rows) within 3 pixels of `p`, where the user may drag it.
+    Line lineAt(QPoint p) const {
+        constexpr int kGrip = 3;
+        const int row = rowAt(p.y()), col = columnAt(p.x());
+        if (colSizing && colSizing() && (fixedRows() == 0 || (row >= 0 && row < fixedRows())))
+            for (int c = 0; c < columnCount(); ++c)
+                if (std::abs(p.x() - (columnViewportPosition(c) + columnWidth(c))) <= kGrip) return {c, true};
+        if (rowSizing && rowSizing() && (fixedCols() == 0 || (col >= 0 && col < fixedCols())))
+            for (int r = 0; r < rowCount(); ++r)
+                if (std::abs(p.y() - (rowViewportPosition(r) + rowHeight(r))) <= kGrip) return {r, false};
+        return {};
+    }
+
     int moving_ = 0;
+    Line drag_;
 };
 
 class StringGridView : public ControlView {
@@ -238,6 +296,13 @@ public:
         q_->setWordWrap(false);
         setWidget(q_, ColorUse::Base);
         new EventRelay(grid, EventRelay::Focus, q_);
+        q_->setMouseTracking(true);
+        q_->colSizing = [this] { return grid_.colSizing(); };
+        q_->rowSizing = [this] { return grid_.rowSizing(); };
+        q_->fixedRows = [this] { return grid_.fixedRows(); };
+        q_->fixedCols = [this] { return grid_.fixedCols(); };
+        q_->colResized = [this](int col, int width) { user([&] { grid_.userSetColWidth(col, width); }); };
+        q_->rowResized = [this](int row, int height) { user([&] { grid_.userSetRowHeight(row, height); }); };
         QObject::connect(q_, &QTableWidget::itemChanged, q_, [this](QTableWidgetItem* item) {
             if (applying() || !item) return;
             const std::string text = toStd(item->text());
@@ -272,6 +337,8 @@ protected:
         q_->verticalHeader()->setDefaultSectionSize(grid_.defaultRowHeight());
         for (int c = 0; c < grid_.colCount(); ++c)
             if (q_->columnWidth(c) != grid_.colWidth(c)) q_->setColumnWidth(c, grid_.colWidth(c));
+        for (int r = 0; r < grid_.rowCount(); ++r)
+            if (q_->rowHeight(r) != grid_.rowHeight(r)) q_->setRowHeight(r, grid_.rowHeight(r));
         q_->setEditTriggers(grid_.editable() ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                    QAbstractItemView::AnyKeyPressed
                                              : QAbstractItemView::NoEditTriggers);

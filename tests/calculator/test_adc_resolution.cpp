@@ -21,8 +21,10 @@ TEST_F(Adc, TheResolutionGivesTheLargestCodeAndTheSignalToNoiseRatio) {
         const char* bits;
         const char* maxCode;
         const char* snr;
-    } cases[] = {{"1", "1", "Rauschabstand 6 dB"},           {"8", "255", "Rauschabstand 48 dB"},
-                 {"16", "65535", "Rauschabstand 96 dB"},     {"32", "4294967295", "Rauschabstand 193 dB"},
+    } cases[] = {// a full-scale sine (amplitude 2^N q / 2) over the quantisation noise's rms q / sqrt 12:
+                 // 20 log10(2^N sqrt(3/2)) dB
+                 {"1", "1", "Rauschabstand 7,8 dB"},         {"8", "255", "Rauschabstand 49,9 dB"},
+                 {"16", "65535", "Rauschabstand 98,1 dB"},   {"32", "4294967295", "Rauschabstand 194,4 dB"},
                  {"33", "?", " "},                           {"0", "?", " "},
                  {"x", "?", " "},                            {"", "?", " "}};
     for (const auto& c : cases) {
@@ -31,7 +33,8 @@ TEST_F(Adc, TheResolutionGivesTheLargestCodeAndTheSignalToNoiseRatio) {
         EXPECT_EQ(s.maxCode, c.maxCode);
         EXPECT_EQ(s.snrText, c.snr);
     }
-    EXPECT_EQ(CalcAdcSnr("24", true).snrText, "S/N ratio 144 dB");
+    AppSettings.Language = "english";
+    EXPECT_EQ(CalcAdcSnr("24", true).snrText, "S/N ratio 146.3 dB");
 }
 
 AdcInputs voltage(const std::string& max, const std::string& mv) {

@@ -242,7 +242,11 @@ TEST(CapacitorMarking, DecodesEveryFormInBothLanguages) {
     using F = capacitor::Family;
     const MarkingCase cases[] = {
         {"331", F::FilmCeramic, 1, "Wert 330 pF / 500 V?", "value 330 pF / 500 V?"},
-        {"109", F::FilmCeramic, 1, "Wert 10,0 mF / 500 V?", "value 10.0 mF / 500 V?"},
+        // a last digit 8 or 9 multiplies by 0.01 or 0.1: 109 is 10 x 0.1 pF
+        {"109", F::FilmCeramic, 1, "Wert 1,00 pF / 500 V?", "value 1.00 pF / 500 V?"},
+        {"339", F::FilmCeramic, 1, "Wert 3,30 pF / 500 V?", "value 3.30 pF / 500 V?"},
+        {"478", F::FilmCeramic, 1, "Wert 470 fF / 500 V?", "value 470 fF / 500 V?"},
+        {"479J", F::FilmCeramic, 3, "Wert 4,70 pF / ±5 % / 500 V?", "value 4.70 pF / ±5 % / 500 V?"},
         {"104K", F::FilmCeramic, 3, "Wert 100 nF / ±10 % / 500 V?", "value 100 nF / ±10 % / 500 V?"},
         {"104Kd", F::FilmCeramic, 3, "Wert 100 nF / ±10 % / 250 V", "value 100 nF / ±10 % / 250 V"},
         {"47J", F::FilmCeramic, 2, "Wert 47,0 pF / ±5 % / 500 V?", "value 47.0 pF / ±5 % / 500 V?"},

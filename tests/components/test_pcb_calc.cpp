@@ -89,8 +89,10 @@ TEST(PcbTrack, DetailsOfTheDefaults) {
     const pcb::TrackDetails d = pcb::trackDetails(t);
     EXPECT_NEAR(d.areaSqMil, 138.70, 0.01);
     EXPECT_NEAR(d.areaMm2, 2.557 * 0.035, 1e-4);
-    const double r = 10 * 0.0175 / d.areaMm2 * (1 + (413 - 298) * 4e-4);
+    // annealed copper: 0.0175 Ohm mm²/m at 25 °C, 0.393 %/K
+    const double r = 10 * 0.0175 / d.areaMm2 * (1 + (413 - 298) * 0.00393);
     EXPECT_NEAR(d.resistanceMOhm, r, 1e-12);
+    EXPECT_NEAR(d.resistanceMOhm, 2.84, 0.005) << "the default track at 140 °C";
     EXPECT_NEAR(d.powerW, 100 * r / 1000, 1e-12);
     EXPECT_NEAR(d.dropMV, 10 * r, 1e-12);
     EXPECT_NEAR(d.copperOzPerSqFt, 35 * 0.02926363835, 1e-6);
@@ -190,7 +192,7 @@ TEST(PcbVias, DetailsNeedEveryValue) {
     EXPECT_NEAR(d.totalAreaUm2, 3 * a, 1e-9);
     EXPECT_DOUBLE_EQ(d.restDiameterUm, 460);
     EXPECT_DOUBLE_EQ(d.aspectRatio, 4);
-    const double r = 2 * 0.0175e6 / (3 * a) * (1 + 115 * 4e-4);
+    const double r = 2 * 0.0175e6 / (3 * a) * (1 + 115 * 0.00393);
     EXPECT_NEAR(d.resistanceMOhm, r, 1e-12);
     EXPECT_NEAR(d.powerW, 64 * r / 1000, 1e-12);
     EXPECT_FALSE(pcb::viaDetails({.count = 3, .currentA = -1}).complete);
@@ -209,7 +211,7 @@ TEST(PcbVias, LabelsInBothLanguagesAndTheirQuestionMarks) {
     EXPECT_EQ(l.count, "= 3");
     EXPECT_EQ(l.oneArea, "30159 um² = 0,030 mm² = 46,7 sqmils");
     EXPECT_NE(l.resistance.find(" mW"), std::string::npos) << "a power below 1 W is shown in mW: " << l.resistance;
-    EXPECT_EQ(l.resistance.substr(0, 28), "R= 0,405 mOhm @ 140 °C, P= ");
+    EXPECT_EQ(l.resistance.substr(0, 28), "R= 0,562 mOhm @ 140 °C, P= ");
     l = pcb::viaLabels({.count = 3, .currentA = 80}, false, kept);
     EXPECT_NE(l.resistance.find(" W"), std::string::npos);
     EXPECT_EQ(l.resistance.find(" mW"), std::string::npos) << l.resistance;

@@ -149,6 +149,13 @@ TEST_F(English, SmdMarkingsDecodeByTheirRules) {
         {"01A", "100 Ohm", "3 characters E96 (1%)"},
         {"65A", "464 Ohm", "3 characters E96 (1%)"},
         {"01Z", "100 mOhm", "3 characters E96 (1%)"},
+        // the other letters of the same multipliers: S as X (x 10), H as B (x 1000)
+        {"01S", "10.0 Ohm", "3 characters E96 (1%)"},
+        {"65X", "46.4 Ohm", "3 characters E96 (1%)"},
+        {"65S", "46.4 Ohm", "3 characters E96 (1%)"},
+        {"01H", "1.00 kOhm", "3 characters E96 (1%)"},
+        {"01B", "1.00 kOhm", "3 characters E96 (1%)"},
+        {"000", "0 Ohm", "3 characters E24 (5%)"},
         {"A0", "1.0 Ohm", "2 characters E24 (5%)"},
         {"Z9", "910 mOhm", "2 characters E24 (5%)"},
         {"K2", "240 Ohm", "2 characters E24 (5%)"},
@@ -271,7 +278,7 @@ TEST_F(English, RingsStepWithinTheirRoleAndReadAsText) {
     EXPECT_EQ(colorCodeText({1, 0, 0, 3, 3, 0}, 4), "10 Ohm (?%)");
     EXPECT_EQ(colorCodeText({1, 0, 0, 1, 5, 1}, 6), "1.00 kOhm (0.5% / 100ppm/K)");
     // The sixth ring as the standard gives it; white has no coefficient.
-    const std::pair<int, const char*> coefficients[] = {{0, "200ppm/K"}, {1, "100ppm/K"}, {2, "50ppm/K"},
+    const std::pair<int, const char*> coefficients[] = {{0, "250ppm/K"}, {1, "100ppm/K"}, {2, "50ppm/K"},
                                                         {3, "15ppm/K"},  {4, "25ppm/K"},  {5, "20ppm/K"},
                                                         {6, "10ppm/K"},  {7, "5ppm/K"},   {8, "1ppm/K"},
                                                         {9, "?ppm/K"}};

@@ -91,14 +91,14 @@ TEST_F(PadWindow, AnImpossibleNewImpedanceLeavesThePlaceholdersAndSomeLastTexts)
     w.CheckBox3->userClick();
     EXPECT_TRUE(w.Edit6->enabled());
     w.Edit6->userSetText("6");
-    EXPECT_EQ(w.Label4->caption(), "R1 = 1,75 Ohm, 2,92 W");
-    EXPECT_EQ(w.Label10->caption(), "Version mit 2 Widerständen : Ueff = 8,94 V, Ieff = 1,29 A");
+    EXPECT_EQ(w.Label4->caption(), "R1 = 1,75 Ohm, 3,89 W");
+    EXPECT_EQ(w.Label10->caption(), "Version mit 2 Widerständen : Ueff = 8,94 V, Ieff = 1,49 A");
     w.Edit6->userSetText("12");
     EXPECT_EQ(w.Edit6->color(), colors::Red);
     EXPECT_EQ(w.Label4->caption() + "|" + w.Label5->caption() + "|" + w.Label6->caption() + "|" + w.Label8->caption(),
               "R1|R2|R3|Watt");
     EXPECT_EQ(w.Gauge1->progress(), 0);
-    EXPECT_EQ(w.Label10->caption(), "Version mit 2 Widerständen : Ueff = 8,94 V, Ieff = 1,29 A");
+    EXPECT_EQ(w.Label10->caption(), "Version mit 2 Widerständen : Ueff = 8,94 V, Ieff = 1,49 A");
     EXPECT_EQ(w.Gauge3->progress(), 71);
     w.Edit1->userSetText("x");
     EXPECT_EQ(w.Edit1->color(), colors::Red);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "networks/coil_winding.h"
 
@@ -23,15 +24,15 @@ TEST(CoilWinding, CoresAndWiresGiveTheDesignsNumbers) {
     };
     const Case cases[] = {
         {"normal core", {500, 0.4, 1, 1, false}, "core diameter dc = 24.0 mm (0.95\")", "core height H = 12.0 mm (0.47\")",
-         "1 wire with d = 0.89 mm (0.63 sqmm, AWG 19), A= 0.63 sqmm", "N = 128 turns, wire length = 14.30 m"},
+         "1 wire with d = 0.89 mm (0.63 sqmm, AWG 19), A= 0.63 sqmm", "N = 128 turns, wire length = 14.49 m, R = 0.41 Ohm"},
         {"small core", {500, 0.4, 1, 1, true}, "core diameter dc = 45.7 mm (1.80\")", "core height H = 11.4 mm (0.45\")",
-         "1 wire with d = 0.90 mm (0.64 sqmm, AWG 19), A= 0.64 sqmm", "N = 87 turns, wire length = 14.69 m"},
+         "1 wire with d = 0.90 mm (0.64 sqmm, AWG 19), A= 0.64 sqmm", "N = 87 turns, wire length = 15.62 m, R = 0.43 Ohm"},
         // Two parallel wires: the same turns and total cross-section, each wire thinner by sqrt(2).
         {"two wires", {500, 0.4, 1, 2, false}, "core diameter dc = 24.0 mm (0.95\")", "core height H = 12.0 mm (0.47\")",
-         "2 wires with d = 0.63 mm (0.31 sqmm, AWG 22), A= 0.63 sqmm", "N = 128 turns, wire length = 14.30 m"},
+         "2 wires with d = 0.63 mm (0.31 sqmm, AWG 22), A= 0.63 sqmm", "N = 128 turns, wire length = 14.49 m, R = 0.41 Ohm"},
         {"µr just above 0.9", {500, 0.4, 0.91, 1, false}, "core diameter dc = 25.2 mm (0.99\")",
          "core height H = 12.6 mm (0.50\")", "1 wire with d = 0.92 mm (0.67 sqmm, AWG 19), A= 0.67 sqmm",
-         "N = 131 turns, wire length = 15.35 m"},
+         "N = 131 turns, wire length = 15.55 m, R = 0.41 Ohm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,12 +46,31 @@ TEST(CoilWinding, CoresAndWiresGiveTheDesignsNumbers) {
     }
 }
 
+TEST(CoilWinding, TheWireLengthIsWhatTheTurnsNeed) {
+    // The turns fill the space from the core's diameter dc out to dc + 2 H:
+    // a whole turn is pi (dc + H) long on average; the resistance is copper's
+    // 0.0175 Ohm mm²/m over that length. On the small core the wire that gives
+    // the wanted 0.4 Ohm would end some five turns early.
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "small core" : "normal core");
+        const auto w = CalcCoilWinding({500, 0.4, 1, 1, small});
+        ASSERT_TRUE(w.has_value());
+        const double turns = std::round(w->N);
+        const double meanTurnM = std::numbers::pi * (w->dc + w->H) * 0.0254;
+        EXPECT_NEAR(w->length, turns * meanTurnM, 1e-9);
+        EXPECT_NEAR(w->resistance, 0.0175 * w->length / w->A, 1e-12);
+    }
+    const auto small = CalcCoilWinding({500, 0.4, 1, 1, true});
+    EXPECT_NEAR(small->length, 87 * std::numbers::pi * (45.73 + 11.43) / 1000, 0.005);
+    EXPECT_GT(small->resistance, 0.42);
+}
+
 TEST(CoilWinding, GermanTextsUseCommasAndTheirOwnWords) {
     const WindingTexts one = windingTexts(CalcCoilWinding({500, 0.4, 1, 1, false}), 1, false);
     EXPECT_EQ(one.core, "Kerndurchmesser dc = 24,0 mm (0,95\")");
     EXPECT_EQ(one.height, "Kernhöhe H = 12,0 mm (0,47\")");
     EXPECT_EQ(one.wire, "1 Draht mit je d = 0,89 mm (0,63 qmm, AWG 19), A= 0,63 qmm");
-    EXPECT_EQ(one.turns, "Anzahl N = 128 Windungen, Drahtlänge = 14,30 m");
+    EXPECT_EQ(one.turns, "Anzahl N = 128 Windungen, Drahtlänge = 14,49 m, R = 0,41 Ohm");
     const WindingTexts three = windingTexts(CalcCoilWinding({500, 0.4, 1, 3, false}), 3, false);
     EXPECT_EQ(three.wire.rfind("3 Drähte mit je d = ", 0), 0u) << three.wire;
 }

@@ -34,10 +34,10 @@ TEST_F(CoilWindow, EveryChangeOfReProposesTheWantedResistanceAndRewinds) {
     EXPECT_EQ(w.Label4->caption(), "Kerndurchmesser dc = 24,0 mm (0,95\")");
     w.Edit2->userSetText("10");
     EXPECT_EQ(w.Edit3->text(), "0,50");
-    EXPECT_EQ(w.Label6->caption(), "Anzahl N = 135 Windungen, Drahtlänge = 13,52 m");
+    EXPECT_EQ(w.Label6->caption(), "Anzahl N = 135 Windungen, Drahtlänge = 13,67 m, R = 0,51 Ohm");
     w.Edit2->userSetText("8");
     EXPECT_EQ(w.Edit3->text(), "0,40");
-    EXPECT_EQ(w.Label6->caption(), "Anzahl N = 128 Windungen, Drahtlänge = 14,30 m");
+    EXPECT_EQ(w.Label6->caption(), "Anzahl N = 128 Windungen, Drahtlänge = 14,49 m, R = 0,41 Ohm");
 
     w.Edit3->userSetText("1");
     w.Button4->userClick();
@@ -155,7 +155,7 @@ TEST_F(CoilWindow, TheAwiOptionUnlocksPermeabilityCoreMaterialsAndRdc) {
     EXPECT_EQ(w.ComboBox1->placeholder(), "Kernmaterial");
     w.ComboBox1->userChoose(1);
     EXPECT_EQ(w.Edit4->text(), "250");
-    EXPECT_EQ(w.Label6->caption(), "Anzahl N = 32 Windungen, Drahtlänge = 0,23 m");
+    EXPECT_EQ(w.Label6->caption(), "Anzahl N = 32 Windungen, Drahtlänge = 0,23 m, R = 0,40 Ohm");
     w.RadioImp1->userClick();
     EXPECT_EQ(w.EditImpRDC->text(), "404") << "from the 1220 µH measured before";
     EXPECT_FALSE(w.EditImpRDC->enabled());

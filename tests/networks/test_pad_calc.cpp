@@ -39,11 +39,18 @@ TEST(PadCalc, ANewTotalImpedanceChangesTheTwoResistorsButNotTheVoltage) {
     ASSERT_TRUE(r.shown);
     EXPECT_NEAR(r.f.R1, 1.75, 0.005);
     EXPECT_NEAR(r.f.R2, 9.06, 0.005);
-    EXPECT_NEAR(r.f.I, 1.29, 0.005);
-    EXPECT_NEAR(r.f.PR1, 2.92, 0.005);
-    EXPECT_NEAR(r.f.PR2, 4.43, 0.005);
-    EXPECT_NEAR(r.f.U, 8.94, 0.005);
     EXPECT_NEAR(r.f.R1 + r.f.R2 * 8 / (r.f.R2 + 8), 6, 1e-12);
+    // One circuit: the amplifier's voltage of 10 W into 8 Ohm across R1 and
+    // R2 || Z; what R1, R2 and the speaker take is what that voltage drives
+    // into 6 Ohm.
+    const double u = std::sqrt(10.0 * 8), i = u / 6;
+    const double across = u - i * r.f.R1;
+    EXPECT_NEAR(r.f.U, u, 1e-12);
+    EXPECT_NEAR(r.f.I, i, 1e-12);
+    EXPECT_NEAR(r.f.PR1, i * i * r.f.R1, 1e-12);
+    EXPECT_NEAR(r.f.PR2, across * across / r.f.R2, 1e-12);
+    EXPECT_NEAR(r.f.PR1 + r.f.PR2 + across * across / 8, u * i, 1e-9);
+    EXPECT_NEAR(across / u, std::pow(10, -3.0 / 20), 1e-12) << "3 dB less on the speaker";
 }
 
 TEST(PadCalc, InputsThatAllowNoPadComputeNothing) {

@@ -174,6 +174,27 @@ TEST_F(ControlsTest, ObserverHearsModelChangesButNoHandlerRunsForThem) {
               (std::vector<std::pair<std::string, Prop>>{{"Edit1", Prop::Color}, {"Edit1", Prop::Text}}));
 }
 
+TEST_F(ControlsTest, StringGridResizesByTheUserOnlyWhereItAllowsIt) {
+    auto* grid = form.make<StringGrid>(nullptr, "StringGrid1");
+    grid->setDefaultColWidth(50);
+    grid->setDefaultRowHeight(18);
+    grid->userSetColWidth(1, 80);
+    grid->userSetRowHeight(1, 30);
+    EXPECT_EQ(grid->colWidth(1), 50);
+    EXPECT_EQ(grid->rowHeight(1), 18);
+    grid->setColSizing(true);
+    grid->setRowSizing(true);
+    grid->userSetColWidth(1, 80);
+    grid->userSetRowHeight(2, 30);
+    grid->userSetColWidth(9, 80);   // no such column
+    grid->userSetRowHeight(3, -4);  // at least a pixel
+    EXPECT_EQ(grid->colWidth(1), 80);
+    EXPECT_EQ(grid->colWidth(2), 50);
+    EXPECT_EQ(grid->rowHeight(2), 30);
+    EXPECT_EQ(grid->rowHeight(3), 1);
+    EXPECT_EQ(grid->rowHeight(1), 18);
+}
+
 TEST_F(ControlsTest, StringGridReportsUserEditsOfEditableCells) {
     auto* grid = form.make<StringGrid>(nullptr, "StringGrid1");
     grid->setColCount(3);

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -160,6 +161,47 @@ TEST_F(Binding, ListChoicesFromCodeRunNoHandlerWhileTheUsersClickDoes) {
     EXPECT_EQ(clicks, 1);
     QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, row.center());   // the chosen one again
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Binding, TheUserDragsAGridsLinesOnlyWhereTheGridAllowsIt) {
+    Form& form = makeForm("Form1");
+    auto* grid = form.make<StringGrid>(nullptr, "StringGrid1");
+    grid->setBounds(10, 10, 300, 150);
+    grid->setColCount(4);
+    grid->setRowCount(4);
+    grid->setDefaultColWidth(50);
+    grid->setDefaultRowHeight(18);
+    grid->setColSizing(true);
+    showForm(form);
+    auto* q = qobject_cast<QTableWidget*>(widget(*grid));
+    ASSERT_NE(q, nullptr);
+    QWidget* v = q->viewport();
+    // Column 1's right line in the fixed row, dragged 30 pixels to the right.
+    const int line = q->columnViewportPosition(1) + q->columnWidth(1);
+    sendMouse(v, QEvent::MouseButtonPress, {line, 9});
+    sendMouse(v, QEvent::MouseMove, {line + 30, 9});
+    sendMouse(v, QEvent::MouseButtonRelease, {line + 30, 9});
+    EXPECT_EQ(grid->colWidth(1), 80);
+    EXPECT_EQ(q->columnWidth(1), 80);
+    EXPECT_EQ(grid->colWidth(2), 50);
+    // Rows are not to be resized in this grid: the drag selects instead.
+    const int below = q->rowViewportPosition(1) + q->rowHeight(1);
+    sendMouse(v, QEvent::MouseButtonPress, {20, below});
+    sendMouse(v, QEvent::MouseMove, {20, below + 20});
+    sendMouse(v, QEvent::MouseButtonRelease, {20, below + 20});
+    EXPECT_EQ(grid->rowHeight(1), 18);
+    grid->setRowSizing(true);
+    settle();
+    sendMouse(v, QEvent::MouseButtonPress, {20, below});
+    sendMouse(v, QEvent::MouseMove, {20, below + 20});
+    sendMouse(v, QEvent::MouseButtonRelease, {20, below + 20});
+    EXPECT_EQ(grid->rowHeight(1), 38);
+    // A column line away from the fixed row is the cells' border, not a grip.
+    const int line2 = q->columnViewportPosition(2) + q->columnWidth(2);
+    sendMouse(v, QEvent::MouseButtonPress, {line2, q->rowViewportPosition(2) + 5});
+    sendMouse(v, QEvent::MouseMove, {line2 + 25, q->rowViewportPosition(2) + 5});
+    sendMouse(v, QEvent::MouseButtonRelease, {line2 + 25, q->rowViewportPosition(2) + 5});
+    EXPECT_EQ(grid->colWidth(2), 50);
 }
 
 TEST_F(Binding, ARedEditLooksRed) {
