@@ -2,6 +2,8 @@
 // The step-by-step assistant: one design step after the other, each with
 // the window that does it.
 
+#include <array>
+
 #include "platform/form.h"
 
 class Tassistent : public platform::Form {
@@ -30,6 +32,9 @@ public:
 private:
     void showStep();
     int step_ = 1;
+    /// The construction windows visible at the last tick, and the one shown last.
+    std::array<bool, 3> constructionShown_{};
+    platform::Form* lastConstruction_ = nullptr;
 };
 
 extern Tassistent* assistent;
