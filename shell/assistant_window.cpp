@@ -64,6 +64,7 @@ int Tassistent::stepCount() { return kStepCount; }
 
 Tassistent::Tassistent() : Form("assistent") {
     setClientSize(420, 250);
+    setBorderStyle(platform::FormBorder::Single);
     Label1 = make<Label>(nullptr, "Label1");
     Label1->setBounds(16, 12, 380, 18);
     Label2 = make<Label>(nullptr, "Label2");

@@ -340,4 +340,13 @@ TEST_F(MainMenuCaptions, TheElectronicsMenuGroupsComponentsWiringStandardCircuit
     EXPECT_EQ(groups, expected);
 }
 
+TEST_F(MainMenuCaptions, TheShellsWindowsWhoseContentDoesNotGrowKeepTheirSize) {
+    start();
+    for (const char* name : {"Form1", "options", "assistent", "about"}) {
+        const Form* form = application().findForm(name);
+        ASSERT_NE(form, nullptr) << name;
+        EXPECT_NE(form->borderStyle(), FormBorder::Sizeable) << name;
+    }
+}
+
 }  // namespace
