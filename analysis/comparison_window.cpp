@@ -30,6 +30,7 @@ const char* const kImportFilter =
 }  // namespace
 
 TResultCompare::TResultCompare() : Form("ResultCompare"), Frame(*this, kCompareRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     frame::applyLanguage(*this);

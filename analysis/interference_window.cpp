@@ -71,6 +71,10 @@ std::string belowScaleText(double referenceLevel) {
 }
 
 Tdezibelarea::Tdezibelarea() : Form("dezibelarea"), Frame(*this, kInterferenceRow) {
+    // A change of language: the captions and the field computed again; the paint draws it.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        if (CalcReady) ComputeInterferenceField();
+    }));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     frame::applyLanguage(*this);

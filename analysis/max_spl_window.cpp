@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "frame/chart_style.h"
+#include "frame/start_texts.h"
 
 using namespace platform;
 using maxspl::kDiameterRange;
@@ -68,6 +69,21 @@ Label* wrappedLabel(Form& f, Control* parent, const char* name, int left, int to
 }  // namespace
 
 TDruck::TDruck() : Form("Druck"), Frame(*this, kDruckRow) {
+    // A change of language: the captions and the results (the activation shows the driver's buttons).
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        if (ratedLevelValid_) frame::localizeWrittenNumber(*EditPmax, formatFixed(RatedPowerLevel, 1));
+        // The driver's numbers the take-over buttons wrote.
+        const TDriverParams& d = CurrentDriver;
+        if (const std::optional<double> s = driverSensitivity()) frame::localizeWrittenNumber(*Edit1, formatFixed(*s, 1));
+        frame::localizeWrittenNumber(*Edit4, formatFixed(d.dia, 1));
+        frame::localizeWrittenNumber(*EditDia, formatFixed(d.dia, 1));
+        frame::localizeWrittenNumber(*EditXmax, "5.0");
+        if (!d.Xvalue.empty()) frame::localizeWrittenNumber(*EditXmax, d.Xvalue);
+        UpdateSameDistanceButton();
+        CalcMaxSpl();
+        CalcDiaphragmExcursion();
+        CalcAirAbsorption();
+    }));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     frame::applyLanguage(*this);

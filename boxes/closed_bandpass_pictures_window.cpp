@@ -160,6 +160,7 @@ void drawShapeValuesPicture(Picture& picture) {
 }
 
 Tswerte::Tswerte() : Form("swerte"), Frame(*this, kRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     setBorderStyle(platform::FormBorder::Single);
     connectHandlers();

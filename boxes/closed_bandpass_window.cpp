@@ -78,6 +78,7 @@ void drawArrangement(Picture& picture, bool pushPull) {
 }  // namespace
 
 Tbandkiste::Tbandkiste() : Form("bandkiste"), Frame(*this, kBandpassRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     createButtons();
     frame::applyLanguage(*this);

@@ -125,6 +125,7 @@ void drawQualityPicture(Picture& picture) {
 }
 
 Tgueten::Tgueten() : Form("gueten"), Frame(*this, kRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     setBorderStyle(platform::FormBorder::Dialog);
     setPosition(platform::FormPosition::ScreenCenter);

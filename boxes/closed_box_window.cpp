@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/start_texts.h"
 
 using namespace platform;
 using namespace boxes;
@@ -39,6 +40,14 @@ std::string oneDecimal(double value) { return LocalizeDecimalMark(formatFixed(va
 }  // namespace
 
 Tclosed::Tclosed() : Form("closed"), Frame(*this, kClosedRow) {
+    // A change of language: the captions, the designed Qtc in the new mark, the results computed again.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        const frame::StartText designs[] = {{Edit1, "0.707"}};
+        if (CheckBox1->checked()) frame::localizeStartTexts(designs);
+        setCaption(driverTitle() + (isEnglish() ? " in contained box" : " im geschlossenen Gehäuse"));
+        calculate();
+        ShowHighPassCutoff();
+    }));
     createControls();
     createButtons();
     frame::applyLanguage(*this);

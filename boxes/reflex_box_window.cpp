@@ -35,6 +35,7 @@ double editValue(const Edit& edit, double fallback) {
 }  // namespace
 
 TReflex::TReflex() : Form("Reflex"), Frame(*this, kReflexRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     createButtons();
     SetCaptionsGerman();

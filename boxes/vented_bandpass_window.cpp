@@ -102,6 +102,7 @@ void drawVentpassPicture(Picture& picture, bool pushPull) {
 }  // namespace
 
 Tventpass::Tventpass() : Form("ventpass"), Frame(*this, kVentpassRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     createChamberControls();
     createButtons();

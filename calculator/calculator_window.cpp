@@ -68,6 +68,13 @@ double unitFactor(const Label& unit) {
 }  // namespace
 
 Tunitcalc::Tunitcalc() : Form("unitcalc"), Frame(*this, kUnitcalcRow) {
+    // A change of language: what a showing shows, in the new language.
+    // The waveform is drawn again when it was (a showing leaves it empty until the next computation).
+    Frame.languageStep.set([this] {
+        const bool drawn = RmsValid;
+        showInLanguage();
+        if (drawn) CalcRms();
+    });
     setCaption("Umrechner");
     createFrame();
     setHelpContext(Frame.helpContext());
@@ -201,6 +208,10 @@ void Tunitcalc::connectHandlers() {
 
 void Tunitcalc::FormShow(Control&) {
     Frame.reReadOnShow();
+    showInLanguage();
+}
+
+void Tunitcalc::showInLanguage() {
     SetGridHeaders();
     FillNoteTable();
     MixRgbw();

@@ -345,6 +345,8 @@ public:
     frame::WindowFrame Frame;
 
     void FormShow(platform::Control& sender);
+    /// What a showing shows in the current language: the lists, captions and every tab's results.
+    void showInLanguage();
     void FormPaint(platform::Control& sender);
     void FormActivate(platform::Control& sender);
     void Button8Click(platform::Control& sender);
@@ -423,6 +425,8 @@ public:
     void SetGridHeaders();
     void UpdateRmsPoints();
     void CalcRms();
+    /// The computed columns of the table and the result labels, in the window's language and mark.
+    void showRmsResults(const calc::RmsResult& r);
     /// The RMS tab's count of points, frequency and results in the window's
     /// language, from the grid as it stands; the drawing stays as it is.
     void ShowRmsTexts();

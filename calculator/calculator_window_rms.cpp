@@ -195,22 +195,37 @@ calc::RmsResult Tunitcalc::rmsOfGrid() const {
     return calc::CalcRms(Edit33->text(), Edit34->text(), t, u);
 }
 
+namespace {
+
+/// A result label in the window's language: the German window says "Formfaktor" and "DC-Offset".
+std::string rmsLabel(const std::string& label) {
+    if (isEnglish()) return label;
+    for (const auto& [english, german] : {std::pair{"form factor", "Formfaktor"}, std::pair{"DC offset", "DC-Offset"}})
+        if (label.starts_with(english)) return german + label.substr(std::string_view(english).size());
+    return label;
+}
+
+}  // namespace
+
+void Tunitcalc::showRmsResults(const calc::RmsResult& r) {
+    for (std::size_t i = 0; i < r.timeMs.size(); ++i) {
+        StringGrid1->setCell(1, int(i) + 1, LocalizeDecimalMark(r.timeMs[i], 0));
+        StringGrid1->setCell(2, int(i) + 1, LocalizeDecimalMark(r.volts[i], 0));
+    }
+    for (int i = 0; i < 6; ++i) rmsResults[i]->setCaption(rmsLabel(r.labels[i]));
+}
+
 void Tunitcalc::ShowRmsTexts() {
     LabelRMS_Nr->setCaption(std::to_string(ScrollBar6->position()) + (isEnglish() ? " points" : " Punkte"));
     LabelRMS_F->setCaption(calc::RmsFrequencyText(Edit34->text()));
-    const calc::RmsResult r = rmsOfGrid();
-    for (int i = 0; i < 6; ++i) rmsResults[i]->setCaption(r.labels[i]);
+    showRmsResults(rmsOfGrid());
 }
 
 void Tunitcalc::CalcRms() {
     const calc::RmsResult r = rmsOfGrid();
-    for (std::size_t i = 0; i < r.timeMs.size(); ++i) {
-        StringGrid1->setCell(1, int(i) + 1, r.timeMs[i]);
-        StringGrid1->setCell(2, int(i) + 1, r.volts[i]);
-    }
+    showRmsResults(r);
     RmsValid = r.valid;
     RmsPoints = r.points;
-    for (int i = 0; i < 6; ++i) rmsResults[i]->setCaption(r.labels[i]);
     DrawWaveform();
 }
 

@@ -72,6 +72,14 @@ void colourPositive(Edit& edit, double v) { frame::colourEdit(edit, v > kZero); 
 }  // namespace
 
 Tcables::Tcables() : Form("cables"), Frame(*this, kCablesRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        CalcSpeakerCableLoss();
+        ConvertWireSize();
+        CalcLineLoss();
+        ShowCableType();
+        CalcCableCapacitance();
+    }));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();
@@ -820,7 +828,7 @@ void Tcables::ConvertWireSize() {
     if (!valid) {
         for (Label* l : single) l->setCaption("?");
     } else {
-        const std::string mm = localFixed(d, 2) + " mm", area = localFixed(a, 2) + ua, gauge = gaugeText(g) + " AWG",
+        const std::string mm = localFixed(d, 2) + " mm", area = localFixed(a, 2) + ua, gauge = LocalizeDecimalMark(gaugeText(g), 0) + " AWG",
                           in = localFixed(inch, 4) + " in", kc = localFixed(kcmil, 2) + " kcmil";
         std::string texts[4];
         if (wire1->checked()) texts[0] = area, texts[1] = gauge, texts[2] = in, texts[3] = kc;

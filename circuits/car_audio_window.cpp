@@ -5,6 +5,7 @@
 #include "circuits/cable_math.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
@@ -64,6 +65,7 @@ private:
 }  // namespace
 
 Tcar::Tcar() : Form("car"), Frame(*this, kCarRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();
@@ -420,6 +422,20 @@ void Tcar::applyCaptions(bool english) {
         hints.push_back({a.current, &circuits::kPositiveAmpereRule, {}});
     }
     frame::applyRangeHints(hints, english);
+    // The cross-sections and the designed supply in the language's decimal mark; a choice or a typed text stays.
+    std::vector<std::string> areas;
+    for (const char* a : circuits::kCrossSectionTexts) areas.push_back(LocalizeDecimalMark(a, 0));
+    for (CableControls& c : Cables) {
+        const int chosen = c.crossSection->itemIndex();
+        const std::string typed = c.crossSection->text();
+        c.crossSection->setItems(areas);
+        if (chosen >= 0)
+            c.crossSection->setItemIndex(chosen);
+        else
+            c.crossSection->setText(typed);
+    }
+    const frame::StartText starts[] = {{EditUb, "13.5"}};
+    frame::localizeStartTexts(starts);
     setCaption(english ? "Dimensions of Car-HiFi components and cables" : "Car-HiFi-Verkabelung");
 }
 

@@ -1,6 +1,7 @@
 // The car-audio window's own files: one amplifier (*.amp) and the whole
 // wiring (*.ampcfg), both INI text, and the ten buttons that save and load them.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "circuits/car_audio_window.h"
@@ -11,6 +12,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "frame/file_choice.h"
+#include "frame/start_texts.h"
 
 using namespace platform;
 using circuits::kAmplifiers;
@@ -180,7 +182,10 @@ bool Tcar::WriteWiringConfig(const std::string& name) {
             t.setBool(section, "cabused", used);
             if (!used) continue;
             t.setInt(section, "crossvalue", c.crossSection->itemIndex());
-            t.set(section, "crosssection", c.crossSection->text());
+            // A cross-section of the list is written as the list holds it, whatever mark it is shown in.
+            const int area = c.crossSection->itemIndex();
+            const bool listed = area >= 0 && c.crossSection->text() == c.crossSection->items()[std::size_t(area)];
+            t.set(section, "crosssection", listed ? circuits::kCrossSectionTexts[std::size_t(area)] : c.crossSection->text());
             t.set(section, "length", c.length->text());
             t.setInt(section, "number", c.count->position());
             t.setInt(section, "fusevalue", c.fuse->itemIndex());
@@ -197,7 +202,7 @@ void Tcar::ReadWiringConfig(const std::string& fileName) {
         return;
     }
     const std::string ub = ini.readString("battery", "Ub", "13.5");
-    if (IsNumberText(ub)) EditUb->setText(ub);
+    if (IsNumberText(ub)) EditUb->setText(frame::shownFileNumber(ub));
     if (ini.readBool("modul", "IgnoreGNDLoss", false))
         RadioButton13->setChecked(true);
     else
@@ -230,8 +235,13 @@ void Tcar::ReadWiringConfig(const std::string& fileName) {
             c.cableBox->setVisible(used);
             if (!used) continue;
         }
-        c.crossSection->setText(ini.readString(section, "crosssection", "0"));
-        c.length->setText(ini.readString(section, "length", ""));
+        const std::string area = ini.readString(section, "crosssection", "0");
+        const auto listed = std::ranges::find(circuits::kCrossSectionTexts, area);
+        if (listed != circuits::kCrossSectionTexts.end())
+            c.crossSection->setItemIndex(int(listed - circuits::kCrossSectionTexts.begin()));
+        else
+            c.crossSection->setText(frame::shownFileNumber(area));
+        c.length->setText(frame::shownFileNumber(ini.readString(section, "length", "")));
         c.count->setPosition(ClampIntRange(0, 5, ini.readInteger(section, "number", 1)));
         c.fuse->setText(ini.readString(section, "fuse", p == 1 ? "" : "0"));
     }

@@ -13,6 +13,7 @@ using namespace platform;
 TConnectors* Connectors = nullptr;
 
 TConnectors::TConnectors() : Form("Connectors"), Frame(*this, frame::kElectronicsCalculatorRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

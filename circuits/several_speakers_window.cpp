@@ -72,6 +72,7 @@ std::string nominalImpedanceText(double re) {
 }
 
 Tmehrbox::Tmehrbox() : Form("mehrbox"), Frame(*this, kMehrboxRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Dialog);
     createControls();

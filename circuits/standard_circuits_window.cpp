@@ -55,6 +55,18 @@ const char* tr(bool english, const char* german, const char* englishText) { retu
 }  // namespace
 
 TElectroStandards::TElectroStandards() : Form("ElectroStandards"), Frame(*this, frame::kElectronicsCalculatorRow) {
+    // A change of language: the captions, the hints and every page's results; the paint draws them.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        fillMultivibratorHints();
+        UpdateLedPage();
+        AcVoltageFromDc();
+        CalcTransformerSupply();
+        CalcAdjustableRegulator();
+        CalcMultivibrator();
+        SetMultivibratorVariant();
+        CalcZenerStabiliser();
+        CalcRealSource();
+    }));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

@@ -119,6 +119,13 @@ void drawParallel(Canvas& c) {
 }  // namespace
 
 TCapacitor::TCapacitor() : Form("Capacitor"), Frame(*this, frame::kElectronicsCalculatorRow) {
+    // A change of language: the captions and every result in the new language.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        CalcCapacitorConnection();
+        CalcReactance();
+        DecodeCapacitorMarking();
+        FindStandardCapacitor();
+    }));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

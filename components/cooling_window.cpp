@@ -92,6 +92,13 @@ const frame::Text kAboveStart{"über der Starttemperatur", "above the start temp
 }  // namespace
 
 Tcooling::Tcooling() : Form("cooling"), Frame(*this, frame::kElectronicsCalculatorRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        UpdateThdInputs();
+        CalcSmdTemperature();
+        CalcThdTemperature();
+        CalcHeating();
+    }));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     setCaption("cooling");

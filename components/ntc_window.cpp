@@ -13,6 +13,7 @@
 #include "core/shared_records.h"
 #include "core/text_file.h"
 #include "frame/mode_fields.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
@@ -91,6 +92,12 @@ std::vector<std::string> tableLines(const SimulationTextStyle& style, const TNTC
 }  // namespace
 
 TNTCR::TNTCR() : Form("NTCR"), Frame(*this, kNtcrRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        RecalcNtc();
+        SaveDialog1.filter =
+            frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, isEnglish());
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     OpenDialog1.filter = "config (*.kvlcfg)|*.kvlcfg";
@@ -418,7 +425,7 @@ void TNTCR::SaveNtcConfig(IniText& t) {
 }
 
 void TNTCR::LoadNtcConfig(const IniFile& ini) {
-    const auto text = [&](const char* key) { return ini.readString(kNtcSection, key, ""); };
+    const auto text = [&](const char* key) { return frame::shownFileNumber(ini.readString(kNtcSection, key, "")); };
     // A position outside the bar's range leaves the bar as it is.
     const auto bar = [&](ScrollBar* s, const char* key, int def) {
         const int v = ini.readInteger(kNtcSection, key, def);

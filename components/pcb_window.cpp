@@ -45,6 +45,12 @@ const frame::RangeRule kSpacingHint{pcb::kSpacingInputRange, {}, "um"};
 }  // namespace
 
 TPCBform::TPCBform() : Form("PCBform"), Frame(*this, frame::kElectronicsCalculatorRow) {
+    // A change of language: the captions, the results and their range hints.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        RecalcTrack();
+        TrackSpacing();
+        RecalcVias();
+    }));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     setCaption("PCBform");

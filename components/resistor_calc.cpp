@@ -209,7 +209,7 @@ SmdMarking DecodeSmdMarking(const std::string& t, bool english) {
     if (t == "0" || t == "O" || t == "o") return {"0 Ohm", "universal"};
     if (n == 2) {
         std::optional<double> mantissa = letterValue(t[0]);
-        std::string kind = "2-stellig E24 (5%)";
+        std::string kind = english ? "2 characters E24 (5%)" : "2-stellig E24 (5%)";
         if (!mantissa) {
             mantissa = specialValue(t[0]);
             kind = english ? "special value" : "2-stellig Sonderwert";
@@ -230,7 +230,8 @@ SmdMarking DecodeSmdMarking(const std::string& t, bool english) {
             const auto code = roundHalfEven(ParseNumber(t.substr(0, 2)));
             const std::optional<double> factor = multiplier(t[2]);
             if (code >= 1 && code <= 96 && factor)
-                return found(E96Table[static_cast<std::size_t>(code)] * *factor, 3, "3-stellig E96 (1%)");
+                return found(E96Table[static_cast<std::size_t>(code)] * *factor, 3,
+                             english ? "3 characters E96 (1%)" : "3-stellig E96 (1%)");
         }
     }
     if (n == 4) {

@@ -77,6 +77,15 @@ const frame::RangeRule kVolts{frame::above(0), {}, "V"};
 }  // namespace
 
 TResistorform::TResistorform() : Form("Resistorform"), Frame(*this, frame::kElectronicsCalculatorRow) {
+    // A change of language: the captions, the ratio's labels and its numbers written again.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        ShowRatioModeLabels();
+        if (!FirstActivation && AppSettings.Language != shownLanguage_) {
+            RecalcRatioMode();
+            CalcRatioFromValues();
+        }
+        shownLanguage_ = AppSettings.Language;
+    }));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();

@@ -6,6 +6,7 @@
 #include "components/tube_calc.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
@@ -41,6 +42,11 @@ RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top
 }  // namespace
 
 Troehren::Troehren() : Form("roehren"), Frame(*this, kRoehrenRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        CalcTubeEquation();
+        CalcTubeStage();
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     // The declared S carries a comma; a program started in English shows it with a point.
@@ -321,7 +327,9 @@ void Troehren::SaveTubeConfig(IniText& t) {
 }
 
 void Troehren::LoadTubeConfig(const IniFile& ini) {
-    const auto read = [&](const char* key) { fieldEdit(key).setText(ini.readString(kSection, key, "")); };
+    const auto read = [&](const char* key) {
+        fieldEdit(key).setText(frame::shownFileNumber(ini.readString(kSection, key, "")));
+    };
     const int solve = ini.readInteger(kSection, "calcSRD", 0);
     const bool dIsInput = ini.readBool(kSection, "calcVerst", true);
     if (solve == 1 || solve == 2) {

@@ -27,6 +27,12 @@ constexpr frame::Range kRod = frame::between(10, 100);
 }  // namespace
 
 Tquaderbox::Tquaderbox() : Form("quader"), Frame(*this, construction::kQuaderboxRow) {
+    // A change of language: the captions, the results and the cut list.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        calculate();
+        if (Computed) ShowCuboidResults();
+        ShowCuboidCutList();
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "box";

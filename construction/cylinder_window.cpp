@@ -14,6 +14,8 @@ using frame::localNumber;
 TZylinderform* Zylinderform = nullptr;
 
 TZylinderform::TZylinderform() : Form("Zylinderform"), Frame(*this, construction::kZylinderformRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] { RecalcCylinder(); }));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     setHelpContext(Frame.helpContext());

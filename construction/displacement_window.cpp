@@ -33,6 +33,7 @@ std::string finiteText(double v, int decimals) { return std::isfinite(v) ? forma
 }  // namespace
 
 Tdisplacement::Tdisplacement() : Form("displacement"), Frame(*this, construction::kDisplacementRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     setHelpContext(Frame.helpContext());
     SaveDialog1.filter = OpenDialog1.filter = "Korvalde config (*.kvlcdg)|*.kvlcfg; *.KVLCFG";

@@ -7,6 +7,7 @@
 #include "construction/volume_correction_window.h"
 #include "construction/port_tools.h"
 #include "construction/tool_pictures.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -53,6 +54,23 @@ const char* const kFactors[9] = {"0", "0.455", "0.589", "0.614", "0.732", "0.850
 }  // namespace
 
 TRDurch::TRDurch() : Form("RDurch"), Frame(*this, construction::kRDurchRow) {
+    // A change of language: the captions, the driver's numbers the window wrote, the lists and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        const std::string dia = shownNumber(CurrentDriver.dia, 1);
+        frame::localizeWrittenNumber(*Edit10, dia);
+        Button4->setHint("d = " + dia + " cm");
+        std::string xmax;
+        if (driverXmax(xmax)) {
+            if (ParseNumber(xmax) > kZero) frame::localizeWrittenNumber(*Edit1, xmax);
+            Button5->setHint("Xmax = " + markedText(xmax) + " mm");
+        }
+        showLists();
+        CalcMinPortDiameter();
+        TransformPortLength();
+        ConvertTubeTunnel();
+        RecalcPortLength();
+        SolveAbsorber();
+    }));
     createControls();
     createAbsorber();
     setHelpContext(Frame.helpContext());

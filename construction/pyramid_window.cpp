@@ -14,6 +14,11 @@ using frame::localNumber;
 Tpyramidebox* pyramide = nullptr;
 
 Tpyramidebox::Tpyramidebox() : Form("pyramide"), Frame(*this, construction::kPyramideboxRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        CalcPyramidBox();
+        ShowPyramidResults();
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "pyramide";

@@ -33,6 +33,11 @@ std::vector<frame::KeyRow> barKeys(const Ttrapezbox& w, const char* height) {
 }  // namespace
 
 Ttrapezbox::Ttrapezbox() : Form("trapezbox"), Frame(*this, construction::kTrapezboxRow) {
+    // A change of language: the captions, the results and the cut list.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        CalcTrapezFromInnerVolume();
+        ShowTrapezCutList();
+    }));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     setHelpContext(Frame.helpContext());

@@ -59,6 +59,13 @@ std::string labelNumber(double v, int decimals) {
 
 TBruttovolumen::TBruttovolumen()
     : Form("Bruttovolumen"), Frame(*this, construction::kBruttovolumenRow) {
+    // A change of language: the captions, the list of designs and the balance.
+    Frame.languageStep.set([this] {
+        SetVolumeCorrectionCaptions();
+        showDesignSource();
+        if (CheckBox2->checked()) Editeigen->setText(localNumber(CurrentDriver.vol, 2));
+        CalcVolumeBalance();
+    });
     createControls();
     setBorderStyle(platform::FormBorder::Single);
     setPosition(platform::FormPosition::ScreenCenter);

@@ -3,6 +3,7 @@
 #include "construction/volume_correction_window.h"
 
 #include "construction/section_keys.h"
+#include "frame/start_texts.h"
 
 #include <string>
 
@@ -50,36 +51,36 @@ void TBruttovolumen::ReadModuleConfig(const IniFile& ini) {
     const std::string s = Frame.row().configSection;
     // The loaded driver volume must survive the next showing.
     CheckBox2->setChecked(false);
-    Editnettovol->setText(ini.readString(s, "Volnetto", ""));
+    Editnettovol->setText(frame::shownFileNumber(ini.readString(s, "Volnetto", "")));
     CheckBoxnettovol->setChecked(ini.readBool(s, "usevolnetto", true));
-    Editeigen->setText(ini.readString(s, "volLS", ""));
+    Editeigen->setText(frame::shownFileNumber(ini.readString(s, "volLS", "")));
     ScrollBar8->setPosition(readOrDefault(ini, s, "nrLS", 1, 1, 16));
     Checkeigen->setChecked(ini.readBool(s, "usevolLS", true));
     readWithin(ini, s, "gestopft", 0, 0, 100, *ScrollBar4);
     readWithin(ini, s, "Vgewinn", 0, 0, 30, *ScrollBar5);
-    Edit2->setText(ini.readString(s, "plattea", ""));
-    Edit3->setText(ini.readString(s, "platteb", ""));
-    Edit4->setText(ini.readString(s, "plattec", ""));
+    Edit2->setText(frame::shownFileNumber(ini.readString(s, "plattea", "")));
+    Edit3->setText(frame::shownFileNumber(ini.readString(s, "platteb", "")));
+    Edit4->setText(frame::shownFileNumber(ini.readString(s, "plattec", "")));
     ScrollBar3->setPosition(readOrDefault(ini, s, "nrplatte", 1, 1, 8));
     CheckBox3->setChecked(ini.readBool(s, "usevolplatte", false));
-    Edit1->setText(ini.readString(s, "Voladd", ""));
+    Edit1->setText(frame::shownFileNumber(ini.readString(s, "Voladd", "")));
     CheckBox1->setChecked(ini.readBool(s, "usevoladd", false));
-    Editgeh->setText(ini.readString(s, "wandbox", ""));
-    Edittunnelwand->setText(ini.readString(s, "wandtunnel", ""));
-    Editrohrwand->setText(ini.readString(s, "wandrohr", ""));
+    Editgeh->setText(frame::shownFileNumber(ini.readString(s, "wandbox", "")));
+    Edittunnelwand->setText(frame::shownFileNumber(ini.readString(s, "wandtunnel", "")));
+    Editrohrwand->setText(frame::shownFileNumber(ini.readString(s, "wandrohr", "")));
     // Each group's shape before its dimensions, so that the stored ones
     // replace those derived for the new shape.
     ScrollBar1->setPosition(readOrDefault(ini, s, "typ1", 1, 1, 8));
     ScrollBar6->setPosition(readOrDefault(ini, s, "nrt1", 1, 1, 8));
-    Editlaenge1->setText(ini.readString(s, "leng1", ""));
-    Editmass1a->setText(ini.readString(s, "dima1", ""));
-    Editmass1b->setText(ini.readString(s, "dimb1", ""));
+    Editlaenge1->setText(frame::shownFileNumber(ini.readString(s, "leng1", "")));
+    Editmass1a->setText(frame::shownFileNumber(ini.readString(s, "dima1", "")));
+    Editmass1b->setText(frame::shownFileNumber(ini.readString(s, "dimb1", "")));
     CheckBoxRohr1->setChecked(ini.readBool(s, "uset1", false));
     ScrollBar2->setPosition(readOrDefault(ini, s, "typ2", 1, 1, 8));
     ScrollBar7->setPosition(readOrDefault(ini, s, "nrt2", 1, 1, 8));
-    Editlaenge2->setText(ini.readString(s, "leng2", ""));
-    EditMass2a->setText(ini.readString(s, "dima2", ""));
-    EditMass2b->setText(ini.readString(s, "dimb2", ""));
+    Editlaenge2->setText(frame::shownFileNumber(ini.readString(s, "leng2", "")));
+    EditMass2a->setText(frame::shownFileNumber(ini.readString(s, "dima2", "")));
+    EditMass2b->setText(frame::shownFileNumber(ini.readString(s, "dimb2", "")));
     CheckBoxRohr2->setChecked(ini.readBool(s, "uset2", false));
     // The values are the file's now, no box window's.
     DesignHandedFrom(DesignSource::None);

@@ -40,6 +40,13 @@ TBP::TBP()
     : Form("BP"),
       Frame(*this, kBandPassRow),
       Section(*this, Frame, *this, CrossoverBranch::BandPass, Curves, Response) {
+    // A change of language: the captions, the caption of the window, the lists, the estimate and the slope.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        applyListTexts(isEnglish());
+        setCaption(isEnglish() ? "band pass" : "Bandpass ");
+        Label24->setCaption(bandPassEstimateText(Estimate, isEnglish()));
+        ShowBandPassSlope();
+    }));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     frame::applyLanguage(*this);

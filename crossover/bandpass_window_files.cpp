@@ -12,6 +12,7 @@
 #include "crossover/section_publish.h"
 #include "crossover/section_schematic.h"
 #include "frame/chart_style.h"
+#include "frame/start_texts.h"
 
 using namespace platform;
 using namespace crossover;
@@ -80,8 +81,8 @@ void TBP::ReadBandPassConfig(const std::string& fileName) {
     const char* section = Frame.row().configSection;
     const IniFile ini(fileName);
     if (!Section.configFound(ini)) return;
-    Edit1->setText(ini.readString(section, "imp", ""));
-    Edit8->setText(ini.readString(section, "Le", "0"));
+    Edit1->setText(frame::shownFileNumber(ini.readString(section, "imp", "")));
+    Edit8->setText(frame::shownFileNumber(ini.readString(section, "Le", "0")));
     const int preset = ini.readInteger(section, "preset", -1);
     if (preset >= 0 && preset < kBandPassCharacteristicCount) ComboBox1->setItemIndex(preset);
     // The fourth-order codes tick their circuit; 2 and 6 leave the buttons.
@@ -89,12 +90,12 @@ void TBP::ReadBandPassConfig(const std::string& fileName) {
     if (order == 41) RadioButton1->setChecked(true);
     if (order == 42) RadioButton2->setChecked(true);
     if (order == 43) RadioButton3->setChecked(true);
-    Edit2->setText(ini.readString(section, "fcut1", ""));
-    Edit3->setText(ini.readString(section, "fcut2", ""));
+    Edit2->setText(frame::shownFileNumber(ini.readString(section, "fcut1", "")));
+    Edit3->setText(frame::shownFileNumber(ini.readString(section, "fcut2", "")));
     const std::pair<const char*, Edit*> parts[9] = {{"coil1", Edit4}, {"L1R", Edit9},  {"cap1", Edit5},
                                                     {"coil2", Edit6}, {"L2R", Edit10}, {"cap2", Edit7},
                                                     {"coil3", Edit11}, {"L3R", Edit12}, {"cap3", Edit13}};
-    for (const auto& [key, e] : parts) e->setText(ini.readString(section, key, "0"));
+    for (const auto& [key, e] : parts) e->setText(frame::shownFileNumber(ini.readString(section, key, "0")));
     CheckBox6->setChecked(ini.readBool(section, "ShowPhase", true));
 }
 

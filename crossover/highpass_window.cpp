@@ -38,6 +38,13 @@ THP::THP()
     : Form("HP"),
       Frame(*this, kHighPassRow),
       Section(*this, Frame, *this, CrossoverBranch::HighPass, Curves, Response) {
+    // A change of language: the captions, the caption of the window, the lists, the parts and the slope.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        setCaption(isEnglish() ? "high pass" : "Hochpass ");
+        applyListTexts(isEnglish());
+        CalcHighPassComponents();
+        ShowHighPassSlope();
+    }));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     Section.createButtonRow();

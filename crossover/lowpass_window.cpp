@@ -36,6 +36,12 @@ const frame::WindowRow kLowPassRow{
 
 TTP::TTP()
     : Form("TP"), Frame(*this, kLowPassRow), Section(*this, Frame, *this, CrossoverBranch::LowPass, Curves, Response) {
+    // A change of language: the captions, the caption of the window, the parts and the slope.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        setCaption(isEnglish() ? "low pass" : "Tiefpass ");
+        CalcLowPassComponents();
+        ShowLowPassSlope();
+    }));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     Section.createButtonRow();

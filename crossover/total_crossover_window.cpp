@@ -41,6 +41,7 @@ constexpr int kColumnWidth = 190;
 }  // namespace
 
 Tweiche::Tweiche() : Form("weiche"), Frame(*this, kTotalRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     createButtons();

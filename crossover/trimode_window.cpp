@@ -46,6 +46,11 @@ std::string partText(double value) { return LocalizeDecimalMark(formatFixed(valu
 }  // namespace
 
 TTri::TTri() : Form("Tri"), Frame(*this, kTrimodeRow) {
+    // A change of language: the captions, the caption of the window and the parts.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        setCaption(trimodeCaption(isEnglish()));
+        CalcTrimodeComponents();
+    }));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     createButtons();

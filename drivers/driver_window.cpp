@@ -16,6 +16,7 @@
 #include "drivers/driver_file.h"
 #include "frame/file_choice.h"
 #include "frame/driver_file_save.h"
+#include "frame/start_texts.h"
 #include "frame/window_texts.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
@@ -112,6 +113,14 @@ std::string initialFolder() { return keys::DefaultInitDir.read(SettingsStore());
 }  // namespace
 
 TChassisform::TChassisform() : Form("Chassisform"), Frame(*this, kDriverRow) {
+    // A change of language: the captions, the driver's numbers the window wrote and the derived values.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        const DriverEntry shown = entryOfDriver(CurrentDriver);
+        for (std::size_t i = 0; i < fieldEdit_.size(); ++i)
+            if (isNumberField(DriverField(i))) frame::localizeWrittenNumber(*fieldEdit_[i], shown.text[i]);
+        CalcDriver();
+        showDerivedValues();
+    }));
     createControls();
     SetCaptionsGerman();
     connectHandlers();

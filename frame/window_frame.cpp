@@ -103,7 +103,7 @@ WindowFrame* frameOf(const Form& form) {
 
 WindowFrame::~WindowFrame() { std::erase(allFrames(), this); }
 
-WindowFrame::WindowFrame(Form& form, const WindowRow& row) : form_(form), row_(row) {
+WindowFrame::WindowFrame(Form& form, const WindowRow& row) : languageStep(form), form_(form), row_(row) {
     allFrames().push_back(this);
     saveDialog.fileName = row.saveName;
     saveDialog.filterIndex = 1;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/links_help.h"
+#include "frame/language_step.h"
 #include "frame/window_texts.h"
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
@@ -170,6 +171,10 @@ public:
 
     const WindowRow& row() const { return row_; }
     int helpContext() const { return row_.help.helpContext; }
+
+    /// The window's step when the options window applies a new language
+    /// (frame/language_step.h); without a step of its own it is repainted.
+    LanguageStep languageStep;
 
     /// The file dialogs, kept between uses.
     platform::FileDialogRequest saveDialog;

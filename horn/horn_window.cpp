@@ -42,6 +42,7 @@ std::string labelNumber(double v, int decimals, bool english) {
 
 TExpo::TExpo()
     : Form("Expo"), Frame(*this, construction::kExpoRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     createFoldControls();

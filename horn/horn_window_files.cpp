@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "frame/config_keys.h"
+#include "frame/start_texts.h"
 #include "frame/window_frame.h"
 #include "horn/horn_window.h"
 
@@ -52,8 +53,8 @@ void TExpo::ReadSettingsSection(const IniFile& ini) {
     const int where = ini.readInteger(kSettings, "Aufstellung", 0);
     RadioButton* const placements[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
     (where >= 1 && where <= 4 ? placements[where - 1] : RadioButton2)->setChecked(true);
-    Edit2->setText(ini.readString(kSettings, "a0", "20"));
-    Edit3->setText(ini.readString(kSettings, "az", "67.8"));
+    Edit2->setText(frame::shownFileNumber(ini.readString(kSettings, "a0", "20")));
+    Edit3->setText(frame::shownFileNumber(ini.readString(kSettings, "az", "67.8")));
     CheckBox2->setChecked(ini.readBool(kSettings, "exp2x", false));
     CheckBox3->setChecked(ini.readBool(kSettings, "lin2x", false));
     CheckBox6->setChecked(ini.readBool(kSettings, "x=y", false));
@@ -159,17 +160,17 @@ void TExpo::ReadModuleConfig(const IniFile& ini) {
     frame::tellIncompleteConfig(ini.fileName(), frame::missingConfigKeys(ini, s, keys));
     CheckBox7->setChecked(ini.readBool(s, "Amauto", true));
     Inputs.read(ini, s, true);
-    Edit1->setText(ini.readString(s, "fo", "1000"));
+    Edit1->setText(frame::shownFileNumber(ini.readString(s, "fo", "1000")));
     const int stacks = ini.readInteger(s, "stacks", 1);
     ScrollBar3->setPosition(stacks >= 1 && stacks <= 8 ? stacks : 1);
-    if (!CheckBox7->checked()) Edit4->setText(ini.readString(s, "Am", ""));
+    if (!CheckBox7->checked()) Edit4->setText(frame::shownFileNumber(ini.readString(s, "Am", "")));
     CheckBox2->setChecked(ini.readBool(s, "2seitigexp", false));
     CheckBox3->setChecked(ini.readBool(s, "2seitiglin", false));
     const int where = ini.readInteger(s, "installation", 2);
     RadioButton* const placements[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
     (where >= 1 && where <= 4 ? placements[where - 1] : RadioButton2)->setChecked(true);
-    Edit2->setText(ini.readString(s, "a0", "20"));
-    Edit3->setText(ini.readString(s, "az", "70"));
+    Edit2->setText(frame::shownFileNumber(ini.readString(s, "a0", "20")));
+    Edit3->setText(frame::shownFileNumber(ini.readString(s, "az", "70")));
     const int chart = ini.readInteger(s, "Anzeige", 1);
     (chart == 2 ? RadioButton6 : chart == 3 ? RadioButton7 : RadioButton5)->setChecked(true);
     CheckBox6->setChecked(false);

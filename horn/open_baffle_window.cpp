@@ -20,6 +20,7 @@ constexpr frame::Range kSeriesResistance = frame::between(0, 1000);
 }  // namespace
 
 Toffen::Toffen() : Form("offen"), Frame(*this, construction::kOffenRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     createButtons();

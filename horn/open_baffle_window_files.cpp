@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "frame/config_keys.h"
+#include "frame/start_texts.h"
 #include "frame/window_frame.h"
 #include "horn/open_baffle_window.h"
 
@@ -80,7 +81,7 @@ void Toffen::ReadSettingsSection(const IniFile& ini) {
     const std::string path = ini.readString(kSettings, "Abstand", "-1");
     if (!pathTextKept(path)) return;
     Edit1->setText(path);
-    Edit2->setText(ini.readString(kSettings, "widerstand", "0"));
+    Edit2->setText(frame::shownFileNumber(ini.readString(kSettings, "widerstand", "0")));
 }
 
 void Toffen::WriteSettingsSection(IniText& t) {

@@ -39,6 +39,13 @@ std::string labelLength(double cm, bool english) {
 }  // namespace
 
 TTML::TTML() : Form("TML"), Frame(*this, construction::kTMLRow) {
+    // A change of language: the captions, the caption of the window and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        setCaption(plainCaption());
+        ShowTmlType();
+        CalcTml();
+        CalcTmlCrossSection();
+    }));
     createControls();
     setBorderStyle(platform::FormBorder::Single);
     setPosition(platform::FormPosition::ScreenCenter);

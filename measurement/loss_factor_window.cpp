@@ -41,6 +41,7 @@ std::vector<std::string> slotChoices(bool english) {
 }  // namespace
 
 TQLmess::TQLmess() : Form("QLmess"), Frame(*this, kQLmessRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     createButtons();
     connectHandlers();

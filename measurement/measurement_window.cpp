@@ -43,6 +43,18 @@ std::vector<std::string> exportItems(bool english) {
 }  // namespace
 
 TMessenform::TMessenform() : Form("Messenform"), Frame(*this, kMeasurementRow) {
+    // A change of language: the captions, the caption of the window, the lists and the slot shown.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        const bool english = isEnglish();
+        setCaption(english ? "Import of measurement data" : "Import von Messdaten");
+        ComboBox1->setItems(exportItems(english));
+        ComboBox1->setItemIndex(-1);
+        ComboBox1->setText(english ? "export measurement" : "exportiere Messung");
+        Label2->setHint(english ? "because max. 100,000 lines could be imported, possibility to skip some lines"
+                                : "da max. 100.000 Werte importiert werden können, Möglichkeit einige Zeilen zu "
+                                  "überspringen");
+        UpdateMeasurementWindow();
+    }));
     createControls();
     setPosition(platform::FormPosition::ScreenCenter);
     createButtons();

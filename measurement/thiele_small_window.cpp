@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "frame/range_rules.h"
+#include "frame/start_texts.h"
 #include "measurement/measurement_window.h"
 #include "measurement/measurement_slots.h"
 
@@ -104,6 +105,15 @@ std::string Ttspara::acceptBlocker() const {
 }
 
 Ttspara::Ttspara() : Form("tspara"), Frame(*this, kTsparaRow) {
+    // A change of language: the captions, the list, the starting volume and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        const bool english = isEnglish();
+        ComboBox1->setItems(slotItems(english));
+        ComboBox1->setItemIndex(-1);
+        ComboBox1->setText(english ? "import impedance response" : "Import Impedanzmessung");
+        frame::localizeWrittenNumber(*Edit15, "0.5");
+        CalcThieleSmall();
+    }));
     createControls();
     createButtons();
     frame::applyLanguage(*this);

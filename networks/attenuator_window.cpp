@@ -39,10 +39,10 @@ constexpr frame::Text kTargets[4] = {
 };
 constexpr frame::Text kOrders[5] = {
     {"kein", "none"},
-    {"1.O. (6dB/Okt)", "1st o. (6dB/Okt)"},
-    {"2.O. (12dB/Okt)", "2nd o. (12dB/Okt)"},
-    {"3.O. (18dB/Okt)", "3rd o. (18dB/Okt)"},
-    {"4.O. (24dB/Okt)", "4th o. (24dB/Okt)"},
+    {"1.O. (6dB/Okt)", "1st o. (6dB/oct)"},
+    {"2.O. (12dB/Okt)", "2nd o. (12dB/oct)"},
+    {"3.O. (18dB/Okt)", "3rd o. (18dB/oct)"},
+    {"4.O. (24dB/Okt)", "4th o. (24dB/oct)"},
 };
 
 /// A field's edit beside its caption: the edit at `left`, `width` wide.
@@ -65,6 +65,8 @@ Gauge* gauge(Form& f, Control* parent, const char* name, int left, int top, int 
 }  // namespace
 
 TDampfform::TDampfform() : Form("Dampfform"), Frame(*this, construction::kDampfformRow) {
+    // A change of language: the captions and lists; the paint computes the results in it.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] { setComboTexts(isEnglish()); }));
     createControls();
     setHelpContext(Frame.helpContext());
     SaveDialog1.fileName = "pad";

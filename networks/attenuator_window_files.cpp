@@ -16,6 +16,7 @@
 #include "core/version.h"
 #include "frame/filter_chain_steps.h"
 #include "frame/hand_overs.h"
+#include "frame/start_texts.h"
 #include "networks/attenuator_window.h"
 
 using namespace platform;
@@ -102,7 +103,7 @@ void TDampfform::WritePadConfig(IniText& t) {
 void TDampfform::ReadPadConfig(const IniFile& ini) {
     const std::string s = Frame.row().configSection;
     // Each control set fires its own event, which recomputes the window.
-    const auto text = [&](Edit* e) { e->setText(ini.readString(s, configKey(*e), "")); };
+    const auto text = [&](Edit* e) { e->setText(frame::shownFileNumber(ini.readString(s, configKey(*e), ""))); };
     text(Edit1);
     text(Edit2);
     ScrollBar1->setPosition(readInRange(ini, s, "dB", 10, 1, 300));

@@ -85,6 +85,7 @@ std::optional<double> shownValue(const std::string& text) {
 }  // namespace
 
 Tcoils::Tcoils() : Form("coils"), Frame(*this, kCoilsRow) {
+    Frame.languageStep.set(frame::captionsStep(*this));
     createControls();
     setHelpContext(Frame.helpContext());
     frame::applyLanguage(*this);

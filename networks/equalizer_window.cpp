@@ -15,6 +15,7 @@
 #include "core/shared_records.h"
 #include "frame/chart_style.h"
 #include "frame/hand_overs.h"
+#include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 #include "networks/equalizer_files.h"
@@ -70,6 +71,14 @@ double editNumber(const Edit& e, double substitute) {
 }  // namespace
 
 TEQ::TEQ() : Form("EQ"), Frame(*this, kEqualizerRow) {
+    // A change of language: the captions, the lists and the results; the paint draws the chart in it.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        Frame.saveDialog.filter = frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext,
+                                                    isEnglish());
+        applyListTexts(isEnglish());
+        CalcEqualizerBandwidth();
+        SimulateEqualizer();
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     Frame.saveDialog.fileName = "EQ";
@@ -563,9 +572,9 @@ void TEQ::WriteEqualizerConfig(const std::string& fileName) {
 
 void TEQ::ReadEqualizerConfig(const IniFile& ini) {
     const std::string s = "EQ";
-    Edit5->setText(ini.readString(s, "Re", "0"));
-    Edit6->setText(ini.readString(s, "Le", "0"));
-    Edit7->setText(ini.readString(s, "fm", "1000"));
+    Edit5->setText(frame::shownFileNumber(ini.readString(s, "Re", "0")));
+    Edit6->setText(frame::shownFileNumber(ini.readString(s, "Le", "0")));
+    Edit7->setText(frame::shownFileNumber(ini.readString(s, "fm", "1000")));
     RadioButton* variants[] = {RadioButton1, RadioButton2, RadioButton3};
     const int typ = ini.readInteger(s, "typ", 0);
     if (typ >= 1 && typ <= 3) variants[typ - 1]->setChecked(true);

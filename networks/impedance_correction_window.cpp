@@ -72,6 +72,15 @@ UpDown* upDown(Form& form, const char* name, int left, int top) {
 }  // namespace
 
 TImp::TImp() : Form("Imp"), Frame(*this, kImpRow) {
+    // A change of language: the captions, the driver's hints, the lists and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        Frame.saveDialog.filter =
+            frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, isEnglish());
+        showDriverHints();
+        showListTexts(isEnglish());
+        showCaption();
+        CalcImpedanceCorrection();
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     frame::applyLanguage(*this);
@@ -312,6 +321,11 @@ void TImp::FormShow(Control&) {
     Frame.openDialog.fileMustExist = true;
     frame::applyLanguage(*this);
     showDriverHints();
+    showListTexts(english);
+    CalcImpedanceCorrection();
+}
+
+void TImp::showListTexts(bool english) {
     std::vector<std::string> imports;
     for (const char* kind : {english ? "calc values from imp. " : "berechne Werte aus Imp. ",
                              english ? "simulate with imp. " : "simuliere mit Imp. "})
@@ -323,7 +337,6 @@ void TImp::FormShow(Control&) {
     else
         ComboBox2->setItems({"Export zu TP", "Export zu BP", "Export zu HP", "Export zu EQ"});
     ComboBox2->setPlaceholder(english ? "export set" : "Export BT");
-    CalcImpedanceCorrection();
 }
 
 void TImp::FormActivate(Control&) {

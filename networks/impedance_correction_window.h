@@ -141,6 +141,7 @@ private:
     void applyCaptions(bool english);
     void showDriverHints();
     void showCaption();
+    void showListTexts(bool english);   ///< the import and export lists
     /// A part edit's change: its rating, then the simulation.
     void partChanged();
     /// An up-down's step of its part edit.

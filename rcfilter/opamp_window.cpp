@@ -90,6 +90,12 @@ void drawStage(Canvas& c, int w, int h, bool inverting) {
 }  // namespace
 
 TOPV::TOPV() : Form("OPV"), Frame(*this, kOpampRow) {
+    // A change of language: the captions and the results.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        SetOpampVariant();
+        CalcOpampGain();
+        CalcOpampBandwidth();
+    }));
     createControls();
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);

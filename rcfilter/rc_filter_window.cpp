@@ -78,6 +78,12 @@ RadioButton* radio(Form& f, Control* parent, const char* name, int left, int top
 }  // namespace
 
 TRCForm::TRCForm() : Form("RCForm"), Frame(*this, kRcFilterRow) {
+    // A change of language: the captions and the filter's texts and results; the paint draws the chart.
+    Frame.languageStep.set(frame::captionsStep(*this, [this] {
+        Frame.saveDialog.filter =
+            frame::saveFilter(frame::SaveKinds::ConfigTextExport, CsvSettings.CSV_fileext, isEnglish());
+        SetupRcFilterType();
+    }));
     createControls();
     setHelpContext(Frame.helpContext());
     setPosition(FormPosition::ScreenCenter);

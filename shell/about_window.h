@@ -1,6 +1,7 @@
 #pragma once
 // The about window: the program's name and version.
 
+#include "frame/language_step.h"
 #include "platform/form.h"
 
 class Tabout : public platform::Form {
@@ -16,6 +17,8 @@ public:
     void Button1Click(platform::Control& sender);
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
+    /// A change of language: the captions.
+    frame::LanguageStep Language{*this, frame::captionsStep(*this)};
 };
 
 extern Tabout* about;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "frame/language_step.h"
 #include "platform/form.h"
 
 class Tassistent : public platform::Form {
@@ -35,6 +36,8 @@ private:
     /// The construction windows visible at the last tick, and the one shown last.
     std::array<bool, 3> constructionShown_{};
     platform::Form* lastConstruction_ = nullptr;
+    /// A change of language: the step shown again.
+    frame::LanguageStep Language{*this, [this] { showStep(); }};
 };
 
 extern Tassistent* assistent;

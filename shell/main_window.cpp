@@ -244,7 +244,7 @@ void TForm1::SetCaptionsEnglish() {
     const char* tabs[] = {"", "Measurements", "Loudspeaker", "Box simulations", "Filters", "RC filter", "Modules"};
     for (int i = 1; i <= 6; ++i) TabLabel[std::size_t(i)]->setCaption(tabs[i]);
     AutoPanel->setCaption("auto-Panel");
-    CheckBoxFilter->setCaption("Gesamtweiche");
+    CheckBoxFilter->setCaption("total crossover");
     LabelAdviceTitle->setCaption("Box-type advice");
     const char* boxes[] = {"closed box", "vented box", "band-pass box"};
     for (int i = 0; i < 3; ++i) ButtonAdvice[std::size_t(i)]->setCaption(boxes[i]);

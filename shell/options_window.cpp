@@ -8,6 +8,7 @@
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "core/window_color.h"
+#include "frame/language_step.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 #include "shell/main_window.h"
@@ -411,6 +412,7 @@ bool Toptions::saveValues() {
 }
 
 void Toptions::ButtonOKClick(Control&) {
+    const bool wasEnglish = isEnglish();
     if (!saveValues()) return;
     hide();
     if (Form1) {
@@ -418,6 +420,7 @@ void Toptions::ButtonOKClick(Control&) {
         Form1->RefreshMainPanel(AppSettings.CurrentPanel);
         Form1->invalidate();
     }
+    if (isEnglish() != wasEnglish) frame::applyLanguageToEveryWindow();
 }
 
 void Toptions::ButtonCancelClick(Control&) { hide(); }

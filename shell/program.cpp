@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "analysis/max_spl_window.h"
 #include "analysis/interference_window.h"
 #include "analysis/comparison_window.h"
@@ -36,6 +39,7 @@
 #include "core/folders.h"
 #include "core/main_panel.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "drivers/driver_window.h"
 #include "horn/transmission_line_window.h"
 #include "horn/horn_window.h"
@@ -48,6 +52,7 @@
 #include "networks/coil_window.h"
 #include "networks/equalizer_window.h"
 #include "platform/form.h"
+#include "platform/ini_file.h"
 #include "rcfilter/opamp_window.h"
 #include "rcfilter/rc_filter_window.h"
 #include "shell/about_window.h"
@@ -134,7 +139,20 @@ void CreateMainWindow(const StartOptions& startOptions) {
 
     // While the main window is created it finds the settings and reads the language.
     ApplySettingsLocation(LocateSettingsFile());
+    // A first start speaks the user's language, stored as any other choice
+    // (a settings file that cannot be written keeps it for this run); an
+    // existing settings file always decides.
+    std::error_code ec;
+    const bool firstStart = !std::filesystem::exists(AppSettings.SettingsFile, ec);
+    if (firstStart) {
+        try {
+            platform::IniFile ini = SettingsStore();
+            keys::Language.write(ini, LocaleLanguage());
+        } catch (const platform::IniFileError&) {
+        }
+    }
     readLanguage();
+    if (firstStart) AppSettings.Language = LocaleLanguage();
     SetMainPanelHooks([](int panel) { if (Form1) Form1->ShowMainPanel(panel); },
                       [](int panel) { if (Form1) Form1->RefreshMainPanel(panel); },
                       [] { return Form1 && Form1->AutoPanel->checked(); });

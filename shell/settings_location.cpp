@@ -1,6 +1,8 @@
 #include "shell/settings_location.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
@@ -64,6 +66,14 @@ void WriteSettingsLocation(const SettingsLocation& location) {
     bootstrap.writeString(kBootstrapSection, "dir", location.dirMode);
     bootstrap.writeString(kBootstrapSection, "inifolder", location.folder);
     bootstrap.writeString(kBootstrapSection, "inifile", location.fileName);
+}
+
+std::string LocaleLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return std::string_view(value).starts_with("de") ? "deutsch" : "english";
+    }
+    return "english";
 }
 
 void ApplySettingsLocation(const SettingsLocation& location) {

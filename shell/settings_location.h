@@ -29,3 +29,7 @@ std::string settingsFolderFor(const std::string& dirMode, const std::string& fol
 void WriteSettingsLocation(const SettingsLocation& location);
 /// Locates the settings file and puts its path into `AppSettings`.
 void ApplySettingsLocation(const SettingsLocation& location);
+/// The language of the user's locale: "deutsch" when the first of LC_ALL,
+/// LC_MESSAGES and LANG that is set and not empty begins with "de", else
+/// "english".
+std::string LocaleLanguage();

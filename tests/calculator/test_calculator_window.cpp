@@ -358,11 +358,11 @@ namespace {
 TEST_F(UnitcalcWindow, TheRmsTabOpensWithThePwmWaveformDrawn) {
     Tunitcalc& w = open();
     const char* const expected[] = {"Urms = 50,00 %", "Urms = 5,000 V",      "Uarv = 25,00 %",
-                                    "Uarv = 2,500 V", "form factor = 2,000", "DC-Offset = 25,00 %"};
+                                    "Uarv = 2,500 V", "Formfaktor = 2,000",  "DC-Offset = 25,00 %"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w.rmsResults[i]->caption(), expected[i]);
     EXPECT_EQ(w.LabelRMS_F->caption(), "f= 25,0 Hz");
     EXPECT_EQ(w.StringGrid1->cell(0, 0), "Punkt Nr.");
-    EXPECT_EQ(w.StringGrid1->cell(1, 2), "10.00");
+    EXPECT_EQ(w.StringGrid1->cell(1, 2), "10,00");
     w.TabbedNotebook1->userSelectPage(9);
     w.SpeedButton11->userClick();
     EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()), calculatorData("rms_pwm.canvas"), 1));
@@ -382,7 +382,7 @@ TEST_F(UnitcalcWindow, ThePresetsFollowTheirRadioButtonsAndEdits) {
     Tunitcalc& w = open();
     w.RadioButtonRMS[2]->userClick();   // triangle
     EXPECT_EQ(w.ScrollBar6->position(), 4);
-    EXPECT_EQ(w.rmsResults[4]->caption(), "form factor = 1,155");
+    EXPECT_EQ(w.rmsResults[4]->caption(), "Formfaktor = 1,155");
     w.RadioButtonRMS[0]->userClick();   // sine
     EXPECT_EQ(w.ScrollBar6->position(), 101);
     EXPECT_EQ(w.LabelRMS_Nr->caption(), "101 Punkte");

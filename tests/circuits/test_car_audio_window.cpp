@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "circuits/car_audio_window.h"
+#include "core/number_text.h"
 #include "platform/canvas_dump.h"
 #include "canvas_golden.h"
 #include "golden.h"
@@ -46,7 +47,7 @@ TEST_F(CarWindow, FirstShowingComputesTheDefaultInstallation) {
     EXPECT_EQ(w.Edit3->text(), "21,2");
     EXPECT_EQ(results(w), "I = 21,2 A|dU= 44mV|R= 32mOhm|dU= 667mV|U = 12,12V (-10,2%)");
     for (int p = 1; p < 5; ++p) EXPECT_FALSE(w.Cables[std::size_t(p)].cableBox->visible()) << p;
-    EXPECT_EQ(w.ComboBox5->text(), "2.5 qmm");
+    EXPECT_EQ(w.ComboBox5->text(), "2,5 qmm");
     EXPECT_EQ(w.ComboBox7->text(), "20 A");
     EXPECT_EQ(w.StatusBar1->simpleText(), "");
     EXPECT_FALSE(w.warning->visible());
@@ -157,7 +158,7 @@ TEST_F(CarWindow, AmplifierThreeAloneShowsPositionsTwoAndFour) {
     EXPECT_EQ(w.Lab8->caption(), "I = 52,9 A");
     EXPECT_EQ(w.ComboBox5->text(), "10 qmm");
     EXPECT_EQ(w.ComboBox7->text(), "50 A");
-    EXPECT_EQ(w.ComboBox11->text(), "4.0 qmm");
+    EXPECT_EQ(w.ComboBox11->text(), "4,0 qmm");
     EXPECT_NE(w.Amps[2].voltageLabel->caption().find("U = "), std::string::npos);
     EXPECT_EQ(w.StatusBar1->simpleText(), "");
 }
@@ -176,7 +177,7 @@ TEST_F(CarWindow, ACableChosenByHandEndsTheAutoTip) {
     EXPECT_EQ(w.StatusBar1->simpleText(), "Si 1 zu groß ");
     EXPECT_TRUE(w.warning->visible());
     w.SpeedButton14->userClick();
-    EXPECT_EQ(w.ComboBox5->text(), "2.5 qmm");
+    EXPECT_EQ(w.ComboBox5->text(), "2,5 qmm");
     EXPECT_EQ(w.ComboBox7->text(), "20 A");
     EXPECT_EQ(w.StatusBar1->simpleText(), "");
 }
@@ -223,7 +224,7 @@ TEST_F(CarWindow, AGermanWiringReadInEnglishGivesTheSameNumbers) {
     EXPECT_EQ(e.AmpName[2], "Brand X/400");
     EXPECT_EQ(e.Edit7->text(), "150");
     EXPECT_EQ(e.ScrollBar3->position(), 4);
-    EXPECT_EQ(e.ComboBox11->text(), cable4);
+    EXPECT_EQ(e.ComboBox11->text(), CommaToPoint(cable4)) << "the list's cross-section in the window's mark";
     EXPECT_TRUE(e.Cables[3].cableBox->visible());
     EXPECT_FALSE(e.Cables[2].cableBox->visible());
     std::string english = results(e) + e.Amps[2].voltageLabel->caption();

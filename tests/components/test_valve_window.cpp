@@ -119,6 +119,19 @@ TEST_F(TubesWindow, TheSectionIsWrittenInItsOrderAndReadBackByItsResult) {
     EXPECT_EQ(w.Edit1->text(), "0,71");
 }
 
+TEST_F(TubesWindow, AnEnglishFileReadInGermanShowsItsNumbersWithAComma) {
+    Troehren& w = open();
+    const std::string file = path("english.kvlcfg");
+    const std::string english = "[vacuumtube]\r\nkey=1\r\ncalcSRD=1\r\ncalcVerst=1\r\nInnenwid=2.5\r\n"
+                                "Durchgriff=1.6\r\nU0V=250.5\r\n";
+    testfiles::writeAll(file, english);
+    services_.queueFile(file, 1);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(w.Edit2->text(), "2,5");
+    EXPECT_EQ(w.Edit3->text(), "1,6");
+    EXPECT_EQ(testfiles::readAll(file), english);
+}
+
 TEST_F(TubesWindow, AFileWithoutTheSectionChangesNothing) {
     Troehren& w = open();
     const std::string file = path("other.kvlcfg");

@@ -252,6 +252,20 @@ TEST_F(PadWindow, ReadingBackSetsEveryControlAndRangesFallBack) {
     EXPECT_EQ(w.Label29->caption(), "-") << "no total power in the file";
 }
 
+TEST_F(PadWindow, AGermanFileReadInEnglishShowsItsNumbersWithAPointAndStaysAsItIs) {
+    TDampfform& w = open(english());
+    const std::string file = path("german.kvlcfg");
+    const std::string german = "[padcalc]\r\nkey=1\r\nZ=4,5\r\nPht=20\r\nRes1=2,34\r\nRes2=19,5\r\nPtotal=abc\r\n";
+    testfiles::writeAll(file, german);
+    services_.queueFile(file, 1);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(w.Edit1->text(), "4.5");
+    EXPECT_EQ(w.Edit4->text(), "2.34");
+    EXPECT_EQ(w.Edit5->text(), "19.5");
+    EXPECT_EQ(w.Edit3->text(), "abc") << "a text that is no number stays as it is";
+    EXPECT_EQ(testfiles::readAll(file), german);
+}
+
 TEST_F(PadWindow, AUserSpectrumOfAnotherNameIsLoadedOnlyWhenAskedAndKeptOnlyWhenAskedTwice) {
     const std::string config =
         "[padcalc]\r\nkey=1\r\nspectrum=6\r\ncomboboxname=1: Club\r\nspectrumname=Club\r\n"

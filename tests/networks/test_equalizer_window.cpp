@@ -159,6 +159,18 @@ TEST_F(EqualizerWindow, ExportFillsTheSectionsSlotAndPassesThePadAndTheCorrectio
     EXPECT_FALSE(CrossoverExchange.EqExport[0].present()) << "no export without a valid simulation";
 }
 
+TEST_F(EqualizerWindow, AnEnglishSectionReadInGermanShowsTheDriverNumbersWithAComma) {
+    TEQ& w = open();
+    const std::string name = path("english.kvlcfg");
+    const std::string english = "[EQ]\r\nkey=1\r\nRe=5.6\r\nLe=0.45\r\nfm=1000\r\n";
+    testfiles::writeAll(name, english);
+    w.ReadEqualizerConfig(IniFile(name));
+    EXPECT_EQ(w.Edit5->text(), "5,6");
+    EXPECT_EQ(w.Edit6->text(), "0,45");
+    EXPECT_EQ(w.Edit7->text(), "1000");
+    EXPECT_EQ(testfiles::readAll(name), english);
+}
+
 TEST_F(EqualizerWindow, SectionRoundTripAndNoFileWithoutASimulation) {
     TEQ& w = open();
     w.RadioButton2->userClick();

@@ -3,6 +3,11 @@
 
 #include "shell_fixture.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "core/folders.h"
@@ -117,5 +122,81 @@ TEST_F(ShellTest, TheAboutWindowShowsItselfAfterAnOlderVersionOrWhenAsked) {
     start();
     EXPECT_TRUE(about->visible());
 }
+
+
+
+// ---- the language of a first start ---------------------------------------------------------------
+
+/// The locale's variables for one start; each given one set, the others unset.
+struct LocaleCase {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* language;   ///< [Info] Sprache after the start
+};
+
+class FirstStartLanguage : public ShellTest, public ::testing::WithParamInterface<LocaleCase> {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        const LocaleCase& c = GetParam();
+        const char* values[] = {c.lcAll, c.lcMessages, c.lang};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i])
+                ::setenv(kNames[i], values[i], 1);
+            else
+                ::unsetenv(kNames[i]);
+        }
+    }
+    void TearDown() override {
+        for (int i = 0; i < 3; ++i) {
+            if (saved_[std::size_t(i)])
+                ::setenv(kNames[i], saved_[std::size_t(i)]->c_str(), 1);
+            else
+                ::unsetenv(kNames[i]);
+        }
+        ShellTest::TearDown();
+    }
+    static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_P(FirstStartLanguage, WithoutASettingsFileTheLocaleChoosesTheLanguageAndItIsStored) {
+    start();
+    const bool english = std::string(GetParam().language) == "english";
+    EXPECT_EQ(IniFile(AppSettings.SettingsFile).readString("Info", "Sprache", ""), GetParam().language);
+    EXPECT_EQ(Form1->Datei1->caption(), english ? "&File" : "&Datei");
+}
+
+TEST_P(FirstStartLanguage, AnExistingSettingsFileWithoutTheKeyStaysGermanAndWithoutIt) {
+    shelltest::writeAll(defaultSettings(), "[Options]\r\ncolor=1\r\n");
+    start();
+    EXPECT_EQ(IniFile(AppSettings.SettingsFile).readString("Info", "Sprache", "none"), "none");
+    EXPECT_EQ(Form1->Datei1->caption(), "&Datei");
+}
+
+TEST_P(FirstStartLanguage, AnExistingSettingsFileDecidesAgainstTheLocale) {
+    const bool localeEnglish = std::string(GetParam().language) == "english";
+    shelltest::writeAll(defaultSettings(), localeEnglish ? "[Info]\r\nSprache=deutsch\r\n" : "[Info]\r\nSprache=english\r\n");
+    start();
+    EXPECT_EQ(IniFile(AppSettings.SettingsFile).readString("Info", "Sprache", ""), localeEnglish ? "deutsch" : "english");
+    EXPECT_EQ(Form1->Datei1->caption(), localeEnglish ? "&Datei" : "&File");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FirstStartLanguage,
+                         ::testing::Values(LocaleCase{nullptr, nullptr, "de_DE.UTF-8", "deutsch"},
+                                           LocaleCase{nullptr, nullptr, "de", "deutsch"},
+                                           LocaleCase{nullptr, nullptr, "en_US.UTF-8", "english"},
+                                           LocaleCase{nullptr, nullptr, "fr_FR.UTF-8", "english"},
+                                           LocaleCase{nullptr, nullptr, "C.UTF-8", "english"},
+                                           LocaleCase{nullptr, nullptr, nullptr, "english"},
+                                           LocaleCase{nullptr, "de_AT.UTF-8", "en_GB.UTF-8", "deutsch"},
+                                           LocaleCase{"en_GB.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "english"},
+                                           LocaleCase{"de_CH.UTF-8", nullptr, "en_US.UTF-8", "deutsch"},
+                                           LocaleCase{"", "", "de_DE.UTF-8", "deutsch"}));
 
 }  // namespace

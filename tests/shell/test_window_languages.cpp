@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/fields.h"
+#include "frame/language_step.h"
 #include "frame/window_frame.h"
 #include "program_windows.h"
 #include "shell_fixture.h"
@@ -57,6 +58,7 @@ protected:
             ReadAppSettings();
             Form1->applyOptions();
             Form1->RefreshMainPanel(AppSettings.CurrentPanel);
+            frame::applyLanguageToEveryWindow();
         });
         fake.runPendingPaints();
     }

@@ -95,6 +95,12 @@ const fs::path& testFolder() { return currentTestFolder(); }
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
+    // A first start takes its language from the locale: the tests (and the
+    // drivers they start) run as a German user's program, which is also the
+    // language of a settings file without it. Only the messages' category, so
+    // that numbers are written as always.
+    ::unsetenv("LC_ALL");
+    ::setenv("LC_MESSAGES", "de_DE.UTF-8", 1);
     const testsupport::RunFolder run;
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::TestFolders(run.path()));
     return RUN_ALL_TESTS();

@@ -28,7 +28,7 @@ inline const std::vector<std::string> kGermanWords = {
     "das", "für", "Kanal", "Strom", "Querschnitt", "Schirm", "Temperatur", "Eingang", "Ausgang", "zurücksetzen",
     "Vorgabe", "Berechnung", "Kondensator", "Punkte", "bei", "von", "zu", "im", "ist", "auf", "ein", "eine", "kein",
     "Anzahl", "Leitungen", "über", "unter", "zwischen", "anhand", "berechnen", "hinter", "zum",
-    "Schallgeschwindigkeit", "Stromversorgung", "Volumens", "Innenwiderstand", "Sinus", "Filterexport"};
+    "Schallgeschwindigkeit", "Stromversorgung", "Volumens", "Innenwiderstand", "Sinus", "Filterexport", "Okt", "stellig", "Eingangsspannung", "Ausgangsspannung", "Verhältnis"};
 /// Words only English uses, whole words; found in a German window they are a fault.
 inline const std::vector<std::string> kEnglishWords = {
     "close", "update", "print", "help", "valid", "doubtful", "low pass", "high pass", "band pass", "frequency",
@@ -36,7 +36,7 @@ inline const std::vector<std::string> kEnglishWords = {
     "measurement", "window", "the", "series", "approx", "width", "height", "depth", "length", "voltage", "power",
     "resistance", "diameter", "with", "and", "for", "of", "cable", "current", "input", "output", "default",
     "points", "resistor", "capacitor", "set", "is", "on", "from", "below", "above", "between", "click", "gain",
-    "second"};
+    "second", "shaft", "factor", "characters"};
 
 /// A text a window shows, with the control it sits on.
 struct ShownText {
@@ -87,22 +87,13 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"Capacitor", "100,000 uF", "a thousands separator, no decimal mark"},
     {"about", "Version 3.5.3.0", "the version number"},
     {"cables", "CuZn0.5", "the alloy's name"},
-    {"car.EditUb", "13,5", "the battery voltage's design text, written into the car file as it stands"},
-    {"car", "2.5 qmm", "the cross-sections are written into the car file as they stand"},
-    {"car", "4.0 qmm", "the cross-sections are written into the car file as they stand"},
-    {"car", "6.0 qmm", "the cross-sections are written into the car file as they stand"},
     {"cooling", "silicon die", "the chip, an English word"},
     // Numbers a window wrote into its edits before a change of language: its configuration file takes these
-    // edits' texts as they stand, so the change leaves them (the band pass's parts, the level window's driver
-    // values).
+    // edits' texts as they stand, so the change leaves them (the band pass's parts).
     {"BP.Edit4", "", "written into the configuration file as it stands"},
     {"BP.Edit5", "", "written into the configuration file as it stands"},
     {"BP.Edit6", "", "written into the configuration file as it stands"},
     {"BP.Edit7", "", "written into the configuration file as it stands"},
-    {"Druck.Edit1", "", "written into the configuration file as it stands"},
-    {"Druck.Edit4", "", "written into the configuration file as it stands"},
-    {"Druck.EditXmax", "", "written into the configuration file as it stands"},
-    {"Druck.EditDia", "", "written into the configuration file as it stands"},
     {"cooling", "PA6.6", "the plastic's name"},
     {"ElectroStandards", "low-current", "the LED class's name"},
     {"unitcalc", "AC3 2.0", "the channel layout's name"},
