@@ -324,7 +324,6 @@ void Tunitcalc::createInterpolationTab(Control* page) {
     Label42->setShowHint(true);
     EditYi = edit(GroupBox7, "EditYi", 176, 242, 100, "out");
     EditYi->setReadOnly(true);
-    EditYi->setFontColor(colors::Red);
     Label135 = label(GroupBox7, "Label135", 282, 246, "Yi");
     Label41 = resultLabel(GroupBox7, "Label41", 176, 270, "=  ");
     Label41->setShowHint(true);

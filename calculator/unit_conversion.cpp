@@ -62,7 +62,9 @@ double ParseFraction(const std::string& text) {
 std::string InchFractionText(double inches, int maxFraction) {
     const Fraction fr = NearestFraction(maxFraction, inches);
     const std::string whole = "=" + formatFixed(std::trunc(inches + kZero), 0) + "\"";
-    if (fr.numerator == 1 && fr.denominator == 1) return whole + " \"";
+    // A whole number of inches, or a part below half the smallest fraction, is the whole inches alone.
+    const int smallest = maxFraction < 2 || maxFraction > 144 ? 12 : maxFraction;
+    if ((fr.numerator == 1 && fr.denominator == 1) || inches - std::floor(inches) < 0.5 / smallest) return whole;
     return whole + " " + (fr.inexact ? "+ ca." : "+") + std::to_string(fr.numerator) + "/" +
            std::to_string(fr.denominator) + "\"";
 }

@@ -470,6 +470,14 @@ void Tcables::showSpeakerCablePage() {
     TabbedNotebook1->setActivePageIndex(kSpeakerCable);
 }
 
+void Tcables::showSpeakerCablePage(double ohm) {
+    std::string text = localFixed(ohm, 2);   // 5,33; 52 without its zero decimals
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == ',' || text.back() == '.') text.pop_back();
+    showSpeakerCablePage();   // showing takes the driver's impedances: the array's total after it
+    Edit3->setText(text);
+}
+
 void Tcables::takeDriverImpedances() {
     Edit2->setText(localFixed(CurrentDriver.Re, 1));
     Edit3->setText(localFixed(CurrentDriver.Znom, 1));

@@ -163,6 +163,8 @@ public:
     void ConvertWireSize();
     /// Shows the window at its speaker-cable page (the several-speaker window's loss button).
     void showSpeakerCablePage();
+    /// Shows the speaker-cable page computed for a load of `ohm` (the several-speakers window's total).
+    void showSpeakerCablePage(double ohm);
 
 private:
     void createControls();

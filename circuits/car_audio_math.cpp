@@ -213,10 +213,20 @@ AutoTip autoTip(const Wiring& w) {
     }
     for (int p = 0; p < kPositions; ++p) {
         if (!w.inUse(p)) continue;
-        const double a = CrossSectionForCurrent(w.current(p) / tip.count[std::size_t(p)], w.limitDesign);
+        const int n = tip.count[std::size_t(p)];
+        const double i = w.current(p);
+        const double a = CrossSectionForCurrent(i / n, w.limitDesign);
         tip.selects[std::size_t(p)] = true;
         tip.crossIndex[std::size_t(p)] = CrossSectionIndex(a);
         tip.fuseIndex[std::size_t(p)] = TipFuseIndex(a);
+        // A thicker cable where the largest fuse the cable takes would not carry the current.
+        for (int c = tip.crossIndex[std::size_t(p)]; c != kNoIndex && c < kListSize; ++c) {
+            const int f = TipFuseIndex(kCableCrossSections[std::size_t(c)]);
+            if (f == kNoIndex || LimitDesignCurrent(kFuseRatings[std::size_t(f)], w.limitDesign) * n < i) continue;
+            tip.crossIndex[std::size_t(p)] = c;
+            tip.fuseIndex[std::size_t(p)] = f;
+            break;
+        }
     }
     return tip;
 }

@@ -124,7 +124,8 @@ struct AutoTip {
 };
 /// Counts raised to ceil(I / 250 A) (200 A without limit design), at most
 /// 6; for each position in use the cross-section for its current per cable
-/// and its fuse.
+/// and the largest fuse it takes, the next thicker cable where that fuse
+/// would not carry the current.
 AutoTip autoTip(const Wiring& w);
 
 /// The check's messages, appended without separators ("Kabel 2 zu dünn ").

@@ -304,7 +304,12 @@ void Tmehrbox::Button4Click(Control&) {
 void Tmehrbox::Button7Click(Control&) { Edit1->setText(nominalImpedanceText(CurrentDriver.Re)); }
 
 void Tmehrbox::Button6Click(Control&) {
-    if (cables) cables->showSpeakerCablePage();
+    if (!cables) return;
+    // The cable feeds the whole array: its total impedance, when there is one.
+    if (TotalImpedance > kZero && SpeakerImpedance > kZero)
+        cables->showSpeakerCablePage(TotalImpedance);
+    else
+        cables->showSpeakerCablePage();
 }
 
 void Tmehrbox::Image1DblClick(Control&) {

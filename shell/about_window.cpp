@@ -12,6 +12,7 @@ Tabout* about = nullptr;
 
 Tabout::Tabout() : Form("about") {
     setClientSize(360, 170);
+    setBorderStyle(platform::FormBorder::Dialog);
     Label1 = make<Label>(nullptr, "Label1");
     Label1->setBounds(20, 16, 320, 28);
     Font big = Label1->font();

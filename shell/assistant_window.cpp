@@ -64,6 +64,7 @@ int Tassistent::stepCount() { return kStepCount; }
 
 Tassistent::Tassistent() : Form("assistent") {
     setClientSize(420, 250);
+    setBorderStyle(platform::FormBorder::Single);
     Label1 = make<Label>(nullptr, "Label1");
     Label1->setBounds(16, 12, 380, 18);
     Label2 = make<Label>(nullptr, "Label2");
@@ -131,6 +132,11 @@ void Tassistent::Label4Click(Control&) {
         ShowMainPanel(s.panel);
         return;
     }
+    // The building step opens the construction window the user has open.
+    if (step_ == kStepCount && lastConstruction_ && lastConstruction_->visible()) {
+        lastConstruction_->show();
+        return;
+    }
     if (Form* form = application().findForm(s.window)) form->show();
 }
 
@@ -141,12 +147,17 @@ void Tassistent::Button2Click(Control&) { setStep(step_ + 1); }
 void Tassistent::Button3Click(Control&) { hide(); }
 
 void Tassistent::Timer1Timer(Control&) {
-    // While a construction window is open, the assistant stands on the building step.
-    for (const char* name : kConstructionWindows) {
-        Form* form = application().findForm(name);
-        if (form && form->visible() && step_ != kStepCount) {
-            setStep(kStepCount);
-            return;
+    // A construction window that opens moves the assistant to the building
+    // step once; the user may step back while it stays open.
+    bool opened = false;
+    for (std::size_t i = 0; i < std::size(kConstructionWindows); ++i) {
+        Form* form = application().findForm(kConstructionWindows[i]);
+        const bool shown = form && form->visible();
+        if (shown && !constructionShown_[i]) {
+            opened = true;
+            lastConstruction_ = form;
         }
+        constructionShown_[i] = shown;
     }
+    if (opened && step_ != kStepCount) setStep(kStepCount);
 }

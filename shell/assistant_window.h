@@ -2,6 +2,8 @@
 // The step-by-step assistant: one design step after the other, each with
 // the window that does it.
 
+#include <array>
+
 #include "frame/language_step.h"
 #include "platform/form.h"
 
@@ -31,6 +33,9 @@ public:
 private:
     void showStep();
     int step_ = 1;
+    /// The construction windows visible at the last tick, and the one shown last.
+    std::array<bool, 3> constructionShown_{};
+    platform::Form* lastConstruction_ = nullptr;
     /// A change of language: the step shown again.
     frame::LanguageStep Language{*this, [this] { showStep(); }};
 };

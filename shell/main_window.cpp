@@ -44,6 +44,7 @@ TForm1::TForm1() : Form("Form1") {
 
 void TForm1::createControls() {
     setClientSize(820, 530);
+    setBorderStyle(FormBorder::Single);   // nothing in it grows with the window
     for (int i = 1; i <= 6; ++i) {
         auto* tab = make<Label>(nullptr, "LabelPanel" + std::to_string(i));
         tab->setBounds(kPanelLeft + (i - 1) * 134, 10, 130, 18);

@@ -116,6 +116,7 @@ Toptions::Toptions() : Form("options"), entries_(entryRows()) {
 
 void Toptions::createControls() {
     setClientSize(640, 520);
+    setBorderStyle(platform::FormBorder::Dialog);
     PageControl1 = make<PageControl>(nullptr, "PageControl1");
     PageControl1->setBounds(8, 8, 624, 460);
     for (int p = 0; p < 5; ++p) PageControl1->addPage("TabSheet" + std::to_string(p + 1), "");

@@ -49,9 +49,15 @@ TEST(NearestFraction, FindsTheNearestFractionWithoutRoundingUpToTheNextInch) {
 
 TEST(InchFraction, ShowsWholeInchesWithTheFractionOrTheWholeNumberForm) {
     EXPECT_EQ(InchFractionText(2.75, 12), "=2\" +3/4\"");
-    EXPECT_EQ(InchFractionText(3, 12), "=3\" \"");
+    EXPECT_EQ(InchFractionText(3, 12), "=3\"");
     EXPECT_EQ(InchFractionText(2.97, 12), "=2\" + ca.11/12\"");
-    EXPECT_EQ(InchFractionText(0.01, 12), "=0\" + ca.1/12\"");
+    // below half of the smallest fraction (1/24 with twelfths, 1/128 with 64ths): no fraction
+    EXPECT_EQ(InchFractionText(0.01, 12), "=0\"");
+    EXPECT_EQ(InchFractionText(1e-6 / 2.54, 12), "=0\"");
+    EXPECT_EQ(InchFractionText(5.04, 12), "=5\"");
+    EXPECT_EQ(InchFractionText(5.045, 12), "=5\" + ca.1/12\"");
+    EXPECT_EQ(InchFractionText(0.01, 64), "=0\" + ca.1/64\"");
+    EXPECT_EQ(InchFractionText(0.007, 64), "=0\"");
 }
 
 TEST(FractionText, NeedsOneSlashBetweenTwoNumbers) {
@@ -111,7 +117,7 @@ TEST_F(LengthTest, TheSecondInputsOfFootInchAndInchPlusFraction) {
 TEST_F(LengthTest, ZeroIsALengthAndANegativeOneIsNot) {
     const LengthTexts zero = ConvertLength(LengthUnit::Mm, "0", "0", 12);
     EXPECT_EQ(zero.labels[0], "=0 mil");
-    EXPECT_EQ(zero.labels[kInchFraction], "=0\" \"");
+    EXPECT_EQ(zero.labels[kInchFraction], "=0\"");
     EXPECT_EQ(ConvertLength(LengthUnit::Mm, "-1", "0", 12).labels[0], "?");
 }
 

@@ -142,14 +142,41 @@ TEST(CarDrops, Cable1DropsTheTotalCurrentWhileAmplifier1HasNone) {
     EXPECT_NEAR(d.others[0].u, 13.5 - dUs - dU1 - 2 * dU, 1e-12);
 }
 
-TEST(CarAutoTip, ThreeHundredAmperesTakeTwoCablesOf43WithLimitDesign) {
+TEST(CarAutoTip, ThreeHundredAmperesTakeTwoCablesOf50WithLimitDesign) {
     Wiring w = defaults();
     w.ampCurrent[0] = 300;
     const AutoTip tip = autoTip(w);
     EXPECT_EQ(tip.count[0], 2);
-    EXPECT_STREQ(kCrossSectionTexts[std::size_t(tip.crossIndex[0])], "43qmm");
-    EXPECT_STREQ(kFuseTexts[std::size_t(tip.fuseIndex[0])], "100 A");
+    // 150 A a cable: 43 mm² would do, but its largest fuse, 100 A, carries
+    // 135 A with limit design; 50 mm² takes 125 A, which carries 175 A.
+    EXPECT_STREQ(kCrossSectionTexts[std::size_t(tip.crossIndex[0])], "50qmm");
+    EXPECT_STREQ(kFuseTexts[std::size_t(tip.fuseIndex[0])], "125 A");
     EXPECT_FALSE(tip.selects[1]);
+}
+
+TEST(CarAutoTip, WhatTheTipSetsPassesTheCheck) {
+    const struct {
+        double current;
+        bool limitDesign;
+        const char* cable;
+        const char* fuse;
+    } cases[] = {
+        {12, true, "2.5 qmm", "20 A"},   {30, true, "4.0 qmm", "25 A"},  {145.5, true, "50qmm", "125 A"},
+        {145.5, false, "70qmm", "160 A"}, {160, true, "50qmm", "125 A"}, {205, true, "70qmm", "160 A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.current << " A, limit design " << c.limitDesign);
+        Wiring w = defaults();
+        w.limitDesign = c.limitDesign;
+        w.ampCurrent[0] = c.current;
+        const AutoTip tip = autoTip(w);
+        EXPECT_STREQ(kCrossSectionTexts[std::size_t(tip.crossIndex[0])], c.cable);
+        EXPECT_STREQ(kFuseTexts[std::size_t(tip.fuseIndex[0])], c.fuse);
+        w.count = tip.count;
+        w.crossSection[0] = kCableCrossSections[std::size_t(tip.crossIndex[0])];
+        w.fuse[0] = kFuseRatings[std::size_t(tip.fuseIndex[0])];
+        EXPECT_EQ(wiringWarnings(w, true), "");
+    }
 }
 
 TEST(CarAutoTip, EveryPositionIsRaisedToAtMostSixCables) {

@@ -123,6 +123,15 @@ TEST_F(MehrboxWindow, ThePicturesDoubleClickAndTheLossButton) {
     w.Button6->userClick();
     EXPECT_TRUE(c.visible());
     EXPECT_EQ(c.TabbedNotebook1->activePageIndex(), 0);
+    // 6 speakers of 4 Ohm as 3 branches of 2 in series: 4 x 2 / 3 Ohm on the cable
+    EXPECT_EQ(std::to_string(w.ParallelCount) + " x " + std::to_string(w.SeriesCount), "3 x 2");
+    EXPECT_EQ(c.Edit3->text(), "2,67");
+    w.Edit1->userSetText("4");
+    w.ScrollBar1->setPosition(13);
+    w.ScrollBar2->setPosition(1);
+    w.Button6->userClick();
+    EXPECT_EQ(std::to_string(w.ParallelCount) + " x " + std::to_string(w.SeriesCount), "1 x 13");
+    EXPECT_EQ(c.Edit3->text(), "52");
 }
 
 TEST_F(MehrboxWindow, TheWiringDiagramOfFiftySpeakers) {

@@ -6,9 +6,11 @@
 #include "shell_fixture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "core/settings.h"
 #include "platform/controls.h"
@@ -124,7 +126,7 @@ const Further kFurther[] = {
 };
 
 /// Items whose caption is the same in both languages.
-const std::set<std::string> kSameInBoth = {"CarHiFiPower1"};
+const std::set<std::string> kSameInBoth = {"Equalizing1", "Multivibrator1"};
 
 std::string withoutAccelerator(std::string caption) {
     caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
@@ -283,6 +285,67 @@ TEST_F(MainMenuCaptions, EveryItemAndButtonHasAnEnglishCaptionOfItsOwn) {
         if (!kSameInBoth.count(name)) {
             EXPECT_NE(english.at(name), caption) << name << " keeps its German caption";
         }
+    }
+}
+
+/// The items of a menu (or the top menus), separators as "-".
+std::vector<const MenuItem*> itemsOf(const Control& menu) {
+    std::vector<const MenuItem*> items;
+    for (const Control* child : menu.children())
+        if (child->kind() == ControlKind::MenuItem) items.push_back(static_cast<const MenuItem*>(child));
+    return items;
+}
+
+TEST_F(MainMenuCaptions, EachItemOfAMenuHasAnAccessKeyOfItsOwnAndEnglishItemsBeginWithACapital) {
+    start();
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "German");
+        IniFile(AppSettings.SettingsFile).writeString("Info", "Sprache", english ? "english" : "deutsch");
+        ReadAppSettings();
+        Form1->applyOptions();
+        std::vector<const Control*> menus{Form1->MainMenu1};
+        for (const MenuItem* top : itemsOf(*Form1->MainMenu1)) menus.push_back(top);
+        for (const Control* menu : menus) {
+            std::set<char> keys;
+            for (const MenuItem* item : itemsOf(*menu)) {
+                if (item->isSeparator()) continue;
+                const std::string& caption = item->caption();
+                const std::size_t amp = caption.find('&');
+                ASSERT_NE(amp, std::string::npos) << item->name() << ": " << caption;
+                EXPECT_EQ(caption.find('&', amp + 1), std::string::npos) << caption;
+                const unsigned char key = static_cast<unsigned char>(caption[amp + 1]);
+                EXPECT_TRUE(std::isalpha(key)) << caption << ": a letter a user can type";
+                EXPECT_TRUE(keys.insert(char(std::tolower(key))).second)
+                    << menu->name() << ": the key of \"" << caption << "\" is taken";
+                if (english) {
+                    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(withoutAccelerator(caption)[0]))) << caption;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MainMenuCaptions, TheElectronicsMenuGroupsComponentsWiringStandardCircuitsAndCalculators) {
+    start();
+    std::vector<std::string> groups(1);
+    for (const MenuItem* item : itemsOf(*Form1->findControl("Elektronik1"))) {
+        if (item->isSeparator())
+            groups.emplace_back();
+        else
+            groups.back() += (groups.back().empty() ? "" : " ") + item->name();
+    }
+    const std::vector<std::string> expected = {
+        "RCfilter OPamp Rratio kondis NTC roehre PCB cooler", "Kabel1 CarHiFiPower1 connector",
+        "LED1 ACDC1 Stabi1 Multivibrator1 ZDiode1 RealeStromversorgung1", "Umrechner1"};
+    EXPECT_EQ(groups, expected);
+}
+
+TEST_F(MainMenuCaptions, TheShellsWindowsWhoseContentDoesNotGrowKeepTheirSize) {
+    start();
+    for (const char* name : {"Form1", "options", "assistent", "about"}) {
+        const Form* form = application().findForm(name);
+        ASSERT_NE(form, nullptr) << name;
+        EXPECT_NE(form->borderStyle(), FormBorder::Sizeable) << name;
     }
 }
 
