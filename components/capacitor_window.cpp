@@ -285,7 +285,8 @@ void TCapacitor::drawCircuits() {
 namespace {
 // The hints of the edits that turn red: their ranges, whatever their unit.
 const frame::RangeRule kCapacitanceHint{capacitor::kCapacitance, {}, "pF", 1e-12};
-const frame::RangeRule kNotNegativeHint{capacitor::kNotNegative};
+const frame::RangeRule kResistanceHint{capacitor::kResistance, {}, "Ohm"};
+const frame::RangeRule kInductanceHint{capacitor::kInductance, {}, "H"};
 const frame::RangeRule kFrequencyHint{capacitor::kFrequency, {}, "Hz"};
 }  // namespace
 
@@ -329,8 +330,8 @@ void TCapacitor::applyTexts(bool english, const char* caption) {
     frame::applyCaptions(table, Inputs, english);
     const frame::RangeHint hints[] = {
         {Edit1, &kCapacitanceHint}, {Edit2, &kCapacitanceHint}, {Edit3, &kCapacitanceHint},
-        {Edit4, &kCapacitanceHint}, {Edit8, &kCapacitanceHint}, {Edit5, &kNotNegativeHint},
-        {Edit6, &kNotNegativeHint}, {Edit7, &kNotNegativeHint}, {Edit9, &kFrequencyHint},
+        {Edit4, &kCapacitanceHint}, {Edit8, &kCapacitanceHint}, {Edit5, &kResistanceHint},
+        {Edit6, &kInductanceHint}, {Edit7, &kResistanceHint}, {Edit9, &kFrequencyHint},
     };
     frame::applyRangeHints(hints, english);
     setCaption(caption);

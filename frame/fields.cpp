@@ -1,5 +1,6 @@
 #include "frame/fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -38,15 +39,48 @@ bool Range::bounded() const { return std::isfinite(lo) || std::isfinite(hi); }
 
 namespace {
 
-/// A bound as shown: general format, the language's decimal mark.
+/// A bound as shown: general format, the language's decimal mark; a value the
+/// program counts as zero is "0".
 std::string bound(double v, bool english) {
+    if (std::fabs(v) <= 1e-11) v = 0;
     return platform::formatFloatGeneral(v, english ? '.' : ',');
 }
 
+/// A bound with its unit. A unit of the SI (Hz, Ohm, V, A, W, F, H, s, with
+/// or without a prefix) takes the prefix that keeps the number below 1000 and
+/// from 0,01 on: 100000 Hz is "100 kHz", 0,000001 µF is "1 pF".
+struct Shown {
+    std::string number;
+    std::string unit;
+};
+
+Shown shownBound(double v, const char* unit, bool english) {
+    static constexpr const char* kBases[] = {"Hz", "Ohm", "V", "A", "W", "F", "H", "s"};
+    static constexpr const char* kPrefixes[] = {"p", "n", "µ", "m", "", "k", "M", "G"};   // 1e-12 .. 1e9
+    const std::string u = unit ? unit : "";
+    if (std::fabs(v) <= 1e-11 || u.empty()) return {bound(v, english), u};
+    for (const char* base : kBases) {
+        const std::string b = base;
+        if (u.size() < b.size() || u.compare(u.size() - b.size(), b.size(), b) != 0) continue;
+        const std::string prefix = u.substr(0, u.size() - b.size());
+        int power = -1;
+        for (int i = 0; i < 8; ++i)
+            if (prefix == kPrefixes[i] || (i == 2 && prefix == "u")) power = 3 * (i - 4);
+        if (power == -1 && !prefix.empty()) break;
+        if (prefix.empty()) power = 0;
+        const double shown = std::fabs(v);
+        if (shown >= 0.01 && shown < 1000) break;
+        const double base_ = v * std::pow(10.0, power);
+        int group = int(std::floor(std::log10(std::fabs(base_)) / 3)) * 3;
+        group = std::clamp(group, -12, 9);
+        return {bound(base_ / std::pow(10.0, group), english), std::string(kPrefixes[group / 3 + 4]) + b};
+    }
+    return {bound(v, english), u};
+}
+
 std::string withUnit(double v, const char* unit, bool english) {
-    std::string s = bound(v, english);
-    if (unit && *unit) s += std::string(" ") + unit;
-    return s;
+    const Shown s = shownBound(v, unit, english);
+    return s.unit.empty() ? s.number : s.number + " " + s.unit;
 }
 
 }  // namespace
@@ -55,8 +89,12 @@ std::string rangeText(const Range& valid, const std::optional<Range>& usual, con
     std::string text;
     const bool hasLo = std::isfinite(valid.lo), hasHi = std::isfinite(valid.hi);
     if (hasLo && hasHi && valid.loIncluded && valid.hiIncluded) {
-        text = (english ? "valid " : "gültig ") + bound(valid.lo, english) + (english ? " to " : " bis ") +
-               withUnit(valid.hi, unit, english);
+        // The lower bound's unit only where it is not the upper's: "gültig 1 Hz bis 100 kHz", "gültig 2 bis 20 cm".
+        const Shown lo = shownBound(valid.lo, unit, english);
+        const Shown hi = shownBound(valid.hi, unit, english);
+        const bool ownUnit = lo.unit != hi.unit && !lo.unit.empty() && lo.number != "0";
+        text = (english ? "valid " : "gültig ") + lo.number + (ownUnit ? " " + lo.unit : "") +
+               (english ? " to " : " bis ") + withUnit(valid.hi, unit, english);
     } else if (hasLo || hasHi) {
         text = english ? "valid" : "gültig";
         if (hasLo)

@@ -1,5 +1,8 @@
 #include "frame/range_rules.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace frame {
 
 namespace {
@@ -10,7 +13,23 @@ Range shownIn(Range r, double unitValue) {
     return r;
 }
 
+/// The rule of each control whose hint states one, with the control's name
+/// (a control made later at the same address is another one).
+struct KeptRule {
+    std::string name;
+    RangeRule rule;
+};
+std::unordered_map<const platform::Control*, KeptRule>& keptRules() {
+    static std::unordered_map<const platform::Control*, KeptRule> rules;
+    return rules;
+}
+
 }  // namespace
+
+const RangeRule* rangeRuleOf(const platform::Control& control) {
+    const auto it = keptRules().find(&control);
+    return it != keptRules().end() && it->second.name == control.name() ? &it->second.rule : nullptr;
+}
 
 std::string RangeRule::text(bool english) const {
     if (unitValue == 1) return rangeText(valid, usual, unit, english);
@@ -25,6 +44,7 @@ void applyRangeHints(std::span<const RangeHint> hints, bool english) {
         const std::string range = h.rule->text(english);
         if (!range.empty()) hint += hint.empty() ? range : "; " + range;
         h.control->setHint(hint);
+        keptRules()[h.control] = {h.control->name(), *h.rule};
     }
 }
 

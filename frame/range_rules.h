@@ -32,7 +32,11 @@ struct RangeHint {
     const RangeRule* rule = nullptr;
     Text what = {};
 };
-/// "what; range" as each control's hint, in one language.
+/// "what; range" as each control's hint, in one language. The rule is kept
+/// for the control (`rangeRuleOf`).
 void applyRangeHints(std::span<const RangeHint> hints, bool english);
+
+/// The rule whose range the control's hint last stated; nullptr none.
+const RangeRule* rangeRuleOf(const platform::Control& control);
 
 }  // namespace frame

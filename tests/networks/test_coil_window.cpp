@@ -178,7 +178,7 @@ TEST_F(CoilWindow, EnglishTextsHintsAndTheDriversValues) {
     w.show();
     EXPECT_EQ(w.ComboBox1->items().front(), "1: air, tin, copper, aluminium");
     EXPECT_EQ(w.ComboBox1->placeholder(), "core material");
-    EXPECT_EQ(w.Edit1->hint(), "valid above 1E-11 µH");
+    EXPECT_EQ(w.Edit1->hint(), "valid above 0 µH");
     EXPECT_EQ(w.EditImpf->hint(), "valid above 10 Hz");
     EXPECT_EQ(w.Button7->hint(), "TSP: 100 W");
     EXPECT_EQ(w.Button6->hint(), "TSP: 8 Ohm");
