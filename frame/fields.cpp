@@ -191,6 +191,7 @@ std::size_t Fields::add(Group group, Control* parent) {
         (*f.edit)->OnChange = [this, index, edit = f.edit](Control&) {
             const Field* field = fieldOf(**edit);
             if (field && isChosen(*field)) return;   // its own computation wrote it
+            changedAt_[*edit] = ++changes_;
             if (field && field->onChange)
                 field->onChange();
             else
@@ -221,10 +222,7 @@ void Fields::applyTexts(bool english) {
                 edit.OnChange = std::move(change);
             }
             if (f.label && f.caption.in(english)) (*f.label)->setCaption(f.caption.in(english));
-            std::string hint = f.hint.in(english) ? f.hint.in(english) : "";
-            const std::string range = rangeText(f.valid, f.usual, f.unit, english);
-            if (!range.empty()) hint += hint.empty() ? range : "; " + range;
-            (*f.edit)->setHint(hint);
+            (*f.edit)->setHint(hintOf(f));
         }
     }
     recompute();
@@ -269,6 +267,32 @@ void Fields::recompute(std::size_t i) {
 
 void Fields::recompute() {
     for (std::size_t i = 0; i < groups_.size(); ++i) recompute(i);
+}
+
+std::string Fields::hintOf(const Field& f) const {
+    std::string hint = f.hint.in(english_) ? f.hint.in(english_) : "";
+    const std::string range = rangeText(f.valid, f.usual, f.unit, english_);
+    if (!range.empty()) hint += hint.empty() ? range : "; " + range;
+    return hint;
+}
+
+Edit* Fields::applyRule(std::initializer_list<Edit*> among, bool holds, Text rule) {
+    Edit* last = nullptr;
+    unsigned lastAt = 0;
+    for (Edit* e : among) {
+        if (const Field* f = fieldOf(*e)) e->setHint(hintOf(*f));
+        const auto it = changedAt_.find(e);
+        const unsigned at = it == changedAt_.end() ? 0 : it->second;
+        if (!last || at >= lastAt) {
+            last = e;
+            lastAt = at;
+        }
+    }
+    if (holds || !last) return nullptr;
+    last->setColor(colors::Red);
+    const std::string text = rule.in(english_) ? rule.in(english_) : "";
+    last->setHint(last->hint().empty() ? text : last->hint() + "; " + text);
+    return last;
 }
 
 std::string Fields::defaultShown(const Field& f) const {

@@ -15,10 +15,12 @@
 // other bound controls (check boxes, radio buttons, scroll bars, lists).
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/controls.h"
@@ -168,6 +170,11 @@ public:
     double value(const platform::Edit& edit) const;
     /// True when `edit` holds a value in its valid range.
     bool valid(const platform::Edit& edit) const;
+    /// A rule between fields ("U2 above U1"): while it does not hold, the
+    /// field of `among` changed last is red and its hint ends with the rule;
+    /// while it holds, their hints are their own. Returns the red field
+    /// (nullptr while the rule holds).
+    platform::Edit* applyRule(std::initializer_list<platform::Edit*> among, bool holds, Text rule);
     /// Every field's default text, with the language's decimal mark.
     void resetToDefaults();
     /// The fields' keys of `section` in declaration order; `config` reads
@@ -187,10 +194,15 @@ private:
     /// The default text with the language's decimal mark.
     std::string defaultShown(const Field& f) const;
     bool fieldApplies(const Field& f) const { return !f.applies || f.applies(); }
+    /// The field's hint with its range in the current language.
+    std::string hintOf(const Field& f) const;
 
     platform::Form& form_;
     std::vector<Group> groups_;
     bool english_ = false;
+    /// When each edit changed last, by a count of changes.
+    std::unordered_map<const platform::Edit*, unsigned> changedAt_;
+    unsigned changes_ = 0;
 };
 
 /// The declared fields of `form` (the first `Fields` built on it); nullptr none.
