@@ -1,6 +1,7 @@
 #include "frame/fields.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -18,6 +19,30 @@ double editValue(const Edit& edit, double substitute) {
 void colourEdit(Edit& edit, bool inRange) { edit.setColor(inRange ? colors::Window : colors::Red); }
 
 std::string localNumber(double value, int decimals) { return localFixed(value, decimals); }
+
+std::string withUnknownNumbers(const std::string& text) {
+    const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    const auto letter = [&](std::size_t i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        return std::isalpha(c) || c >= 0x80 || c == '_';
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool sign = text[i] == '-' && digit(i + 1) && (i == 0 || (!letter(i - 1) && !digit(i - 1)));
+        if ((digit(i) && (i == 0 || !letter(i - 1))) || sign) {
+            std::size_t j = sign ? i + 1 : i;
+            while (digit(j) || ((text[j] == ',' || text[j] == '.') && digit(j + 1) && j > i)) ++j;
+            out += '?';
+            i = j;
+        } else if (digit(i)) {
+            // a name's digits
+            while (digit(i)) out += text[i++];
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
 
 int readClamped(const IniFile& ini, const std::string& section, const std::string& key, int def, int lo, int hi) {
     const int v = ini.readInteger(section, key, def);

@@ -36,6 +36,10 @@ double editValue(const platform::Edit& edit, double substitute);
 void colourEdit(platform::Edit& edit, bool inRange);
 /// A number with `decimals` decimals, a comma unless the language is English.
 std::string localNumber(double value, int decimals);
+/// The text with every number in it replaced by "?": a result's label and unit
+/// stay while its value is unknown ("R = 1,023 mOhm" -> "R = ? mOhm"). Digits
+/// that follow a letter belong to a name and stay ("U2", "R1").
+std::string withUnknownNumbers(const std::string& text);
 /// Integer key of a section clamped into lo..hi (a text that is no integer gives the default).
 int readClamped(const platform::IniFile& ini, const std::string& section, const std::string& key, int def, int lo,
                 int hi);

@@ -14,9 +14,11 @@ Range shownIn(Range r, double unitValue) {
 }
 
 /// The rule of each control whose hint states one, with the control's name
-/// (a control made later at the same address is another one).
+/// and the hint it was given (a control made later at the same address is
+/// another one).
 struct KeptRule {
     std::string name;
+    std::string hint;
     RangeRule rule;
 };
 std::unordered_map<const platform::Control*, KeptRule>& keptRules() {
@@ -28,7 +30,10 @@ std::unordered_map<const platform::Control*, KeptRule>& keptRules() {
 
 const RangeRule* rangeRuleOf(const platform::Control& control) {
     const auto it = keptRules().find(&control);
-    return it != keptRules().end() && it->second.name == control.name() ? &it->second.rule : nullptr;
+    if (it == keptRules().end() || it->second.name != control.name() ||
+        control.hint().compare(0, it->second.hint.size(), it->second.hint) != 0)
+        return nullptr;
+    return &it->second.rule;
 }
 
 std::string RangeRule::text(bool english) const {
@@ -44,7 +49,7 @@ void applyRangeHints(std::span<const RangeHint> hints, bool english) {
         const std::string range = h.rule->text(english);
         if (!range.empty()) hint += hint.empty() ? range : "; " + range;
         h.control->setHint(hint);
-        keptRules()[h.control] = {h.control->name(), *h.rule};
+        keptRules()[h.control] = {h.control->name(), hint, *h.rule};
     }
 }
 
