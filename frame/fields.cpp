@@ -281,11 +281,14 @@ void Fields::recompute(std::size_t i) {
     for (std::size_t r = 0; r < g.results.size(); ++r)
         (*g.results[r].label)->setCaption(resultText(g.results[r], outcome[r], english_));
     if (values.chosen != Values::npos) {
-        // The result field: its value, then its colour by its range from the text it shows.
+        // The result field: its value, then its colour. It is no input, so never red:
+        // "?" where it cannot be computed, yellow where its value lies outside its range.
         const Field& f = g.fields[values.chosen];
         const std::optional<double>& v = outcome.back();
-        (*f.edit)->setText(v && std::isfinite(*v) ? localNumber(*v, f.decimals) : std::string("?"));
-        (*f.edit)->setColor(rangeColour(fieldValue(f, **f.edit), f.valid, f.usual));
+        const bool known = v && std::isfinite(*v);
+        (*f.edit)->setText(known ? localNumber(*v, f.decimals) : std::string("?"));
+        const Color c = rangeColour(fieldValue(f, **f.edit), f.valid, f.usual);
+        (*f.edit)->setColor(!known ? colors::Window : c == colors::Red ? colors::Yellow : c);
     }
     if (!allValid && g.whenInvalid) g.whenInvalid();
 }

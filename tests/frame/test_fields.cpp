@@ -260,7 +260,7 @@ TEST_F(ChosenResult, TheChosenFieldIsWrittenAndTheOthersAreItsInputs) {
     EditR->userSetText("0");
     EXPECT_EQ(EditR->color(), colors::Red);
     EXPECT_EQ(EditI->text(), "?") << "no result beside an invalid input";
-    EXPECT_EQ(EditI->color(), colors::Red);
+    EXPECT_EQ(EditI->color(), colors::Window) << "the result is no input: never red in its place";
     EXPECT_EQ(Label1->caption(), "P ?");
     EXPECT_TRUE(invalidRan);
 }
