@@ -595,5 +595,11 @@ void TCapacitor::DecodeCapacitorMarking() {
                                                                  : capacitor::Family::FilmCeramic;
     const capacitor::Marking m = capacitor::DecodeCapacitorMarking(EditKZ1->text(), family);
     Label21->setCaption(m.line);
+    // A marking that no known form reads is red, and the hint says so.
+    const bool read = m.variant >= 1 && m.variant <= 90;
+    EditKZ1->setColor(read ? colors::Window : colors::Red);
+    EditKZ1->setHint(isEnglish() ? "a capacitor marking of the chosen kind; red when no known form reads it"
+                                 : "eine Kondensator-Kennzeichnung der gewählten Art; rot, wenn keine bekannte Form passt");
+    EditKZ1->setShowHint(true);
     Label13->setCaption(m.variant >= 1 && m.variant <= 90 ? "V: " + std::to_string(m.variant) : " ");
 }

@@ -142,10 +142,12 @@ TEST_F(CapacitorWindow, EnglishTextsAndMarkings) {
     w.EditKZ1->userSetText("-47");
     EXPECT_EQ(w.Label21->caption(), "?");
     EXPECT_EQ(w.Label13->caption(), " ");
+    EXPECT_EQ(w.EditKZ1->color(), colors::Red) << "a marking no form reads";
     w.RadioButtonKZ3->userClick();
     w.EditKZ1->userSetText("C10");
     EXPECT_EQ(w.Label21->caption(), "value 100 nF / 6.3 V");
     EXPECT_EQ(w.Label13->caption(), "V: 21");
+    EXPECT_EQ(w.EditKZ1->color(), colors::Window);
     AppSettings.Language = "deutsch";
 }
 
