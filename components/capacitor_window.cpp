@@ -560,9 +560,12 @@ void TCapacitor::FindStandardCapacitor() {
         capacitor::FindStandardCapacitor(capacitance(*Edit11, *Label15), series, tolerance, decades);
     frame::colourEdit(*Edit11, s.valid);
     pairs_ = s.combinations;
+    // A red target has no standard value: never the last valid one.
     if (s.valid)
         Label17->setCaption((english ? "standard value " : "Normwert ") + si(s.nearest, 2) + "F (" +
                             localFixed(s.deviation, 2) + "%)");
+    else
+        Label17->setCaption(english ? "standard value ? F (?%)" : "Normwert ? F (?%)");
     FillCombinationGrid();
 }
 

@@ -128,7 +128,7 @@ TEST_F(CapacitorWindow, GridHeadingsAndOrders) {
     EXPECT_EQ(w.Edit11->color(), colors::Red);
     EXPECT_EQ(w.StringGrid1->rowCount(), 2);
     EXPECT_EQ(w.StringGrid1->cell(0, 1), "0");
-    EXPECT_EQ(w.Label17->caption(), "Normwert 120 uF (7,14%)");
+    EXPECT_EQ(w.Label17->caption(), "Normwert ? F (?%)");
 }
 
 TEST_F(CapacitorWindow, EnglishTextsAndMarkings) {
@@ -138,6 +138,11 @@ TEST_F(CapacitorWindow, EnglishTextsAndMarkings) {
     EXPECT_EQ(w.Edit2->hint(), "valid above 10 pF up to 1 F");
     EXPECT_EQ(w.Edit7->hint(), "valid 0 to 1 GOhm");
     EXPECT_EQ(w.Edit9->hint(), "valid above 0 Hz up to 1 GHz");
+    EXPECT_EQ(w.Label17->caption(), "standard value 120 uF (7.14%)");
+    w.Edit11->userSetText("abc");
+    EXPECT_EQ(w.Edit11->color(), colors::Red);
+    EXPECT_EQ(w.Label17->caption(), "standard value ? F (?%)") << "a red target keeps no standard value";
+    w.Edit11->userSetText("112");
     EXPECT_EQ(w.Label17->caption(), "standard value 120 uF (7.14%)");
     w.EditKZ1->userSetText("-47");
     EXPECT_EQ(w.Label21->caption(), "?");
