@@ -611,9 +611,13 @@ void Tunitcalc::SpeedButtonTapokClick(Control&) {
 // ---- tab 8: ADC resolution ---------------------------------------------------------------
 
 void Tunitcalc::CalcAdcSnr() {
-    const calc::AdcSnr snr = calc::CalcAdcSnr(adcedit1->text(), isEnglish());
+    const bool english = isEnglish();
+    const calc::AdcSnr snr = calc::CalcAdcSnr(adcedit1->text(), english);
+    // Bits outside 1 to 32 are red, as the hint says; the ratio keeps its words with "?".
+    const bool valid = snr.maxCode != "?";
+    adcedit1->setColor(valid ? colors::Window : colors::Red);
     adcedit4->setText(snr.maxCode);
-    Label101->setCaption(snr.snrText);
+    Label101->setCaption(valid ? snr.snrText : english ? "S/N ratio ? dB" : "Rauschabstand ? dB");
 }
 
 void Tunitcalc::CalcAdcValue() {

@@ -211,9 +211,14 @@ TEST_F(UnitcalcWindow, TheAdcTabShowsSixteenBitsAndSwitchesBetweenVoltageAndCode
     EXPECT_EQ(w.adcedit5->text(), "5000,000");
     EXPECT_EQ(w.Label100->caption(), "= FFFF FFFF h");
     // 33 bits: no largest code, so no conversion.
+    for (const char* bits : {"64", "0", "abc"}) {
+        w.adcedit1->userSetText(bits);
+        EXPECT_EQ(w.adcedit1->color(), colors::Red) << bits << " bits: the hint says 1 to 32";
+    }
     w.adcedit1->userSetText("33");
+    EXPECT_EQ(w.adcedit1->color(), colors::Red);
     EXPECT_EQ(w.adcedit4->text(), "?");
-    EXPECT_EQ(w.Label101->caption(), " ");
+    EXPECT_EQ(w.Label101->caption(), "Rauschabstand ? dB");
     EXPECT_EQ(w.adcedit5->text(), "?");
     EXPECT_EQ(w.Label99->caption(), " ");
     EXPECT_EQ(w.Gauge1->progress(), 0);
