@@ -58,6 +58,12 @@ void colourBy(Edit& edit, const frame::RangeRule& rule) {
     edit.setColor(IsNumberText(edit.text()) ? rule.colour(ParseNumber(edit.text())) : colors::Red);
 }
 
+/// The edit's text for a conversion: coloured by `rule`, and empty (nothing to convert) while red.
+std::string convertedText(Edit& edit, const frame::RangeRule& rule) {
+    colourBy(edit, rule);
+    return edit.color() == colors::Red ? std::string() : edit.text();
+}
+
 /// The factor of a unit label: "Hz" 1, "kHz" 1000, "MHz" 1000000.
 double unitFactor(const Label& unit) {
     if (unit.caption() == "kHz") return 1000;
@@ -313,16 +319,21 @@ void Tunitcalc::laenge6Click(Control&) {
     ConvertLength();
 }
 
-void Tunitcalc::ConvertArea() { showTexts(areaLabels, calc::ConvertArea(calc::AreaUnit(checkedIndex(flaeche)), Edit3->text())); }
+void Tunitcalc::ConvertArea() {
+    showTexts(areaLabels,
+              calc::ConvertArea(calc::AreaUnit(checkedIndex(flaeche)), convertedText(*Edit3, calc::kQuantityRule)));
+}
 
 void Tunitcalc::ConvertVolume() {
-    showTexts(volumeLabels, calc::ConvertVolume(calc::VolumeUnit(checkedIndex(volu)), Edit5->text()));
+    showTexts(volumeLabels,
+              calc::ConvertVolume(calc::VolumeUnit(checkedIndex(volu)), convertedText(*Edit5, calc::kQuantityRule)));
 }
 
 // ---- tab 4: mass and temperature --------------------------------------------------------
 
 void Tunitcalc::ConvertMass() {
-    showTexts(massLabels, calc::ConvertMass(calc::MassUnit(checkedIndex(masse)), Edit4->text(), Edit42->text()));
+    showTexts(massLabels, calc::ConvertMass(calc::MassUnit(checkedIndex(masse)), convertedText(*Edit4, calc::kQuantityRule),
+                                            Edit42->text()));
 }
 
 void Tunitcalc::Label68DblClick(Control&) { Edit42->setText(LocalizeDecimalMark("9.81", 0)); }
@@ -622,9 +633,13 @@ void Tunitcalc::SpeedButtonTapokClick(Control&) {
 // ---- tab 8: ADC resolution ---------------------------------------------------------------
 
 void Tunitcalc::CalcAdcSnr() {
-    const calc::AdcSnr snr = calc::CalcAdcSnr(adcedit1->text(), isEnglish());
+    const bool english = isEnglish();
+    const calc::AdcSnr snr = calc::CalcAdcSnr(adcedit1->text(), english);
+    // Bits outside 1 to 32 are red, as the hint says; the ratio keeps its words with "?".
+    const bool valid = snr.maxCode != "?";
+    adcedit1->setColor(valid ? colors::Window : colors::Red);
     adcedit4->setText(snr.maxCode);
-    Label101->setCaption(snr.snrText);
+    Label101->setCaption(valid ? snr.snrText : english ? "S/N ratio ? dB" : "Rauschabstand ? dB");
 }
 
 void Tunitcalc::CalcAdcValue() {

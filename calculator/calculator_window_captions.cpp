@@ -177,6 +177,9 @@ std::vector<frame::RangeHint> Tunitcalc::rangeHints() {
         {Edit27, &calc::tempoRule(calc::TempoMode::BeatTime), Text{"Taktzeit", "beat time"}},
         {EditKammerton, &calc::kConcertPitchRule, Text{"Kammerton a'", "concert pitch A4"}},
         {adcedit1, &calc::kAdcBitsRule, Text{"Auflösung", "resolution"}},
+        {Edit3, &calc::kQuantityRule, Text{"Fläche", "area"}},
+        {Edit5, &calc::kQuantityRule, Text{"Volumen", "volume"}},
+        {Edit4, &calc::kQuantityRule, Text{"Masse", "mass"}},
     };
     hints.insert(hints.end(), std::begin(music), std::end(music));
     for (const frame::RangeHint& h : fileSizeRangeHints()) hints.push_back(h);

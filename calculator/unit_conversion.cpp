@@ -8,6 +8,8 @@
 
 namespace calc {
 
+const frame::RangeRule kQuantityRule{frame::aboveUpTo(0, 1e9)};
+
 
 double numberOr(const std::string& text, double substitute) {
     return IsNumberText(text) ? ParseNumber(text) : substitute;

@@ -14,6 +14,9 @@
 
 namespace calc {
 
+/// An area, volume or mass to convert: above 0 up to 10^9 of its unit.
+extern const frame::RangeRule kQuantityRule;
+
 /// The program's zero: a value counts as present above it.
 inline constexpr double kZero = 1e-11;
 

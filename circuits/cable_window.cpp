@@ -1,5 +1,6 @@
 #include "circuits/cable_window.h"
 
+#include <limits>
 #include <cmath>
 #include <iterator>
 
@@ -108,19 +109,20 @@ void Tcables::createControls() {
 
 void Tcables::createSpeakerCablePage(Control* page) {
     const auto field = [](Edit** e, const char* name, int top, Label** l, const char* labelName, frame::Text caption,
-                          const char* unit, const char* def) {
+                          const char* unit, const char* def, double largest) {
         return frame::Field{.edit = e, .name = name, .left = 170, .top = top, .width = 60, .label = l,
                             .labelName = labelName, .labelLeft = 8, .labelTop = top + 4, .caption = caption,
-                            .unit = unit, .defaultText = def, .substitute = -1, .valid = frame::above(0)};
+                            .unit = unit, .defaultText = def, .substitute = -1,
+                            .valid = frame::aboveUpTo(0, largest)};
     };
     Inputs.add({.fields = {field(&Edit2, "Edit2", 6, &Label7, "Label7",
-                                 {"DC-Widerstand Re (Ohm)", "DC resistance Re (Ohm)"}, "Ohm", "5,5"),
+                                 {"DC-Widerstand Re (Ohm)", "DC resistance Re (Ohm)"}, "Ohm", "5,5", 1000),
                            field(&Edit3, "Edit3", 32, &Label8, "Label8", {"Impedanz Z (Ohm)", "Impedance Z (Ohm)"},
-                                 "Ohm", "8"),
+                                 "Ohm", "8", 1000),
                            field(&Edit4, "Edit4", 58, &Label9, "Label9", {"Leistung P (Watt) an Z", "Power (Watt) on Z"},
-                                 "W", "100"),
+                                 "W", "100", 100000),
                            field(&Edit5, "Edit5", 84, &Label10, "Label10",
-                                 {"einfache Kabellänge (m)", "single cable length (m)"}, "m", "10")},
+                                 {"einfache Kabellänge (m)", "single cable length (m)"}, "m", "10", 10000)},
                 .compute = [this](const frame::Values& v) {
                     showSpeakerCableLoss(&v);
                     return frame::Outcome{};
@@ -540,15 +542,30 @@ void Tcables::TabbedNotebook1Click(Control&) {
 
 void Tcables::CalcSpeakerCableLoss() { Inputs.recompute(0); }
 
+double Tcables::typedSection() const {
+    const std::string& text = ComboBox1->text();
+    const std::vector<std::string>& items = ComboBox1->items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text) return circuits::speakerCableSection(int(i));
+    return IsNumberText(text) && ParseNumber(text) > 1e-11 ? ParseNumber(text) : -1;
+}
+
 void Tcables::showSpeakerCableLoss(const frame::Values* values) {
     const bool english = isEnglish();
     Label1->setCaption((english ? "Q based on speaker " : "Güte basiert auf Lautsprecher ") + CurrentDriver.manufactor +
                        ": " + CurrentDriver.name);
     const double re = Inputs.value(*Edit2), z = Inputs.value(*Edit3);
-    if (z < re) Edit3->setColor(colors::Red);
-    circuits::SpeakerCableLoss r;
+    // Z is at least Re: the one typed last is red and says so.
+    if (Inputs.applyRule({Edit2, Edit3}, !values || !(z < re), {"Z nicht unter Re", "Z not below Re"}))
+        values = nullptr;
+    // The cross-section: an item of the list or a typed number above 0.
+    const double a = typedSection();
+    ComboBox1->setColor(a > 0 ? colors::Window : colors::Red);
+    if (!(a > 0)) values = nullptr;
+    constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();   // shown as "?"
+    circuits::SpeakerCableLoss r{kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown};
+    r.dQ = r.qtsNew = kUnknown;
     const double qts = CurrentDriver.Qts;
-    const double a = circuits::speakerCableSection(ComboBox1->itemIndex());
     if (values) {
         r = circuits::speakerCableLoss(re, z, (*values)[2], (*values)[3], a, qts);
         Label14->setCaption(circuits::minSectionText(r, a, english));

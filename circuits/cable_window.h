@@ -156,6 +156,8 @@ public:
     void SetCaptionsEnglish();
 
     void CalcSpeakerCableLoss();
+    /// The chosen or typed cross-section in mm²; -1 for a text that is no number above 0.
+    double typedSection() const;
     void CalcLineLoss();
     void ApplyConductorTemperature();
     void ShowCableType();

@@ -17,10 +17,10 @@ using circuits::kZero;
 Tcar* car = nullptr;
 
 namespace circuits {
-const frame::RangeRule kSupplyRule{.valid = frame::above(1), .usual = frame::between(9, 16), .unit = "V"};
-const frame::RangeRule kPositiveWattRule{.valid = frame::above(0), .unit = "W"};
-const frame::RangeRule kPositiveAmpereRule{.valid = frame::above(0), .unit = "A"};
-const frame::RangeRule kLengthRule{.valid = frame::above(0), .unit = "cm"};
+const frame::RangeRule kSupplyRule{.valid = frame::aboveUpTo(1, 60), .usual = frame::between(9, 16), .unit = "V"};
+const frame::RangeRule kPositiveWattRule{.valid = frame::aboveUpTo(0, 1e6), .usual = frame::upTo(10000), .unit = "W"};
+const frame::RangeRule kPositiveAmpereRule{.valid = frame::aboveUpTo(0, 10000), .usual = frame::upTo(1000), .unit = "A"};
+const frame::RangeRule kLengthRule{.valid = frame::aboveUpTo(0, 100000), .unit = "cm"};
 }  // namespace circuits
 
 namespace {

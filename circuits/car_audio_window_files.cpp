@@ -201,8 +201,15 @@ void Tcar::ReadWiringConfig(const std::string& fileName) {
                     "Keine Verstärker-Konfiguration in Datei " + fileName);
         return;
     }
-    const std::string ub = ini.readString("battery", "Ub", "13.5");
-    if (IsNumberText(ub)) EditUb->setText(frame::shownFileNumber(ub));
+    // Values missing or out of range take their defaults or the nearest allowed value, and are told once.
+    std::vector<std::string> replaced;
+    const std::string ub = ini.readString("battery", "Ub", "");
+    if (IsNumberText(ub) && circuits::kSupplyRule.contains(ParseNumber(ub))) {
+        EditUb->setText(frame::shownFileNumber(ub));
+    } else {
+        EditUb->setText(LocalizeDecimalMark("13.5", 0));
+        replaced.push_back("battery: Ub");
+    }
     if (ini.readBool("modul", "IgnoreGNDLoss", false))
         RadioButton13->setChecked(true);
     else
@@ -225,16 +232,21 @@ void Tcar::ReadWiringConfig(const std::string& fileName) {
                           .inputPower = ini.readString(section, "supplypower", ""),
                           .current = ini.readString(section, "current", ""),
                           .setup = ini.readInteger(section, "setup", 1)};
+        if (v.channels < 1 || v.channels > 6) replaced.push_back(section + ": channels");
+        if (v.efficiency < 1 || v.efficiency > 99) replaced.push_back(section + ": efficiency");
         applyAmplifier(k, v, false);
     }
     for (int p = 0; p < kPositions; ++p) {
         const std::string section = "cable" + std::to_string(p + 1);
         CableControls& c = Cables[std::size_t(p)];
+        // A missing section leaves the cable of a position the amplifiers use on screen.
+        const bool present = ini.sectionExists(section);
         if (p > 0) {
-            const bool used = ini.readBool(section, "cabused", false);
+            const bool used = present ? ini.readBool(section, "cabused", false) : wiring().inUse(p);
             c.cableBox->setVisible(used);
             if (!used) continue;
         }
+        if (!present) replaced.push_back(section);
         const std::string area = ini.readString(section, "crosssection", "0");
         const auto listed = std::ranges::find(circuits::kCrossSectionTexts, area);
         if (listed != circuits::kCrossSectionTexts.end())
@@ -242,11 +254,21 @@ void Tcar::ReadWiringConfig(const std::string& fileName) {
         else
             c.crossSection->setText(frame::shownFileNumber(area));
         c.length->setText(frame::shownFileNumber(ini.readString(section, "length", "")));
-        c.count->setPosition(ClampIntRange(0, 5, ini.readInteger(section, "number", 1)));
+        const int count = ini.readInteger(section, "number", 1);
+        if (present && (count < 0 || count > 5)) replaced.push_back(section + ": number");
+        c.count->setPosition(ClampIntRange(0, 5, count));
         c.fuse->setText(ini.readString(section, "fuse", p == 1 ? "" : "0"));
     }
     // The box texts raise no handler: the drops and the check follow them here.
     CalcAmplifiers();
+    if (!replaced.empty()) {
+        std::string list;
+        for (const std::string& key : replaced) list += (list.empty() ? "" : ", ") + key;
+        frame::tell("The file " + fileName + " held values missing or out of range; these took their defaults or "
+                    "the nearest allowed value: " + list,
+                    "Die Datei " + fileName + " enthielt fehlende oder ungültige Werte; diese erhielten ihre Vorgaben "
+                    "oder den nächsten erlaubten Wert: " + list);
+    }
 }
 
 // ---- buttons ---------------------------------------------------------------------------------

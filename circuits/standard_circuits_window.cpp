@@ -28,6 +28,13 @@ const frame::RangeRule kPositive{.valid = frame::above(0)};
 const frame::RangeRule kFrequency{.valid = frame::from(10), .unit = "Hz"};
 const frame::RangeRule kLoadResistor{.valid = {0, 1e8, false, false}, .unit = "Ohm"};
 const frame::RangeRule kNotNegative{.valid = frame::from(0)};
+// The LED page's inputs: a supply up to 1 kV, up to 1000 LEDs in a row, a forward voltage up to 100 V,
+// a resistor up to 100 MOhm, a current up to 10 A.
+const frame::RangeRule kLedSupply{.valid = frame::aboveUpTo(0, 1000), .unit = "V"};
+const frame::RangeRule kLedCount{.valid = frame::aboveUpTo(0, 1000)};
+const frame::RangeRule kLedForward{.valid = frame::aboveUpTo(0, 100), .unit = "V"};
+const frame::RangeRule kLedResistor{.valid = frame::aboveUpTo(0, 1e8), .unit = "Ohm"};
+const frame::RangeRule kLedCurrent{.valid = frame::aboveUpTo(0, 10000), .unit = "mA"};
 
 RadioButton* standardsRadio(Form& f, Control* parent, const char* name, int left, int top, int width, bool checked = false) {
     auto* r = f.make<RadioButton>(parent, name);
@@ -599,11 +606,11 @@ void TElectroStandards::applyCaptions(bool english) {
     setCaption(english ? "Electronical Standard Applications" : "Elektronische Standard-Anwendungen");
     frame::applyCaptions(texts, Inputs, english);
     const frame::RangeHint hints[] = {
-        {Edit1, &kPositive, {"Versorgungsspannung U (V)", "power supply voltage U (V)"}},
-        {Edit2, &kPositive, {"Anzahl LEDs in Reihe (ganze Zahl)", "number of LEDs in series (whole number)"}},
-        {Edit3, &kPositive, {"Flussspannung einer LED (V)", "forward voltage of one LED (V)"}},
-        {Edit5, &kPositive, {"Vorwiderstand (Ohm)", "series resistor (Ohm)"}},
-        {Edit6, &kPositive, {"LED-Strom (mA)", "LED current (mA)"}},
+        {Edit1, &kLedSupply, {"Versorgungsspannung U (V)", "power supply voltage U (V)"}},
+        {Edit2, &kLedCount, {"Anzahl LEDs in Reihe (ganze Zahl)", "number of LEDs in series (whole number)"}},
+        {Edit3, &kLedForward, {"Flussspannung einer LED (V)", "forward voltage of one LED (V)"}},
+        {Edit5, &kLedResistor, {"Vorwiderstand (Ohm)", "series resistor (Ohm)"}},
+        {Edit6, &kLedCurrent, {"LED-Strom (mA)", "LED current (mA)"}},
         {Edit8, &kPositive, {"Trafo-Wechselspannung (V eff.)", "transformer AC voltage (V RMS)"}},
         {Edit9, &kPositive, {"Gleichspannung nach den Dioden (V Spitze)", "DC voltage after the diodes (V peak)"}},
         {Edit10, &kPositive, {"Flussspannung einer Diode (V)", "forward voltage of one diode (V)"}},
@@ -676,10 +683,16 @@ void TElectroStandards::connectHandlers() {
     // Page 0: a wanted quantity's edit holds the result; its change starts nothing.
     const std::pair<Edit*, RadioButton*> led[] = {{Edit1, RadioButton1}, {Edit5, RadioButton3}, {Edit6, RadioButton4}};
     for (const auto& [edit, wanted] : led)
-        edit->OnChange = [this, wanted](Control&) {
-            if (!wanted->checked()) UpdateLedPage();
+        edit->OnChange = [this, edit, wanted](Control&) {
+            if (wanted->checked()) return;
+            typed_.typed(*edit);
+            UpdateLedPage();
         };
-    for (Edit* e : {Edit2, Edit3}) e->OnChange = [this](Control&) { UpdateLedPage(); };
+    for (Edit* e : {Edit2, Edit3})
+        e->OnChange = [this, e](Control&) {
+            typed_.typed(*e);
+            UpdateLedPage();
+        };
     ScrollBar1->OnChange = [this](Control&) { UpdateLedPage(); };
     Button4->OnClick = handler(this, &TElectroStandards::Button4Click);
     ComboBox1->OnChange = handler(this, &TElectroStandards::ComboBox1Change);
@@ -899,26 +912,35 @@ void TElectroStandards::UpdateLedPage() {
                                                        : LedWanted::Resistor;
     circuits::LedInputs in;
     in.rows = rows;
-    const auto read = [](Edit* e) {
-        const double v = editValue(*e, -1);
-        colour(*e, kPositive, v);
+    // A red input is not given: nothing is computed from it.
+    bool valid = true;
+    const auto read = [&valid](Edit* e, const frame::RangeRule& rule, double v) {
+        colour(*e, rule, v);
+        valid = valid && rule.contains(v);
         return v;
     };
-    in.n = IsSmallIntegerText(Edit2->text()) ? ParseNumber(Edit2->text()) : -1;
-    colour(*Edit2, kPositive, in.n);
-    in.uf = read(Edit3);
-    if (wanted != LedWanted::SupplyVoltage) in.u = read(Edit1);
-    if (wanted != LedWanted::Resistor) in.r = read(Edit5);
-    if (wanted != LedWanted::Current) in.i = read(Edit6);
+    in.n = read(Edit2, kLedCount, IsSmallIntegerText(Edit2->text()) ? ParseNumber(Edit2->text()) : -1);
+    in.uf = read(Edit3, kLedForward, editValue(*Edit3, -1));
+    if (wanted != LedWanted::SupplyVoltage) in.u = read(Edit1, kLedSupply, editValue(*Edit1, -1));
+    if (wanted != LedWanted::Resistor) in.r = read(Edit5, kLedResistor, editValue(*Edit5, -1));
+    if (wanted != LedWanted::Current) in.i = read(Edit6, kLedCurrent, editValue(*Edit6, -1));
+    // A given supply lies above the forward voltage of the LEDs in a row.
+    const bool supplyGiven = wanted != LedWanted::SupplyVoltage;
+    const bool above = !valid || !supplyGiven || in.u > in.n * in.uf;
+    frame::applyEditRule(typed_, {Edit1, Edit2, Edit3}, above,
+                         {"U über N x Uf (die Flussspannung aller LEDs in Reihe)",
+                          "U above N x Uf (the forward voltage of all LEDs in a row)"},
+                         english);
     Edit* target = wanted == LedWanted::SupplyVoltage ? Edit1 : wanted == LedWanted::Resistor ? Edit5 : Edit6;
-    const std::optional<circuits::LedSolution> s = circuits::solveLed(wanted, in);
+    const std::optional<circuits::LedSolution> s =
+        valid && above ? circuits::solveLed(wanted, in) : std::optional<circuits::LedSolution>{};
     if (!s) {
         target->setText("?");
         Edit7->setText("?");
-        Label79->setCaption("? ");
-        Label8->setCaption("? V");
-        Label9->setCaption("? ");
-        Label11->setCaption("? ");
+        Label79->setCaption(tr(english, "Leistung aller Widerstände ? mW", "power of all resistors ? mW"));
+        Label8->setCaption(tr(english, "Spannungsabfall am Widerstand ? V", "voltage drop on resistor ? V"));
+        Label9->setCaption(tr(english, "Leistung einer LED ? mW", "power of one LED ? mW"));
+        Label11->setCaption(tr(english, "Leistung aller LEDs und Widerstände ? mW", "power of all LEDs and resistors ? mW"));
         return;
     }
     if (wanted == LedWanted::SupplyVoltage) Edit1->setText(localFixed(s->u, 1));

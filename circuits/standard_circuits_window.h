@@ -10,6 +10,7 @@
 
 #include "circuits/standard_circuits_math.h"
 #include "frame/fields.h"
+#include "frame/range_rules.h"
 #include "frame/window_frame.h"
 #include "platform/form.h"
 
@@ -269,6 +270,7 @@ public:
     double regulatorRatio() const { return ratio_; }
 
 private:
+    frame::LastTyped typed_;   ///< the order of the user's changes, for the rules between edits
     void createControls();
     void createLedPage(platform::Control* page);
     void createSupplyPage(platform::Control* page);

@@ -83,9 +83,9 @@ Connection CalcCapacitorConnection(const ConnectionInput& in) {
 
 Reactance CalcImpedance(const ReactanceInput& in) {
     Reactance out;
-    out.rRed = !kNotNegative.contains(in.r);
-    out.lRed = !kNotNegative.contains(in.l);
-    out.riRed = !kNotNegative.contains(in.ri);
+    out.rRed = !kResistance.contains(in.r);
+    out.lRed = !kInductance.contains(in.l);
+    out.riRed = !kResistance.contains(in.ri);
     out.cRed = !kCapacitance.contains(in.c);
     out.fRed = !kFrequency.contains(in.f);
     if (out.rRed || out.lRed || out.riRed || out.cRed || out.fRed) return out;

@@ -18,10 +18,12 @@ namespace capacitor {
 
 /// The ranges outside which an edit of the connection and reactance
 /// calculators turns red (the edits' hints state them): a capacitance above
-/// 10 pF, R, L and Ri from 0, a frequency above 0.
-inline constexpr frame::Range kCapacitance = frame::above(kZeroTolerance);
-inline constexpr frame::Range kNotNegative = frame::from(0);
-inline constexpr frame::Range kFrequency = frame::above(0);
+/// 10 pF up to 1 F, R and Ri from 0 to 1 GOhm, L from 0 to 100 H, a
+/// frequency above 0 up to 1 GHz.
+inline constexpr frame::Range kCapacitance = frame::aboveUpTo(kZeroTolerance, 1);
+inline constexpr frame::Range kResistance = frame::between(0, 1e9);
+inline constexpr frame::Range kInductance = frame::between(0, 100);
+inline constexpr frame::Range kFrequency = frame::aboveUpTo(0, 1e9);
 
 /// The value of an edit text: -1 for a text that is no number.
 double readNumber(const std::string& text);

@@ -293,7 +293,8 @@ void TCapacitor::drawCircuits() {
 namespace {
 // The hints of the edits that turn red: their ranges, whatever their unit.
 const frame::RangeRule kCapacitanceHint{capacitor::kCapacitance, {}, "pF", 1e-12};
-const frame::RangeRule kNotNegativeHint{capacitor::kNotNegative};
+const frame::RangeRule kResistanceHint{capacitor::kResistance, {}, "Ohm"};
+const frame::RangeRule kInductanceHint{capacitor::kInductance, {}, "H"};
 const frame::RangeRule kFrequencyHint{capacitor::kFrequency, {}, "Hz"};
 }  // namespace
 
@@ -337,8 +338,8 @@ void TCapacitor::applyTexts(bool english, const char* caption) {
     frame::applyCaptions(table, Inputs, english);
     const frame::RangeHint hints[] = {
         {Edit1, &kCapacitanceHint}, {Edit2, &kCapacitanceHint}, {Edit3, &kCapacitanceHint},
-        {Edit4, &kCapacitanceHint}, {Edit8, &kCapacitanceHint}, {Edit5, &kNotNegativeHint},
-        {Edit6, &kNotNegativeHint}, {Edit7, &kNotNegativeHint}, {Edit9, &kFrequencyHint},
+        {Edit4, &kCapacitanceHint}, {Edit8, &kCapacitanceHint}, {Edit5, &kResistanceHint},
+        {Edit6, &kInductanceHint}, {Edit7, &kResistanceHint}, {Edit9, &kFrequencyHint},
     };
     frame::applyRangeHints(hints, english);
     setCaption(caption);
@@ -567,9 +568,12 @@ void TCapacitor::FindStandardCapacitor() {
         capacitor::FindStandardCapacitor(capacitance(*Edit11, *Label15), series, tolerance, decades);
     frame::colourEdit(*Edit11, s.valid);
     pairs_ = s.combinations;
+    // A red target has no standard value: never the last valid one.
     if (s.valid)
         Label17->setCaption((english ? "standard value " : "Normwert ") + si(s.nearest, 2) + "F (" +
                             localFixed(s.deviation, 2) + "%)");
+    else
+        Label17->setCaption(english ? "standard value ? F (?%)" : "Normwert ? F (?%)");
     FillCombinationGrid();
 }
 
@@ -602,5 +606,11 @@ void TCapacitor::DecodeCapacitorMarking() {
                                                                  : capacitor::Family::FilmCeramic;
     const capacitor::Marking m = capacitor::DecodeCapacitorMarking(EditKZ1->text(), family);
     Label21->setCaption(m.line);
+    // A marking that no known form reads is red, and the hint says so.
+    const bool read = m.variant >= 1 && m.variant <= 90;
+    EditKZ1->setColor(read ? colors::Window : colors::Red);
+    EditKZ1->setHint(isEnglish() ? "a capacitor marking of the chosen kind; red when no known form reads it"
+                                 : "eine Kondensator-Kennzeichnung der gewählten Art; rot, wenn keine bekannte Form passt");
+    EditKZ1->setShowHint(true);
     Label13->setCaption(m.variant >= 1 && m.variant <= 90 ? "V: " + std::to_string(m.variant) : " ");
 }

@@ -109,7 +109,6 @@ TNTCR::TNTCR() : Form("NTCR"), Frame(*this, kNtcrRow) {
 void TNTCR::createControls() {
     using frame::above;
     using frame::between;
-    using frame::from;
     setClientSize(960, 640);
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 8, 6);
@@ -144,7 +143,7 @@ void TNTCR::createControls() {
                                     const char* def, const char* key, frame::Range valid,
                                     std::optional<frame::Range> usual) {
         return frame::Field{.edit = e, .name = name, .left = 104, .top = top, .width = 56, .unit = unit,
-                            .defaultText = def, .substitute = -1, .valid = valid, .usual = usual, .configKey = key,
+                            .defaultText = def, .substitute = -1000, .valid = valid, .usual = usual, .configKey = key,
                             .configDefault = "", .onChange = [this] { RecalcNtc(); },
                             .applies = [mode] { return (*mode)->checked(); }};
     };
@@ -158,21 +157,22 @@ void TNTCR::createControls() {
                             .onChange = [this] { RecalcNtc(); }};
     };
     // Edit2 is coloured in kelvin: red at 10 K or less, yellow outside 213 K .. below 474 K.
-    Inputs.add({.fields = {sourceField(&Edit1, "Edit1", 20, &RadioButton1, "kOhm", "", "calcsrcR", above(0),
-                                       between(0.1, 1000)),
-                           sourceField(&Edit2, "Edit2", 48, &RadioButton2, "°C", "60", "calcsrcT", above(-263.15),
-                                       frame::Range{-60.15, 200.85, true, false}),
-                           sourceField(&Edit3, "Edit3", 76, &RadioButton3, "V", "2", "calcsrcU", above(0), {})}},
+    Inputs.add({.fields = {sourceField(&Edit1, "Edit1", 20, &RadioButton1, "kOhm", "", "calcsrcR",
+                                       frame::aboveUpTo(0, 100000), between(0.1, 1000)),
+                           sourceField(&Edit2, "Edit2", 48, &RadioButton2, "°C", "60", "calcsrcT",
+                                       frame::aboveUpTo(-263.15, 1000), frame::Range{-60.15, 200.85, true, false}),
+                           sourceField(&Edit3, "Edit3", 76, &RadioButton3, "V", "2", "calcsrcU",
+                                       frame::aboveUpTo(0, 1000), {})}},
                GroupBox1);
     Inputs.add({.fields = {partField(&Edit4, "Edit4", 8, 64, &Label2, "Label2", "B = ß =", "K", "3500", "NTCbeta",
-                                     from(1), between(1000, 10000)),
+                                     between(1, 100000), between(1000, 10000)),
                            partField(&Edit5, "Edit5", 8, 90, &Label3, "Label3", "Ro (@25°C) =", "kOhm", "10", "NTCR0",
-                                     from(0.001), between(0.1, 100))}},
+                                     between(0.001, 100000), between(0.1, 100))}},
                GroupBox2);
     Inputs.add({.fields = {partField(&Edit6, "Edit6", 8, 62, &Label5, "Label5", "R2 = ", "kOhm", "10", "NTCRes",
-                                     from(0.001), between(0.1, 100)),
-                           partField(&Edit7, "Edit7", 8, 88, &Label6, "Label6", "U = ", "V", "5", "NTCUin", above(0),
-                                     frame::below(100))}},
+                                     between(0.001, 100000), between(0.1, 100)),
+                           partField(&Edit7, "Edit7", 8, 88, &Label6, "Label6", "U = ", "V", "5", "NTCUin",
+                                     frame::aboveUpTo(0, 1000), frame::below(100))}},
                GroupBox3);
     for (Edit* e : {Edit6, Edit7}) e->setLeft(40);
     for (Edit* e : {Edit1, Edit3}) e->setEnabled(false);
@@ -329,7 +329,11 @@ void TNTCR::RecalcNtc() {
     Edit& sourceEdit = in.source == ntc::Source::Resistance ? *Edit1 : in.source == ntc::Source::Voltage ? *Edit3 : *Edit2;
     // The divider output must lie below the supply read just now.
     if (in.source == ntc::Source::Voltage && !ntc::voltageInRange(in.ux, in.u)) Edit3->setColor(colors::Red);
-    const ntc::WorkingPoint p = ntc::workingPoint(in);
+    // A red input gives no working point and no model: its results show "?".
+    bool inputsValid = true;
+    for (const frame::Field* f : Inputs.fields())
+        if ((!f->applies || f->applies()) && !Inputs.valid(**f->edit)) inputsValid = false;
+    const ntc::WorkingPoint p = inputsValid ? ntc::workingPoint(in) : ntc::WorkingPoint{};
     NtcModelValid = p.valid;
     if (p.valid) {
         ntc::Tables tables = ntc::fillTables(in.r25, in.b, in.r2, in.u, in.ntcBelow, Nmax);
@@ -345,6 +349,9 @@ void TNTCR::RecalcNtc() {
             Edit1->setText(localNumber(p.r, in.source == ntc::Source::Voltage ? 3 : 2));
         if (in.source != ntc::Source::Temperature) Edit2->setText(localNumber(p.t, 2));
         if (in.source != ntc::Source::Voltage) Edit3->setText(localNumber(p.ux, 3));
+    } else {
+        for (Edit* computed : {Edit1, Edit2, Edit3})
+            if (computed != &sourceEdit) computed->setText("?");
     }
     FillNtcTable();
     recalculating_ = false;

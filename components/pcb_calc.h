@@ -68,9 +68,9 @@ struct TrackRanges {
     frame::Range width;      ///< mm
     std::optional<frame::Range> time;   ///< ms; none: not checked
 };
-inline constexpr TrackRanges kIpcRanges{frame::between(10, 100), frame::aboveUpTo(0, 35), frame::above(0),
+inline constexpr TrackRanges kIpcRanges{frame::between(10, 100), frame::aboveUpTo(0, 35), frame::aboveUpTo(0, 10000),
                                         frame::aboveUpTo(10, 110), {0.01, 11, false, false}, std::nullopt};
-inline constexpr TrackRanges kEnergyRanges{frame::above(0), frame::aboveUpTo(0, 100), frame::above(0),
+inline constexpr TrackRanges kEnergyRanges{frame::aboveUpTo(0, 450), frame::aboveUpTo(0, 100), frame::aboveUpTo(0, 10000),
                                            frame::aboveUpTo(1, 1000), {0.01, 26, false, false},
                                            frame::between(0.1, 10000)};
 /// Both temperatures of a track, in kelvin, whatever the model.
@@ -126,10 +126,10 @@ struct ViaDetails {
 ViaDetails viaDetails(const Vias& v);
 
 /// The via inputs' validity ranges (board mm, drill µm, plating µm, current A).
-inline constexpr frame::Range kBoardRange = frame::above(0.2);
+inline constexpr frame::Range kBoardRange = frame::aboveUpTo(0.2, 20);
 inline constexpr frame::Range kDrillRange = frame::between(100, 5000);
 inline constexpr frame::Range kPlatingRange = frame::between(10, 250);
-inline constexpr frame::Range kViaCurrentRange = frame::above(0);
+inline constexpr frame::Range kViaCurrentRange = frame::aboveUpTo(0, 1000);
 
 /// The labels of the via group, with the language's decimal mark where it is localized.
 struct ViaLabels {
@@ -147,8 +147,9 @@ struct Spacing {
 };
 /// The spacing for a voltage (`fromVoltage`) or the voltage for a spacing in µm.
 Spacing trackSpacing(double volts, double um, bool fromVoltage, bool innerLayers);
-/// The spacing inputs' validity range (V or µm).
-inline constexpr frame::Range kSpacingInputRange = frame::above(0);
+/// The spacing inputs' validity ranges (V, µm).
+inline constexpr frame::Range kSpacingVoltageRange = frame::aboveUpTo(0, 100000);
+inline constexpr frame::Range kSpacingUmRange = frame::aboveUpTo(0, 1000000);
 
 /// The minimum spacing in mil for a voltage; 0 for no voltage.
 double spacingMilForVoltage(double volts, bool innerLayers);

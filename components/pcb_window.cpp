@@ -39,8 +39,8 @@ const frame::RangeRule kBoardHint{pcb::kBoardRange, {}, "mm"};
 const frame::RangeRule kDrillHint{pcb::kDrillRange, {}, "um"};
 const frame::RangeRule kPlatingHint{pcb::kPlatingRange, {}, "um"};
 const frame::RangeRule kViaCurrentHint{pcb::kViaCurrentRange, {}, "A"};
-const frame::RangeRule kVoltageHint{pcb::kSpacingInputRange, {}, "V"};
-const frame::RangeRule kSpacingHint{pcb::kSpacingInputRange, {}, "um"};
+const frame::RangeRule kVoltageHint{pcb::kSpacingVoltageRange, {}, "V"};
+const frame::RangeRule kSpacingHint{pcb::kSpacingUmRange, {}, "um"};
 
 }  // namespace
 
@@ -361,6 +361,14 @@ void TPCBform::RecalcTrack() {
     unread_ = false;
     for (auto [e, button] : inputs)
         if (!(button && button->checked()) && (e != Edit2 || track_.energyModel)) unread_ |= !IsNumberText(e->text());
+    // An input outside its range drives nothing either; the solved quantity is no input.
+    const pcb::TrackValidity valid = pcb::trackValidity(track_);
+    const bool temperatureSolved = ambtempbutton->checked() || MaxTempButton->checked();
+    const std::pair<bool, RadioButton*> ranges[] = {
+        {valid.temperatures || temperatureSolved, nullptr}, {valid.thickness, CuButton}, {valid.width, BreiteButton},
+        {valid.current, StromButton}, {valid.length, nullptr}, {valid.time, ZeitButton}};
+    for (auto [inRange, button] : ranges)
+        if (!(button && button->checked())) unread_ |= !inRange;
     for (auto [button, what] : order) {
         if (!button->checked()) continue;
         if (unread_) {
@@ -398,16 +406,31 @@ void TPCBform::ShowTrackResults() {
     for (auto [label, text] : texts) label->setCaption(*text);
     // Details of a track whose size or current was not read would be numbers of the stand-in values.
     if (unread_)
-        for (Label* detail : {Label13, Label6, Label5, Label10, Label12, Label15, Label9}) detail->setCaption("?");
+        for (Label* detail : {Label13, Label6, Label5, Label10, Label12, Label15, Label9})
+            detail->setCaption(frame::withUnknownNumbers(detail->caption()));
+    // A red input's own conversions are unknown as well.
+    const pcb::TrackValidity typed = pcb::trackValidity(readTrack());
+    const std::pair<bool, std::vector<Label*>> conversions[] = {
+        {typed.temperatures, {Label2, Label3}}, {typed.thickness, {Label1}}, {typed.width, {Label8}},
+        {typed.length, {Label11}}, {typed.current, {Label4}}};
+    for (const auto& [inRange, labels] : conversions)
+        if (!inRange)
+            for (Label* l : labels) l->setCaption(frame::withUnknownNumbers(l->caption()));
 
-    const pcb::TrackValidity v = pcb::trackValidity(track_);
-    frame::colourEdit(*Edittemp, v.temperatures);
-    frame::colourEdit(*Edit1, v.temperatures);
-    frame::colourEdit(*Editstrom, v.current);
-    frame::colourEdit(*Edit4, v.length);
-    frame::colourEdit(*Editdicke, v.thickness);
-    frame::colourEdit(*Edit3, v.width);
-    frame::colourEdit(*Edit2, v.time);
+    // The inputs by their ranges. The solved quantity is never red: "?" where it
+    // cannot be solved, yellow where it lies outside the model's range.
+    const pcb::TrackValidity v = pcb::trackValidity(readTrack());
+    const std::pair<Edit*, std::pair<bool, RadioButton*>> colours[] = {
+        {Edittemp, {v.temperatures, ambtempbutton}}, {Edit1, {v.temperatures, MaxTempButton}},
+        {Editstrom, {v.current, StromButton}},       {Edit4, {v.length, nullptr}},
+        {Editdicke, {v.thickness, CuButton}},        {Edit3, {v.width, BreiteButton}},
+        {Edit2, {v.time, ZeitButton}}};
+    for (auto [edit, c] : colours) {
+        if (c.second && c.second->checked())
+            edit->setColor(c.first || edit->text() == "?" ? colors::Window : colors::Yellow);
+        else
+            frame::colourEdit(*edit, c.first);
+    }
 
     // The hints state the ranges of the chosen model.
     const bool english = isEnglish();
@@ -427,10 +450,12 @@ void TPCBform::ShowTrackResults() {
 
 pcb::Vias TPCBform::readVias() {
     pcb::Vias v;
-    v.boardMm = number(*EditLP, -1);
-    v.drillUm = number(*Editdia, -1);
-    v.platingUm = number(*Editgalvanic, -1);
-    v.currentA = number(*StromviaEdit, -1);
+    // A value outside its range is not given: nothing is solved or shown from it.
+    const auto inRange = [](double value, const frame::Range& r) { return r.contains(value) ? value : -1; };
+    v.boardMm = inRange(number(*EditLP, -1), pcb::kBoardRange);
+    v.drillUm = inRange(number(*Editdia, -1), pcb::kDrillRange);
+    v.platingUm = inRange(number(*Editgalvanic, -1), pcb::kPlatingRange);
+    v.currentA = inRange(number(*StromviaEdit, -1), pcb::kViaCurrentRange);
     v.count = -1;
     if (!Anzahlbutton->checked() && IsNumberText(AnzahlEdit->text())) {
         // The count is whole: the edit shows the rounded number (its change
@@ -476,6 +501,9 @@ void TPCBform::ShowViaResults() {
         {Label17, &l.plating},   {Label24, &l.count},    {Label19, &l.totalArea},  {Label20, &l.oneArea},
         {Label29, &l.resistance}, {Label30, &l.drop}};
     for (auto [label, text] : texts) label->setCaption(*text);
+    // What a red input gives is unknown, not the last valid value.
+    if (!pcb::kPlatingRange.contains(vias_.platingUm)) Label17->setCaption(" um = ? mil");
+    if (!pcb::viaDetails(vias_).complete && (Anzahlbutton->checked() || !(vias_.count > 0))) Label24->setCaption("= ?");
     frame::colourEdit(*EditLP, pcb::kBoardRange.contains(vias_.boardMm));
     frame::colourEdit(*Editgalvanic, pcb::kPlatingRange.contains(vias_.platingUm));
     frame::colourEdit(*Editdia, pcb::kDrillRange.contains(vias_.drillUm));
@@ -487,14 +515,20 @@ void TPCBform::ShowViaResults() {
 void TPCBform::TrackSpacing() {
     const bool fromVoltage = RadioButton2->checked();
     const double volts = number(*Edit5, -1), um = number(*Edit6, -1);
-    const pcb::Spacing s = pcb::trackSpacing(volts, um, fromVoltage, CheckBox8->checked());
-    if (fromVoltage) {
-        frame::colourEdit(*Edit5, pcb::kSpacingInputRange.contains(volts));
-        Edit6->setText(localFixed(s.um, 0));
-    } else {
-        frame::colourEdit(*Edit6, pcb::kSpacingInputRange.contains(um));
-        Edit5->setText(formatFixed(s.volts, 0));
+    const bool valid = fromVoltage ? pcb::kSpacingVoltageRange.contains(volts) : pcb::kSpacingUmRange.contains(um);
+    frame::colourEdit(fromVoltage ? *Edit5 : *Edit6, valid);
+    if (!valid) {
+        (fromVoltage ? Edit6 : Edit5)->setText("?");
+        Edit7->setText("?");
+        Label33->setCaption("? mm");
+        Label34->setCaption("? inch");
+        return;
     }
+    const pcb::Spacing s = pcb::trackSpacing(volts, um, fromVoltage, CheckBox8->checked());
+    if (fromVoltage)
+        Edit6->setText(localFixed(s.um, 0));
+    else
+        Edit5->setText(formatFixed(s.volts, 0));
     Edit7->setText(localFixed(s.mil, 1));
     Label33->setCaption(s.mm);
     Label34->setCaption(s.inch);

@@ -644,9 +644,15 @@ void TResistorform::ShowRatioModeLabels() {
 // ---- SMD marking -------------------------------------------------------------------------
 
 void TResistorform::DecodeSmdMarking() {
-    const resistor::SmdMarking m = resistor::DecodeSmdMarking(Edit4->text(), isEnglish());
+    const bool english = isEnglish();
+    const resistor::SmdMarking m = resistor::DecodeSmdMarking(Edit4->text(), english);
     Label1->setCaption(m.value);
     Label2->setCaption(m.kind);
+    // A marking no known form reads is red, and the hint says what is read.
+    Edit4->setColor(m.value == "?" ? colors::Red : colors::Window);
+    Edit4->setHint(english ? "an SMD marking of 2 to 4 characters, e.g. 331, 4R7, 1002 or 01C"
+                           : "eine SMD-Markierung aus 2 bis 4 Zeichen, z. B. 331, 4R7, 1002 oder 01C");
+    Edit4->setShowHint(true);
 }
 
 // ---- series and parallel -------------------------------------------------------------------

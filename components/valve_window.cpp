@@ -58,7 +58,7 @@ Troehren::Troehren() : Form("roehren"), Frame(*this, kRoehrenRow) {
 }
 
 void Troehren::createControls() {
-    using frame::above;
+    using frame::aboveUpTo;
     setClientSize(660, 580);
     GroupBox1 = make<GroupBox>(nullptr, "GroupBox1");
     GroupBox1->setBounds(8, 44, 340, 162);
@@ -69,11 +69,11 @@ void Troehren::createControls() {
     CheckBox1->setChecked(true);
     const auto tubeField = [this](Edit** e, const char* name, int top, Label** unit, const char* unitName,
                                   const char* unitText, const char* key, const char* def, RadioButton** result,
-                                  int dIsInput) {
+                                  int dIsInput, frame::Range valid) {
         return frame::Field{.edit = e, .name = name, .left = 205, .top = top, .width = 60, .label = unit,
                             .labelName = unitName, .labelLeft = 270, .labelTop = top + 4,
                             .caption = {unitText, unitText}, .unit = unitText, .defaultText = def, .substitute = -1,
-                            .valid = above(0), .configKey = key, .onChange = [this, result] {
+                            .valid = valid, .configKey = key, .onChange = [this, result] {
                                 if (!(*result)->checked()) CalcTubeEquation();
                             },
                             .applies = [this, result, dIsInput] {
@@ -82,14 +82,16 @@ void Troehren::createControls() {
                                 return !RadioButton3->checked() && CheckBox1->checked() == bool(dIsInput);
                             }};
     };
-    frame::Field mu = tubeField(&Edit4, "Edit4", 128, nullptr, nullptr, nullptr, "SpVerst", "", &RadioButton3, 0);
+    frame::Field mu = tubeField(&Edit4, "Edit4", 128, nullptr, nullptr, nullptr, "SpVerst", "", &RadioButton3, 0,
+                                aboveUpTo(0, 10000));
     mu.caption = {};
     mu.unit = "";
     Inputs.add({.fields = {tubeField(&Edit1, "Edit1", 18, &Label1, "Label1", "mA/V", "Steilheit", "1,6",
-                                     &RadioButton1, -1),
+                                     &RadioButton1, -1, aboveUpTo(0, 1000)),
                            tubeField(&Edit2, "Edit2", 72, &Label2, "Label2", "kOhm", "Innenwid", "70",
-                                     &RadioButton2, -1),
-                           tubeField(&Edit3, "Edit3", 98, &Label3, "Label3", "% ", "Durchgriff", "", &RadioButton3, 1),
+                                     &RadioButton2, -1, aboveUpTo(0, 100000)),
+                           tubeField(&Edit3, "Edit3", 98, &Label3, "Label3", "% ", "Durchgriff", "", &RadioButton3, 1,
+                                     aboveUpTo(0, 100)),
                            mu}},
                GroupBox1);
     Label4 = label(GroupBox1, "Label4", 270, 132, "x");
@@ -111,24 +113,27 @@ void Troehren::createControls() {
     };
     Inputs.add({.fields = {
         stageField(&Edit5, "Edit5", 0, &Label5, "Label5", {"Versorgungsspannung +Uo (V)", "supply voltage +Uo (V)"},
-                   "V", "250", "U0V", above(10)),
+                   "V", "250", "U0V", aboveUpTo(10, 2000)),
         stageField(&Edit6, "Edit6", 1, &Label6, "Label6", {"Anodenstrom Ia (mA)", "anode current Ia (mA)"}, "mA",
-                   "5", "Iam", above(0)),
+                   "5", "Iam", aboveUpTo(0, 1000)),
         stageField(&Edit7, "Edit7", 2, &Label7, "Label7", {"Anodenwiderstand Ra (kOhm)", "anode resistor Ra (kOhm)"},
-                   "kOhm", "22", "Rak", above(0)),
+                   "kOhm", "22", "Rak", aboveUpTo(0, 100000)),
         stageField(&Edit8, "Edit8", 3, &Label8, "Label8",
-                   {"Kathodenwiderstand Rk (Ohm)", "cathode resistor Rk (Ohm)"}, "Ohm", "1800", "Rkk", above(0)),
+                   {"Kathodenwiderstand Rk (Ohm)", "cathode resistor Rk (Ohm)"}, "Ohm", "1800", "Rkk",
+                   aboveUpTo(0, 100000)),
         stageField(&Edit9, "Edit9", 4, &Label9, "Label9", {"Kathoden-Kond. Ck (uF)", "cathode capacitor Ck (uF)"},
                    "µF", "1000", "Cku", frame::anyNumber()),
         stageField(&Edit10, "Edit10", 5, &Label10, "Label10", {"Gitterwiderstand Rg (kOhm)", "grid resistor Rg (kOhm)"},
-                   "kOhm", "500", "Rgk", above(0)),
+                   "kOhm", "500", "Rgk", aboveUpTo(0, 1000000)),
         stageField(&Edit11, "Edit11", 6, &Label11, "Label11",
-                   {"Eingangskondensator C1 (nF)", "input capacitor C1 (nF)"}, "nF", "100", "C1n", above(0)),
+                   {"Eingangskondensator C1 (nF)", "input capacitor C1 (nF)"}, "nF", "100", "C1n",
+                   aboveUpTo(0, 10000000)),
         stageField(&EditC2, "EditC2", 7, &Label15, "Label15",
-                   {"Ausgangskondensator C2 (nF)", "output capacitor C2 (nF)"}, "nF", "100", "C2n", above(0)),
+                   {"Ausgangskondensator C2 (nF)", "output capacitor C2 (nF)"}, "nF", "100", "C2n",
+                   aboveUpTo(0, 10000000)),
         stageField(&EditR3, "EditR3", 8, &Label16, "Label16",
                    {"Eingangswid. Stufe 2 (kOhm)", "input resistance stage 2 (kOhm)"}, "kOhm", "500", "R3k",
-                   above(0)),
+                   aboveUpTo(0, 1000000)),
     }});
     Edit9->setEnabled(false);
     Label16->setShowHint(true);
@@ -271,8 +276,8 @@ void Troehren::CalcTubeEquation() {
                               : RadioButton2->checked() ? tube::Solve::Ri
                                                         : tube::Solve::D;
     const tube::Equation e = tube::CalcTubeEquation({.solve = solve, .dIsInput = CheckBox1->checked(),
-                                                     .s = Inputs.value(*Edit1), .ri = Inputs.value(*Edit2),
-                                                     .d = Inputs.value(*Edit3), .mu = Inputs.value(*Edit4)});
+                                                     .s = validValue(*Edit1), .ri = validValue(*Edit2),
+                                                     .d = validValue(*Edit3), .mu = validValue(*Edit4)});
     const auto show = [](Edit& edit, const std::optional<double>& v, int decimals) {
         edit.setText(v ? localNumber(*v, decimals) : "?");
     };
@@ -286,20 +291,28 @@ void Troehren::CalcTubeEquation() {
     }
     if (solve == tube::Solve::S) show(*Edit1, e.s, 2);
     if (solve == tube::Solve::Ri) show(*Edit2, e.ri, 3);
-    Label4->setCaption(e.gainDb ? "x = " + localNumber(*e.gainDb, 1) + " dB" : "x");
+    Label4->setCaption("x = " + (e.gainDb ? localNumber(*e.gainDb, 1) : std::string("?")) + " dB");
     calculating_ = false;
+}
+
+double Troehren::validValue(const Edit& edit) const {
+    // A red input drives nothing: the computation takes it as not given.
+    return Inputs.valid(edit) && edit.color() != colors::Red ? Inputs.value(edit) : -1;
 }
 
 void Troehren::CalcTubeStage() {
     Inputs.recompute(kStage);
+    // The anode resistor takes at most the supply: Ia at most U0/Ra (mA · kOhm = V).
+    const double u0 = validValue(*Edit5), ia = validValue(*Edit6), ra = validValue(*Edit7);
+    Inputs.applyRule({Edit5, Edit6, Edit7}, u0 < 0 || ia < 0 || ra < 0 || ia * ra < u0,
+                     {"Ia höchstens U0/Ra", "Ia at most U0/Ra"});
     const tube::Stage st = tube::CalcTubeStage(
-        {.u0 = Inputs.value(*Edit5), .ia = Inputs.value(*Edit6), .ra = Inputs.value(*Edit7), .rk = Inputs.value(*Edit8),
-         .ck = Inputs.value(*Edit9), .rg = Inputs.value(*Edit10), .c1 = Inputs.value(*Edit11),
-         .c2 = Inputs.value(*EditC2), .r3 = Inputs.value(*EditR3)});
+        {.u0 = validValue(*Edit5), .ia = validValue(*Edit6), .ra = validValue(*Edit7), .rk = validValue(*Edit8),
+         .ck = Inputs.value(*Edit9), .rg = validValue(*Edit10), .c1 = validValue(*Edit11),
+         .c2 = validValue(*EditC2), .r3 = validValue(*EditR3)});
     Edit12->setText(st.ua ? localNumber(*st.ua, 0) : "?");
-    Label17->setCaption(st.pRa ? std::string(isEnglish() ? "power loss P(Ra) = " : "Verlustleistung P(Ra) = ") +
-                                     localNumber(*st.pRa, 1) + " mW"
-                               : "?");
+    Label17->setCaption(std::string(isEnglish() ? "power loss P(Ra) = " : "Verlustleistung P(Ra) = ") +
+                        (st.pRa ? localNumber(*st.pRa, 1) : std::string("?")) + " mW");
     Edit13->setText(st.ug ? localNumber(*st.ug, 2) : "?");
     Edit14->setText(st.fg ? localNumber(*st.fg, 0) : "?");
 }

@@ -72,6 +72,8 @@ public:
 
 private:
     enum Group : std::size_t { kEquation, kStage };
+    /// The edit's value, or -1 (not given) while it is red.
+    double validValue(const platform::Edit& edit) const;
     void createControls();
     void connectHandlers();
     void applyTexts(bool english, const char* caption);

@@ -7,6 +7,7 @@
 #include "construction/volume_correction_window.h"
 #include "construction/port_tools.h"
 #include "construction/tool_pictures.h"
+#include "frame/range_rules.h"
 #include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "core/number_text.h"
@@ -383,10 +384,28 @@ std::vector<frame::WindowText> TRDurch::captionTable() {
 void TRDurch::SetCaptionsGerman() { applyCaptions(false); }
 void TRDurch::SetCaptionsEnglish() { applyCaptions(true); }
 
+namespace {
+// The ranges the edits coloured by hand are painted by: red outside the first, yellow outside the second.
+const frame::RangeRule kTunnelWidthRule{frame::above(0), frame::between(2, 11), "cm"};
+const frame::RangeRule kTubeDiameterRule{frame::above(0), frame::between(3, 11), "cm"};
+const frame::RangeRule kAbsorberLengthRule{frame::from(10), frame::Range{100, 1720, false, false}, "mm"};
+const frame::RangeRule kAbsorberFrequencyRule{frame::from(10), frame::Range{100, 1000, true, false}, "Hz"};
+const frame::RangeRule kAbsorberVolumeRule{frame::above(0), frame::between(1, 100), "l"};
+const frame::RangeRule kAbsorberTubeLengthRule{frame::above(1), frame::between(10, 100), "mm"};
+const frame::RangeRule kAbsorberTubeDiameterRule{frame::above(1), frame::between(10, 500), "mm"};
+}  // namespace
+
 void TRDurch::applyCaptions(bool english) {
     frame::applyHelpFileName(english);
     frame::applyWindowTexts(captionTable(), english);
     Inputs.applyTexts(english);
+    const frame::RangeHint hints[] = {
+        {Edit6, &kTunnelWidthRule},           {Edit5, &kTubeDiameterRule},
+        {EditIHAL1, &kAbsorberLengthRule},    {EditIHAF, &kAbsorberFrequencyRule},
+        {EditIHAV1, &kAbsorberVolumeRule},    {EditIHALr, &kAbsorberTubeLengthRule},
+        {EditIHADR, &kAbsorberTubeDiameterRule}};
+    frame::applyRangeHints(hints, english);
+    for (const frame::RangeHint& h : hints) h.control->setShowHint(true);
     colourLengthRatios();
 }
 

@@ -181,9 +181,27 @@ std::string formatFixed(double value, int decimals) {
     // everywhere a result cannot be computed.
     if (!std::isfinite(value)) return "?";
     decimals = std::clamp(decimals, 0, 40);
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    std::string s(buf, res.ptr);
+    const auto render = [value](int d) {
+        char buf[400];
+        const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, d);
+        return std::string(buf, res.ptr);
+    };
+    std::string s = render(decimals);
+    // At most kShownDigits significant digits: a double holds no more, and a field
+    // holds no more. Decimals beyond them are dropped; a number whose integer
+    // digits alone are more cannot be shown whole and is "?".
+    const std::size_t first = s.find_first_of("123456789");
+    if (first != std::string::npos) {
+        const std::size_t mark = s.find('.');
+        const std::size_t intEnd = mark == std::string::npos ? s.size() : mark;
+        const int digits = int(s.size() - first) - (mark != std::string::npos && mark > first ? 1 : 0);
+        if (digits > kShownDigits) {
+            if (first < intEnd && int(intEnd - first) > kShownDigits) return "?";
+            // The decimals that kShownDigits leave: after the integer digits, or after the zeros behind the mark.
+            const int lead = first < intEnd ? int(intEnd - first) : -int(first - mark - 1);
+            s = render(std::clamp(kShownDigits - lead, 0, decimals));
+        }
+    }
     if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
     return s;
 }

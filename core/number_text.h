@@ -39,10 +39,14 @@ std::string PointToComma(const std::string& text);
 /// Every ',' becomes '.'.
 std::string CommaToPoint(const std::string& text);
 
+/// The most significant digits a shown or written number has.
+inline constexpr int kShownDigits = 15;
 /// fixed(x, d): fixed-point text with `decimals` decimals, '.' as mark, no
 /// leading blanks, halves of the exact binary value to even; a result whose
 /// digits are all zero carries no sign ("0.0", never "-0.0"); a value that
-/// is no finite number gives "?".
+/// is no finite number gives "?". At most `kShownDigits` significant
+/// digits: fewer decimals where they would be more, and "?" for a value
+/// whose integer digits alone are more.
 std::string formatFixed(double value, int decimals);
 /// `formatFixed` with the language's decimal mark (`LocalizeDecimalMark` mode 0).
 std::string localFixed(double value, int decimals);

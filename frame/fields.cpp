@@ -1,5 +1,7 @@
 #include "frame/fields.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -17,6 +19,30 @@ double editValue(const Edit& edit, double substitute) {
 void colourEdit(Edit& edit, bool inRange) { edit.setColor(inRange ? colors::Window : colors::Red); }
 
 std::string localNumber(double value, int decimals) { return localFixed(value, decimals); }
+
+std::string withUnknownNumbers(const std::string& text) {
+    const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    const auto letter = [&](std::size_t i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        return std::isalpha(c) || c >= 0x80 || c == '_';
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool sign = text[i] == '-' && digit(i + 1) && (i == 0 || (!letter(i - 1) && !digit(i - 1)));
+        if ((digit(i) && (i == 0 || !letter(i - 1))) || sign) {
+            std::size_t j = sign ? i + 1 : i;
+            while (digit(j) || ((text[j] == ',' || text[j] == '.') && digit(j + 1) && j > i)) ++j;
+            out += '?';
+            i = j;
+        } else if (digit(i)) {
+            // a name's digits
+            while (digit(i)) out += text[i++];
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
 
 int readClamped(const IniFile& ini, const std::string& section, const std::string& key, int def, int lo, int hi) {
     const int v = ini.readInteger(section, key, def);
@@ -38,15 +64,48 @@ bool Range::bounded() const { return std::isfinite(lo) || std::isfinite(hi); }
 
 namespace {
 
-/// A bound as shown: general format, the language's decimal mark.
+/// A bound as shown: general format, the language's decimal mark; a value the
+/// program counts as zero is "0".
 std::string bound(double v, bool english) {
+    if (std::fabs(v) <= 1e-11) v = 0;
     return platform::formatFloatGeneral(v, english ? '.' : ',');
 }
 
+/// A bound with its unit. A unit of the SI (Hz, Ohm, V, A, W, F, H, s, with
+/// or without a prefix) takes the prefix that keeps the number below 1000 and
+/// from 0,01 on: 100000 Hz is "100 kHz", 0,000001 µF is "1 pF".
+struct Shown {
+    std::string number;
+    std::string unit;
+};
+
+Shown shownBound(double v, const char* unit, bool english) {
+    static constexpr const char* kBases[] = {"Hz", "Ohm", "V", "A", "W", "F", "H", "s"};
+    static constexpr const char* kPrefixes[] = {"p", "n", "µ", "m", "", "k", "M", "G"};   // 1e-12 .. 1e9
+    const std::string u = unit ? unit : "";
+    if (std::fabs(v) <= 1e-11 || u.empty()) return {bound(v, english), u};
+    for (const char* base : kBases) {
+        const std::string b = base;
+        if (u.size() < b.size() || u.compare(u.size() - b.size(), b.size(), b) != 0) continue;
+        const std::string prefix = u.substr(0, u.size() - b.size());
+        int power = -1;
+        for (int i = 0; i < 8; ++i)
+            if (prefix == kPrefixes[i] || (i == 2 && prefix == "u")) power = 3 * (i - 4);
+        if (power == -1 && !prefix.empty()) break;
+        if (prefix.empty()) power = 0;
+        const double shown = std::fabs(v);
+        if (shown >= 0.01 && shown < 1000) break;
+        const double base_ = v * std::pow(10.0, power);
+        int group = int(std::floor(std::log10(std::fabs(base_)) / 3)) * 3;
+        group = std::clamp(group, -12, 9);
+        return {bound(base_ / std::pow(10.0, group), english), std::string(kPrefixes[group / 3 + 4]) + b};
+    }
+    return {bound(v, english), u};
+}
+
 std::string withUnit(double v, const char* unit, bool english) {
-    std::string s = bound(v, english);
-    if (unit && *unit) s += std::string(" ") + unit;
-    return s;
+    const Shown s = shownBound(v, unit, english);
+    return s.unit.empty() ? s.number : s.number + " " + s.unit;
 }
 
 }  // namespace
@@ -55,8 +114,12 @@ std::string rangeText(const Range& valid, const std::optional<Range>& usual, con
     std::string text;
     const bool hasLo = std::isfinite(valid.lo), hasHi = std::isfinite(valid.hi);
     if (hasLo && hasHi && valid.loIncluded && valid.hiIncluded) {
-        text = (english ? "valid " : "gültig ") + bound(valid.lo, english) + (english ? " to " : " bis ") +
-               withUnit(valid.hi, unit, english);
+        // The lower bound's unit only where it is not the upper's: "gültig 1 Hz bis 100 kHz", "gültig 2 bis 20 cm".
+        const Shown lo = shownBound(valid.lo, unit, english);
+        const Shown hi = shownBound(valid.hi, unit, english);
+        const bool ownUnit = lo.unit != hi.unit && !lo.unit.empty() && lo.number != "0";
+        text = (english ? "valid " : "gültig ") + lo.number + (ownUnit ? " " + lo.unit : "") +
+               (english ? " to " : " bis ") + withUnit(valid.hi, unit, english);
     } else if (hasLo || hasHi) {
         text = english ? "valid" : "gültig";
         if (hasLo)
@@ -153,6 +216,7 @@ std::size_t Fields::add(Group group, Control* parent) {
         (*f.edit)->OnChange = [this, index, edit = f.edit](Control&) {
             const Field* field = fieldOf(**edit);
             if (field && isChosen(*field)) return;   // its own computation wrote it
+            changedAt_[*edit] = ++changes_;
             if (field && field->onChange)
                 field->onChange();
             else
@@ -183,10 +247,7 @@ void Fields::applyTexts(bool english) {
                 edit.OnChange = std::move(change);
             }
             if (f.label && f.caption.in(english)) (*f.label)->setCaption(f.caption.in(english));
-            std::string hint = f.hint.in(english) ? f.hint.in(english) : "";
-            const std::string range = rangeText(f.valid, f.usual, f.unit, english);
-            if (!range.empty()) hint += hint.empty() ? range : "; " + range;
-            (*f.edit)->setHint(hint);
+            (*f.edit)->setHint(hintOf(f));
         }
     }
     recompute();
@@ -220,17 +281,46 @@ void Fields::recompute(std::size_t i) {
     for (std::size_t r = 0; r < g.results.size(); ++r)
         (*g.results[r].label)->setCaption(resultText(g.results[r], outcome[r], english_));
     if (values.chosen != Values::npos) {
-        // The result field: its value, then its colour by its range from the text it shows.
+        // The result field: its value, then its colour. It is no input, so never red:
+        // "?" where it cannot be computed, yellow where its value lies outside its range.
         const Field& f = g.fields[values.chosen];
         const std::optional<double>& v = outcome.back();
-        (*f.edit)->setText(v && std::isfinite(*v) ? localNumber(*v, f.decimals) : std::string("?"));
-        (*f.edit)->setColor(rangeColour(fieldValue(f, **f.edit), f.valid, f.usual));
+        const bool known = v && std::isfinite(*v);
+        (*f.edit)->setText(known ? localNumber(*v, f.decimals) : std::string("?"));
+        const Color c = rangeColour(fieldValue(f, **f.edit), f.valid, f.usual);
+        (*f.edit)->setColor(!known ? colors::Window : c == colors::Red ? colors::Yellow : c);
     }
     if (!allValid && g.whenInvalid) g.whenInvalid();
 }
 
 void Fields::recompute() {
     for (std::size_t i = 0; i < groups_.size(); ++i) recompute(i);
+}
+
+std::string Fields::hintOf(const Field& f) const {
+    std::string hint = f.hint.in(english_) ? f.hint.in(english_) : "";
+    const std::string range = rangeText(f.valid, f.usual, f.unit, english_);
+    if (!range.empty()) hint += hint.empty() ? range : "; " + range;
+    return hint;
+}
+
+Edit* Fields::applyRule(std::initializer_list<Edit*> among, bool holds, Text rule) {
+    Edit* last = nullptr;
+    unsigned lastAt = 0;
+    for (Edit* e : among) {
+        if (const Field* f = fieldOf(*e)) e->setHint(hintOf(*f));
+        const auto it = changedAt_.find(e);
+        const unsigned at = it == changedAt_.end() ? 0 : it->second;
+        if (!last || at >= lastAt) {
+            last = e;
+            lastAt = at;
+        }
+    }
+    if (holds || !last) return nullptr;
+    last->setColor(colors::Red);
+    const std::string text = rule.in(english_) ? rule.in(english_) : "";
+    last->setHint(last->hint().empty() ? text : last->hint() + "; " + text);
+    return last;
 }
 
 std::string Fields::defaultShown(const Field& f) const {

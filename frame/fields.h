@@ -15,10 +15,12 @@
 // other bound controls (check boxes, radio buttons, scroll bars, lists).
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/controls.h"
@@ -34,6 +36,10 @@ double editValue(const platform::Edit& edit, double substitute);
 void colourEdit(platform::Edit& edit, bool inRange);
 /// A number with `decimals` decimals, a comma unless the language is English.
 std::string localNumber(double value, int decimals);
+/// The text with every number in it replaced by "?": a result's label and unit
+/// stay while its value is unknown ("R = 1,023 mOhm" -> "R = ? mOhm"). Digits
+/// that follow a letter belong to a name and stay ("U2", "R1").
+std::string withUnknownNumbers(const std::string& text);
 /// Integer key of a section clamped into lo..hi (a text that is no integer gives the default).
 int readClamped(const platform::IniFile& ini, const std::string& section, const std::string& key, int def, int lo,
                 int hi);
@@ -168,6 +174,11 @@ public:
     double value(const platform::Edit& edit) const;
     /// True when `edit` holds a value in its valid range.
     bool valid(const platform::Edit& edit) const;
+    /// A rule between fields ("U2 above U1"): while it does not hold, the
+    /// field of `among` changed last is red and its hint ends with the rule;
+    /// while it holds, their hints are their own. Returns the red field
+    /// (nullptr while the rule holds).
+    platform::Edit* applyRule(std::initializer_list<platform::Edit*> among, bool holds, Text rule);
     /// Every field's default text, with the language's decimal mark.
     void resetToDefaults();
     /// The fields' keys of `section` in declaration order; `config` reads
@@ -187,10 +198,15 @@ private:
     /// The default text with the language's decimal mark.
     std::string defaultShown(const Field& f) const;
     bool fieldApplies(const Field& f) const { return !f.applies || f.applies(); }
+    /// The field's hint with its range in the current language.
+    std::string hintOf(const Field& f) const;
 
     platform::Form& form_;
     std::vector<Group> groups_;
     bool english_ = false;
+    /// When each edit changed last, by a count of changes.
+    std::unordered_map<const platform::Edit*, unsigned> changedAt_;
+    unsigned changes_ = 0;
 };
 
 /// The declared fields of `form` (the first `Fields` built on it); nullptr none.

@@ -1,5 +1,8 @@
 #include "frame/range_rules.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace frame {
 
 namespace {
@@ -10,7 +13,56 @@ Range shownIn(Range r, double unitValue) {
     return r;
 }
 
+/// The rule of each control whose hint states one, with the control's name
+/// and the hint it was given (a control made later at the same address is
+/// another one).
+struct KeptRule {
+    std::string name;
+    std::string hint;
+    RangeRule rule;
+};
+std::unordered_map<const platform::Control*, KeptRule>& keptRules() {
+    static std::unordered_map<const platform::Control*, KeptRule> rules;
+    return rules;
+}
+
 }  // namespace
+
+const RangeRule* rangeRuleOf(const platform::Control& control) {
+    const auto it = keptRules().find(&control);
+    if (it == keptRules().end() || it->second.name != control.name() ||
+        control.hint().compare(0, it->second.hint.size(), it->second.hint) != 0)
+        return nullptr;
+    return &it->second.rule;
+}
+
+platform::Edit* LastTyped::last(std::initializer_list<platform::Edit*> among) const {
+    platform::Edit* latest = nullptr;
+    unsigned latestAt = 0;
+    for (platform::Edit* e : among) {
+        const auto it = changedAt_.find(e);
+        const unsigned at = it == changedAt_.end() ? 0 : it->second;
+        if (!latest || at >= latestAt) {
+            latest = e;
+            latestAt = at;
+        }
+    }
+    return latest;
+}
+
+platform::Edit* applyEditRule(const LastTyped& order, std::initializer_list<platform::Edit*> among, bool holds,
+                              Text rule, bool english) {
+    for (platform::Edit* e : among) {
+        const auto it = keptRules().find(e);
+        if (it != keptRules().end() && it->second.name == e->name()) e->setHint(it->second.hint);
+    }
+    platform::Edit* last = order.last(among);
+    if (holds || !last) return nullptr;
+    last->setColor(platform::colors::Red);
+    const std::string text = rule.in(english) ? rule.in(english) : "";
+    last->setHint(last->hint().empty() ? text : last->hint() + "; " + text);
+    return last;
+}
 
 std::string RangeRule::text(bool english) const {
     if (unitValue == 1) return rangeText(valid, usual, unit, english);
@@ -25,6 +77,7 @@ void applyRangeHints(std::span<const RangeHint> hints, bool english) {
         const std::string range = h.rule->text(english);
         if (!range.empty()) hint += hint.empty() ? range : "; " + range;
         h.control->setHint(hint);
+        keptRules()[h.control] = {h.control->name(), hint, *h.rule};
     }
 }
 

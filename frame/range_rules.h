@@ -4,9 +4,11 @@
 // same declaration, so that the range the hint states is the one that
 // turns the edit red or yellow.
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "frame/fields.h"
 #include "platform/controls.h"
@@ -32,7 +34,30 @@ struct RangeHint {
     const RangeRule* rule = nullptr;
     Text what = {};
 };
-/// "what; range" as each control's hint, in one language.
+/// "what; range" as each control's hint, in one language. The rule is kept
+/// for the control (`rangeRuleOf`).
 void applyRangeHints(std::span<const RangeHint> hints, bool english);
+
+/// The rule whose range the control's hint last stated; nullptr none.
+const RangeRule* rangeRuleOf(const platform::Control& control);
+
+/// The order in which the user changed a window's edits.
+class LastTyped {
+public:
+    void typed(const platform::Edit& edit) { changedAt_[&edit] = ++changes_; }
+    /// The edit of `among` changed last (the last of them when none was changed).
+    platform::Edit* last(std::initializer_list<platform::Edit*> among) const;
+
+private:
+    std::unordered_map<const platform::Edit*, unsigned> changedAt_;
+    unsigned changes_ = 0;
+};
+
+/// A rule between edits coloured by hand ("U above N x Uf"): while it does
+/// not hold, the edit of `among` changed last is red and its hint ends with
+/// the rule; while it holds, each has the hint `applyRangeHints` gave it.
+/// Returns the red edit (nullptr while the rule holds).
+platform::Edit* applyEditRule(const LastTyped& order, std::initializer_list<platform::Edit*> among, bool holds,
+                              Text rule, bool english);
 
 }  // namespace frame

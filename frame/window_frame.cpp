@@ -170,10 +170,11 @@ void WindowFrame::reRead(unsigned bits) {
     if ((bits & kAutoDraw) && row_.family.autoDraw) autoDraw_ = row_.family.autoDraw->read(ini);
     if ((bits & kGate) && row_.family.gate) gateOpen_ = row_.family.gate->read(ini);
     if (bits & kMargins) {
-        AppSettings.spaceside = SpaceSide.read(ini);
-        AppSettings.spacebottom = SpaceBottom.read(ini);
-        AppSettings.spacetext = SpaceText.read(ini);
-        AppSettings.spacetextside = SpaceTextSide.read(ini);
+        // Held to the options' range as at start-up: they go into chart geometry.
+        AppSettings.spaceside = SpaceSide.readClamped(ini);
+        AppSettings.spacebottom = SpaceBottom.readClamped(ini);
+        AppSettings.spacetext = SpaceText.readClamped(ini);
+        AppSettings.spacetextside = SpaceTextSide.readClamped(ini);
     }
     if (bits & kWoodDensity)
         AppSettings.holzdichte = WoodDensity.read(ini);   // an integer key: "680.5" is no integer and gives 680

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 
 #include "construction/module_windows.h"
@@ -163,7 +164,7 @@ void TDampfform::createPad() {
 
 void TDampfform::createPractical() {
     GroupBox2 = frame::placed<GroupBox>(*this, nullptr, "GroupBox2", 440, 128, 330, 150);
-    const frame::Range valid = frame::above(0);
+    const frame::Range valid = frame::aboveUpTo(0, 1e6);
     const frame::Range usual = frame::between(1, 100);
     Inputs.add({.fields = {
                     [&] {
@@ -451,18 +452,32 @@ void TDampfform::showPad(const pad::PadResult& r) {
 }
 
 void TDampfform::showPadPlaceholders() {
-    // The attenuation, the voltages, the new impedance and the gauge of R3 keep their texts.
-    Label4->setCaption("R1");
-    Label5->setCaption("R2");
-    Label6->setCaption("R3");
-    Label8->setCaption("Watt");
+    // Only the attenuation, the scroll bar's, is known; every value computed from
+    // a red input is "?" beside its label and unit, the gauges empty.
+    constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();   // shown as "?"
+    const pad::PadFigures unknown{kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown,
+                                  kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, 0,        0};
+    const pad::PadTexts t = pad::padTexts(unknown, PadState.Attenuation, isEnglish());
+    Label3->setCaption(t.attenuation);
+    Label4->setCaption(t.r1);
+    Label5->setCaption(t.r2);
+    Label6->setCaption(t.r3);
+    Label30->setCaption(t.impedance);
+    Label10->setCaption(t.twoResistors);
+    Label8->setCaption(t.oneResistor);
     Gauge1->setProgress(0);
+    Gauge3->setProgress(0);
 }
 
 void TDampfform::Edit1Change() {
     CalcPad();
-    if (!CheckBox3->checked()) Edit6->setText(Edit1->text());
+    if (!CheckBox3->checked()) mirrorImpedance();
     ShowPadStandardValues();
+}
+
+void TDampfform::mirrorImpedance() {
+    // The new impedance follows the impedance; a red impedance gives none.
+    Edit6->setText(Inputs.valid(*Edit1) ? Edit1->text() : std::string("?"));
 }
 
 void TDampfform::Edit2Change() {
@@ -478,7 +493,7 @@ void TDampfform::ScrollBar1Change(Control&) { CalcPad(); }
 
 void TDampfform::CheckBox3Click(Control&) {
     Edit6->setEnabled(CheckBox3->checked());
-    if (!CheckBox3->checked()) Edit6->setText(Edit1->text());
+    if (!CheckBox3->checked()) mirrorImpedance();
     CalcPad();
 }
 
@@ -490,8 +505,12 @@ frame::Outcome TDampfform::showPractical() {
     const bool one = CheckBox2->checked();
     Edit5->setFontColor(one ? colors::Gray : colors::WindowText);
     Label32->setEnabled(!one);
-    const auto p = pad::PracticalPad({.r1 = Inputs.value(*Edit4), .r2 = Inputs.value(*Edit5),
-                                      .p = Inputs.value(*Edit2), .z = Inputs.value(*Edit1), .oneResistor = one});
+    // The practical pad also works from the impedance and the power: none beside a red one.
+    const bool padInputs = Inputs.valid(*Edit1) && Inputs.valid(*Edit2);
+    const auto p = padInputs ? pad::PracticalPad({.r1 = Inputs.value(*Edit4), .r2 = Inputs.value(*Edit5),
+                                                  .p = Inputs.value(*Edit2), .z = Inputs.value(*Edit1),
+                                                  .oneResistor = one})
+                             : std::nullopt;
     const pad::PracticalTexts t = pad::practicalTexts(p);
     Label33->setCaption(t.pad);
     Label34->setCaption(t.p1);
@@ -601,7 +620,10 @@ void TDampfform::showEstimate(bool totalValid) {
     PadSpectra = pad::estimateShare(CurrentSpectrum, HighPassWeight, LowPassWeight);
     // A total power outside its range gives no estimate: its result would stand beside a red edit.
     if (!totalValid) {
-        Label29->setCaption("-");
+        // The share does not depend on the total; the power does.
+        std::string text = pad::estimateText(0, PadSpectra.share, isEnglish());
+        text.replace(text.find(isEnglish() ? "0.00" : "0,00"), 4, "?");
+        Label29->setCaption(text);
         return;
     }
     EstimatedPower = PadSpectra.share * Inputs.value(*Edit3);

@@ -168,6 +168,8 @@ private:
     void setComboTexts(bool english);
     void showPad(const pad::PadResult& r);
     void showPadPlaceholders();
+    /// Edit6 takes the impedance while no own new impedance is chosen.
+    void mirrorImpedance();
     frame::Outcome showPractical();
     void showEstimate(bool totalValid);
     /// The E24 step of an up-down's edit.

@@ -1,6 +1,7 @@
 #include "networks/coil_winding.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <numbers>
 
@@ -78,13 +79,18 @@ std::optional<Winding> CalcCoilWinding(const WindingInput& in) {
     return w;
 }
 
-WindingTexts windingTexts(const std::optional<Winding>& w, int n, bool english) {
-    if (!w) return {"dc", "H", "d, A", "N, l"};
+WindingTexts windingTexts(const std::optional<Winding>& winding, int n, bool english) {
+    const Winding* w = winding ? &*winding : nullptr;
+    // No winding: every value "?" beside its label and unit.
+    constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+    const Winding none{kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, 0};
+    if (!w) w = &none;
     const auto inches = [&](double v) {
         return num(v * 25.4, 1, english) + " mm (" + num(v, 2, english) + "\")";
     };
     char gauge[8];
     std::snprintf(gauge, sizeof gauge, "%2d", w->awg);
+    if (w == &none) std::snprintf(gauge, sizeof gauge, " ?");
     const std::string wires = n == 1 ? (english ? "1 wire with d = " : "1 Draht mit je d = ")
                                      : std::to_string(n) + (english ? " wires with d = " : " Drähte mit je d = ");
     const char* sq = english ? " sqmm" : " qmm";

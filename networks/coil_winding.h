@@ -47,7 +47,7 @@ std::optional<Winding> CalcCoilWinding(const WindingInput& in);
 struct WindingTexts {
     std::string core, height, wire, turns;
 };
-/// The placeholders "dc", "H", "d, A", "N, l" when there is no winding.
+/// The texts of a winding; "?" for each value when there is none.
 WindingTexts windingTexts(const std::optional<Winding>& w, int n, bool english);
 
 /// The wanted DC resistance proposed for a loudspeaker of DC resistance

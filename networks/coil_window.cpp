@@ -12,6 +12,7 @@
 
 using namespace platform;
 using frame::above;
+using frame::aboveUpTo;
 using frame::localNumber;
 
 Tcoils* coils = nullptr;
@@ -97,7 +98,7 @@ void Tcoils::createControls() {
     Inputs.add({.fields = column(210, 56, 8, {{.edit = &Edit2, .name = "Edit2", .top = 8, .label = &Label2,
                                               .labelName = "Label2",
                                               .caption = {"Re vom Lautsprecher (Ohm)", "DC res. of speaker Re (ohms)"},
-                                              .unit = "Ohm", .defaultText = "3,3", .valid = above(kZero),
+                                              .unit = "Ohm", .defaultText = "3,3", .valid = aboveUpTo(kZero, 1000),
                                               .onChange = [this] { ProposeCoilResistance(); }}})});
     Button5 = frame::placed<Button>(*this, nullptr, "Button5", 270, 8, 21, 21, "<");
     Button4 = frame::placed<Button>(*this, nullptr, "Button4", 295, 8, 21, 21, "?");
@@ -105,13 +106,13 @@ void Tcoils::createControls() {
         {.fields = column(210, 56, 8,
                           {{.edit = &Edit1, .name = "Edit1", .top = 34, .label = &Label1, .labelName = "Label1",
                             .caption = {"gewünschte Induktivität (uH)", "wanted inductance (uH)"}, .unit = "µH",
-                            .defaultText = "500", .valid = above(kZero)},
+                            .defaultText = "500", .valid = aboveUpTo(kZero, 100000)},
                            {.edit = &Edit3, .name = "Edit3", .top = 60, .label = &Label3, .labelName = "Label3",
                             .caption = {"gewünschter DC-Widerstand", "wanted DC resistance (ohms)"}, .unit = "Ohm",
-                            .defaultText = "0,40", .valid = above(kZero)},
+                            .defaultText = "0,40", .valid = aboveUpTo(kZero, 1000)},
                            {.edit = &Edit4, .name = "Edit4", .top = 86, .label = &Label14, .labelName = "Label14",
                             .caption = {"relat. Permeabilität µr", "relat. permeability µr"}, .defaultText = "1",
-                            .valid = above(0.9)}}),
+                            .valid = aboveUpTo(0.9, 100000)}}),
          .compute = [this](const frame::Values& v) {
              showWinding(coil::CalcCoilWinding({v[0], v[1], v[2], ScrollBar1->position(), r2H->checked()}));
              return frame::Outcome{};
@@ -135,14 +136,14 @@ void Tcoils::createControls() {
     Inputs.add({.fields = column(110, 60, 10,
                                  {{.edit = &EditZ, .name = "EditZ", .top = 18, .label = &Label9, .labelName = "Label9",
                                    .caption = {"Z (Ohm)", "Z (Ohm)"}, .unit = "Ohm", .defaultText = "8",
-                                   .substitute = -1, .valid = above(kZero)},
+                                   .substitute = -1, .valid = aboveUpTo(kZero, 1000)},
                                   {.edit = &EditPmax, .name = "EditPmax", .top = 44, .unit = "W", .defaultText = "120",
-                                   .substitute = -1, .valid = above(kZero), .resultWhen = &RadioPmax},
+                                   .substitute = -1, .valid = aboveUpTo(kZero, 100000), .resultWhen = &RadioPmax},
                                   {.edit = &EditD, .name = "EditD", .top = 70, .unit = "mm", .defaultText = "1,2",
-                                   .substitute = -1, .valid = above(kZero), .resultWhen = &Radiod, .decimals = 2},
+                                   .substitute = -1, .valid = aboveUpTo(kZero, 100), .resultWhen = &Radiod, .decimals = 2},
                                   {.edit = &EditL, .name = "EditL", .top = 96, .label = &Label10,
                                    .labelName = "Label10", .caption = {"Länge (cm)", "length (cm)"}, .unit = "cm",
-                                   .defaultText = "80", .substitute = -1, .valid = above(kZero)}}),
+                                   .defaultText = "80", .substitute = -1, .valid = aboveUpTo(kZero, 100000)}}),
                 .results = {{.label = &Label11, .name = "Label11", .left = 10, .top = 126, .prefix = {"A = ", "A = "},
                              .decimals = 2, .unit = "mm²", .unknown = {"A ?", "A ?"}}},
                 .compute = [this](const frame::Values& v) {
@@ -165,14 +166,14 @@ void Tcoils::createControls() {
     RadioImp4 = radio(*this, GroupBox4, "RadioImp4", 100, 155, "", true);
     Inputs.add({.fields = column(170, 70, 0,
                                  {{.edit = &EditImpRDC, .name = "EditImpRDC", .top = 20, .unit = "mOhm",
-                                   .defaultText = "400", .substitute = -1, .valid = frame::from(0),
+                                   .defaultText = "400", .substitute = -1, .valid = frame::between(0, 1e6),
                                    .resultWhen = &RadioImp1},
                                   {.edit = &EditImpf, .name = "EditImpf", .top = 46, .unit = "Hz",
-                                   .defaultText = "3000", .valid = above(10), .resultWhen = &RadioImp2},
+                                   .defaultText = "3000", .valid = aboveUpTo(10, 1e6), .resultWhen = &RadioImp2},
                                   {.edit = &EditImpZ, .name = "EditImpZ", .top = 72, .unit = "Ohm", .defaultText = "23",
-                                   .valid = above(0), .resultWhen = &RadioImp3, .decimals = 1},
+                                   .valid = aboveUpTo(0, 1e6), .resultWhen = &RadioImp3, .decimals = 1},
                                   {.edit = &EditImpL, .name = "EditImpL", .top = 98, .unit = "µH", .defaultText = "222",
-                                   .valid = above(kZero), .resultWhen = &RadioImp4}}),
+                                   .valid = aboveUpTo(kZero, 1e7), .resultWhen = &RadioImp4}}),
                 .results = {inductance(&Label16, "Label16", 102)},
                 .compute = [this](const frame::Values& v) {
                     const auto r =
@@ -187,11 +188,11 @@ void Tcoils::createControls() {
     RadioResL = radio(*this, GroupBox5, "RadioResL", 74, 155, "", true);
     Inputs.add({.fields = column(170, 70, 0,
                                  {{.edit = &EditResf, .name = "EditResf", .top = 20, .unit = "Hz",
-                                   .defaultText = "6950", .valid = above(10), .resultWhen = &RadioRes1},
+                                   .defaultText = "6950", .valid = aboveUpTo(10, 1e7), .resultWhen = &RadioRes1},
                                   {.edit = &EditResC, .name = "EditResC", .top = 46, .unit = "µF", .defaultText = "10",
-                                   .valid = above(kZero), .resultWhen = &RadioResC, .decimals = 2},
+                                   .valid = aboveUpTo(kZero, 1e6), .resultWhen = &RadioResC, .decimals = 2},
                                   {.edit = &EditResL, .name = "EditResL", .top = 72, .unit = "µH", .defaultText = "166",
-                                   .valid = above(kZero), .resultWhen = &RadioResL}}),
+                                   .valid = aboveUpTo(kZero, 1e7), .resultWhen = &RadioResL}}),
                 .results = {inductance(&Label17, "Label17", 76)},
                 .compute = [](const frame::Values& v) {
                     const auto r = coil::InductanceFromResonance({v[0], v[1], v[2]}, int(v.chosen), isEnglish());

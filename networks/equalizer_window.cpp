@@ -28,6 +28,15 @@ TEQ* EQ = nullptr;
 
 namespace {
 
+/// The resonance label while the parts give none.
+std::string unknownResonance(bool english) {
+    return english ? "resonance frequency ? Hz" : "Resonanzfrequenz  ? Hz";
+}
+
+}  // namespace
+
+namespace {
+
 const frame::WindowRow kEqualizerRow{
     .settingsSection = "",
     .family = frame::kNoFamily,
@@ -97,23 +106,23 @@ void TEQ::createControls() {
     const auto propose = [this] { CalcEqualizerBandwidth(); };
     Inputs.add({.fields = {
         field(&Edit5, "Edit5", 108, 8, &Label5, "Label5", {"LS Re (Ohm)", "LS Re (Ohm)"}, "Ohm", "8",
-              frame::above(0), frame::upTo(50), -1, simulate),
-        field(&Edit6, "Edit6", 108, 34, &Label6, "Label6", {"Le (uH):", "Le (uH):"}, "µH", "0", frame::from(0),
-              frame::upTo(1e4), -1, simulate),
+              frame::aboveUpTo(0, 1000), frame::upTo(50), -1, simulate),
+        field(&Edit6, "Edit6", 108, 34, &Label6, "Label6", {"Le (uH):", "Le (uH):"}, "µH", "0",
+              frame::between(0, 1e6), frame::upTo(1e4), -1, simulate),
     }});
     Inputs.add({.fields = {field(&Edit7, "Edit7", 108, 60, &Label7, "Label7", {"fm (Hz)", "fm (Hz)"}, "Hz", "1000",
-                                 frame::above(10), frame::between(100, 1e4), 0, propose)}});
+                                 frame::aboveUpTo(10, 100000), frame::between(100, 1e4), 0, propose)}});
     Inputs.add({.fields = {
                     field(&Edit1, "Edit1", 340, 8, &Label1, "Label1", {"R (Ohm)", "R (Ohm)"}, "Ohm", "21.2",
-                          frame::above(0), frame::upTo(1000), -1, simulate),
+                          frame::aboveUpTo(0, 1e6), frame::upTo(1000), -1, simulate),
                     field(&Edit2, "Edit2", 340, 34, &Label2, "Label2", {"L (uH)", "L (uH)"}, "µH", "749.9",
-                          frame::above(0), frame::upTo(1e5), -1, simulate),
+                          frame::aboveUpTo(0, 1e7), frame::upTo(1e5), -1, simulate),
                     field(&Edit3, "Edit3", 340, 60, &Label3, "Label3", {"Ri von L (Ohm)", "Ri of L (Ohms)"}, "Ohm",
-                          "0", frame::from(0), frame::upTo(100), -1, simulate,
+                          "0", frame::between(0, 10000), frame::upTo(100), -1, simulate,
                           {"ohmscher Innenwiderstand der verwendeten Spule in Ohm",
                            "inner resistance of the used coil (Ohms)"}),
                     field(&Edit4, "Edit4", 340, 86, &Label4, "Label4", {"C (uF)", "C (uF)"}, "µF", "30.0",
-                          frame::above(0), frame::upTo(1e4), -1, simulate),
+                          frame::aboveUpTo(0, 1e6), frame::upTo(1e4), -1, simulate),
                 },
                 // The parts a variant does not use keep the window colour.
                 .compute = [this](const frame::Values&) {
@@ -229,7 +238,7 @@ void TEQ::applyTexts(bool english) {
     // The computed labels in the new language too.
     if (Label9->caption() != "Bandbreite")
         Label9->setCaption(eq::bandTexts(editNumber(*Edit7, 0), ScrollBar1->position(), english).bandwidth);
-    Label10->setCaption(eq::resonanceText(variant(), State, english).value_or("fres"));
+    Label10->setCaption(eq::resonanceText(variant(), State, english).value_or(unknownResonance(english)));
     setCaption(eq::windowCaption({.manufacturer = CurrentDriver.manufactor, .name = CurrentDriver.name,
                                   .english = english}));
 }
@@ -392,11 +401,13 @@ void TEQ::SimulateEqualizer() {
     // Colours the inputs of the speaker and of the variant.
     Inputs.recompute(0);
     Inputs.recompute(2);
-    State = {.Re = Inputs.value(*Edit5), .Le = Inputs.value(*Edit6), .R = Inputs.value(*Edit1),
-             .L = Inputs.value(*Edit2), .Ri = Inputs.value(*Edit3), .C = Inputs.value(*Edit4)};
+    // A red input is not given: nothing is computed from it.
+    const auto given = [this](const Edit& e) { return Inputs.valid(e) ? Inputs.value(e) : -1; };
+    State = {.Re = given(*Edit5), .Le = given(*Edit6), .R = given(*Edit1), .L = given(*Edit2), .Ri = given(*Edit3),
+             .C = given(*Edit4)};
     const Variant v = variant();
     // No resonance stays beside inputs that have none.
-    Label10->setCaption(eq::resonanceText(v, State, isEnglish()).value_or("fres"));
+    Label10->setCaption(eq::resonanceText(v, State, isEnglish()).value_or(unknownResonance(isEnglish())));
     Sim = eq::SimulateEqualizer(v, State, options(), Measured, CrossoverExchange.PadExport[kEqualizerSlot],
                                 CrossoverExchange.ImpCorrExport[kEqualizerSlot]);
     Frame.repaintAndDraw([this] { DrawEqualizerChart(); });
@@ -411,6 +422,11 @@ void TEQ::CalcEqualizerBandwidth() {
     const bool english = isEnglish();
     const eq::BandTexts t = eq::bandTexts(fm, p, english);
     Label8->setCaption(t.percent);
+    // A red centre frequency or Re proposes nothing.
+    if (!Inputs.valid(*Edit7) || !Inputs.valid(*Edit5)) {
+        Label9->setCaption(frame::withUnknownNumbers(t.bandwidth));
+        return;
+    }
     Label9->setCaption(t.bandwidth);
     const eq::Proposal proposal = eq::proposeParts(variant(), Re, fm, p, english);
     const std::pair<Edit*, const std::optional<std::string>*> writes[] = {

@@ -81,11 +81,15 @@ void FormWindow::restoreViewState() {
         const auto it = views_.find(control);
         QWidget* w = it == views_.end() ? nullptr : it->second->widget();
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setSelection(k.anchor, k.cursor - k.anchor);   // the cursor where it was, at either end
+            // The cursor where it was, at either end, within the text (the program may have shortened it).
+            const int length = int(edit->text().size());
+            const int anchor = std::min(k.anchor, length), cursor = std::min(k.cursor, length);
+            edit->setSelection(anchor, cursor - anchor);
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
             QTextCursor cursor = memo->textCursor();
-            cursor.setPosition(k.anchor);
-            cursor.setPosition(k.cursor, QTextCursor::KeepAnchor);
+            const int end = memo->document()->characterCount() - 1;
+            cursor.setPosition(std::min(k.anchor, end));
+            cursor.setPosition(std::min(k.cursor, end), QTextCursor::KeepAnchor);
             memo->setTextCursor(cursor);
         }
     }

@@ -38,6 +38,18 @@ constexpr Preset kPresets[] = {{"LM324", "1.2", "90"},  {"LM358", "0.7", "88"}, 
                                {"TL072", "2", "83"}};
 
 bool positive(double v) { return v > 1e-11; }
+// The ranges of the inputs, in V, Ohm, dB, MHz and kHz whatever unit an edit shows.
+constexpr frame::Range kVoltage = frame::aboveUpTo(0, 1000);
+constexpr frame::Range kMillivolts = frame::aboveUpTo(0, 1e6);   // U1's range in the unit it starts with
+constexpr frame::Range kResistance = frame::aboveUpTo(0, 1e9);
+constexpr frame::Range kGainDb = frame::between(-200, 200);
+constexpr frame::Range kGainFactor = frame::aboveUpTo(0, 1e10);   // up to 200 dB
+constexpr frame::Range kGbwMhz = frame::aboveUpTo(0, 10000);
+constexpr frame::Range kPositiveDb = frame::aboveUpTo(0, 200);
+constexpr frame::Range kCutoffKhz = frame::aboveUpTo(0, 100000);
+/// A computed gain beyond this many dB is doubtful.
+constexpr double kDoubtfulGainDb = 120;
+
 double number(const Edit& e, double substitute = -1) {
     return IsNumberText(e.text()) ? ParseNumber(e.text()) : substitute;
 }
@@ -130,11 +142,11 @@ void TOPV::createControls() {
     struct Row { Edit** edit; const char* name; Label** caption; const char* captionName; frame::Text text;
                  const char* defaultText; frame::Range valid; const char* unit; };
     const Row rows[] = {
-        {&Edit1, "Edit1", &Label1, "Label1", {"Eingangsspannung U1", "input voltage U1"}, "1000", frame::above(0), ""},
-        {&Edit2, "Edit2", &Label2, "Label2", {"Ausgangsspannung U2", "output voltage U2"}, "5", frame::above(0), ""},
-        {&Edit3, "Edit3", &Label3, "Label3", {"Widerstand R1", "resistor R1"}, "1000", frame::above(0), ""},
-        {&Edit4, "Edit4", &Label4, "Label4", {"Widerstand R2", "resistor R2"}, "", frame::above(0), ""},
-        {&Edit5, "Edit5", &Label5, "Label5", {"Verstärkung", "gain"}, "", frame::between(-200, 200), "dB"},
+        {&Edit1, "Edit1", &Label1, "Label1", {"Eingangsspannung U1", "input voltage U1"}, "1000", kMillivolts, "mV"},
+        {&Edit2, "Edit2", &Label2, "Label2", {"Ausgangsspannung U2", "output voltage U2"}, "5", kVoltage, "V"},
+        {&Edit3, "Edit3", &Label3, "Label3", {"Widerstand R1", "resistor R1"}, "1000", kResistance, "Ohm"},
+        {&Edit4, "Edit4", &Label4, "Label4", {"Widerstand R2", "resistor R2"}, "", kResistance, "Ohm"},
+        {&Edit5, "Edit5", &Label5, "Label5", {"Verstärkung", "gain"}, "", kGainDb, "dB"},
     };
     std::vector<frame::Field> fields;
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -174,19 +186,19 @@ void TOPV::createControls() {
     Inputs.add({.fields = {{.edit = &Edit6, .name = "Edit6", .left = 190, .top = 46, .width = 60, .label = &Label9,
                             .labelName = "Label9", .labelLeft = 10, .labelTop = 50,
                             .caption = {"Verst.-Bandbreiteprodukt (MHz)", "Gain Bandwidth product (MHz)"},
-                            .unit = "MHz", .defaultText = "5", .substitute = -1, .valid = frame::above(0),
+                            .unit = "MHz", .defaultText = "5", .substitute = -1, .valid = kGbwMhz,
                             .usual = frame::between(0.1, 800), .onChange = [this] { CalcOpampBandwidth(); }},
                            {.edit = &Edit7, .name = "Edit7", .left = 190, .top = 74, .width = 60, .label = &Label10,
                             .labelName = "Label10", .labelLeft = 10, .labelTop = 78,
                             .caption = {"Leerlaufverstärkung (dB)", "open-loop-gain (dB)"}, .unit = "dB",
-                            .defaultText = "80", .substitute = -1, .valid = frame::above(0),
+                            .defaultText = "80", .substitute = -1, .valid = kPositiveDb,
                             .usual = frame::between(50, 140), .onChange = [this] { CalcOpampBandwidth(); }},
                            {.edit = &Edit11, .name = "Edit11", .left = 450, .top = 18, .width = 60, .unit = "dB",
-                            .defaultText = "40", .substitute = -1, .valid = frame::above(0),
+                            .defaultText = "40", .substitute = -1, .valid = kPositiveDb,
                             .onChange = [this] { if (!RadioButton11->checked()) CalcOpampBandwidth(); },
                             .applies = [this] { return RadioButton12->checked(); }},
                            {.edit = &Edit12, .name = "Edit12", .left = 450, .top = 46, .width = 60, .unit = "kHz",
-                            .defaultText = "30", .substitute = -1, .valid = frame::above(0),
+                            .defaultText = "30", .substitute = -1, .valid = kCutoffKhz,
                             .onChange = [this] { if (!RadioButton12->checked()) CalcOpampBandwidth(); },
                             .applies = [this] { return RadioButton11->checked(); }}}},
                GroupBox3);
@@ -397,21 +409,35 @@ void TOPV::CalcOpampGain() {
         const double g = number(*Edit5, -10000);
         s.v = dbMode ? opamp::gainFactorOfDb(g) : g;
     }
-    const std::pair<bool, std::pair<Edit*, double>> colours[] = {
-        {given.u1, {Edit1, s.u1}}, {given.u2, {Edit2, s.u2}}, {given.r1, {Edit3, s.r1}},
-        {given.r2, {Edit4, s.r2}}, {given.gain, {Edit5, s.v}}};
-    for (const auto& [isGiven, e] : colours)
-        if (isGiven) frame::colourEdit(*e.first, !(e.second < 1e-11));
+    const struct { bool given; Edit* edit; double value; const frame::Range& range; } colours[] = {
+        {given.u1, Edit1, s.u1, kVoltage}, {given.u2, Edit2, s.u2, kVoltage}, {given.r1, Edit3, s.r1, kResistance},
+        {given.r2, Edit4, s.r2, kResistance}, {given.gain, Edit5, s.v, kGainFactor}};
+    bool valid = true;
+    for (const auto& c : colours) {
+        if (!c.given) continue;
+        const bool ok = c.range.contains(c.value);
+        frame::colourEdit(*c.edit, ok);
+        valid = valid && ok;
+    }
+    // A non-inverting stage amplifies: U2 above U1, a gain of at least 1 (0 dB).
+    const bool bothVoltages = given.u1 && given.u2;
+    Inputs.applyRule({Edit1, Edit2}, !valid || !bothVoltages || inverting || s.u2 > s.u1,
+                     {"nicht invertiert: U2 über U1", "non-inverting: U2 above U1"});
+    Inputs.applyRule({Edit5}, !valid || !given.gain || inverting || s.v >= 1,
+                     {"nicht invertiert: ab 0 dB (1 x)", "non-inverting: from 0 dB (1 x)"});
+    if (!inverting && ((bothVoltages && !(s.u2 > s.u1)) || (given.gain && s.v < 1))) valid = false;
 
-    const auto solution = opamp::solve(variant, inverting, s);
+    const auto solution = valid ? opamp::solve(variant, inverting, s) : std::nullopt;
     Edit* const computed[] = {given.u1 ? nullptr : Edit1, given.u2 ? nullptr : Edit2, given.r1 ? nullptr : Edit3,
                               given.r2 ? nullptr : Edit4, given.gain ? nullptr : Edit5};
     if (!solution) {
         for (Edit* e : computed)
             if (e) e->setText("?");
-        Label6->setCaption("?");
-        Label7->setCaption("");
+        Label6->setCaption(dbMode ? "= ? x" : "= ? dB");
+        Label7->setCaption("R2/R1=?");
         SpeedButton4->setEnabled(false);
+        SpeedButton4->setHint(english ? "no valid gain to add to the RC filter export"
+                                      : "keine gültige Verstärkung für den RC-Filterexport");
         return;
     }
     const opamp::Stage& r = solution->s;
@@ -426,7 +452,10 @@ void TOPV::CalcOpampGain() {
     if (!given.r1) Edit3->setText(ohmText(r.r1, *Label13));
     if (!given.r2) Edit4->setText(ohmText(r.r2, *Label14));
     const std::string factor = localNumber(r.v, 1), db = localNumber(solution->db, 1);
-    if (!given.gain) Edit5->setText(dbMode ? db : factor);
+    if (!given.gain) {
+        Edit5->setText(dbMode ? db : factor);
+        Edit5->setColor(std::fabs(solution->db) > kDoubtfulGainDb ? colors::Yellow : colors::Window);
+    }
     Label6->setCaption(dbMode ? "= " + factor + " x" : "= " + db + " dB");
     Label7->setCaption("R2/R1=" + localNumber(solution->ratio, 3));
     OpampGainFactor = r.v;
@@ -439,28 +468,30 @@ void TOPV::CalcOpampBandwidth() {
     in.gbwHz = number(*Edit6) * 1000000;
     in.openLoopDb = number(*Edit7);
     in.gainComputed = RadioButton11->checked();
-    // Yellow outside the plausible range, red when not usable.
-    const auto shade = [](Edit& e, double v, double lo, double hi) {
-        e.setColor(v < 1e-11 ? colors::Red : v < lo || v > hi ? colors::Yellow : colors::Window);
+    // Yellow outside the plausible range, red outside the valid one.
+    bool valid = true;
+    const auto shade = [&valid](Edit& e, double v, const frame::Range& range, double lo, double hi) {
+        valid = valid && range.contains(v);
+        e.setColor(!range.contains(v) ? colors::Red : v < lo || v > hi ? colors::Yellow : colors::Window);
     };
-    shade(*Edit6, in.gbwHz, 100000, 800000000);
-    shade(*Edit7, in.openLoopDb, 50, 140);
+    shade(*Edit6, in.gbwHz / 1000000, kGbwMhz, 0.1, 800);
+    shade(*Edit7, in.openLoopDb, kPositiveDb, 50, 140);
     if (in.gainComputed) {
         const double fc = number(*Edit12);
         in.cutoffHz = Label17->caption() == "kHz" ? fc * 1000 : fc;
-        frame::colourEdit(*Edit12, !(in.cutoffHz < 1e-11));
+        shade(*Edit12, in.cutoffHz / 1000, kCutoffKhz, 0, kCutoffKhz.hi);
     } else {
         in.gainDb = number(*Edit11);
-        frame::colourEdit(*Edit11, !(in.gainDb < 1e-11));
+        shade(*Edit11, in.gainDb, kPositiveDb, 0, kPositiveDb.hi);
     }
-    const opamp::Bandwidth b = opamp::CalcOpampBandwidth(in);
+    const opamp::Bandwidth b = valid ? opamp::CalcOpampBandwidth(in) : opamp::Bandwidth{};
     if (in.gainComputed)
         Edit11->setText(b.gainDb ? localNumber(*b.gainDb, 1) : "?");
     else
         Edit12->setText(b.cutoffKhz ? localNumber(*b.cutoffKhz, 1) : "?");
     const double g = b.gainDb.value_or(0);
     if (!positive(g)) {
-        Label18->setCaption("");
+        Label18->setCaption(valid ? "" : "? x");
         return;
     }
     const double v = std::pow(10.0, g / 20);

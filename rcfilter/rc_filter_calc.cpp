@@ -313,9 +313,18 @@ void solve(const Solver& s, Values& v) {
 
 int shownDecimals(int type, Quantity q) { return type == RiaaStandard && q == Tau3 ? 1 : 3; }
 
+double largestGiven(Quantity q) {
+    switch (q) {
+    case R1: case R2: case R3: return 1e8;             // 100 MOhm
+    case C0: case C1: case C2: return 1e4;             // 10 mF in µF
+    case Fc1: case Fc2: return 1e7;                    // 10 MHz
+    default: return 1e6;                               // 1000 s in ms
+    }
+}
+
 bool givenValid(int type, Quantity q, double value, bool c0Used) {
     if (type == RiaaReal && q == C0 && !c0Used) return true;
-    return positive(value);
+    return positive(value) && value <= largestGiven(q);
 }
 
 bool riaaTimeConstantsPlausible(double tau1, double tau2, double tau3) {

@@ -167,6 +167,8 @@ int shownDecimals(int type, Quantity q);
 /// True when the given value counts: above 1e-11. Type 6's C0 counts only
 /// while it is in circuit; else it is not tested.
 bool givenValid(int type, Quantity q, double value, bool c0Used);
+/// The largest value a given quantity may have, in the filter's units (Ohm, µF, Hz, ms).
+double largestGiven(Quantity q);
 
 /// f = 1e6 / (2 pi R C) and the others of the solvers, internal units.
 double cutFrequency(double r, double c);

@@ -60,6 +60,21 @@ std::string shownScaled(double value, const Label& unit, const Unit& u, int deci
 }
 
 bool aboveTiny(double v) { return v > 1e-11; }
+/// An input voltage above 0 up to 1 kV; a simulation frequency above 0 up to 10 MHz.
+bool voltageValid(double v) { return aboveTiny(v) && v <= 1000; }
+bool frequencyValid(double f) { return aboveTiny(f) && f <= 1e7; }
+constexpr frame::Range kSimulationFrequency = frame::aboveUpTo(0, 1e7);
+/// The valid range of a value edit in the unit its label starts with.
+frame::Range shownRange(Quantity q) {
+    switch (q) {
+    case R1: case R2: case R3: return frame::aboveUpTo(0, 1e5);   // kOhm
+    case C0: case C1: case C2: return frame::aboveUpTo(0, 1e7);   // nF
+    case Fc1: case Fc2: return frame::aboveUpTo(0, 1e4);          // kHz
+    default: return frame::aboveUpTo(0, 1e9);                     // µs
+    }
+}
+/// The unit of the range in a value edit's hint.
+const char* hintUnit(const char* unitCaption) { return std::string(unitCaption) == "us" ? "µs" : unitCaption; }
 
 Label* unitLabel(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
     Label* l = f.label(parent, name, left, top, caption);
@@ -181,8 +196,8 @@ void TRCForm::createValueFields() {
         fields.push_back({.edit = r.edit, .name = r.name, .left = x + 36, .top = y, .width = 58, .label = r.caption,
                           .labelName = r.captionName, .labelLeft = x, .labelTop = y + 4,
                           .caption = {r.text, r.text}, .hint = q == Tau3 ? frame::Text{"=R2*C2", "=R2*C2"} : frame::Text{},
-                          .defaultText = r.defaultText, .substitute = -1, .valid = frame::above(0),
-                          .onChange = [this, edit] { valueChanged(**edit); },
+                          .unit = hintUnit(r.unitCaption), .defaultText = r.defaultText, .substitute = -1,
+                          .valid = shownRange(q), .onChange = [this, edit] { valueChanged(**edit); },
                           .applies = [this, edit, q] {
                               if (!(*edit)->visible()) return false;
                               if (q == C0) return CheckBoxC0->checked();
@@ -197,11 +212,12 @@ void TRCForm::createValueFields() {
     // The input voltage: the peak or, with the box ticked, the RMS value.
     Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 366, .top = 116, .width = 58, .label = &LabelUin,
                             .labelName = "LabelUin", .labelLeft = 330, .labelTop = 120, .caption = {"Uinp", "Uinp"},
-                            .hint = {"Peak", "Peak"}, .defaultText = "1000", .substitute = -1,
-                            .valid = frame::above(0), .onChange = [this] { valueChanged(*Edit1); },
+                            .hint = {"Peak", "Peak"}, .unit = "mV", .defaultText = "1000", .substitute = -1,
+                            .valid = frame::aboveUpTo(0, 1e6), .onChange = [this] { valueChanged(*Edit1); },
                             .applies = [this] { return Edit1->enabled(); }},
                            {.edit = &Edit2, .name = "Edit2", .left = 530, .top = 116, .width = 58,
-                            .hint = {"RMS", "RMS"}, .defaultText = "707", .substitute = -1, .valid = frame::above(0),
+                            .hint = {"RMS", "RMS"}, .unit = "mV", .defaultText = "707", .substitute = -1,
+                            .valid = frame::aboveUpTo(0, 1e6),
                             .onChange = [this] { valueChanged(*Edit2); },
                             .applies = [this] { return Edit2->enabled(); }}}});
     LabelUinu = unitLabel(*this, nullptr, "LabelUinu", 428, 120, "mV");
@@ -233,8 +249,8 @@ void TRCForm::createSimulationControls() {
     Labeltimerange = label(GroupBox1, "Labeltimerange", 166, 106);
     Inputs.add({.fields = {{.edit = &EditSimuFreq, .name = "EditSimuFreq", .left = 190, .top = 16, .width = 50,
                             .label = &Label1, .labelName = "Label1", .labelLeft = 172, .labelTop = 20,
-                            .caption = {"f=", "f="}, .defaultText = "1000", .substitute = -1,
-                            .valid = frame::above(0), .onChange = [this] { RecalcRcFilter(); }}}},
+                            .caption = {"f=", "f="}, .unit = "Hz", .defaultText = "1000", .substitute = -1,
+                            .valid = kSimulationFrequency, .onChange = [this] { RecalcRcFilter(); }}}},
                GroupBox1);
     Label2 = unitLabel(*this, GroupBox1, "Label2", 244, 20, "Hz");
     Label3 = label(GroupBox1, "Label3", 172, 44);
@@ -338,7 +354,7 @@ std::vector<frame::WindowText> TRCForm::captionTable() {
 void TRCForm::applyTexts(bool english) {
     frame::applyCaptions(captionTable(), Inputs, english);
     // The frame's hint of the edit keeps its range; the design's hint goes first.
-    const std::string range = frame::rangeText(frame::above(0), std::nullopt, "", english);
+    const std::string range = frame::rangeText(kSimulationFrequency, std::nullopt, "Hz", english);
     EditSimuFreq->setHint(std::string(english ? "input frequency for the simulation"
                                               : "Eingangsfrequenz für die Simulation") + "; " + range);
     setCaption("RC-Filter");
@@ -745,9 +761,9 @@ void TRCForm::showValue(Quantity q, double value) {
 void TRCForm::readInputVoltage() {
     if (CheckBoxURMS->checked()) {
         const double rms = readScaled(*Edit2, *LabelUinRMSu, kVoltage);
-        frame::colourEdit(*Edit2, aboveTiny(rms));
+        frame::colourEdit(*Edit2, voltageValid(rms));
         frame::colourEdit(*Edit1, true);
-        if (!aboveTiny(rms)) {
+        if (!voltageValid(rms)) {
             Edit1->setText("?");
             return;
         }
@@ -756,9 +772,9 @@ void TRCForm::readInputVoltage() {
         Edit1->setText(shownScaled(State.InputPeak, *LabelUinu, kVoltage, 1));
     } else {
         const double peak = readScaled(*Edit1, *LabelUinu, kVoltage);
-        frame::colourEdit(*Edit1, aboveTiny(peak));
+        frame::colourEdit(*Edit1, voltageValid(peak));
         frame::colourEdit(*Edit2, true);
-        if (!aboveTiny(peak)) {
+        if (!voltageValid(peak)) {
             Edit2->setText("?");
             return;
         }
@@ -770,9 +786,9 @@ void TRCForm::readInputVoltage() {
 
 void TRCForm::readSimulationFrequency() {
     const double f = readScaled(*EditSimuFreq, *Label2, kFrequency);
-    State.SimulationFrequency = f;
-    frame::colourEdit(*EditSimuFreq, aboveTiny(f));
-    Label3->setCaption(aboveTiny(f) ? periodText(f) : std::string());
+    State.SimulationFrequency = frequencyValid(f) ? f : -1;   // a red frequency simulates nothing
+    frame::colourEdit(*EditSimuFreq, frequencyValid(f));
+    Label3->setCaption(frequencyValid(f) ? periodText(f) : std::string());
 }
 
 void TRCForm::solveValues() {

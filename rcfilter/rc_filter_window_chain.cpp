@@ -17,6 +17,9 @@ void TRCForm::SpeedButton9Click(Control&) {
         frame::tell("Only frequency response can be exported", "Nur der Frequenzgang kann exportiert werden");
     else if (State.SimulationValid)
         ExportRcFilterStep();
+    else
+        frame::tell("No valid filter to export: check the fields marked red",
+                    "Kein gültiges Filter zum Export: rot markierte Felder prüfen");
     SimulateRcFilter();
 }
 

@@ -9,6 +9,7 @@
 #include "core/shared_records.h"
 #include "core/window_color.h"
 #include "frame/language_step.h"
+#include "frame/range_rules.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 #include "shell/main_window.h"
@@ -239,6 +240,7 @@ void Toptions::SetCaptionsGerman() {
     ButtonOK->setCaption("OK");
     ButtonCancel->setCaption("Abbrechen");
     ButtonDefaults->setCaption("Standardwerte");
+    applyHints(false);
 }
 
 void Toptions::SetCaptionsEnglish() {
@@ -262,6 +264,7 @@ void Toptions::SetCaptionsEnglish() {
     ButtonOK->setCaption("OK");
     ButtonCancel->setCaption("Cancel");
     ButtonDefaults->setCaption("defaults");
+    applyHints(true);
 }
 
 void Toptions::FormShow(Control&) {
@@ -304,6 +307,28 @@ void Toptions::loadValues() {
     validate();
 }
 
+void Toptions::applyHints(bool english) {
+    // Each number edit states its range; the file name what it may hold; OK why it is greyed.
+    english_ = english;
+    rules_.clear();
+    rules_.reserve(entries_.size() + 1);
+    std::vector<frame::RangeHint> hints;
+    for (Entry& e : entries_) {
+        auto* edit = dynamic_cast<Edit*>(e.input);
+        if (e.kind != Entry::Int || !edit) continue;
+        rules_.push_back({.valid = frame::between(e.minValue, e.maxValue)});
+        hints.push_back({edit, &rules_.back()});
+    }
+    rules_.push_back({.valid = frame::between(0, 255)});
+    for (Edit* edit : ColorEdits) hints.push_back({edit, &rules_.back()});
+    frame::applyRangeHints(hints, english);
+    for (const frame::RangeHint& h : hints) h.control->setShowHint(true);
+    EditIniFile->setHint(english ? "a file name without a folder (no \"/\")" : "ein Dateiname ohne Ordner (kein \"/\")");
+    EditIniFile->setShowHint(true);
+    ButtonOK->setShowHint(true);
+    validate();
+}
+
 bool Toptions::validate() {
     bool ok = true;
     std::vector<bool> pageValid(5, true);
@@ -341,6 +366,9 @@ bool Toptions::validate() {
     for (std::size_t p = 0; p < pageCaptions_.size() && p < pageValid.size(); ++p)
         PageControl1->page(int(p))->setCaption(pageCaptions_[p] + (pageValid[p] ? "" : " (!)"));
     ButtonOK->setEnabled(ok);
+    ButtonOK->setHint(ok ? std::string()
+                         : english_ ? "disabled: check the fields marked red, on the pages marked (!)"
+                                    : "gesperrt: rot markierte Felder prüfen, auf den mit (!) markierten Seiten");
     return ok;
 }
 

@@ -2,6 +2,7 @@
 // The options window: every shared key of the settings file that the
 // windows read, and where the settings file lives.
 
+#include "frame/range_rules.h"
 #include <string>
 #include <vector>
 
@@ -71,7 +72,11 @@ private:
     void createControls();
     void connectHandlers();
     bool validate();
+    /// The ranges in the number edits' hints, the file name's rule and OK's reason, in one language.
+    void applyHints(bool english);
     std::vector<Entry> entries_;
+    std::vector<frame::RangeRule> rules_;   ///< the hints' ranges, kept while they are shown
+    bool english_ = false;
     /// The pages' captions in the current language; a page holding an
     /// invalid entry shows " (!)" after its caption.
     std::vector<std::string> pageCaptions_;

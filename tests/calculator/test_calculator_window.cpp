@@ -53,6 +53,22 @@ TEST_F(UnitcalcWindow, TheLargestInchDenominatorIsReadAtPaintAndUsedAtTheNextCom
     }
 }
 
+TEST_F(UnitcalcWindow, AnAreaVolumeOrMassOutOfRangeIsRedAndConvertsToNothing) {
+    Tunitcalc& w = open();
+    for (Edit* e : {w.Edit3, w.Edit5, w.Edit4}) {
+        SCOPED_TRACE(e->name());
+        for (const char* bad : {"abc", "", "0", "-2", "1000000001"}) {
+            e->userSetText(bad);
+            EXPECT_EQ(e->color(), colors::Red) << bad;
+        }
+        EXPECT_NE(e->hint().find("gültig über 0 bis 1000000000"), std::string::npos) << e->hint();
+        e->userSetText("2");
+        EXPECT_EQ(e->color(), colors::Window);
+    }
+    w.Edit3->userSetText("-2");
+    for (Label* l : w.areaLabels) EXPECT_EQ(l->caption().find_first_of("0123456789"), std::string::npos) << l->caption();
+}
+
 TEST_F(UnitcalcWindow, TheWoodDensityReachesTheMediaListsAtTheNextShowing) {
     Tunitcalc& w = open();
     EXPECT_EQ(w.ComboBox1->items()[5], "Holz (680kg/m³)");
@@ -211,9 +227,14 @@ TEST_F(UnitcalcWindow, TheAdcTabShowsSixteenBitsAndSwitchesBetweenVoltageAndCode
     EXPECT_EQ(w.adcedit5->text(), "5000,000");
     EXPECT_EQ(w.Label100->caption(), "= FFFF FFFF h");
     // 33 bits: no largest code, so no conversion.
+    for (const char* bits : {"64", "0", "abc"}) {
+        w.adcedit1->userSetText(bits);
+        EXPECT_EQ(w.adcedit1->color(), colors::Red) << bits << " bits: the hint says 1 to 32";
+    }
     w.adcedit1->userSetText("33");
+    EXPECT_EQ(w.adcedit1->color(), colors::Red);
     EXPECT_EQ(w.adcedit4->text(), "?");
-    EXPECT_EQ(w.Label101->caption(), " ");
+    EXPECT_EQ(w.Label101->caption(), "Rauschabstand ? dB");
     EXPECT_EQ(w.adcedit5->text(), "?");
     EXPECT_EQ(w.Label99->caption(), " ");
     EXPECT_EQ(w.Gauge1->progress(), 0);

@@ -57,19 +57,26 @@ TEST_F(CableWindow, TheDesignSpeakerCableInGermanAndEnglish) {
     }
 }
 
-TEST_F(CableWindow, ARedInputZeroesTheResultsAndLeavesNoMinimum) {
+TEST_F(CableWindow, ARedInputLeavesQuestionMarksBesideTheLabelsAndUnits) {
     Tcables& w = open();
     w.Edit5->userSetText("");
     EXPECT_EQ(w.Edit5->color(), colors::Red);
     EXPECT_EQ(w.Gauge1->progress(), 0);
-    EXPECT_EQ(w.Label13->caption(), "neue Leistung am Lautsprecher P = 0,0 W");
-    EXPECT_EQ(w.Label15->caption(), "Gütenanhebung dQ = 0,0 %, Qts neu = 0,000 (alt 0,400)");
+    EXPECT_EQ(w.Label13->caption(), "neue Leistung am Lautsprecher P = ? W");
+    EXPECT_EQ(w.Label15->caption(), "Gütenanhebung dQ = ? %, Qts neu = ? (alt 0,400)");
+    EXPECT_EQ(w.Label18->caption(), "Kabelverluste P = ? W, Rseriell = ? Ohm, Spannungsabfall dU = ? V");
     EXPECT_EQ(w.Label14->caption(), "minimal nötiger Querschnitt ?");
     w.Edit5->userSetText("10");
-    // Z below Re only turns Z red; the page computes.
+    EXPECT_NE(w.Gauge1->progress(), 0);
+    // Z below Re: the one typed last is red, says why, and nothing is computed.
     w.Edit3->userSetText("4");
     EXPECT_EQ(w.Edit3->color(), colors::Red);
     EXPECT_EQ(w.Edit2->color(), colors::Window);
+    EXPECT_NE(w.Edit3->hint().find("Z nicht unter Re"), std::string::npos) << w.Edit3->hint();
+    EXPECT_EQ(w.Gauge1->progress(), 0);
+    EXPECT_EQ(w.Label13->caption(), "neue Leistung am Lautsprecher P = ? W");
+    w.Edit2->userSetText("3");
+    EXPECT_EQ(w.Edit3->color(), colors::Window);
     EXPECT_NE(w.Gauge1->progress(), 0);
 }
 
@@ -77,8 +84,19 @@ TEST_F(CableWindow, TheBoxItemsAndATypedSection) {
     Tcables& w = open();
     w.ComboBox1->userChoose(9);   // "2x 4.0"
     EXPECT_NE(w.Label18->caption().find("Rseriell = 0,044 Ohm"), std::string::npos) << w.Label18->caption();
-    w.ComboBox1->userSetText("3");
-    EXPECT_NE(w.Label18->caption().find("Rseriell = 0,233 Ohm"), std::string::npos) << w.Label18->caption();
+    struct Case {
+        const char* typed;
+        const char* rc;   ///< nullptr: red, no result
+    };
+    const Case cases[] = {{"3", "Rseriell = 0,117 Ohm"}, {"6", "Rseriell = 0,058 Ohm"}, {"10", "Rseriell = 0,035 Ohm"},
+                          {"2,5", "Rseriell = 0,140 Ohm"}, {"abc", nullptr}, {"0", nullptr}, {"-2", nullptr}, {"", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.ComboBox1->userSetText(c.typed);
+        EXPECT_EQ(w.ComboBox1->color(), c.rc ? colors::Window : colors::Red);
+        EXPECT_NE(w.Label18->caption().find(c.rc ? c.rc : "Rseriell = ? Ohm"), std::string::npos)
+            << w.Label18->caption();
+    }
 }
 
 TEST_F(CableWindow, ActivationRestoresTheDriversImpedancesAndNamesIt) {

@@ -264,6 +264,37 @@ TEST_F(CarWindow, AmplifierFileRoundTripAndTheReadersRefusals) {
     EXPECT_EQ(w.ScrollBar2->position(), 1);
     EXPECT_EQ(w.ScrollBar1->position(), 99);
     EXPECT_EQ(w.ScrollBar3->position(), 5);
+    // One message names what took its default or the nearest allowed value.
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + path("wide.ampcfg") +
+                                                   " enthielt fehlende oder ungültige Werte; diese erhielten ihre "
+                                                   "Vorgaben oder den nächsten erlaubten Wert: battery: Ub, amp1: "
+                                                   "channels, amp1: efficiency, cable1: number"});
+    testfiles::writeAll(path("ub.ampcfg"), "[Info]\r\ncfgtype=1\r\n[battery]\r\nUb=1e400\r\n[cable1]\r\nnumber=1\r\n");
+    w.EditUb->userSetText("12");
+    w.ReadWiringConfig(path("ub.ampcfg"));
+    EXPECT_EQ(w.EditUb->text(), "13,5") << "a supply that is no number in range takes its default";
+    EXPECT_EQ(messages().size(), 1u);
+}
+
+TEST_F(CarWindow, AWiringFileWithoutACableSectionKeepsTheCableOfAUsedPosition) {
+    Tcar& w = open();
+    useOneAndThree(w);
+    ASSERT_TRUE(w.WriteWiringConfig(path("wiring")));
+    const std::string file = path("wiring.ampcfg");
+    std::string text = testfiles::readAll(file);
+    const std::size_t from = text.find("[cable4]");
+    ASSERT_NE(from, std::string::npos);
+    const std::size_t to = text.find("[", from + 1);
+    text.erase(from, to == std::string::npos ? std::string::npos : to - from);
+    testfiles::writeAll(file, text);
+    application().clear();
+    Tcar& again = open();
+    again.ReadWiringConfig(file);
+    EXPECT_TRUE(again.Cables[3].cableBox->visible()) << "the third amplifier uses position 4";
+    EXPECT_EQ(again.Cables[3].cableBox->visible(), again.Cables[3].fuseBox->visible());
+    const std::vector<std::string> told = messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("cable4"), std::string::npos) << told[0];
 }
 
 TEST_F(CarWindow, ChoosingAnAmplifierOfAWiringFile) {

@@ -74,11 +74,45 @@ TEST_F(StandardCircuits, ABadLedCountTurnsRedAndShowsQuestionMarks) {
         EXPECT_EQ(w.Edit2->color(), colors::Red);
         EXPECT_EQ(w.Edit5->text(), "?");
         EXPECT_EQ(w.Edit7->text(), "?");
-        EXPECT_EQ(w.Label8->caption(), "? V");
-        EXPECT_EQ(w.Label11->caption(), "? ");
+        EXPECT_EQ(w.Label8->caption(), "Spannungsabfall am Widerstand ? V");
+        EXPECT_EQ(w.Label11->caption(), "Leistung aller LEDs und Widerstände ? mW");
     }
     w.Edit2->userSetText("2");
     EXPECT_EQ(w.Edit5->text(), "800");
+}
+
+TEST_F(StandardCircuits, ASupplyNotAboveTheLedsIsRedInTheFieldTypedLast) {
+    TElectroStandards& w = open();
+    w.RadioButton3->userClick();   // the resistor is the result
+    struct Step {
+        Edit* TElectroStandards::*edit;
+        const char* text;
+        Edit* TElectroStandards::*red;   ///< nullptr: the rule holds
+    };
+    const Step steps[] = {
+        {&TElectroStandards::Edit3, "2", nullptr},
+        {&TElectroStandards::Edit2, "2", nullptr},
+        {&TElectroStandards::Edit1, "3", &TElectroStandards::Edit1},   // 3 V for two 2 V LEDs
+        {&TElectroStandards::Edit1, "12", nullptr},
+        {&TElectroStandards::Edit2, "7", &TElectroStandards::Edit2},   // 14 V of LEDs on 12 V
+        {&TElectroStandards::Edit3, "1,5", nullptr},
+        {&TElectroStandards::Edit3, "1,8", &TElectroStandards::Edit3},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(std::string((w.*st.edit)->name()) + " " + st.text);
+        (w.*st.edit)->userSetText(st.text);
+        for (Edit* TElectroStandards::*e : {&TElectroStandards::Edit1, &TElectroStandards::Edit2, &TElectroStandards::Edit3}) {
+            const bool red = e == st.red;
+            EXPECT_EQ((w.*e)->color() == colors::Red, red) << (w.*e)->name();
+            EXPECT_EQ((w.*e)->hint().find("U über N x Uf") != std::string::npos, red) << (w.*e)->hint();
+        }
+        if (st.red) {
+            EXPECT_EQ(w.Edit5->text(), "?");
+            EXPECT_EQ(w.Label8->caption(), "Spannungsabfall am Widerstand ? V");
+        } else {
+            EXPECT_NE(w.Edit5->text(), "?");
+        }
+    }
 }
 
 TEST_F(StandardCircuits, TheSolveChoiceAndMaxLeds) {

@@ -67,7 +67,7 @@ TEST_F(CapacitorWindow, UnitCyclesKeepTheNumber) {
 
 TEST_F(CapacitorWindow, ResultEditsAndInvalidInputs) {
     TCapacitor& w = open();
-    EXPECT_EQ(w.Edit1->hint(), "gültig über 10 pF");   // the bound below: 9 pF red, 11 pF not
+    EXPECT_EQ(w.Edit1->hint(), "gültig über 10 pF bis 1 F");   // the bound below: 9 pF red, 11 pF not
     w.Edit1->userSetText("0,009");   // 9 pF
     EXPECT_EQ(w.Edit4->text(), "?");
     EXPECT_EQ(w.Edit1->color(), colors::Red);
@@ -128,24 +128,31 @@ TEST_F(CapacitorWindow, GridHeadingsAndOrders) {
     EXPECT_EQ(w.Edit11->color(), colors::Red);
     EXPECT_EQ(w.StringGrid1->rowCount(), 2);
     EXPECT_EQ(w.StringGrid1->cell(0, 1), "0");
-    EXPECT_EQ(w.Label17->caption(), "Normwert 120 uF (7,14%)");
+    EXPECT_EQ(w.Label17->caption(), "Normwert ? F (?%)");
 }
 
 TEST_F(CapacitorWindow, EnglishTextsAndMarkings) {
     TCapacitor& w = open(true);
     EXPECT_EQ(w.caption(), "Capacitors");
     EXPECT_EQ(w.GroupBox6->caption(), "replacement values");
-    EXPECT_EQ(w.Edit2->hint(), "valid above 10 pF");
-    EXPECT_EQ(w.Edit7->hint(), "valid from 0");
-    EXPECT_EQ(w.Edit9->hint(), "valid above 0 Hz");
+    EXPECT_EQ(w.Edit2->hint(), "valid above 10 pF up to 1 F");
+    EXPECT_EQ(w.Edit7->hint(), "valid 0 to 1 GOhm");
+    EXPECT_EQ(w.Edit9->hint(), "valid above 0 Hz up to 1 GHz");
+    EXPECT_EQ(w.Label17->caption(), "standard value 120 uF (7.14%)");
+    w.Edit11->userSetText("abc");
+    EXPECT_EQ(w.Edit11->color(), colors::Red);
+    EXPECT_EQ(w.Label17->caption(), "standard value ? F (?%)") << "a red target keeps no standard value";
+    w.Edit11->userSetText("112");
     EXPECT_EQ(w.Label17->caption(), "standard value 120 uF (7.14%)");
     w.EditKZ1->userSetText("-47");
     EXPECT_EQ(w.Label21->caption(), "?");
     EXPECT_EQ(w.Label13->caption(), " ");
+    EXPECT_EQ(w.EditKZ1->color(), colors::Red) << "a marking no form reads";
     w.RadioButtonKZ3->userClick();
     w.EditKZ1->userSetText("C10");
     EXPECT_EQ(w.Label21->caption(), "value 100 nF / 6.3 V");
     EXPECT_EQ(w.Label13->caption(), "V: 21");
+    EXPECT_EQ(w.EditKZ1->color(), colors::Window);
     AppSettings.Language = "deutsch";
 }
 

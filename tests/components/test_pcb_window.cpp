@@ -119,7 +119,7 @@ TEST_F(PcbWindow, NoNumberBesideAnInputThatIsNoNumber) {
     EXPECT_EQ(w.Edit1->color(), colors::Red);
     EXPECT_EQ(w.Label2->caption(), "°C = ?°F");
     EXPECT_EQ(w.Edit3->text(), "?");
-    EXPECT_EQ(w.Label6->caption(), "?");
+    EXPECT_EQ(w.Label6->caption(), "R = ? mOhm @ ? °C");
     EXPECT_EQ(w.AnzahlEdit->text(), "?");
     EXPECT_EQ(w.Label29->caption(), "?");
     w.Edittemp->userSetText("85");

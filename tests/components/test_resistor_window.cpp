@@ -72,6 +72,19 @@ TEST_F(ResistorWindow, ShowsEveryCalculatorAtItsStartValuesInGerman) {
     EXPECT_EQ(w.helpContext(), 37);
 }
 
+TEST_F(ResistorWindow, AnSmdMarkingNoFormReadsIsRed) {
+    TResistorform& w = open();
+    const std::pair<const char*, bool> cases[] = {{"331", true}, {"4R7", true}, {"1002", true}, {"0", true},
+                                                  {"4K7X", false}, {"abc", false}, {"-5", false}, {"", false}};
+    for (const auto& [marking, read] : cases) {
+        SCOPED_TRACE(marking);
+        w.Edit4->userSetText(marking);
+        EXPECT_EQ(w.Edit4->color(), read ? colors::Window : colors::Red);
+        EXPECT_EQ(w.Label1->caption() == "?", !read) << w.Label1->caption();
+    }
+    EXPECT_NE(w.Edit4->hint().find("SMD-Markierung"), std::string::npos);
+}
+
 TEST_F(ResistorWindow, EnglishCaptionsAndDecimalPoints) {
     TResistorform& w = open(true);
     EXPECT_EQ(w.caption(), "Resistors");

@@ -63,7 +63,7 @@ TEST_F(TubesWindow, TheResultButtonsChooseWhatIsComputedAndWhatIsTyped) {
     EXPECT_EQ(w.Edit4->color(), colors::Red);
     EXPECT_EQ(w.Edit2->text(), "?");
     EXPECT_EQ(w.Edit3->text(), "?");
-    EXPECT_EQ(w.Label4->caption(), "x");
+    EXPECT_EQ(w.Label4->caption(), "x = ? dB");
 }
 
 TEST_F(TubesWindow, AStageWithoutAWorkingPointShowsQuestionMarks) {
@@ -71,11 +71,23 @@ TEST_F(TubesWindow, AStageWithoutAWorkingPointShowsQuestionMarks) {
     w.Edit5->userSetText("10");
     EXPECT_EQ(w.Edit5->color(), colors::Red);
     EXPECT_EQ(w.Edit12->text(), "?");
-    EXPECT_EQ(w.Label17->caption(), "?");
+    EXPECT_EQ(w.Label17->caption(), "Verlustleistung P(Ra) = ? mW");
     w.Edit5->userSetText("250");
     w.Edit6->userSetText("20");   // 20 mA through 22 kOhm would take 440 V
     EXPECT_EQ(w.Edit12->text(), "?");
+    // Ia at most U0/Ra: the current typed last is red, says why and drives nothing.
+    EXPECT_EQ(w.Edit6->color(), colors::Red);
+    EXPECT_NE(w.Edit6->hint().find("Ia höchstens U0/Ra"), std::string::npos) << w.Edit6->hint();
+    EXPECT_EQ(w.Edit13->text(), "?");
+    EXPECT_EQ(w.Label17->caption(), "Verlustleistung P(Ra) = ? mW");
+    w.Edit7->userSetText("10");   // now Ra was typed last: 200 V across it
+    EXPECT_EQ(w.Edit6->color(), colors::Window);
+    EXPECT_EQ(w.Edit12->text(), "50");
     EXPECT_EQ(w.Edit13->text(), "-36,00");
+    w.Edit7->userSetText("13");   // 260 V: Ra is red now
+    EXPECT_EQ(w.Edit7->color(), colors::Red);
+    EXPECT_EQ(w.Edit6->color(), colors::Window);
+    EXPECT_EQ(w.Edit13->text(), "-36,00") << "Ug does not depend on Ra";
     w.Edit11->userSetText("100000");
     w.EditC2->userSetText("100000");
     EXPECT_EQ(w.Edit14->text(), "1");

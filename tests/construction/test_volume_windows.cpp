@@ -952,4 +952,21 @@ TEST_F(VolumeTools, AReadDisplacementRingFollowsItsMagnetAndAComputedStrutIsNotR
     ASSERT_EQ(messages().size(), 1u);
 }
 
+TEST_F(VolumeTools, ThePortToolsEditsColouredByHandStateTheirRangesInTheirHints) {
+    TRDurch& t = tool();
+    const std::pair<Edit*, const char*> hints[] = {
+        {t.Edit6, "gültig über 0 cm; zweifelhaft unter 2 cm und über 11 cm"},
+        {t.Edit5, "gültig über 0 cm; zweifelhaft unter 3 cm und über 11 cm"},
+        {t.EditIHAL1, "gültig ab 10 mm; zweifelhaft bis 100 mm und ab 1720 mm"},
+        {t.EditIHAV1, "gültig über 0 l; zweifelhaft unter 1 l und über 100 l"},
+        {t.EditIHALr, "gültig über 1 mm; zweifelhaft unter 10 mm und über 100 mm"},
+    };
+    for (const auto& [edit, hint] : hints) EXPECT_EQ(edit->hint(), hint) << edit->name();
+    // The hint states the colours the edit is painted with.
+    t.EditIHAV1->userSetText("0");
+    EXPECT_EQ(t.EditIHAV1->color(), colors::Red);
+    t.EditIHAV1->userSetText("150");
+    EXPECT_EQ(t.EditIHAV1->color(), colors::Yellow);
+}
+
 }  // namespace

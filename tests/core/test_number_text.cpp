@@ -150,6 +150,27 @@ TEST_F(NumberText, AValueThatIsNoNumberIsShownAsAQuestionMark) {
     EXPECT_EQ(formatFixed(std::nan(""), 2), "?");
 }
 
+TEST_F(NumberText, AFixedTextHoldsAtMostFifteenSignificantDigits) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {123456789012345.0, 0, "123456789012345"},      // fifteen integer digits stand whole
+        {123456789012345.0, 2, "123456789012345"},      // no room left for decimals
+        {-123456789012345.0, 1, "-123456789012345"},    // the sign stays
+        {1234567890123456.0, 0, "?"},                   // cannot be shown whole
+        {-1e300, 2, "?"},
+        {-1e300, 0, "?"},
+        {1234.56789012345678, 14, "1234.56789012346"},  // decimals dropped, rounded
+        {0.000123456789012345678, 25, "0.000123456789012346"},
+        {1e-30, 40, "0.0000000000000000000000000000010000000000"},   // zeros before the first digit do not count
+        {99999999.0, 2, "99999999.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+}
+
 TEST_F(NumberText, FormatSignificantChoosesDecimalsByMagnitude) {
     AppSettings.Language = "english";
     struct Case {
@@ -183,7 +204,7 @@ TEST_F(NumberText, FormatSiPrefixScalesToAPrefixWithSignificantDigits) {
         {3, 0, 1e-11L, "10.0p"},       {3, 0, 999.96L, "1.00k"},    {3, 0, 1e15L, "1.00P"},
         {3, 0, 2.5e-14L, "25.0f"},     {3, 0, -5e-12L, "0"},         {3, 0, 1e-15L, "0"},
         {3, 7, 2200, " 2.20 k "},      {3, 4, 1, " 1.00"},          {0, 0, 1234, "1k"},
-        {3, 0, 2e18L, "2000000000000000000"}, {4, 0, 999999, "1.000M"},
+        {3, 0, 2e18L, "?"}, {4, 0, 999999, "1.000M"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatSiPrefix(c.digits, c.spacing, c.value), c.expected) << double(c.value);
 }

@@ -57,9 +57,9 @@ TEST_F(LowPassTest, PartsTypedDecideTheOrder) {
 
 TEST_F(LowPassTest, TheEditsHintsStateTheRangesOfTheirColours) {
     TTP& w = open();
-    EXPECT_EQ(w.Edit2->hint(), "gültig 10 bis 20000 Hz; zweifelhaft unter 100 Hz und über 10000 Hz");
-    EXPECT_EQ(w.Edit3->hint(), "gültig über 0 mH bis 10000 mH; zweifelhaft über 100 mH");
-    EXPECT_EQ(w.Edit4->hint(), "gültig 0 bis 1000000 µF; zweifelhaft über 10000 µF");
+    EXPECT_EQ(w.Edit2->hint(), "gültig 10 Hz bis 20 kHz; zweifelhaft unter 100 Hz und über 10 kHz");
+    EXPECT_EQ(w.Edit3->hint(), "gültig über 0 mH bis 10 H; zweifelhaft über 100 mH");
+    EXPECT_EQ(w.Edit4->hint(), "gültig 0 bis 1 F; zweifelhaft über 10 mF");
     w.Edit2->userSetText("50");
     EXPECT_EQ(w.Edit2->color(), colors::Yellow);
 }

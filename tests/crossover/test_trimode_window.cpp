@@ -72,10 +72,10 @@ TEST_F(TrimodeWindow, AnInputOutOfRangeClearsThePartsItDesignsTheResultsAndTheCh
         const char* reason;
     };
     const Case cases[] = {
-        {&TTri::Edit3, "0", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
-        {&TTri::Edit3, "20", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
-        {&TTri::Edit3, "99999", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
-        {&TTri::Edit3, std::string(308, '9'), true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20000 Hz"},
+        {&TTri::Edit3, "0", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20 kHz"},
+        {&TTri::Edit3, "20", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20 kHz"},
+        {&TTri::Edit3, "99999", true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20 kHz"},
+        {&TTri::Edit3, std::string(308, '9'), true, true, "Trennfrequenz fg: gültig über 20 Hz bis 20 kHz"},
         {&TTri::Edit1, "0,5", true, false, "Impedanz des Subwoofers: gültig 1 bis 100 Ohm"},
         {&TTri::Edit1, std::string(308, '9'), true, false, "Impedanz des Subwoofers: gültig 1 bis 100 Ohm"},
         {&TTri::Edit2, "vier", false, true, "Impedanz der Satelliten: gültig 1 bis 100 Ohm"},
@@ -117,7 +117,7 @@ TEST_F(TrimodeWindow, APartTypedByHandStaysUntilAnInputChanges) {
     w.Edit4->userSetText("1");
     EXPECT_EQ(w.Edit4->color(), colors::Red) << "L must lie above 1 mH";
     EXPECT_EQ(w.Label8->caption(), "-");
-    EXPECT_EQ(w.Label8->hint(), "Tiefpass L: gültig über 1 mH bis 1000 mH") << "the hint names the field";
+    EXPECT_EQ(w.Label8->hint(), "Tiefpass L: gültig über 1 mH bis 1 H") << "the hint names the field";
     w.Edit4->userSetText("22");
     EXPECT_EQ(w.Edit4->color(), colors::Window);
     EXPECT_EQ(w.Label8->hint(), "");
@@ -173,7 +173,7 @@ TEST_F(TrimodeWindow, TheChartShowsBothBranchesOrTheirSumOrWhyNothingIsDrawn) {
     w.Edit6->userSetText("0");
     EXPECT_EQ(curves(), 0);
     EXPECT_FALSE(drawn("10Hz")) << "no axes without valid parts";
-    EXPECT_TRUE(drawn("Hochpass C2, C3: gültig 1 bis 10000 µF")) << "the reason names the field";
+    EXPECT_TRUE(drawn("Hochpass C2, C3: gültig 1 µF bis 10 mF")) << "the reason names the field";
 }
 
 TEST_F(TrimodeWindow, WithAutoSimulationOffOnlyTheUpdateButtonDraws) {

@@ -38,12 +38,35 @@ TEST(RangeText, StatesTheValidAndTheDoubtfulRangeInBothLanguages) {
         // a doubtful part only at the top: the lower bound is not repeated
         {frame::from(2), frame::between(2, 50), "", "gültig ab 2; zweifelhaft über 50", "valid from 2; doubtful above 50"},
         {frame::anyNumber(), std::nullopt, "", "", ""},
+        // a unit of the SI takes the prefix that keeps its number below 1000 and from 0,01 on
+        {frame::between(1, 100000), std::nullopt, "Hz", "gültig 1 Hz bis 100 kHz", "valid 1 Hz to 100 kHz"},
+        {frame::aboveUpTo(0, 10000), frame::between(0.1, 800), "MHz",
+         "gültig über 0 MHz bis 10 GHz; zweifelhaft unter 0,1 MHz und über 800 MHz",
+         "valid above 0 MHz up to 10 GHz; doubtful below 0.1 MHz and above 800 MHz"},
+        {frame::aboveUpTo(1e-11, 1), std::nullopt, "F", "gültig über 0 F bis 1 F", "valid above 0 F up to 1 F"},
+        {frame::between(0.001, 100000), std::nullopt, "kOhm", "gültig 1 Ohm bis 100 MOhm", "valid 1 Ohm to 100 MOhm"},
+        {frame::between(0, 1e6), std::nullopt, "mV", "gültig 0 bis 1 kV", "valid 0 to 1 kV"},
+        {frame::between(2, 20000), std::nullopt, "mm", "gültig 2 bis 20000 mm", "valid 2 to 20000 mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
         EXPECT_EQ(frame::rangeText(c.valid, c.usual, c.unit, false), c.german);
         EXPECT_EQ(frame::rangeText(c.valid, c.usual, c.unit, true), c.english);
     }
+}
+
+TEST(UnknownNumbers, KeepTheLabelTheUnitAndTheNamesDigits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"R = 1,023 mOhm @ 140 °C", "R = ? mOhm @ ? °C"},
+        {"P = -102.28 mW", "P = ? mW"},
+        {"A = 404489893.122 mm² = 1.5 sq. mils", "A = ? mm² = ? sq. mils"},
+        {"U2= 14,286 V", "U2= ? V"},
+        {"R2/R1=0,500", "R2/R1=?"},
+        {"AWG  0", "AWG  ?"},
+        {"Kabel-Länge 2-3 m", "Kabel-Länge ?-? m"},
+        {"no number", "no number"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(frame::withUnknownNumbers(text), expected) << text;
 }
 
 TEST(RangeColour, RedOutsideYellowWhenDoubtfulAtEachBound) {
@@ -237,7 +260,7 @@ TEST_F(ChosenResult, TheChosenFieldIsWrittenAndTheOthersAreItsInputs) {
     EditR->userSetText("0");
     EXPECT_EQ(EditR->color(), colors::Red);
     EXPECT_EQ(EditI->text(), "?") << "no result beside an invalid input";
-    EXPECT_EQ(EditI->color(), colors::Red);
+    EXPECT_EQ(EditI->color(), colors::Window) << "the result is no input: never red in its place";
     EXPECT_EQ(Label1->caption(), "P ?");
     EXPECT_TRUE(invalidRan);
 }

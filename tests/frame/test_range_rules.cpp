@@ -32,11 +32,11 @@ TEST(RangeRule, StatesItsRangeInBothLanguages) {
     const frame::RangeRule lowerCut{frame::between(10, 20000), frame::Range{100, 15000, true, false}, "Hz"};
     const frame::RangeRule z{frame::above(0), frame::aboveUpTo(0, 50), "Ohm"};
     const frame::RangeRule le{{0, 10000, true, false}, {}, "µH"};
-    EXPECT_EQ(cut.text(false), "gültig 10 bis 20000 Hz; zweifelhaft unter 100 Hz und über 10000 Hz");
-    EXPECT_EQ(cut.text(true), "valid 10 to 20000 Hz; doubtful below 100 Hz and above 10000 Hz");
-    EXPECT_EQ(lowerCut.text(false), "gültig 10 bis 20000 Hz; zweifelhaft unter 100 Hz und ab 15000 Hz");
+    EXPECT_EQ(cut.text(false), "gültig 10 Hz bis 20 kHz; zweifelhaft unter 100 Hz und über 10 kHz");
+    EXPECT_EQ(cut.text(true), "valid 10 Hz to 20 kHz; doubtful below 100 Hz and above 10 kHz");
+    EXPECT_EQ(lowerCut.text(false), "gültig 10 Hz bis 20 kHz; zweifelhaft unter 100 Hz und ab 15 kHz");
     EXPECT_EQ(z.text(false), "gültig über 0 Ohm; zweifelhaft über 50 Ohm");
-    EXPECT_EQ(le.text(true), "valid from 0 µH below 10000 µH");
+    EXPECT_EQ(le.text(true), "valid from 0 µH below 10 mH");
     EXPECT_EQ(frame::RangeRule{}.text(false), "") << "no range, no text";
 }
 

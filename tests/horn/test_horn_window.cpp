@@ -173,13 +173,13 @@ TEST_F(ExpoWindowTest, HintsStateTheRangesOfTheColours) {
     TExpo& w = open();
     EXPECT_EQ(w.Editfu->hint(), "gültig 20 bis 500 Hz; zweifelhaft unter 40 Hz und über 150 Hz");
     EXPECT_EQ(w.Ah->hint(), "gültig über 5 cm² unter 3000 cm²; zweifelhaft unter 50 cm² und über 1000 cm²");
-    EXPECT_EQ(w.Edit1->hint(), "gültig 50 bis 10000 Hz; zweifelhaft über 500 Hz; nicht unter fu");
+    EXPECT_EQ(w.Edit1->hint(), "gültig 50 Hz bis 10 kHz; zweifelhaft über 500 Hz; nicht unter fu");
     EXPECT_EQ(w.Edit2->hint(), "gültig über 5 cm");
     EXPECT_EQ(w.Edit3->hint(), "gültig über 6 cm bis 10000 cm");
     settings("[Info]\r\nSprache=english\r\n");
     w.repaint();
     services_.runPendingPaints();
-    EXPECT_EQ(w.Edit1->hint(), "valid 50 to 10000 Hz; doubtful above 500 Hz; not below fu");
+    EXPECT_EQ(w.Edit1->hint(), "valid 50 Hz to 10 kHz; doubtful above 500 Hz; not below fu");
 }
 
 TEST_F(ExpoWindowTest, AThroatSideAboveTheMouthSideMakesBothRedAlsoAfterAPaint) {

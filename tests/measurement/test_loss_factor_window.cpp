@@ -107,7 +107,7 @@ TEST_F(LossFactorWindow, ColoursFcAndTheDriverCounts) {
 
 TEST_F(LossFactorWindow, HintsStateTheRangesThatColourTheEdits) {
     TQLmess& w = open();
-    EXPECT_EQ(w.Edit6->hint(), "gültig 10 bis 100000 Hz");
+    EXPECT_EQ(w.Edit6->hint(), "gültig 10 Hz bis 100 kHz");
     EXPECT_EQ(w.Edit11->hint(), "Anzahl Lautsprecher parallel geschaltet; gültig ab 1");
     EXPECT_EQ(w.Edit3->hint(), "über Qts; gültig über 0");
     w.Edit6->userSetText("9,9");
@@ -120,7 +120,7 @@ TEST_F(LossFactorWindow, HintsStateTheRangesThatColourTheEdits) {
     w.repaint();   // the paint reads the language, the next show applies it
     w.close();
     w.show();
-    EXPECT_EQ(w.Edit10->hint(), "fc² below fl² + fh²; doubtful up to fs; valid above 10 Hz up to 100000 Hz");
+    EXPECT_EQ(w.Edit10->hint(), "fc² below fl² + fh²; doubtful up to fs; valid above 10 Hz up to 100 kHz");
 }
 
 TEST_F(LossFactorWindow, TakesTheDriverOnEveryShowAndCaptionsOnlyThen) {

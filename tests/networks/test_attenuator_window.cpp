@@ -86,7 +86,7 @@ TEST_F(PadWindow, TheDefaultPadInGermanWithDecimalCommas) {
     EXPECT_EQ(w.Label29->caption(), "abgegebene Leistung = 14,56 W, entspr. 14,56 %");
 }
 
-TEST_F(PadWindow, AnImpossibleNewImpedanceLeavesThePlaceholdersAndSomeLastTexts) {
+TEST_F(PadWindow, AnImpossibleNewImpedanceShowsQuestionMarksWithTheLabelsAndUnits) {
     TDampfform& w = open();
     w.CheckBox3->userClick();
     EXPECT_TRUE(w.Edit6->enabled());
@@ -95,11 +95,14 @@ TEST_F(PadWindow, AnImpossibleNewImpedanceLeavesThePlaceholdersAndSomeLastTexts)
     EXPECT_EQ(w.Label10->caption(), "Version mit 2 Widerständen : Ueff = 8,94 V, Ieff = 1,49 A");
     w.Edit6->userSetText("12");
     EXPECT_EQ(w.Edit6->color(), colors::Red);
-    EXPECT_EQ(w.Label4->caption() + "|" + w.Label5->caption() + "|" + w.Label6->caption() + "|" + w.Label8->caption(),
-              "R1|R2|R3|Watt");
+    EXPECT_EQ(w.Label4->caption() + "|" + w.Label5->caption() + "|" + w.Label6->caption(),
+              "R1 = ? Ohm, ? W|R2 = ? Ohm, ? W|R3 = ? Ohm, ? W (?W)");
+    EXPECT_EQ(w.Label8->caption(), "Version mit 1 Widerstand : Ueff = ? V, Ieff = ? A, P = ? W");
     EXPECT_EQ(w.Gauge1->progress(), 0);
-    EXPECT_EQ(w.Label10->caption(), "Version mit 2 Widerständen : Ueff = 8,94 V, Ieff = 1,49 A");
-    EXPECT_EQ(w.Gauge3->progress(), 71);
+    EXPECT_EQ(w.Label10->caption(), "Version mit 2 Widerständen : Ueff = ? V, Ieff = ? A");
+    EXPECT_EQ(w.Label30->caption(), "neue Impedanz Z = ? Ohm");
+    EXPECT_EQ(w.Gauge3->progress(), 0);
+    EXPECT_EQ(w.Label3->caption(), "Dämpfung (3,0 dB) :") << "the attenuation is the scroll bar's";
     w.Edit1->userSetText("x");
     EXPECT_EQ(w.Edit1->color(), colors::Red);
     EXPECT_EQ(w.Label33->caption(), "L= ? dB / Z= ? Ohm");
@@ -185,7 +188,7 @@ TEST_F(PadWindow, TheEstimateGoesIntoThePowerAndTheBarsShowBothLevels) {
     w.ScrollBar3->userScroll(0);
     EXPECT_EQ(w.fgu->caption(), "90kHz");
     w.Edit3->userSetText("0");
-    EXPECT_EQ(w.Label29->caption(), "-");
+    EXPECT_EQ(w.Label29->caption(), "abgegebene Leistung = ? W, entspr. 0,33 %") << "the share does not depend on it";
     w.Edit3->userSetText("80");
     w.ComboBox1->setItemIndex(-1);
     w.Button4->userClick();
@@ -249,7 +252,7 @@ TEST_F(PadWindow, ReadingBackSetsEveryControlAndRangesFallBack) {
     EXPECT_EQ(w.Edit3->text(), "");
     EXPECT_EQ(w.Label3->caption(), "Dämpfung (1,0 dB) :");
     EXPECT_EQ(w.Label33->caption().rfind("L= ", 0), 0u);
-    EXPECT_EQ(w.Label29->caption(), "-") << "no total power in the file";
+    EXPECT_EQ(w.Label29->caption().rfind("abgegebene Leistung = ? W", 0), 0u) << "no total power in the file";
 }
 
 TEST_F(PadWindow, AGermanFileReadInEnglishShowsItsNumbersWithAPointAndStaysAsItIs) {

@@ -81,7 +81,9 @@ TEST(CoilWinding, NoWindingWithoutInductanceResistanceOrAPermeabilityAbove09) {
         const auto w = CalcCoilWinding(in);
         EXPECT_FALSE(w.has_value());
         const WindingTexts t = windingTexts(w, 1, true);
-        EXPECT_EQ(t.core + "|" + t.height + "|" + t.wire + "|" + t.turns, "dc|H|d, A|N, l");
+        EXPECT_EQ(t.core + "|" + t.height + "|" + t.wire + "|" + t.turns,
+                  "core diameter dc = ? mm (?\")|core height H = ? mm (?\")|1 wire with d = ? mm (? sqmm, AWG  ?), "
+                  "A= ? sqmm|N = ? turns, wire length = ? m, R = ? Ohm");
     }
 }
 

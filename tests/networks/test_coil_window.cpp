@@ -66,7 +66,8 @@ TEST_F(CoilWindow, WiresCoreShapeAndARedInputChangeTheWinding) {
     EXPECT_EQ(w.Edit4->color(), colors::Red);
     EXPECT_EQ(w.Label4->caption() + "|" + w.Label15->caption() + "|" + w.Label5->caption() + "|" +
                   w.Label6->caption(),
-              "dc|H|d, A|N, l");
+              "Kerndurchmesser dc = ? mm (?\")|Kernhöhe H = ? mm (?\")|2 Drähte mit je d = ? mm (? qmm, AWG  ?), "
+              "A= ? qmm|Anzahl N = ? Windungen, Drahtlänge = ? m, R = ? Ohm");
     EXPECT_EQ(w.Label8->caption(), "n = 2");
     w.Edit4->userSetText("0,91");
     EXPECT_EQ(w.Edit4->color(), colors::Window);
@@ -118,13 +119,13 @@ TEST_F(CoilWindow, TheResultChoiceDisablesItsEditAndComputesIt) {
     w.EditImpf->userSetText("x");
     EXPECT_EQ(w.EditImpf->color(), colors::Red);
     EXPECT_EQ(w.EditImpZ->text(), "?");
-    EXPECT_EQ(w.EditImpZ->color(), colors::Red);
+    EXPECT_EQ(w.EditImpZ->color(), colors::Window) << "a result is never red in place of the input";
     w.EditImpf->userSetText("3000");
     w.RadioImp4->userClick();
     w.EditImpZ->userSetText("0,3");
     EXPECT_EQ(w.EditImpZ->color(), colors::Red) << "a measured Z not above Rdc";
     EXPECT_EQ(w.EditImpL->text(), "?");
-    EXPECT_EQ(w.EditImpL->color(), colors::Red);
+    EXPECT_EQ(w.EditImpL->color(), colors::Window);
 
     // Resonance: L is the result, then C.
     EXPECT_EQ(w.EditResL->text(), "52");
@@ -178,8 +179,8 @@ TEST_F(CoilWindow, EnglishTextsHintsAndTheDriversValues) {
     w.show();
     EXPECT_EQ(w.ComboBox1->items().front(), "1: air, tin, copper, aluminium");
     EXPECT_EQ(w.ComboBox1->placeholder(), "core material");
-    EXPECT_EQ(w.Edit1->hint(), "valid above 1E-11 µH");
-    EXPECT_EQ(w.EditImpf->hint(), "valid above 10 Hz");
+    EXPECT_EQ(w.Edit1->hint(), "valid above 0 µH up to 100 mH");
+    EXPECT_EQ(w.EditImpf->hint(), "valid above 10 Hz up to 1 MHz");
     EXPECT_EQ(w.Button7->hint(), "TSP: 100 W");
     EXPECT_EQ(w.Button6->hint(), "TSP: 8 Ohm");
     EXPECT_EQ(w.Button5->hint(), "TSP: 6.00 Ohm");

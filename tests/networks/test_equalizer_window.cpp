@@ -46,6 +46,11 @@ TEST_F(EqualizerWindow, ShowProposesTheBlockCircuitAndSimulatesIt) {
     w.Edit7->userSetText("5");
     EXPECT_EQ(w.Edit7->color(), colors::Red);
     EXPECT_EQ(w.Edit1->text(), "25,3") << "nothing is proposed below 10 Hz";
+    EXPECT_EQ(w.Label9->caption(), "Bandbreite ? Hz");
+    w.Edit7->userSetText("99999999");
+    EXPECT_EQ(w.Edit7->color(), colors::Red) << "above 100 kHz";
+    EXPECT_EQ(w.Label9->caption(), "Bandbreite ? Hz");
+    EXPECT_EQ(w.Edit1->text(), "25,3");
 }
 
 TEST_F(EqualizerWindow, ColoursFollowTheVariantAndARedPartStopsTheChart) {
@@ -53,7 +58,7 @@ TEST_F(EqualizerWindow, ColoursFollowTheVariantAndARedPartStopsTheChart) {
     w.Edit2->userSetText("0");
     EXPECT_EQ(w.Edit2->color(), colors::Red);
     EXPECT_FALSE(w.Sim.SimulationValid);
-    EXPECT_EQ(w.Label10->caption(), "fres") << "no resonance beside a red input";
+    EXPECT_EQ(w.Label10->caption(), "Resonanzfrequenz  ? Hz") << "no resonance beside a red input";
     w.RadioButton1->userClick();
     EXPECT_EQ(w.Edit2->color(), colors::Window) << "RC does not use L";
     EXPECT_TRUE(w.Sim.SimulationValid);

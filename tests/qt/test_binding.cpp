@@ -636,6 +636,23 @@ TEST_F(Binding, AHiddenWindowGivesBackItsNativeWindowAndWidgetsAndLooksTheSameWh
     showForm(form);
     EXPECT_FALSE(qobject_cast<QCheckBox*>(widget(*check))->isChecked());
     EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*other))->text(), "13");
+
+    // A text the program shortened while the window was hidden keeps the cursor within it.
+    qobject_cast<QLineEdit*>(widget(*other))->setCursorPosition(2);
+    form.hide();
+    settle();
+    other->setText("7");
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg) warnings << message;
+        });
+    showForm(form);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*other))->text(), "7");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*other))->cursorPosition(), 1);
 }
 
 TEST_F(Binding, AWindowKeepsItsNativeWindowUntilTheEventThatHidItIsDoneAndWhileADialogOfItIsOpen) {

@@ -111,7 +111,8 @@ TEST_F(ChainWriters, TheRcFilterExportsOnlyAValidFrequencyResponseAndAsksBeforeA
     w.RadioButton1->userClick();
     w.EditR1->userSetText("0");
     w.SpeedButton9->userClick();
-    EXPECT_TRUE(messages().empty()) << "an invalid filter goes silently";
+    EXPECT_EQ(messages(), std::vector<std::string>{"Kein gültiges Filter zum Export: rot markierte Felder prüfen"})
+        << "an invalid filter is not exported, and the user hears why";
     EXPECT_EQ(FilterChain.StepCount, 0);
     EXPECT_TRUE(refreshed_.empty());
 

@@ -100,10 +100,21 @@ TEST_F(OpampWindow, TheDesignDefaults) {
     EXPECT_EQ(w.Edit4->text(), "4.0") << "a resistance is written with a point";
     w.Edit2->userSetText("0,5");
     EXPECT_EQ(w.Edit4->text(), "?");
-    EXPECT_EQ(w.Label6->caption(), "?");
-    EXPECT_EQ(w.Label7->caption(), "");
+    EXPECT_EQ(w.Label6->caption(), "= ? x");
+    EXPECT_EQ(w.Label7->caption(), "R2/R1=?");
     EXPECT_FALSE(w.SpeedButton4->enabled());
     EXPECT_DOUBLE_EQ(w.OpampGainFactor, 5) << "a failed solution keeps the last gain";
+    // U2 below U1 in a non-inverting stage: the field typed last is red and says why.
+    EXPECT_EQ(w.Edit2->color(), colors::Red);
+    EXPECT_EQ(w.Edit1->color(), colors::Window);
+    EXPECT_NE(w.Edit2->hint().find("nicht invertiert: U2 über U1"), std::string::npos) << w.Edit2->hint();
+    w.Edit1->userSetText("200");
+    EXPECT_EQ(w.Edit2->color(), colors::Window) << "0,5 V above 200 mV";
+    EXPECT_EQ(w.Edit2->hint().find("U2 über U1"), std::string::npos);
+    w.Edit1->userSetText("900");
+    EXPECT_EQ(w.Edit1->color(), colors::Red) << "now U1 was typed last";
+    EXPECT_EQ(w.Edit2->color(), colors::Window);
+    w.Edit1->userSetText("1000");
     w.RadioButtonINV->userClick();
     EXPECT_EQ(w.Label7->caption(), "R2/R1=0,500");
     EXPECT_TRUE(w.Image2->visible());

@@ -48,8 +48,13 @@ TEST_F(ShellTest, AnInvalidOptionIsRedMarksItsPageAndBlocksOk) {
     EXPECT_FALSE(options->ButtonOK->enabled());
     EXPECT_EQ(options->PageControl1->page(1)->caption(), "Fenster (!)");
     EXPECT_EQ(options->PageControl1->page(2)->caption(), "Export");
+    // The red edit states its range, the greyed OK its reason.
+    EXPECT_EQ(margin->hint(), "gültig 0 bis 300");
+    EXPECT_EQ(options->ButtonOK->hint(), "gesperrt: rot markierte Felder prüfen, auf den mit (!) markierten Seiten");
+    EXPECT_EQ(options->ColorEdits[0]->hint(), "gültig 0 bis 255");
     margin->userSetText("25");
     EXPECT_TRUE(options->ButtonOK->enabled());
+    EXPECT_EQ(options->ButtonOK->hint(), "");
     EXPECT_EQ(options->PageControl1->page(1)->caption(), "Fenster");
 }
 
