@@ -10,6 +10,7 @@
 #include "crossover/section_chart.h"
 #include "crossover/section_ranges.h"
 #include "crossover/section_schematic.h"
+#include "frame/start_texts.h"
 
 using namespace platform;
 using namespace crossover;
@@ -45,6 +46,11 @@ TBP::TBP()
         applyListTexts(isEnglish());
         setCaption(isEnglish() ? "band pass" : "Bandpass ");
         Label24->setCaption(bandPassEstimateText(Estimate, isEnglish()));
+        // The parts the program designed follow the mark; parts the user typed stay.
+        const std::pair<Edit*, double> designed[6] = {{Edit5, Design.parts.C1}, {Edit7, Design.parts.C2},
+                                                      {Edit4, Design.parts.L1}, {Edit6, Design.parts.L2},
+                                                      {Edit13, Design.parts.C3}, {Edit11, Design.parts.L3}};
+        for (const auto& [e, v] : designed) frame::localizeWrittenNumber(*e, FormatSignificant(v, 3));
         ShowBandPassSlope();
     }));
     createControls();

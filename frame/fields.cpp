@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "frame/start_texts.h"
 #include "platform/services.h"
 
 namespace frame {
@@ -355,7 +356,7 @@ void Fields::read(const IniFile& ini, const std::string& section, bool config) {
             const char* key = config && f.configKey ? f.configKey : f.key;
             if (!key) continue;
             const char* def = config && f.configDefault ? f.configDefault : f.defaultText;
-            (*f.edit)->setText(ini.readString(section, key, def));
+            (*f.edit)->setText(shownFileNumber(ini.readString(section, key, def)));
         }
     }
 }
@@ -375,7 +376,7 @@ void readKeys(std::span<const KeyRow> rows, const IniFile& ini, const std::strin
     for (const KeyRow& row : rows) {
         const std::string def = row.defaultText;
         if (auto* e = dynamic_cast<Edit*>(row.control)) {
-            e->setText(ini.readString(section, row.key, def));
+            e->setText(shownFileNumber(ini.readString(section, row.key, def)));
         } else if (auto* c = dynamic_cast<CheckBox*>(row.control)) {
             c->setChecked(ini.readBool(section, row.key, def == "1"));
         } else if (auto* r = dynamic_cast<RadioButton*>(row.control)) {

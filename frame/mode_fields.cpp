@@ -1,5 +1,7 @@
 #include "frame/mode_fields.h"
 
+#include "frame/start_texts.h"
+
 namespace frame {
 
 using namespace platform;
@@ -41,7 +43,7 @@ void readFields(const Fields& fields, const IniFile& ini, const std::string& sec
             const char* key = config && f.configKey ? f.configKey : f.key;
             if (!inSet || !key) continue;
             const char* def = config && f.configDefault ? f.configDefault : f.defaultText;
-            (*f.edit)->setText(ini.readString(section, key, def));
+            (*f.edit)->setText(shownFileNumber(ini.readString(section, key, def)));
         }
     }
 }

@@ -179,6 +179,29 @@ TEST_F(FieldsWindow, SectionsAreWrittenInDeclarationOrderWithTheConfigurationKey
     EXPECT_EQ(Label3->caption(), "Summe 2700,0 mm");
 }
 
+TEST_F(FieldsWindow, NumbersReadFromAFileAreShownInTheWindowsDecimalMark) {
+    AppSettings.Language = "english";
+    frame::Fields* f = nullptr;
+    build(f);
+    const std::string file = path("de.ini");
+    testfiles::writeAll(file, "[s]\r\nlength=12,5\r\ncount=3\r\n[k]\r\nt=0,75\r\n");
+    Form& form = *platform::application().addForm(std::make_unique<Form>("keys"));
+    Edit* edit = form.edit(nullptr, "Edit1", 0, 40, 60, "");
+    const frame::KeyRow rows[] = {{edit, "t", "2"}};
+    f->read(IniFile(file), "s");
+    frame::readKeys(rows, IniFile(file), "k");
+    EXPECT_EQ(Edit1->text(), "12.5");
+    EXPECT_EQ(edit->text(), "0.75");
+    EXPECT_EQ(Label3->caption(), "sum 37.5 mm");
+    AppSettings.Language = "deutsch";
+    testfiles::writeAll(file, "[s]\r\nlength=7.25\r\n[k]\r\nt=abc\r\n");
+    f->read(IniFile(file), "s");
+    frame::readKeys(rows, IniFile(file), "k");
+    EXPECT_EQ(Edit1->text(), "7,25");
+    EXPECT_EQ(edit->text(), "abc") << "a text that is no number stays as the file holds it";
+    EXPECT_EQ(testfiles::readAll(file), "[s]\r\nlength=7.25\r\n[k]\r\nt=abc\r\n") << "the file keeps what it holds";
+}
+
 TEST_F(FieldsWindow, KeyTablesWriteTheirControlsAndClampScrollBarsOnReading) {
     Form& form = *platform::application().addForm(std::make_unique<Form>("keys"));
     CheckBox* box = form.checkBox(nullptr, "CheckBox1", 0, 0, 80);

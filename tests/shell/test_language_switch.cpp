@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
+#include "crossover/bandpass_window.h"
 #include "frame/fields.h"
 #include "frame/window_frame.h"
 #include "networks/attenuator_window.h"
@@ -107,6 +109,25 @@ TEST_F(LanguageSwitch, ReachesAHiddenWindowAndKeepsWhatTheUserTyped) {
     EXPECT_EQ(Dampfform->Edit1->text(), "4,5") << "a typed text stays as typed";
     // Its mark is accepted: the pad is computed from it, in the new mark.
     EXPECT_EQ(Dampfform->Label30->caption(), "new impedance Z = 6.36 Ohms");
+}
+
+TEST_F(LanguageSwitch, DesignedPartsFollowTheMarkAndTypedPartsStay) {
+    std::filesystem::create_directories(configDir());
+    testfiles::writeAll(defaultSettings().string(), "[Info]\r\nSprache=deutsch\r\n");
+    start();
+    auto* bp = dynamic_cast<TBP*>(application().findForm("BP"));
+    ASSERT_NE(bp, nullptr);
+    userAction([&] { bp->show(); });
+    bp->Edit1->userSetText("8");
+    bp->Edit2->userSetText("500");
+    bp->Edit3->userSetText("4000");
+    fake.runPendingPaints();
+    const std::string designed = bp->Edit4->text();
+    ASSERT_NE(designed.find(','), std::string::npos) << designed;
+    bp->Edit5->userSetText("2,2");
+    switchLanguage(true);
+    EXPECT_EQ(bp->Edit4->text(), CommaToPoint(designed)) << "the designed L1 in the English mark";
+    EXPECT_EQ(bp->Edit5->text(), "2,2") << "the typed C1 stays as typed";
 }
 
 }  // namespace

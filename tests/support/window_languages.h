@@ -88,12 +88,6 @@ inline const std::vector<AllowedText> kAllowedTexts = {
     {"about", "Version 3.5.3.0", "the version number"},
     {"cables", "CuZn0.5", "the alloy's name"},
     {"cooling", "silicon die", "the chip, an English word"},
-    // Numbers a window wrote into its edits before a change of language: its configuration file takes these
-    // edits' texts as they stand, so the change leaves them (the band pass's parts).
-    {"BP.Edit4", "", "written into the configuration file as it stands"},
-    {"BP.Edit5", "", "written into the configuration file as it stands"},
-    {"BP.Edit6", "", "written into the configuration file as it stands"},
-    {"BP.Edit7", "", "written into the configuration file as it stands"},
     {"cooling", "PA6.6", "the plastic's name"},
     {"ElectroStandards", "low-current", "the LED class's name"},
     {"unitcalc", "AC3 2.0", "the channel layout's name"},
