@@ -591,7 +591,11 @@ void Tcar::CalcAmplifiers() {
             panel.power = panel.inputPower = panel.current = value;
             for (Edit* e : {a.power, a.inputPower, a.current}) e->setColor(colors::Window);
             input->setColor(rule->colour(value));
-            const std::optional<circuits::AmpSupply> s = circuits::ampSupply(panel, SupplyVoltage);
+            // A red input or supply is not given: nothing is computed from it.
+            const bool given = rule->contains(value) && circuits::kSupplyRule.contains(SupplyVoltage);
+            const std::optional<circuits::AmpSupply> s =
+                given ? circuits::ampSupply(panel, SupplyVoltage) : std::nullopt;
+            ampKnown_[std::size_t(k)] = s.has_value();
             // A current that belongs to no input on screen is no current.
             AmpCurrent[std::size_t(k)] = s ? s->current : 0;
             if (s) {
@@ -601,7 +605,7 @@ void Tcar::CalcAmplifiers() {
             } else {
                 // No computed text stays beside an input that gives none.
                 for (Edit* e : {a.power, a.inputPower, a.current})
-                    if (e != input) e->setText("0");
+                    if (e != input) e->setText("?");
             }
         }
         for (int k = 1; k < kAmplifiers; ++k)
@@ -623,15 +627,23 @@ void Tcar::CalcCableDrop() {
         CableCount[std::size_t(p)] = 6 - c.count->position();
         c.countLabel->setCaption(word + std::to_string(CableCount[std::size_t(p)]) + "x");
     }
-    Lab8->setCaption("I = " + localFixed(TotalCurrent, 1) + " A");
     circuits::Wiring w = wiring();
+    // The currents and drops follow from the supply, every used amplifier's input and every used length;
+    // beside a red one they are unknown.
+    bool known = true;
+    for (int k = 0; k < kAmplifiers; ++k)
+        if (k == 0 || w.ampUsed[std::size_t(k)]) known = known && ampKnown_[std::size_t(k)];
     for (int p = 0; p < kPositions; ++p) {
         CableControls& c = Cables[std::size_t(p)];
-        if (p == 0 || w.inUse(p)) c.length->setColor(circuits::kLengthRule.colour(w.lengthCm[std::size_t(p)]));
+        // A cable out of use keeps its length: red there too, until it is used again.
+        c.length->setColor(circuits::kLengthRule.colour(w.lengthCm[std::size_t(p)]));
+        if (p == 0 || w.inUse(p)) known = known && circuits::kLengthRule.contains(w.lengthCm[std::size_t(p)]);
     }
+    Lab8->setCaption(known ? "I = " + localFixed(TotalCurrent, 1) + " A" : std::string("I = ? A"));
     for (int k = 1; k < kAmplifiers; ++k)
         if (!w.ampUsed[std::size_t(k)]) AmpCurrent[std::size_t(k)] = w.ampCurrent[std::size_t(k)] = 0;
-    const circuits::WiringDrops d = circuits::cableDrops(w);
+    circuits::WiringDrops d = circuits::cableDrops(w);
+    if (!known) d = {};
     const auto mOhm = [](double r) { return "R= " + FormatSignificant(r * 1000, 2) + "mOhm"; };
     const auto mV = [](double dU) { return "dU= " + formatFixed(dU * 1000, 0) + "mV"; };
     const auto volts = [](const circuits::PathDrop& path) {
@@ -639,25 +651,26 @@ void Tcar::CalcCableDrop() {
     };
     CableControls& c1 = Cables[0];
     CableControls& c2 = Cables[1];
-    // A drop that belongs to no current shows its bare symbol, the short piece's too.
-    Label42->setCaption(d.cable1.computed ? mV(d.dUs) : "dU");
-    c1.resistance->setCaption(d.cable1.computed ? mOhm(d.cable1.r) : "R");
-    c1.drop->setCaption(d.cable1.computed ? mV(d.cable1.dU) : "dU");
+    // A drop that belongs to no current shows "?" beside its symbol and unit, the short piece's too.
+    const std::string noR = "R= ? mOhm", noDrop = "dU= ? mV", noU = "U = ? V (-? %)";
+    Label42->setCaption(d.cable1.computed ? mV(d.dUs) : noDrop);
+    c1.resistance->setCaption(d.cable1.computed ? mOhm(d.cable1.r) : noR);
+    c1.drop->setCaption(d.cable1.computed ? mV(d.cable1.dU) : noDrop);
     if (d.cable2.computed) {
         Amps[0].voltageLabel->setCaption(volts(d.cable2));
         c2.resistance->setCaption(mOhm(d.cable2.r));
         c2.drop->setCaption(mV(d.cable2.dU));
     } else {
-        c2.resistance->setCaption("R ");
-        c2.drop->setCaption("dU");
-        Amps[0].voltageLabel->setCaption("U");
+        c2.resistance->setCaption(noR);
+        c2.drop->setCaption(noDrop);
+        Amps[0].voltageLabel->setCaption(noU);
     }
     for (int k = 1; k < kAmplifiers; ++k) {
         const circuits::PathDrop& o = d.others[std::size_t(k - 1)];
         CableControls& c = Cables[std::size_t(k + 1)];
-        Amps[std::size_t(k)].voltageLabel->setCaption(o.computed ? volts(o) : "U");
-        c.resistance->setCaption(o.computed ? mOhm(o.r) : "R");
-        c.drop->setCaption(o.computed ? mV(o.dU) : "dU");
+        Amps[std::size_t(k)].voltageLabel->setCaption(o.computed ? volts(o) : noU);
+        c.resistance->setCaption(o.computed ? mOhm(o.r) : noR);
+        c.drop->setCaption(o.computed ? mV(o.dU) : noDrop);
     }
     CheckWiring();
 }

@@ -110,6 +110,7 @@ public:
     double SupplyVoltage = 0;
     std::array<double, circuits::kAmplifiers> AmpCurrent{};
     double TotalCurrent = 0;
+    std::array<bool, circuits::kAmplifiers> ampKnown_{};   ///< the amplifier's supply follows from valid inputs
     std::array<int, circuits::kPositions> CableCount{};
     std::array<std::string, circuits::kAmplifiers> AmpName{};
 

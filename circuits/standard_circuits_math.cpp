@@ -261,9 +261,12 @@ public:
             s_.value[q] = std::nullopt;
         }
     }
-    void red(std::initializer_list<RealQuantity> qs, bool when = true) {
+    void red(std::initializer_list<RealQuantity> qs, bool when, RealSourceRule rule) {
         if (when)
-            for (RealQuantity q : qs) s_.red[q] = true;
+            for (RealQuantity q : qs) {
+                s_.red[q] = true;
+                s_.rule[q] = rule;
+            }
     }
 
 private:
@@ -302,11 +305,11 @@ RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQu
     case 1:
     case 2: {
         const bool byCurrent = variant == 1;
-        w.red({kUL1, kUL2}, equalWithinTolerance(ul1, ul2));
+        w.red({kUL1, kUL2}, equalWithinTolerance(ul1, ul2), RealSourceRule::DistinctPoints);
         if (byCurrent)
-            w.red({kIL1, kIL2}, equalWithinTolerance(il1, il2));
+            w.red({kIL1, kIL2}, equalWithinTolerance(il1, il2), RealSourceRule::DistinctPoints);
         else
-            w.red({kRL1, kRL2}, equalWithinTolerance(rl1, rl2));
+            w.red({kRL1, kRL2}, equalWithinTolerance(rl1, rl2), RealSourceRule::DistinctPoints);
         const double a = byCurrent ? il1 : rl1, b = byCurrent ? il2 : rl2;
         if (!(ul1 > kTiny && ul2 > kTiny && a > kTiny && b > kTiny && !equalWithinTolerance(ul1, ul2) &&
               !equalWithinTolerance(a, b))) {
@@ -326,7 +329,7 @@ RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQu
         isc = LinearInterpolate(ul1, il1, ul2, il2, 0);
         // A voltage that rises with the current, or a line through the origin, is no source.
         if (!(u0 > kTiny && isc > kTiny)) {
-            w.red({kUL1, kUL2, byCurrent ? kIL1 : kRL1, byCurrent ? kIL2 : kRL2});
+            w.red({kUL1, kUL2, byCurrent ? kIL1 : kRL1, byCurrent ? kIL2 : kRL2}, true, RealSourceRule::FallingLine);
             w.unknown({kU0, kIsc, kRi});
             break;
         }
@@ -339,10 +342,10 @@ RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQu
     case 6: {
         const bool byCurrent = variant == 3;
         if (byCurrent)
-            w.red({kUL1, kU0}, u0 <= ul1);
+            w.red({kUL1, kU0}, u0 <= ul1, RealSourceRule::BelowOpenCircuit);
         else {
-            w.red({kUL1}, u0 <= ul1);
-            w.red({kUL2}, u0 <= ul2);
+            w.red({kUL1}, u0 <= ul1, RealSourceRule::BelowOpenCircuit);
+            w.red({kUL2}, u0 <= ul2, RealSourceRule::BelowOpenCircuit);
         }
         const double second = byCurrent ? il1 : rl1;
         const RealQuantity pointResult = byCurrent ? kRL1 : kIL1;
@@ -373,7 +376,7 @@ RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQu
         break;
     }
     case 4: {
-        w.red({kUL1, kU0}, u0 <= ul1);
+        w.red({kUL1, kU0}, u0 <= ul1, RealSourceRule::BelowOpenCircuit);
         if (!(ul1 > kTiny && il1 > kTiny && u0 > kTiny && ul1 < u0)) {
             w.unknown({kUL2, kIsc, kRi, kRL1, kRL2});
             break;
@@ -387,7 +390,7 @@ RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQu
         w.set(kIsc, isc);
         w.set(kRi, u0 / isc);
         // Beyond the short-circuit current the source gives no voltage.
-        w.red({kIL2}, il2 >= isc);
+        w.red({kIL2}, il2 >= isc, RealSourceRule::BelowShortCircuit);
         if (il2 > kTiny && il2 < isc) {
             const double u = LinearInterpolate(isc, 0, il1, ul1, il2);
             w.set(kUL2, u);
@@ -404,20 +407,20 @@ RealSourceSolution solveRealSource(int variant, const std::array<double, kRealQu
         else if (n == 7 && u0 > kTiny && ri > kTiny) isc = u0 / ri;
         else if (n == 8 && isc > kTiny && ri > kTiny) u0 = isc * ri;
         else {
-            w.red({kUL1}, n != 8 && u0 <= ul1);
-            w.red({kIL2}, n != 7 && il2 >= isc);
+            w.red({kUL1}, n != 8 && u0 <= ul1, RealSourceRule::BelowOpenCircuit);
+            w.red({kIL2}, n != 7 && il2 >= isc, RealSourceRule::BelowShortCircuit);
             w.unknown({lineResult, kIL1, kRL1, kUL2, kRL2});
             break;
         }
-        w.red({kUL1}, n != 8 && u0 <= ul1);
-        w.red({kIL2}, n != 7 && il2 >= isc);
+        w.red({kUL1}, n != 8 && u0 <= ul1, RealSourceRule::BelowOpenCircuit);
+        w.red({kIL2}, n != 7 && il2 >= isc, RealSourceRule::BelowShortCircuit);
         w.set(lineResult, n == 5 ? ri : n == 7 ? isc : u0);
         if (ul1 > kTiny && ul1 < u0) {
             il1 = isc * (u0 - ul1) / u0;
             w.set(kIL1, il1);
             w.set(kRL1, ul1 / il1);
         } else {
-            w.red({kUL1}, n == 8);
+            w.red({kUL1}, n == 8, RealSourceRule::BelowOpenCircuit);
             w.unknown({kIL1, kRL1});
         }
         if (il2 > kTiny && il2 < isc) {

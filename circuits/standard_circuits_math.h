@@ -149,10 +149,19 @@ const char* realSourceVariantText(int variant);
 
 /// What the page shows: each written result (none: "?"), and the edits
 /// marked red beside the given ones that are not above zero.
+/// The rule between the given quantities that a red edit breaks.
+enum class RealSourceRule {
+    None,
+    DistinctPoints,      ///< the two load points differ
+    FallingLine,         ///< UL2 below UL1 at the larger current
+    BelowOpenCircuit,    ///< a load voltage below U0
+    BelowShortCircuit,   ///< a load current below Isc
+};
 struct RealSourceSolution {
     std::array<bool, kRealQuantities> written{};               ///< the edit is written
     std::array<std::optional<double>, kRealQuantities> value{};
     std::array<bool, kRealQuantities> red{};
+    std::array<RealSourceRule, kRealQuantities> rule{};        ///< why each red edit is red
 };
 /// How many of a unit caption make one V, A or ohm: 1000 for "mV", "mA"
 /// and "mOhm", 0.001 for "kOhm", else 1.

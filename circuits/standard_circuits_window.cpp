@@ -7,6 +7,7 @@
 #include "core/arithmetic.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "frame/chart_style.h"
 #include "frame/range_rules.h"
 #include "frame/resistor_hand_overs.h"
 #include "frame/tool_window.h"
@@ -24,10 +25,22 @@ constexpr double kNearZero = 1e-11;
 enum StandardsPage { kLedPage, kSupplyPage, kRegulatorPage, kMultivibratorPage, kZenerPage, kRealSourcePage };
 
 // The ranges that colour the edits, stated in their hints.
-const frame::RangeRule kPositive{.valid = frame::above(0)};
-const frame::RangeRule kFrequency{.valid = frame::from(10), .unit = "Hz"};
+// A value in the unit its label shows (Ohm, kOhm, nF, uF ...): up to a million of it.
+const frame::RangeRule kPositive{.valid = frame::aboveUpTo(0, 1e6)};
+// The transformer supply: voltages up to 1 kV, a diode's forward voltage up to 10 V, a mains frequency
+// up to 1 kHz, a charge capacitor up to 1 F, a constant load up to 100 A or 100 kW.
+const frame::RangeRule kSupplyVoltage{.valid = frame::aboveUpTo(0, 1000), .unit = "V"};
+const frame::RangeRule kDiodeForward{.valid = frame::aboveUpTo(0, 10), .unit = "V"};
+const frame::RangeRule kFrequency{.valid = frame::between(10, 1000), .unit = "Hz"};
+const frame::RangeRule kChargeCapacitor{.valid = frame::aboveUpTo(0, 1e6)};
 const frame::RangeRule kLoadResistor{.valid = {0, 1e8, false, false}, .unit = "Ohm"};
-const frame::RangeRule kNotNegative{.valid = frame::from(0)};
+const frame::RangeRule kLoadCurrent{.valid = frame::between(0, 1e5)};
+const frame::RangeRule kLoadPower{.valid = frame::between(0, 1e8)};
+// The regulator's resistors up to 100 MOhm and its load current up to 10 A.
+const frame::RangeRule kRegulatorResistor{.valid = frame::aboveUpTo(0, 1e8)};
+const frame::RangeRule kRegulatorCurrent{.valid = frame::between(0, 10000)};
+// The Zener stabiliser's voltages up to 10 kV.
+const frame::RangeRule kZenerVoltage{.valid = frame::aboveUpTo(0, 10000), .unit = "V"};
 // The LED page's inputs: a supply up to 1 kV, up to 1000 LEDs in a row, a forward voltage up to 100 V,
 // a resistor up to 100 MOhm, a current up to 10 A.
 const frame::RangeRule kLedSupply{.valid = frame::aboveUpTo(0, 1000), .unit = "V"};
@@ -58,6 +71,28 @@ Label* standardsUnit(Form& f, Control* parent, const char* name, int left, int t
 void colour(Edit& edit, const frame::RangeRule& rule, double v) { edit.setColor(rule.colour(v)); }
 
 const char* tr(bool english, const char* german, const char* englishText) { return english ? englishText : german; }
+
+/// Why a diagram of w x h is empty beside red inputs, in two lines where one does not fit.
+void drawInvalidReason(Canvas& c, int w, int h, bool english) {
+    const std::string reason = frame::invalidDesignReason(english);
+    frame::ChartFrame chart;
+    chart.left = 10;
+    chart.right = w - 10;
+    chart.top = 10;
+    chart.bottom = h - 10;
+    const std::size_t colon = reason.find(": ");
+    if (c.textWidth(reason) <= chart.width() || colon == std::string::npos) {
+        frame::drawChartReason(c, chart, reason);
+        return;
+    }
+    const int line = c.textHeight(reason) + 4;
+    chart.bottom = h / 2 + line / 2;
+    chart.top = chart.bottom - 2 * line;
+    frame::drawChartReason(c, chart, reason.substr(0, colon + 1));
+    chart.top += line;
+    chart.bottom += line;
+    frame::drawChartReason(c, chart, reason.substr(colon + 2));
+}
 
 }  // namespace
 
@@ -337,7 +372,7 @@ void TElectroStandards::CalcMultivibrator() {
         if (!used[std::size_t(k)]) continue;
         const double typed = editValue(*edits[k], -1);
         colour(*edits[k], kPositive, typed);
-        values[k] = typed <= kNearZero ? typed : typed / scale(units[k]->caption());
+        values[k] = !kPositive.contains(typed) ? -1 : typed / scale(units[k]->caption());
     }
     const MultivibratorInputs in{values[0], values[1], values[2], values[3], values[4], values[5]};
     Edit* target = edits[int(wanted)];
@@ -346,15 +381,15 @@ void TElectroStandards::CalcMultivibrator() {
     const auto text = [](double x, int decimals) { return std::isfinite(x) ? localFixed(x, decimals) : "?"; };
     if (!s) {
         for (Edit* e : {target, Edit29}) e->setText("?");
-        Label31->setCaption("?");
-        Label32->setCaption("?");
+        Label31->setCaption(tr(isEnglish(), "tein/taus", "ton/toff") + std::string(" = t1/t2 = ? %"));
+        Label32->setCaption("T = ? s");
         return;
     }
     target->setText(text(s->wanted * scale(units[int(wanted)]->caption()), 2));
     Label32->setCaption(std::isfinite(s->period)
                             ? "T = " + LocalizeDecimalMark(FormatSiPrefix(v == kTwoTransistors ? 3 : 2, 2, s->period), 0) +
                                   "s"
-                            : "T = ?");
+                            : "T = ? s");
     Edit29->setText(text(s->duty, 1));
     Label31->setCaption(tr(isEnglish(), "tein/taus", "ton/toff") + std::string(" = t1/t2 = ") + text(s->ratio, 1) +
                         " %");
@@ -611,17 +646,17 @@ void TElectroStandards::applyCaptions(bool english) {
         {Edit3, &kLedForward, {"Flussspannung einer LED (V)", "forward voltage of one LED (V)"}},
         {Edit5, &kLedResistor, {"Vorwiderstand (Ohm)", "series resistor (Ohm)"}},
         {Edit6, &kLedCurrent, {"LED-Strom (mA)", "LED current (mA)"}},
-        {Edit8, &kPositive, {"Trafo-Wechselspannung (V eff.)", "transformer AC voltage (V RMS)"}},
-        {Edit9, &kPositive, {"Gleichspannung nach den Dioden (V Spitze)", "DC voltage after the diodes (V peak)"}},
-        {Edit10, &kPositive, {"Flussspannung einer Diode (V)", "forward voltage of one diode (V)"}},
+        {Edit8, &kSupplyVoltage, {"Trafo-Wechselspannung (V eff.)", "transformer AC voltage (V RMS)"}},
+        {Edit9, &kSupplyVoltage, {"Gleichspannung nach den Dioden (V Spitze)", "DC voltage after the diodes (V peak)"}},
+        {Edit10, &kDiodeForward, {"Flussspannung einer Diode (V)", "forward voltage of one diode (V)"}},
         {Edit11, &kFrequency, {"Netzfrequenz", "supply frequency"}},
-        {Edit14, &kPositive, {"Speicherkondensator (uF)", "charge capacitor (uF)"}},
+        {Edit14, &kChargeCapacitor, {"Speicherkondensator (uF)", "charge capacitor (uF)"}},
         {Edit15, &kLoadResistor, {"Lastwiderstand", "load resistor"}},
-        {Edit16, &kNotNegative, {"konstanter Laststrom (mA)", "constant load current (mA)"}},
-        {Edit17, &kNotNegative, {"konstante Lastleistung (mW)", "constant load power (mW)"}},
-        {Edit25, &kPositive, {"Widerstand R1 (Ohm)", "resistor R1 (Ohm)"}},
+        {Edit16, &kLoadCurrent, {"konstanter Laststrom (mA)", "constant load current (mA)"}},
+        {Edit17, &kLoadPower, {"konstante Lastleistung (mW)", "constant load power (mW)"}},
+        {Edit25, &kRegulatorResistor, {"Widerstand R1 (Ohm)", "resistor R1 (Ohm)"}},
         {Edit26, &kPositive, {"Widerstand R2", "resistor R2"}},
-        {Edit27, &kNotNegative, {"Laststrom (mA)", "load current (mA)"}},
+        {Edit27, &kRegulatorCurrent, {"Laststrom (mA)", "load current (mA)"}},
         {Edit18, &kPositive, {"Ausgangsfrequenz", "output frequency"}},
         {Edit19, &kPositive, {"Widerstand R1", "resistor R1"}},
         {Edit20, &kPositive, {"Widerstand R2", "resistor R2"}},
@@ -629,8 +664,8 @@ void TElectroStandards::applyCaptions(bool english) {
         {Edit22, &kPositive, {"Kondensator C2", "capacitor C2"}},
         {Edit28, &kPositive, {"Widerstand R3, R4 (gelb: mehr als ein Zehntel von R1 oder R2)",
                               "resistors R3, R4 (yellow: more than a tenth of R1 or R2)"}},
-        {Edit4, &kPositive, {"Eingangsspannung U1 (V)", "input voltage U1 (V)"}},
-        {Edit30, &kPositive, {"Zenerspannung (V)", "Zener voltage (V)"}},
+        {Edit4, &kZenerVoltage, {"Eingangsspannung U1 (V)", "input voltage U1 (V)"}},
+        {Edit30, &kZenerVoltage, {"Zenerspannung (V)", "Zener voltage (V)"}},
         {Edit31, &kPositive, {"Längswiderstand R1", "series resistor R1"}},
         {Edit32, &kPositive, {"Lastwiderstand R2", "load resistor R2"}},
         {Edit34, &kPositive, {"Lastwiderstand R2", "load resistor R2"}},
@@ -793,7 +828,11 @@ void TElectroStandards::connectHandlers() {
     };
 
     // Page 4: the result edit of a case starts nothing.
-    for (Edit* e : {Edit4, Edit30, Edit31}) e->OnChange = [this](Control&) { CalcZenerStabiliser(); };
+    for (Edit* e : {Edit4, Edit30, Edit31})
+        e->OnChange = [this, e](Control&) {
+            typed_.typed(*e);
+            CalcZenerStabiliser();
+        };
     for (const ZenerCaseControls& c : zenerCases()) {
         for (Edit* e : {c.r2, c.i2})
             e->OnChange = [this, e](Control&) {
@@ -824,7 +863,9 @@ void TElectroStandards::connectHandlers() {
     // Page 5: a result written into a disabled edit starts nothing.
     for (Edit* e : realSourceEdits())
         e->OnChange = [this, e](Control&) {
-            if (e->enabled()) CalcRealSource();
+            if (!e->enabled()) return;
+            typed_.typed(*e);
+            CalcRealSource();
         };
     for (Label* unit : realSourceUnits())
         unit->OnDblClick = [this, unit](Control&) {
@@ -977,18 +1018,22 @@ void TElectroStandards::ComboBox1Change(Control&) {
 
 void TElectroStandards::AcVoltageFromDc() {
     const double upk = editValue(*Edit9, -1), ud = editValue(*Edit10, -1);
-    colour(*Edit9, kPositive, upk);
-    colour(*Edit10, kPositive, ud);
-    const std::optional<double> ac = circuits::acFromDc(upk, ud, CheckBox1->checked() ? 2 : 1);
+    colour(*Edit9, kSupplyVoltage, upk);
+    colour(*Edit10, kDiodeForward, ud);
+    const std::optional<double> ac = kSupplyVoltage.contains(upk) && kDiodeForward.contains(ud)
+                                         ? circuits::acFromDc(upk, ud, CheckBox1->checked() ? 2 : 1)
+                                         : std::nullopt;
     Edit8->setText(ac ? localFixed(*ac, 2) : std::string("?"));
 }
 
 void TElectroStandards::DcVoltageFromAc() {
     const int k = CheckBox1->checked() ? 2 : 1;
     const double uac = editValue(*Edit8, -1), ud = editValue(*Edit10, -1);
-    colour(*Edit10, kPositive, ud);
-    frame::colourEdit(*Edit8, uac > kNearZero && uac > k * ud * 0.707107);
-    const std::optional<double> dc = circuits::dcFromAc(uac, ud, k);
+    colour(*Edit10, kDiodeForward, ud);
+    const bool valid = kSupplyVoltage.contains(uac) && uac > k * ud * 0.707107;
+    frame::colourEdit(*Edit8, valid);
+    const std::optional<double> dc =
+        valid && kDiodeForward.contains(ud) ? circuits::dcFromAc(uac, ud, k) : std::nullopt;
     Edit9->setText(dc ? localFixed(*dc, 2) : std::string("?"));
 }
 
@@ -1013,16 +1058,25 @@ circuits::SupplyInputs TElectroStandards::readSupply() {
     return in;
 }
 
+bool TElectroStandards::supplyInputsValid() {
+    const circuits::SupplyInputs in = readSupply();
+    return kSupplyVoltage.contains(in.upk) && kDiodeForward.contains(editValue(*Edit10, -1)) &&
+           kFrequency.contains(in.f) && kChargeCapacitor.contains(in.c) && kLoadResistor.contains(in.rl) &&
+           kLoadCurrent.contains(in.ic) && kLoadPower.contains(in.pc);
+}
+
 void TElectroStandards::CalcTransformerSupply() {
     const bool english = isEnglish();
     circuits::SupplyInputs in = readSupply();
     const double ud = editValue(*Edit10, -1);
     colour(*Edit11, kFrequency, in.f);
-    colour(*Edit14, kPositive, in.c);
+    colour(*Edit14, kChargeCapacitor, in.c);
     colour(*Edit15, kLoadResistor, in.rl);
-    colour(*Edit16, kNotNegative, in.ic);
-    colour(*Edit17, kNotNegative, in.pc);
-    if (in.upk <= kNearZero || in.pc <= kNearZero)
+    colour(*Edit16, kLoadCurrent, in.ic);
+    colour(*Edit17, kLoadPower, in.pc);
+    // A red input is not given: every result beside it is unknown.
+    const bool valid = supplyInputsValid();
+    if (!valid || in.upk <= kNearZero || in.pc <= kNearZero)
         Label25->setCaption("");
     else
         Label25->setCaption(formatFixed(in.pc, 0) + " mW: (@U= " + localFixed(in.upk, 1) + " V) I= " +
@@ -1031,11 +1085,11 @@ void TElectroStandards::CalcTransformerSupply() {
     in.ic /= 1000;
     in.pc /= 1000;
     const auto si = [](int digits, double v) { return LocalizeDecimalMark(FormatSiPrefix(digits, 2, v), 0); };
-    if (in.rl <= kNearZero || in.c <= kNearZero || in.upk <= kNearZero)
-        Label27->setCaption("?");
+    if (!valid || in.rl <= kNearZero || in.c <= kNearZero || in.upk <= kNearZero)
+        Label27->setCaption("tau= R*C= ? s, Imax= ? A");
     else
         Label27->setCaption("tau= R*C= " + si(3, in.rl * in.c) + "s, Imax= " + si(3, in.upk / in.rl) + "A");
-    rippleValid_ = circuits::supplyCanBeSimulated(in);
+    rippleValid_ = valid && circuits::supplyCanBeSimulated(in);
     if (rippleValid_) {
         ripple_ = circuits::simulateRipple(in);
         simulatedBridge_ = in.bridge;
@@ -1054,14 +1108,16 @@ void TElectroStandards::CalcTransformerSupply() {
     } else {
         Edit12->setText("?");
         Edit13->setText("?");
-        Label4->setCaption("");
-        Label26->setCaption("?");
-        Label28->setCaption("?");
-        Label29->setCaption("?");
-        clearRippleBox();
+        Label4->setCaption("Urms ~ ? V");
+        Label26->setCaption("= ? % = ? dB");
+        Label28->setCaption("(start @?° = ? s, U= ? V)");
+        Label29->setCaption("@?° = ? s");
+        DrawRippleWaveform();
     }
-    if (const std::optional<double> p = circuits::diodeLoss(in.upk, ud, in.rl, in.ic, in.resistiveLoad))
-        Label14->setCaption(tr(english, "Diodenverlustleistung P= ", "loss power of Diode P= ") + si(2, *p) + "W");
+    const std::optional<double> p =
+        valid ? circuits::diodeLoss(in.upk, ud, in.rl, in.ic, in.resistiveLoad) : std::nullopt;
+    Label14->setCaption(tr(english, "Diodenverlustleistung P= ", "loss power of Diode P= ") +
+                        (p ? si(2, *p) + "W" : std::string("? W")));
 }
 
 void TElectroStandards::clearRippleBox() {
@@ -1078,9 +1134,8 @@ void TElectroStandards::DrawRippleWaveform() {
     Canvas& c = PaintBox1->canvas();
     const int w = PaintBox1->width(), h = PaintBox1->height();
     circuits::SupplyInputs in = readSupply();
-    if (in.upk <= kNearZero || in.f < 10 || in.rl <= kNearZero || in.ic < 0 || in.c <= kNearZero) {
-        c.brush.style = BrushStyle::Clear;
-        c.textOut(100, 80, "???");
+    if (!supplyInputsValid()) {
+        drawInvalidReason(c, w, h, isEnglish());
         return;
     }
     // The curve belongs to the inputs only after a simulation that succeeded; else the box stays clear.
@@ -1162,7 +1217,8 @@ void TElectroStandards::CalcAdjustableRegulator() {
     in.iadj = ScrollBar3->position() * 1e-6;
     const double uin = editValue(*Edit23, -1);
     double iload = editValue(*Edit27, -1);
-    colour(*Edit27, kNotNegative, iload);
+    colour(*Edit27, kRegulatorCurrent, iload);
+    if (!kRegulatorCurrent.contains(iload)) iload = -1000;
     iload /= 1000;
     const bool kOhm = Label34->caption() == "kOhm";
     using circuits::RegulatorWanted;
@@ -1177,11 +1233,13 @@ void TElectroStandards::CalcAdjustableRegulator() {
     }
     if (wanted != RegulatorWanted::R1) {
         in.r1 = editValue(*Edit25, -1);
-        colour(*Edit25, kPositive, in.r1);
+        colour(*Edit25, kRegulatorResistor, in.r1);
+        if (!kRegulatorResistor.contains(in.r1)) in.r1 = -1;
     }
     if (wanted != RegulatorWanted::R2) {
         in.r2 = editValue(*Edit26, -1);
         colour(*Edit26, kPositive, in.r2);
+        if (!kPositive.contains(in.r2)) in.r2 = -1;
         if (kOhm) in.r2 *= 1000;
     }
     const std::optional<circuits::RegulatorSolution> s = circuits::solveRegulator(wanted, in);
@@ -1196,7 +1254,7 @@ void TElectroStandards::CalcAdjustableRegulator() {
         // The wanted quantity has no value beside a missing or impossible input.
         Edit* const results[] = {Edit24, Edit25, Edit26};
         results[int(wanted)]->setText("?");
-        Label20->setCaption("? ");
+        Label20->setCaption(tr(english, "Widerstandsverhältnis ?", "resistor ratio ?"));
     }
     const circuits::RegulatorFamily family = regulatorFamily();
     if (const auto loss = circuits::regulatorLoss(family, uin, in.uout, in.uref, in.iadj, ratio_, iload)) {
@@ -1204,7 +1262,7 @@ void TElectroStandards::CalcAdjustableRegulator() {
         Label24->setCaption(mark + tr(english, "Verlustleistung im IC: P= ", "power loss in IC: P= ") +
                             localFixed(loss->p, 0) + " mW (dU=" + localFixed(loss->dU, 1) + " V)" + mark);
     } else {
-        Label24->setCaption("?");
+        Label24->setCaption(tr(english, "Verlustleistung im IC: P= ? mW (dU=? V)", "power loss in IC: P= ? mW (dU=? V)"));
     }
     switch (circuits::inputVoltageMargin(family, uin, in.uout)) {
     case circuits::Margin::Red: Edit23->setColor(colors::Red); break;
@@ -1251,6 +1309,7 @@ void TElectroStandards::CalcRealSource() {
     LabelRi_Var->setCaption("V" + std::to_string(n) + ": " + tr(isEnglish(), "geg. ", "given ") +
                             realSourceVariantText(n));
     std::array<double, kRealQuantities> values{};
+    bool valid = true;
     for (int q = 0; q < kRealQuantities; ++q) {
         edits[std::size_t(q)]->setEnabled(given[std::size_t(q)]);
         if (!given[std::size_t(q)]) {
@@ -1259,13 +1318,36 @@ void TElectroStandards::CalcRealSource() {
         }
         const double v = editValue(*edits[std::size_t(q)], -1);
         colour(*edits[std::size_t(q)], kPositive, v);
-        // A value that is no number stays -1 in any unit.
-        values[std::size_t(q)] = v < 0 ? v : v / circuits::unitScale(units[std::size_t(q)]->caption());
+        valid = valid && kPositive.contains(v);
+        // A value that is no number or out of its range stays -1 in any unit.
+        values[std::size_t(q)] = !kPositive.contains(v) ? -1 : v / circuits::unitScale(units[std::size_t(q)]->caption());
     }
-    const RealSourceSolution s = solveRealSource(n, values);
+    RealSourceSolution s = solveRealSource(n, values);
+    // A rule between the given values paints the one typed last red, with the rule in its hint; beside a red
+    // input the rules are not judged.
+    const bool english = isEnglish();
+    frame::applyEditRule(typed_, std::span<Edit* const>(edits), true, {}, english);
+    struct RuleText {
+        RealSourceRule rule;
+        frame::Text text;
+    };
+    const RuleText rules[] = {
+        {RealSourceRule::DistinctPoints, {"zwei verschiedene Lastpunkte", "two different load points"}},
+        {RealSourceRule::FallingLine, {"UL2 unter UL1 beim größeren Strom", "UL2 below UL1 at the larger current"}},
+        {RealSourceRule::BelowOpenCircuit,
+         {"Lastspannung unter der Leerlaufspannung U0", "load voltage below the open-circuit voltage U0"}},
+        {RealSourceRule::BelowShortCircuit,
+         {"Laststrom unter dem Kurzschlussstrom Isc", "load current below the short circuit current Isc"}},
+    };
+    for (const RuleText& r : rules) {
+        std::vector<Edit*> breaking;
+        for (int q = 0; q < kRealQuantities; ++q)
+            if (s.red[std::size_t(q)] && s.rule[std::size_t(q)] == r.rule && given[std::size_t(q)])
+                breaking.push_back(edits[std::size_t(q)]);
+        if (valid && !breaking.empty()) frame::applyEditRule(typed_, breaking, false, r.text, english);
+    }
     for (int q = 0; q < kRealQuantities; ++q) {
         Edit* e = edits[std::size_t(q)];
-        if (s.red[std::size_t(q)]) e->setColor(colors::Red);
         if (!s.written[std::size_t(q)]) continue;
         const std::optional<double> v = s.value[std::size_t(q)];
         e->setText(v ? localFixed(*v * circuits::unitScale(units[std::size_t(q)]->caption()), 3) : std::string("?"));
@@ -1315,17 +1397,28 @@ circuits::ZenerLoad TElectroStandards::readZenerLoad(const ZenerCaseControls& c)
 
 void TElectroStandards::CalcZenerStabiliser() {
     const bool en = isEnglish();
-    const double u1 = editValue(*Edit4, -2), uz = editValue(*Edit30, -1);
-    double r1 = editValue(*Edit31, -1);
-    colour(*Edit4, kPositive, u1);
-    colour(*Edit30, kPositive, uz);
-    colour(*Edit31, kPositive, r1);
+    // A red input is not given: it reads as no number.
+    const auto read = [](Edit* e, const frame::RangeRule& rule, double v) {
+        colour(*e, rule, v);
+        return rule.contains(v) ? v : -1;
+    };
+    double u1 = read(Edit4, kZenerVoltage, editValue(*Edit4, -2));
+    double uz = read(Edit30, kZenerVoltage, editValue(*Edit30, -1));
+    double r1 = read(Edit31, kPositive, editValue(*Edit31, -1));
+    // The Zener voltage lies below the input voltage.
+    const bool below = u1 < 0 || uz < 0 || uz < u1;
+    const Edit* ruled =
+        frame::applyEditRule(typed_, {Edit4, Edit30}, below,
+                             {"Zenerspannung unter der Eingangsspannung U1", "Zener voltage below the input voltage U1"},
+                             en);
+    if (ruled == Edit4) u1 = -1;
+    if (ruled) uz = -1;
     if (Label46->caption() == "kOhm") r1 *= 1000;
     double isc = -1;
     if (u1 <= kNearZero || r1 <= kNearZero) {
-        Label64->setCaption(tr(en, "Kurzschlussstrom Is= ", "short circuit current Is= ") + std::string("?"));
+        Label64->setCaption(tr(en, "Kurzschlussstrom Is= ", "short circuit current Is= ") + std::string("? A"));
         // No short circuit has no power either.
-        Label67->setCaption(tr(en, "Kurzschlussleistung P(R1)= ", "short circuit power P(R1)= ") + std::string("?"));
+        Label67->setCaption(tr(en, "Kurzschlussleistung P(R1)= ", "short circuit power P(R1)= ") + std::string("? W"));
     } else {
         isc = u1 / r1;
         Label64->setCaption(tr(en, "Kurzschlussstrom Is= ", "short circuit current Is= ") + si(isc) + "A");
@@ -1337,14 +1430,22 @@ void TElectroStandards::CalcZenerStabiliser() {
     for (std::size_t k = 0; k < 2; ++k) {
         const ZenerCaseControls& c = cases[k];
         const circuits::ZenerLoad load = readZenerLoad(c);
-        if (load.resistanceGiven)
-            colour(*c.r2, kPositive, load.r2);
-        else
-            frame::colourEdit(*c.i2, load.i2 >= 0 && load.i2 <= isc);
-        const std::optional<circuits::ZenerCaseResult> r = circuits::zenerCase(u1, uz, r1, isc, load);
+        bool loadValid = true;
+        if (load.resistanceGiven) {
+            colour(*c.r2, kPositive, editValue(*c.r2, -1));
+            loadValid = kPositive.contains(editValue(*c.r2, -1));
+        } else {
+            // Beside an unknown short circuit current only the current's own value is judged.
+            frame::colourEdit(*c.i2, load.i2 >= 0 && (isc < 0 || load.i2 <= isc));
+        }
+        const std::optional<circuits::ZenerCaseResult> r =
+            loadValid && uz > 0 ? circuits::zenerCase(u1, uz, r1, isc, load) : std::nullopt;
         if (!r) {
             (load.resistanceGiven ? c.i2 : c.r2)->setText("?");
-            for (Label* l : {c.power, c.u2, c.iz, c.ir1}) l->setCaption("?");
+            c.power->setCaption(tr(en, "Leistung Last P(R2)= ? W", "load power P(R2)= ? W"));
+            c.u2->setCaption(tr(en, "Ausgangsspannung U2= ? V", "output voltage U2= ? V"));
+            c.iz->setCaption(tr(en, "ZD-Strom Izd= ? A", "ZD current Izd= ? A"));
+            c.ir1->setCaption(tr(en, "Strom in R1 I(R1)= ? A", "R1 current I(R1)= ? A"));
             continue;
         }
         i2[k] = r->i2;
@@ -1366,8 +1467,8 @@ void TElectroStandards::CalcZenerStabiliser() {
                                   "max. power ZD with defined loads P(ZD)= ");
     const std::string pr1Text = tr(en, "max. Leistung R1 bei definierten Lasten P(R1)= ",
                                    "max. power R1 with defined loads P(R1)= ");
-    Label50->setCaption(pzText + (pzMax >= 0 ? si(pzMax) + "W" : "?"));
-    Label49->setCaption(pr1Text + (pr1Max >= 0 ? si(pr1Max) + "W" : "?"));
+    Label50->setCaption(pzText + (pzMax >= 0 ? si(pzMax) + "W" : "? W"));
+    Label49->setCaption(pr1Text + (pr1Max >= 0 ? si(pr1Max) + "W" : "? W"));
     if (u1 > uz && uz > kNearZero && r1 > kNearZero) {
         Label68->setCaption(tr(en, "ZD-Leistung ohne Last P(ZD)= ", "ZD power without load P(ZD)= ") +
                             si(uz * (u1 - uz) / r1) + "W");
@@ -1375,8 +1476,9 @@ void TElectroStandards::CalcZenerStabiliser() {
                                "Maximum load current with wanted output voltage, Imax = ") +
                             si((u1 - uz) / r1) + "A");
     } else {
-        Label68->setCaption("?");
-        Label69->setCaption("?");
+        Label68->setCaption(tr(en, "ZD-Leistung ohne Last P(ZD)= ? W", "ZD power without load P(ZD)= ? W"));
+        Label69->setCaption(tr(en, "Maximaler Laststrom bei gewünschter Ausgangspannung, Imax = ? A",
+                               "Maximum load current with wanted output voltage, Imax = ? A"));
     }
     zenerState_ = {u1, uz, isc, i2[0], i2[1]};
     DrawZenerDiagram();
@@ -1411,7 +1513,16 @@ void TElectroStandards::DrawZenerDiagram() {
     c.brush.style = BrushStyle::Clear;
     const circuits::ZenerDiagramState& z = zenerState_;
     if (z.u1 <= z.uz || z.uz <= kNearZero || z.isc <= kNearZero || z.i1 <= kNearZero || z.i2 <= kNearZero) {
-        c.textOut(100, 100, "?");
+        // Beside a red input the diagram says why it is empty.
+        bool red = false;
+        for (Edit* e : {Edit4, Edit30, Edit31}) red = red || e->color() == colors::Red;
+        for (const ZenerCaseControls& k : zenerCases())
+            for (Edit* e : {k.r2, k.i2}) red = red || (e->enabled() && e->color() == colors::Red);
+        if (red) {
+            drawInvalidReason(c, w, h, isEnglish());
+        } else {
+            c.textOut(100, 100, "?");
+        }
         return;
     }
     // The nearest integer, halves to the even one.

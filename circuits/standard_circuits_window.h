@@ -310,6 +310,8 @@ private:
     /// The input voltage's hint with the chosen family's limits.
     void showInputVoltageHint();
     circuits::SupplyInputs readSupply();
+    /// Every input of the transformer supply lies in its range.
+    bool supplyInputsValid();
 
     circuits::RippleSimulation ripple_;
     bool rippleValid_ = false;   ///< the last simulation succeeded

@@ -47,6 +47,7 @@ public:
     void typed(const platform::Edit& edit) { changedAt_[&edit] = ++changes_; }
     /// The edit of `among` changed last (the last of them when none was changed).
     platform::Edit* last(std::initializer_list<platform::Edit*> among) const;
+    platform::Edit* last(std::span<platform::Edit* const> among) const;
 
 private:
     std::unordered_map<const platform::Edit*, unsigned> changedAt_;
@@ -59,5 +60,8 @@ private:
 /// Returns the red edit (nullptr while the rule holds).
 platform::Edit* applyEditRule(const LastTyped& order, std::initializer_list<platform::Edit*> among, bool holds,
                               Text rule, bool english);
+/// The same for edits known only at run time (those a solution marks).
+platform::Edit* applyEditRule(const LastTyped& order, std::span<platform::Edit* const> among, bool holds, Text rule,
+                              bool english);
 
 }  // namespace frame

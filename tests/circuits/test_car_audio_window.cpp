@@ -89,11 +89,19 @@ TEST_F(CarWindow, AnInvalidInputLeavesNoCurrentBehind) {
     Tcar& w = open();
     w.Edit1->userSetText("x");
     EXPECT_EQ(w.Edit1->color(), colors::Red);
-    EXPECT_EQ(w.Edit2->text(), "0");
-    EXPECT_EQ(w.Edit3->text(), "0");
+    EXPECT_EQ(w.Edit2->text(), "?");
+    EXPECT_EQ(w.Edit3->text(), "?");
     EXPECT_DOUBLE_EQ(w.AmpCurrent[0], 0);
-    EXPECT_EQ(w.Lab8->caption(), "I = 0,0 A");
-    EXPECT_EQ(w.Amps[0].voltageLabel->caption(), "U");
+    EXPECT_EQ(w.Lab8->caption(), "I = ? A");
+    EXPECT_EQ(w.Amps[0].voltageLabel->caption(), "U = ? V (-? %)");
+    EXPECT_EQ(w.Cables[0].resistance->caption(), "R= ? mOhm");
+    EXPECT_EQ(w.Cables[0].drop->caption(), "dU= ? mV");
+    // A red supply leaves every amplifier's current unknown.
+    w.Edit1->userSetText("80");
+    w.EditUb->userSetText("100");
+    EXPECT_EQ(w.EditUb->color(), colors::Red);
+    EXPECT_EQ(w.Edit3->text(), "?");
+    EXPECT_EQ(w.Lab8->caption(), "I = ? A");
     w.Edit1->userSetText("80");
     w.EditUb->userSetText("1");
     EXPECT_DOUBLE_EQ(w.TotalCurrent, 0);
@@ -104,9 +112,11 @@ TEST_F(CarWindow, AnInvalidInputLeavesNoCurrentBehind) {
     EXPECT_FALSE(w.Edit1->enabled());
     w.Edit3->userSetText("");
     EXPECT_EQ(w.Edit3->color(), colors::Red);
-    EXPECT_EQ(w.Edit1->text(), "0");
-    EXPECT_EQ(w.Edit2->text(), "0");
+    EXPECT_EQ(w.Edit1->text(), "?");
+    EXPECT_EQ(w.Edit2->text(), "?");
     EXPECT_EQ(w.Edit3->text(), "");
+    w.Edit3->userSetText("abc");
+    EXPECT_EQ(w.Edit1->text(), "?");
 }
 
 TEST_F(CarWindow, EveryAmplifierClearsItsComputedTextsBesideAnInvalidInput) {
@@ -114,10 +124,11 @@ TEST_F(CarWindow, EveryAmplifierClearsItsComputedTextsBesideAnInvalidInput) {
     w.CheckBox3->userClick();
     w.Edit7->userSetText("");
     EXPECT_EQ(w.Edit7->color(), colors::Red);
-    EXPECT_EQ(w.Edit8->text(), "0");
-    EXPECT_EQ(w.Edit9->text(), "0");
-    EXPECT_EQ(w.Amps[2].voltageLabel->caption(), "U");
-    EXPECT_EQ(w.Lab8->caption(), "I = 21,2 A");
+    EXPECT_EQ(w.Edit8->text(), "?");
+    EXPECT_EQ(w.Edit9->text(), "?");
+    EXPECT_EQ(w.Amps[2].voltageLabel->caption(), "U = ? V (-? %)");
+    // The total current depends on every used amplifier.
+    EXPECT_EQ(w.Lab8->caption(), "I = ? A");
 }
 
 TEST_F(CarWindow, ThePaintReadsTheDialogsFolderAndTheNameBoxAsksInTheLanguage) {

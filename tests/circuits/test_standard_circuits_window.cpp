@@ -178,8 +178,8 @@ TEST_F(StandardCircuits, NoLoadClearsTheDrawingAndARepaintDrawsNoOldCurve) {
     w.Edit16->userSetText("0");
     w.CheckBox2->userClick();
     for (Edit* e : {w.Edit12, w.Edit13}) EXPECT_EQ(e->text(), "?");
-    EXPECT_EQ(w.Label26->caption(), "?");
-    EXPECT_EQ(w.Label4->caption(), "");
+    EXPECT_EQ(w.Label26->caption(), "= ? % = ? dB");
+    EXPECT_EQ(w.Label4->caption(), "Urms ~ ? V");
     EXPECT_FALSE(contains(dumpCanvas(w.PaintBox1->canvas()), "90°="));
     // A later repaint draws no curve beside the question marks.
     w.PaintBox1->repaint();
@@ -193,9 +193,25 @@ TEST_F(StandardCircuits, NineHertzTurnsTheFrequencyRed) {
     w.Edit11->userSetText("9");
     EXPECT_EQ(w.Edit11->color(), colors::Red);
     EXPECT_EQ(w.Edit12->text(), "?");
-    EXPECT_FALSE(contains(dumpCanvas(w.PaintBox1->canvas()), "???")) << "cleared";
+    EXPECT_TRUE(contains(w.Edit11->hint(), "gültig 10 Hz bis 1 kHz")) << w.Edit11->hint();
+    EXPECT_TRUE(contains(dumpCanvas(w.PaintBox1->canvas()), "rot markierte Felder"));
     w.PaintBox1->repaint();
-    EXPECT_TRUE(contains(dumpCanvas(w.PaintBox1->canvas()), "???"));
+    EXPECT_TRUE(contains(dumpCanvas(w.PaintBox1->canvas()), "rot markierte Felder"));
+}
+
+TEST_F(StandardCircuits, ARedDcVoltageLeavesNoDiodeLossAndNoCurve) {
+    for (const char* bad : {"", "abc", "0", "5000"}) {
+        SCOPED_TRACE(bad);
+        TElectroStandards& w = open("deutsch", 1);
+        w.Edit9->userSetText(bad);
+        EXPECT_EQ(w.Edit9->color(), colors::Red);
+        EXPECT_EQ(w.Label14->caption(), "Diodenverlustleistung P= ? W");
+        EXPECT_EQ(w.Label27->caption(), "tau= R*C= ? s, Imax= ? A");
+        EXPECT_EQ(w.Edit8->text(), "?");
+        const std::string drawn = dumpCanvas(w.PaintBox1->canvas());
+        EXPECT_TRUE(contains(drawn, "rot markierte Felder")) << drawn;
+        EXPECT_FALSE(contains(drawn, "90°=")) << drawn;
+    }
 }
 
 TEST_F(StandardCircuits, TheRippleWaveformIsDrawnOnePixelPerDegree) {
@@ -267,8 +283,8 @@ TEST_F(StandardCircuits, AnR1WithoutAPositiveValueShowsQuestionMarks) {
     w.RadioButton17->userClick();
     w.Edit26->userSetText("100000");
     EXPECT_EQ(w.Edit25->text(), "?");
-    EXPECT_EQ(w.Label20->caption(), "? ");
-    EXPECT_EQ(w.Label24->caption(), "?");
+    EXPECT_EQ(w.Label20->caption(), "resistor ratio ?");
+    EXPECT_EQ(w.Label24->caption(), "power loss in IC: P= ? mW (dU=? V)");
     EXPECT_EQ(w.regulatorRatio(), -1);
 }
 
@@ -287,7 +303,7 @@ TEST_F(StandardCircuits, TheResistorWindowTakesTheRatioAndTheDivider) {
     EXPECT_EQ(dividers, 1);
     // Without a ratio nothing is handed over.
     w.Edit25->userSetText("0");
-    EXPECT_EQ(w.Label20->caption(), "? ");
+    EXPECT_EQ(w.Label20->caption(), "Widerstandsverhältnis ?");
     w.Label20->userDblClick();
     EXPECT_EQ(ratios.size(), 1u);
 }
@@ -357,11 +373,29 @@ TEST_F(RealSourcePage, UnitsAreReadAndWrittenInTheirCaption) {
     EXPECT_EQ(w.LabelRiRL1u->caption(), "Ohm");
 }
 
+TEST_F(RealSourcePage, AVoltageRisingWithTheCurrentIsRedOnlyWhereItWasTyped) {
+    TElectroStandards& w = open();
+    w.EditRiUL2->userSetText("12");
+    EXPECT_EQ(w.EditRiUL2->color(), colors::Red);
+    EXPECT_NE(w.EditRiUL2->hint().find("UL2 unter UL1 beim größeren Strom"), std::string::npos) << w.EditRiUL2->hint();
+    EXPECT_EQ(w.EditRiUL2->hint().find("gültig über 0;"), std::string::npos) << w.EditRiUL2->hint();
+    for (Edit* e : {w.EditRiUL1, w.EditRiIL1, w.EditRiIL2}) {
+        EXPECT_NE(e->color(), colors::Red) << e->name();
+        EXPECT_EQ(e->hint().find("UL2 unter"), std::string::npos) << e->name();
+    }
+    for (Edit* e : {w.EditRiU0, w.EditRiIsc, w.EditRiRi}) EXPECT_EQ(e->text(), "?") << e->name();
+    w.EditRiUL2->userSetText("8");
+    EXPECT_NE(w.EditRiUL2->color(), colors::Red);
+    EXPECT_EQ(w.EditRiUL2->hint().find("UL2 unter"), std::string::npos) << w.EditRiUL2->hint();
+    EXPECT_NE(w.EditRiU0->text(), "?");
+}
+
 TEST_F(RealSourcePage, ARejectedInputAndThePictureToggle) {
     TElectroStandards& w = open();
     w.EditRiUL2->userSetText("10");
-    EXPECT_EQ(w.EditRiUL1->color(), colors::Red);
+    EXPECT_NE(w.EditRiUL1->color(), colors::Red) << "only the field typed last";
     EXPECT_EQ(w.EditRiUL2->color(), colors::Red);
+    EXPECT_NE(w.EditRiUL2->hint().find("zwei verschiedene Lastpunkte"), std::string::npos) << w.EditRiUL2->hint();
     EXPECT_EQ(w.EditRiU0->text(), "?");
     w.EditRiUL2->userSetText("");
     EXPECT_EQ(w.EditRiUL2->color(), colors::Red);
@@ -382,6 +416,9 @@ using namespace platform;
 
 class ZenerPage : public wintest::WindowHarness {
 protected:
+    static bool contains(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
     TElectroStandards& open() {
         settings("[Info]\r\nSprache=deutsch\r\n");
         TElectroStandards& w = create(ElectroStandards);
@@ -428,10 +465,13 @@ TEST_F(ZenerPage, ALoadAboveTheShortCircuitFailsItsCaseOnly) {
     w.Edit35->userSetText("40");
     EXPECT_EQ(w.Edit35->color(), colors::Red);
     EXPECT_EQ(w.Edit34->text(), "?");
-    for (Label* l : {w.Label57, w.Label58, w.Label59, w.Label66}) EXPECT_EQ(l->caption(), "?");
+    EXPECT_EQ(w.Label57->caption(), "Leistung Last P(R2)= ? W");
+    EXPECT_EQ(w.Label58->caption(), "Ausgangsspannung U2= ? V");
+    EXPECT_EQ(w.Label59->caption(), "ZD-Strom Izd= ? A");
+    EXPECT_EQ(w.Label66->caption(), "Strom in R1 I(R1)= ? A");
     EXPECT_EQ(w.Label50->caption(), "max. Leistung ZD bei definierten Lasten P(ZD)= 90,0 mW");
     EXPECT_TRUE(w.Button7->enabled());
-    EXPECT_NE(dumpCanvas(w.PaintBox2->canvas()).find("text 100 100 \"?\""), std::string::npos);
+    EXPECT_TRUE(contains(dumpCanvas(w.PaintBox2->canvas()), "rot markierte Felder"));
 }
 
 TEST_F(ZenerPage, TheProposedResistorAndItsUnit) {
@@ -445,18 +485,43 @@ TEST_F(ZenerPage, TheProposedResistorAndItsUnit) {
     EXPECT_EQ(w.Edit31->text(), "114,615");
     w.Edit4->userSetText("10");
     EXPECT_FALSE(w.Button7->enabled());
-    EXPECT_EQ(w.Label68->caption(), "?");
-    EXPECT_EQ(w.Label69->caption(), "?");
+    EXPECT_EQ(w.Label68->caption(), "ZD-Leistung ohne Last P(ZD)= ? W");
+    EXPECT_EQ(w.Label69->caption(), "Maximaler Laststrom bei gewünschter Ausgangspannung, Imax = ? A");
 }
 
 TEST_F(ZenerPage, AnEmptyInputVoltageLeavesNoShortCircuitPower) {
     TElectroStandards& w = open();
     w.Edit4->userSetText("");
     EXPECT_EQ(w.Edit4->color(), colors::Red);
-    EXPECT_EQ(w.Label64->caption(), "Kurzschlussstrom Is= ?");
-    EXPECT_EQ(w.Label67->caption(), "Kurzschlussleistung P(R1)= ?");
-    EXPECT_EQ(w.Label54->caption(), "?");
-    EXPECT_EQ(w.Label58->caption(), "?");
+    EXPECT_EQ(w.Label64->caption(), "Kurzschlussstrom Is= ? A");
+    EXPECT_EQ(w.Label67->caption(), "Kurzschlussleistung P(R1)= ? W");
+    EXPECT_EQ(w.Label54->caption(), "Ausgangsspannung U2= ? V");
+    EXPECT_EQ(w.Label58->caption(), "Ausgangsspannung U2= ? V");
+}
+
+TEST_F(ZenerPage, AZenerVoltageNotBelowTheInputIsRedWhereItWasTyped) {
+    struct Case {
+        Edit* TElectroStandards::*typed;
+        const char* text;
+    };
+    for (const Case& c : {Case{&TElectroStandards::Edit30, "20"}, Case{&TElectroStandards::Edit4, "8"}}) {
+        TElectroStandards& w = open();
+        Edit* typed = w.*c.typed;
+        Edit* other = typed == w.Edit4 ? w.Edit30 : w.Edit4;
+        typed->userSetText(c.text);
+        EXPECT_EQ(typed->color(), colors::Red);
+        EXPECT_TRUE(contains(typed->hint(), "Zenerspannung unter der Eingangsspannung U1")) << typed->hint();
+        EXPECT_NE(other->color(), colors::Red);
+        EXPECT_FALSE(contains(other->hint(), "Zenerspannung unter")) << other->hint();
+        EXPECT_EQ(w.Label54->caption(), "Ausgangsspannung U2= ? V");
+        EXPECT_EQ(w.Label55->caption(), "ZD-Strom Izd= ? A");
+        EXPECT_FALSE(w.Button7->enabled());
+        // Mended, the hint is the range alone again.
+        typed->userSetText(typed == w.Edit4 ? "15" : "10");
+        EXPECT_NE(typed->color(), colors::Red);
+        EXPECT_FALSE(contains(typed->hint(), "Zenerspannung unter")) << typed->hint();
+        EXPECT_EQ(w.Label54->caption(), "Ausgangsspannung U2= 10,000 V");
+    }
 }
 
 TEST_F(ZenerPage, AGivenCurrentOfZeroIsAnOpenLoad) {
@@ -541,8 +606,8 @@ TEST_F(MultivibratorPage, ABadInputTurnsRedAndLeavesQuestionMarks) {
     EXPECT_EQ(w.Edit21->color(), colors::Red);
     EXPECT_EQ(w.Edit19->text(), "?");
     EXPECT_EQ(w.Edit29->text(), "?");
-    EXPECT_EQ(w.Label31->caption(), "?");
-    EXPECT_EQ(w.Label32->caption(), "?");
+    EXPECT_EQ(w.Label31->caption(), "tein/taus = t1/t2 = ? %");
+    EXPECT_EQ(w.Label32->caption(), "T = ? s");
     w.Edit21->userSetText("100");
     w.Edit28->userSetText("2000");
     EXPECT_EQ(w.Edit28->color(), colors::Yellow);
