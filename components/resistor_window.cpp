@@ -381,8 +381,12 @@ void TResistorform::connectHandlers() {
     RadioButton1->OnClick = handler(this, &TResistorform::RadioButton1Click);
     RadioButton2->OnClick = handler(this, &TResistorform::RadioButton2Click);
     RadioButton3->OnClick = handler(this, &TResistorform::RadioButton3Click);
-    Edit1->OnChange = [this](Control&) { RecalcRatioMode(); };
+    Edit1->OnChange = [this](Control&) {
+        typed_.typed(*Edit1);
+        RecalcRatioMode();
+    };
     Edit2->OnChange = [this](Control&) {
+        typed_.typed(*Edit2);
         if (RadioButton1->checked()) RatioFromVoltages();
         if (RadioButton2->checked()) RatioFromTwoValues();
     };
@@ -577,7 +581,14 @@ std::optional<double> TResistorform::powerVoltage() const {
 
 void TResistorform::FindResistorPair() {
     const auto pairs = resistor::FindResistorPair(DividerRatio, decadeFactor_, series_);
-    if (!pairs) return;
+    if (!pairs) {
+        // No ratio (a red input): no row may keep a solution of the last one. A ratio
+        // outside the search range keeps the list.
+        if (DividerRatio <= 0)
+            for (int row = 1; row < StringGrid1->rowCount(); ++row)
+                for (int col = 1; col <= 5; ++col) StringGrid1->setCell(col, row, "");
+        return;
+    }
     std::vector<int> order(pairs->size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     if (CheckBox2->checked()) order = resistor::sortedByDeviation(*pairs);
@@ -595,10 +606,15 @@ void TResistorform::RatioFromVoltages() {
     DividerInputVoltage = uin;
     const resistor::RatioInputs r = resistor::RatioFromVoltages(uin, uout);
     frame::colourEdit(*Edit1, !r.firstRed);
-    frame::colourEdit(*Edit2, !r.secondRed);
+    frame::colourEdit(*Edit2, uout > 1e-11);
+    // Uout below Uin: the voltage typed last is red with the rule in its hint.
+    const bool given = !r.firstRed && uout > 1e-11;
+    frame::applyEditRule(typed_, {Edit1, Edit2}, !given || uout < uin,
+                         {"Ausgangsspannung unter der Eingangsspannung", "output voltage below the input voltage"},
+                         isEnglish());
     DividerRatio = r.ratio;
     Edit3->setText(r.ratioText);
-    Label43->setCaption(r.voltageRatio);
+    Label43->setCaption(r.voltageRatio.empty() ? "Uin/Uout= ? (? dB)" : r.voltageRatio);
     PrepareSeriesSearch();
 }
 
@@ -616,7 +632,7 @@ void TResistorform::RatioFromTwoValues() {
 void TResistorform::RatioFromValue() {
     DividerInputVoltage = read(*Edit1);
     const double x = read(*Edit3);
-    if (x > 1e-11) DividerRatio = x;
+    DividerRatio = x > 1e-11 ? x : -1;
     frame::colourEdit(*Edit1, DividerInputVoltage > 1e-11);
     frame::colourEdit(*Edit3, x > 1e-11);
     PrepareSeriesSearch();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "components/resistor_calc.h"
+#include "frame/range_rules.h"
 #include "frame/resistor_hand_overs.h"
 #include "frame/window_frame.h"
 #include "platform/form.h"
@@ -131,6 +132,7 @@ public:
     void AddDividerStep();
 
     double DividerRatio = -1;          ///< the wanted R2/R1; -1 none
+    frame::LastTyped typed_;           ///< the order of the user's changes, for the divider's rule
     double DividerInputVoltage = -1;   ///< V, for the power column
     double DividerAttenuation = 0;     ///< dB of the last valid divider
     resistor::Rings RingValues = resistor::kStartRings;

@@ -272,6 +272,11 @@ void Fields::recompute(std::size_t i) {
             edit.setColor(colors::Silver);
             continue;
         }
+        if (f.proposed && edit.text() == "?") {
+            edit.setColor(colors::Window);
+            allValid = false;
+            continue;
+        }
         const Color c = rangeColour(v, f.valid, f.usual);
         edit.setColor(c);
         if (c == colors::Red) allValid = false;

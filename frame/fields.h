@@ -114,6 +114,10 @@ struct Field {
     /// value for it is written into it with `decimals` (or "?").
     platform::RadioButton** resultWhen = nullptr;
     int decimals = 0;
+    /// The window writes a proposal into this input (the user may type over
+    /// it): a text of exactly "?" is a proposal that could not be made, so
+    /// the field is unknown (its group shows "?") but not red.
+    bool proposed = false;
 };
 
 /// One result shown in a label: prefix, number and unit, or "?".

@@ -109,7 +109,7 @@ void Tcoils::createControls() {
                             .defaultText = "500", .valid = aboveUpTo(kZero, 100000)},
                            {.edit = &Edit3, .name = "Edit3", .top = 60, .label = &Label3, .labelName = "Label3",
                             .caption = {"gewünschter DC-Widerstand", "wanted DC resistance (ohms)"}, .unit = "Ohm",
-                            .defaultText = "0,40", .valid = aboveUpTo(kZero, 1000)},
+                            .defaultText = "0,40", .valid = aboveUpTo(kZero, 1000), .proposed = true},
                            {.edit = &Edit4, .name = "Edit4", .top = 86, .label = &Label14, .labelName = "Label14",
                             .caption = {"relat. Permeabilität µr", "relat. permeability µr"}, .defaultText = "1",
                             .valid = aboveUpTo(0.9, 100000)}}),
@@ -274,7 +274,9 @@ void Tcoils::CalcCoilWinding() {
 
 void Tcoils::ProposeCoilResistance() {
     Inputs.recompute(kRe);
-    Edit3->setText(localNumber(coil::ProposeCoilResistance(Inputs.value(*Edit2)), 2));
+    // No proposal from a red Re: "?" until one is typed.
+    Edit3->setText(Inputs.valid(*Edit2) ? localNumber(coil::ProposeCoilResistance(Inputs.value(*Edit2)), 2)
+                                        : std::string("?"));
 }
 
 void Tcoils::showWinding(const std::optional<coil::Winding>& winding) {

@@ -112,7 +112,7 @@ void TEQ::createControls() {
     }});
     Inputs.add({.fields = {field(&Edit7, "Edit7", 108, 60, &Label7, "Label7", {"fm (Hz)", "fm (Hz)"}, "Hz", "1000",
                                  frame::aboveUpTo(10, 100000), frame::between(100, 1e4), 0, propose)}});
-    Inputs.add({.fields = {
+    std::vector<frame::Field> parts = {
                     field(&Edit1, "Edit1", 340, 8, &Label1, "Label1", {"R (Ohm)", "R (Ohm)"}, "Ohm", "21.2",
                           frame::aboveUpTo(0, 1e6), frame::upTo(1000), -1, simulate),
                     field(&Edit2, "Edit2", 340, 34, &Label2, "Label2", {"L (uH)", "L (uH)"}, "µH", "749.9",
@@ -123,7 +123,10 @@ void TEQ::createControls() {
                            "inner resistance of the used coil (Ohms)"}),
                     field(&Edit4, "Edit4", 340, 86, &Label4, "Label4", {"C (uF)", "C (uF)"}, "µF", "30.0",
                           frame::aboveUpTo(0, 1e6), frame::upTo(1e4), -1, simulate),
-                },
+    };
+    // R, L and C are proposed from Re and fm; "?" where they cannot be.
+    for (frame::Field& part : parts) part.proposed = true;
+    Inputs.add({.fields = std::move(parts),
                 // The parts a variant does not use keep the window colour.
                 .compute = [this](const frame::Values&) {
                     colourParts();
@@ -236,8 +239,12 @@ void TEQ::applyTexts(bool english) {
         c->setShowHint(true);
     frame::applyCaptions(table, Inputs, english);
     // The computed labels in the new language too.
-    if (Label9->caption() != "Bandbreite")
-        Label9->setCaption(eq::bandTexts(editNumber(*Edit7, 0), ScrollBar1->position(), english).bandwidth);
+    if (Label9->caption() != "Bandbreite") {
+        const std::string band = eq::bandTexts(editNumber(*Edit7, 0), ScrollBar1->position(), english).bandwidth;
+        // No band width from a red centre frequency or Re.
+        const bool given = Inputs.valid(*Edit7) && Inputs.valid(*Edit5);
+        Label9->setCaption(given ? band : frame::withUnknownNumbers(band));
+    }
     Label10->setCaption(eq::resonanceText(variant(), State, english).value_or(unknownResonance(english)));
     setCaption(eq::windowCaption({.manufacturer = CurrentDriver.manufactor, .name = CurrentDriver.name,
                                   .english = english}));
@@ -425,6 +432,9 @@ void TEQ::CalcEqualizerBandwidth() {
     // A red centre frequency or Re proposes nothing.
     if (!Inputs.valid(*Edit7) || !Inputs.valid(*Edit5)) {
         Label9->setCaption(frame::withUnknownNumbers(t.bandwidth));
+        const Variant v = variant();
+        for (Edit* part : {Edit1, eq::usesL(v) ? Edit2 : nullptr, eq::usesC(v) ? Edit4 : nullptr})
+            if (part) part->setText("?");
         return;
     }
     Label9->setCaption(t.bandwidth);
@@ -579,10 +589,10 @@ void TEQ::WriteEqualizerConfig(const std::string& fileName) {
         t.setBool(s, "imp", CheckBox2->checked());
         t.setBool(s, "freq", CheckBox1->checked());
         t.setInt(s, "typ", RadioButton3->checked() ? 3 : RadioButton2->checked() ? 2 : RadioButton1->checked() ? 1 : 0);
-        t.set(s, "R", Edit1->text());
-        t.set(s, "L", Edit2->text());
-        t.set(s, "Ri", Edit3->text());
-        t.set(s, "C", Edit4->text());
+        // A part that could not be proposed ("?") is left out; loading keeps the part on screen.
+        const std::pair<const Edit*, const char*> parts[] = {{Edit1, "R"}, {Edit2, "L"}, {Edit3, "Ri"}, {Edit4, "C"}};
+        for (const auto& [edit, key] : parts)
+            if (edit->text() != "?") t.set(s, key, edit->text());
     });
 }
 

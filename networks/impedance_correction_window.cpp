@@ -16,6 +16,7 @@
 
 using namespace platform;
 using frame::above;
+using frame::aboveUpTo;
 using impcorr::kZero;
 
 TImp* Imp = nullptr;
@@ -43,7 +44,7 @@ const frame::WindowRow kImpRow{
 };
 
 /// Zmax must lie above Re as well: coloured by hand after the fields.
-constexpr frame::RangeRule kPeak{above(0), {}, "Ohm"};
+constexpr frame::RangeRule kPeak{frame::aboveUpTo(0, 10000), {}, "Ohm"};
 
 /// The value of an edit's text, 0 for a text that is no number.
 double textValue(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : 0; }
@@ -97,18 +98,20 @@ void TImp::createControls() {
     Inputs.add({.fields = column(190, 56, 8,
                                  {{.edit = &Edit1, .name = "Edit1", .top = 8, .label = &Label1, .labelName = "Label1",
                                    .caption = {"DC-Widerstand Re", "DC coil resistance Re"}, .unit = "Ohm",
-                                   .defaultText = "6", .substitute = -1, .valid = above(kZero), .onChange = change},
+                                   .defaultText = "6", .substitute = -1, .valid = aboveUpTo(kZero, 1000),
+                                   .onChange = change},
                                   {.edit = &Edit2, .name = "Edit2", .top = 32, .label = &Label2, .labelName = "Label2",
                                    .caption = {"max. Leistung P", "output power P"}, .unit = "W",
-                                   .defaultText = "100", .valid = above(kZero), .onChange = change},
+                                   .defaultText = "100", .valid = aboveUpTo(kZero, 10000), .onChange = change},
                                   {.edit = &Edit3, .name = "Edit3", .top = 56, .label = &Label3, .labelName = "Label3",
                                    .caption = {"Schwingspulenind. Le", "coil inductiv. Le"}, .unit = "µH",
-                                   .defaultText = "500", .valid = above(1), .onChange = change},
+                                   .defaultText = "500", .valid = aboveUpTo(1, 100000), .onChange = change},
                                   {.edit = &Edit4, .name = "Edit4", .top = 80, .label = &Label4, .labelName = "Label4",
                                    .caption = {"Frequenz der Überhöhung", "resonance frequency fr"}, .unit = "Hz",
-                                   .defaultText = "60", .valid = frame::from(10), .onChange = change}})});
+                                   .defaultText = "60", .valid = frame::between(10, 20000),
+                                   .onChange = change}})});
     Inputs.add({.fields = {{.edit = &Edit11, .name = "Edit11", .left = 318, .top = 56, .width = 36, .unit = "kHz",
-                            .defaultText = "1", .valid = above(0.5), .onChange = change}}});
+                            .defaultText = "1", .valid = aboveUpTo(0.5, 100), .onChange = change}}});
     Edit5 = edit(nullptr, "Edit5", 190, 104, 56, "40");
     Label5 = label(nullptr, "Label5", 8, 107, "Überhöhung bei Resonanz");
     Label7 = label(nullptr, "Label7", 276, 11, "Ohm ");
@@ -131,22 +134,25 @@ void TImp::createControls() {
 
 void TImp::createPartRows() {
     const auto change = [this] { partChanged(); };
-    Inputs.add({.fields = column(486, 56, 400,
+    std::vector<frame::Field> parts = column(486, 56, 400,
                                  {{.edit = &Edit6, .name = "Edit6", .top = 8, .label = &Label6, .labelName = "Label6",
                                    .caption = {"Spule L (mH)", "coil L (mH)"}, .unit = "mH", .defaultText = "6,8",
-                                   .valid = above(kZero), .onChange = change},
+                                   .valid = aboveUpTo(kZero, 1000), .onChange = change},
                                   {.edit = &Edit7, .name = "Edit7", .top = 32, .label = &Label16,
                                    .labelName = "Label16", .caption = {"R1 (Ohm)", "R1 (ohms)"}, .unit = "Ohm",
-                                   .defaultText = "10", .valid = above(kZero), .onChange = change},
+                                   .defaultText = "10", .valid = aboveUpTo(kZero, 1e6), .onChange = change},
                                   {.edit = &Edit8, .name = "Edit8", .top = 56, .label = &Label17,
                                    .labelName = "Label17", .caption = {"C1 (µF)", "C1 (µF)"}, .unit = "µF",
-                                   .defaultText = "100", .valid = above(kZero), .onChange = change},
+                                   .defaultText = "100", .valid = aboveUpTo(kZero, 1e6), .onChange = change},
                                   {.edit = &Edit9, .name = "Edit9", .top = 80, .label = &Label18,
                                    .labelName = "Label18", .caption = {"R2 (Ohm)", "R2 (ohms)"}, .unit = "Ohm",
-                                   .defaultText = "10", .valid = above(kZero), .onChange = change},
+                                   .defaultText = "10", .valid = aboveUpTo(kZero, 1e6), .onChange = change},
                                   {.edit = &Edit10, .name = "Edit10", .top = 104, .label = &Label20,
                                    .labelName = "Label20", .caption = {"C2 (µF)", "C2 (µF)"}, .unit = "µF",
-                                   .defaultText = "10", .valid = above(kZero), .onChange = change}})});
+                                   .defaultText = "10", .valid = aboveUpTo(kZero, 1e6), .onChange = change}});
+    // R1, C1, R2 and C2 are proposed from the speaker; "?" where they cannot be.
+    for (std::size_t i = 1; i < parts.size(); ++i) parts[i].proposed = true;
+    Inputs.add({.fields = std::move(parts)});
     Label6->setCursor(Cursor::Hand);
     UpDown1 = upDown(*this, "UpDown1", 542, 8);
     UpDown2 = upDown(*this, "UpDown2", 542, 32);
@@ -433,11 +439,15 @@ void TImp::CalcImpedanceCorrection() {
     in_ = {Inputs.value(*Edit1), Inputs.value(*Edit2), Inputs.value(*Edit3), Inputs.value(*Edit4),
            textValue(*Edit5),    Inputs.value(*Edit6)};
     leFrequency_ = Inputs.value(*Edit11);
-    Edit5->setColor(kPeak.contains(in_.zmax) && in_.zmax > in_.re ? colors::Window : colors::Red);
-
-    design_ = impcorr::proposeCorrection(in_);
+    const bool reGiven = Inputs.valid(*Edit1);
+    const bool peakGiven = kPeak.contains(in_.zmax) && (!reGiven || in_.zmax > in_.re);
+    Edit5->setColor(peakGiven ? colors::Window : colors::Red);
+    // A red input proposes nothing: no part keeps a value of other inputs.
+    const bool given = reGiven && peakGiven && Inputs.valid(*Edit2) && Inputs.valid(*Edit3) &&
+                       Inputs.valid(*Edit4) && Inputs.valid(*Edit6);
+    design_ = given ? impcorr::proposeCorrection(in_) : impcorr::Design{};
     const impcorr::Design& d = design_;
-    if (in_.re >= 0.5) {
+    if (reGiven && in_.re >= 0.5) {
         const std::string z = formatFixed(d.nominalZ, 0);
         Label7->setCaption("Ohm (Z= " + z + " Ohm)");
         Label8->setCaption("Watt (" + z + " Ohm)");
@@ -448,10 +458,10 @@ void TImp::CalcImpedanceCorrection() {
     // Each write that changes a part runs its rating and the simulation.
     const bool r2Shown = d.r2 > kZero && d.powerR2 > kZero;
     const bool r1Shown = d.r1Computable && d.r1 > 1 && d.powerR1 > kZero;
-    if (r2Shown) Edit9->setText(localFixed(d.r2, 1));
-    Edit10->setText(d.c2 > kZero ? localFixed(d.c2, 2) : "");
-    if (r1Shown) Edit7->setText(localFixed(d.r1, 1));
-    Edit8->setText(d.c1 > kZero ? localFixed(d.c1, 0) : "");
+    if (r2Shown || !given) Edit9->setText(given ? localFixed(d.r2, 1) : "?");
+    Edit10->setText(d.c2 > kZero ? localFixed(d.c2, 2) : "?");
+    if (r1Shown || !given) Edit7->setText(given ? localFixed(d.r1, 1) : "?");
+    Edit8->setText(d.c1 > kZero ? localFixed(d.c1, 0) : "?");
     Label13->setCaption(r1Shown ? "/ " + localFixed(d.powerR1, 1) + " W" : "R1 ?");
     Label15->setCaption(r2Shown ? "/ " + localFixed(d.powerR2, 1) + " W" : "R2 ?");
     // Without a design the rating shows "?": the last one belonged to other inputs.
@@ -461,7 +471,13 @@ void TImp::CalcImpedanceCorrection() {
 void TImp::CalcCorrectionPower() {
     Inputs.recompute(kParts);
     parts_ = {textValue(*Edit6), textValue(*Edit7), textValue(*Edit8), textValue(*Edit9), textValue(*Edit10)};
-    const impcorr::PartRatings r = impcorr::rateParts(in_.p, in_.re, parts_);
+    impcorr::PartRatings r = impcorr::rateParts(in_.p, in_.re, parts_);
+    // A rating from a red part or speaker value is unknown.
+    const bool driverGiven = Inputs.valid(*Edit1) && Inputs.valid(*Edit2);
+    if (!(driverGiven && Inputs.valid(*Edit9) && Inputs.valid(*Edit10))) r.powerR2.reset();
+    if (!(driverGiven && Inputs.valid(*Edit4) && Inputs.valid(*Edit6) && Inputs.valid(*Edit7) &&
+          Inputs.valid(*Edit8)))
+        r.powerR1.reset();
     Label15->setCaption(impcorr::powerText(r.powerR2, "R2"));
     Label13->setCaption(impcorr::powerR1Text(r, in_.fr));
 }
@@ -474,6 +490,9 @@ void TImp::partChanged() {
 void TImp::SimulateImpedanceCorrection() {
     const bool withSpeaker = CheckBox1->checked() && speaker_.valid;
     impcorr::simulate(members(), parts_, in_.re, in_.fr, withSpeaker ? &speaker_ : nullptr, curves_);
+    // No curve from a red part or speaker value: the chart says why.
+    for (Edit* e : {Edit1, Edit4, Edit6, Edit7, Edit8, Edit9, Edit10})
+        if (!Inputs.valid(*e)) curves_.valid = false;
     Frame.repaintWithChart([this] { DrawImpedanceChart(); });
 }
 

@@ -44,7 +44,9 @@ std::string powerValue(const Label& label) {
 
 void TImp::WriteCorrectionConfig(const std::string& fileName) {
     Frame.writeConfig(fileName, [this](IniText& t) {
-        for (const SectionKey& k : kKeys) t.set(kSection, k.key, (this->*k.edit)->text());
+        // A part that could not be proposed ("?") is left out: loading gives its default.
+        for (const SectionKey& k : kKeys)
+            if ((this->*k.edit)->text() != "?") t.set(kSection, k.key, (this->*k.edit)->text());
         t.setBool(kSection, "SimZ", CheckBox1->checked());
         t.setInt(kSection, "Simtyp", RadioButton3->checked()   ? 3
                                      : RadioButton2->checked() ? 2
@@ -81,7 +83,10 @@ void TImp::WriteCorrectionSimulationFile(const std::string& fileName) {
     }
     TextFileBuilder file(simulationTextStyle(exportVariant));
     const SimulationTextStyle& st = file.style();
-    const auto number = [&](const Edit& e) { return CommaToPoint(e.text()); };
+    // A red value is "?": never a number the window rejected.
+    const auto number = [&](const Edit& e) {
+        return e.color() == colors::Red ? std::string("?") : CommaToPoint(e.text());
+    };
     file.addTitleLine();
     file.addQuoted("Impedanzkorrectur / impedance correction");
     file.addNumberRow("LS Re (Ohm)", number(*Edit1));

@@ -97,6 +97,39 @@ TEST_F(ResistorWindow, EnglishCaptionsAndDecimalPoints) {
     EXPECT_NE(w.Edit14->hint().find("valid"), std::string::npos);
 }
 
+TEST_F(ResistorWindow, AnOutputVoltageNotBelowTheInputIsRedWhereTypedAndEmptiesTheList) {
+    TResistorform& w = open();
+    w.RadioButton1->userClick();
+    w.Edit1->userSetText("12");
+    w.Edit2->userSetText("6");
+    ASSERT_FALSE(w.StringGrid1->cell(1, 1).empty());
+    const std::string rule = "Ausgangsspannung unter der Eingangsspannung";
+    struct Step {
+        Edit* TResistorform::*typed;
+        const char* text;
+        Edit* TResistorform::*red;   ///< nullptr: the rule holds
+    };
+    const Step steps[] = {{&TResistorform::Edit1, "3", &TResistorform::Edit1},
+                          {&TResistorform::Edit2, "9", &TResistorform::Edit2},
+                          {&TResistorform::Edit2, "3", &TResistorform::Edit2},
+                          {&TResistorform::Edit2, "1", nullptr}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.text);
+        (w.*s.typed)->userSetText(s.text);
+        for (Edit* TResistorform::*e : {&TResistorform::Edit1, &TResistorform::Edit2}) {
+            const bool red = e == s.red;
+            EXPECT_EQ((w.*e)->color(), red ? colors::Red : colors::Window);
+            EXPECT_EQ((w.*e)->hint().find(rule) != std::string::npos, red) << (w.*e)->hint();
+        }
+        EXPECT_EQ(w.StringGrid1->cell(1, 1).empty(), s.red != nullptr) << "no solution of the last ratio";
+        EXPECT_EQ(w.StringGrid1->cell(0, 1), "1");
+        if (s.red) {
+            EXPECT_EQ(w.Edit3->text(), "?");
+            EXPECT_EQ(w.Label43->caption(), "Uin/Uout= ? (? dB)");
+        }
+    }
+}
+
 TEST_F(ResistorWindow, ThePresetOfAnotherWindowRecomputesThroughTheControls) {
     TResistorform& w = open();
     w.CheckBox2->userClick();   // series order

@@ -153,6 +153,7 @@ TEST_F(ExpoWindowTest, TheColourBandsOfTheCutFrequenciesAndTheHornConstant) {
         {&TExpo::Editfu, "151", colors::Yellow}, {&TExpo::Editfu, "501", colors::Red},
         {&TExpo::Edit_k, "1,29", colors::Yellow}, {&TExpo::Edit_k, "10", colors::Window},
         {&TExpo::Edit_k, "20", colors::Yellow}, {&TExpo::Edit_k, "0,00009", colors::Red},
+        {&TExpo::Edit_k, "0,0001", colors::Red},   {&TExpo::Edit_k, "0,5", colors::Yellow},
         {&TExpo::Edit_k, "1,84", colors::Window},
         {&TExpo::Edit1, "49", colors::Red}, {&TExpo::Edit1, "50", colors::Red},   // below fu
         {&TExpo::Edit1, "500", colors::Window}, {&TExpo::Edit1, "600", colors::Yellow},
@@ -167,6 +168,11 @@ TEST_F(ExpoWindowTest, TheColourBandsOfTheCutFrequenciesAndTheHornConstant) {
     EXPECT_EQ(w.Label12->caption(), "-");
     w.Edit1->userSetText("600");
     EXPECT_EQ(w.Label12->caption(), "Druckkammervolumen 3,61 l");
+    // A horn constant too small for a horn of a few metres gives none.
+    w.Edit_k->userSetText("0,0001");
+    EXPECT_EQ(w.Label10->caption(), "Xm = ?");
+    w.Edit_k->userSetText("1,84");
+    EXPECT_NE(w.Label10->caption(), "Xm = ?");
 }
 
 TEST_F(ExpoWindowTest, HintsStateTheRangesOfTheColours) {

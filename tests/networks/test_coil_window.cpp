@@ -46,8 +46,9 @@ TEST_F(CoilWindow, EveryChangeOfReProposesTheWantedResistanceAndRewinds) {
     w.Edit2->userSetText("10");
     w.Edit2->userSetText("x");
     EXPECT_EQ(w.Edit2->color(), colors::Red);
-    EXPECT_EQ(w.Edit3->text(), "0,40") << "without Re the proposal is 0.4 ohm";
-    EXPECT_EQ(w.Label4->caption(), "Kerndurchmesser dc = 24,0 mm (0,95\")");
+    EXPECT_EQ(w.Edit3->text(), "?") << "without Re no proposal";
+    EXPECT_EQ(w.Edit3->color(), colors::Window) << "a proposal that cannot be made is no red input";
+    EXPECT_EQ(w.Label4->caption(), "Kerndurchmesser dc = ? mm (?\")");
 
     w.Button5->userClick();
     EXPECT_EQ(w.Edit2->text(), "6,00");

@@ -45,12 +45,14 @@ TEST_F(EqualizerWindow, ShowProposesTheBlockCircuitAndSimulatesIt) {
     EXPECT_EQ(w.Edit1->text(), "25,3");
     w.Edit7->userSetText("5");
     EXPECT_EQ(w.Edit7->color(), colors::Red);
-    EXPECT_EQ(w.Edit1->text(), "25,3") << "nothing is proposed below 10 Hz";
+    EXPECT_EQ(w.Edit1->text(), "?") << "nothing is proposed below 10 Hz";
+    EXPECT_EQ(w.Edit1->color(), colors::Window);
+    EXPECT_EQ(w.Label10->caption(), "Resonanzfrequenz  ? Hz") << "no resonance of the parts of other inputs";
     EXPECT_EQ(w.Label9->caption(), "Bandbreite ? Hz");
     w.Edit7->userSetText("99999999");
     EXPECT_EQ(w.Edit7->color(), colors::Red) << "above 100 kHz";
     EXPECT_EQ(w.Label9->caption(), "Bandbreite ? Hz");
-    EXPECT_EQ(w.Edit1->text(), "25,3");
+    EXPECT_EQ(w.Edit1->text(), "?");
 }
 
 TEST_F(EqualizerWindow, ColoursFollowTheVariantAndARedPartStopsTheChart) {

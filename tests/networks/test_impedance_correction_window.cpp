@@ -90,10 +90,10 @@ TEST_F(ImpedanceWindow, InputsOutsideTheGuardClearTheProposal) {
     const Case cases[] = {
         {"Zmax below 1.3 Re", &TImp::Edit5, "7", nullptr, "9,7|1035|9,0|6,17|R1 ?|/ 3,9 W"},
         {"Zmax exactly 1.3 Re", &TImp::Edit5, "7,8", nullptr, "9,7|1035|9,0|6,17|R1 ?|/ 3,9 W"},
-        {"Zmax not above Re", &TImp::Edit5, "6", &TImp::Edit5, "9,7||9,0||R1 ?|R2 ?"},
-        {"fr 9 Hz", &TImp::Edit4, "9", &TImp::Edit4, "9,7||9,0||R1 ?|R2 ?"},
-        {"Re no number", &TImp::Edit1, "x", &TImp::Edit1, "9,7||9,0||R1 ?|R2 ?"},
-        {"Le 1 uH", &TImp::Edit3, "1", &TImp::Edit3, "9,7||9,0||R1 ?|R2 ?"},
+        {"Zmax not above Re", &TImp::Edit5, "6", &TImp::Edit5, "?|?|?|?|R1 ?|R2 ?"},
+        {"fr 9 Hz", &TImp::Edit4, "9", &TImp::Edit4, "?|?|?|?|R1 ?|R2 ?"},
+        {"Re no number", &TImp::Edit1, "x", &TImp::Edit1, "?|?|?|?|R1 ?|R2 ?"},
+        {"Le 1 uH", &TImp::Edit3, "1", &TImp::Edit3, "?|?|?|?|R1 ?|R2 ?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
