@@ -54,6 +54,43 @@ void line(Canvas& c, int x0, int y0, int x1, int y1) {
     c.lineTo(x1, y1);
 }
 
+/// The title in the upper left corner and the legend in the upper right
+/// one: a short line in each curve's pen and what it shows.
+void drawImpedanceLegend(Canvas& c, const ChartGeometry& g, bool withSpeaker, const ChartOptions& o) {
+    c.font.color = colors::Black;
+    frame::textOnBackground(c, g.side + 50, g.top + 4, o.english ? "impedance" : "Impedanz", 1);
+    struct Entry {
+        Pen pen;
+        std::string text;
+    };
+    std::vector<Entry> entries;
+    if (withSpeaker)
+        entries.push_back({frame::chartCurvePen(colors::Black),
+                           o.english ? "|Z| of the driver (measured) with the correction"
+                                     : "|Z| Treiber (gemessen) mit Korrektur"});
+    else
+        entries.push_back({frame::chartCurvePen(colors::Black),
+                           o.english ? "|Z| of the correction network" : "|Z| des Korrekturnetzwerks"});
+    if (o.phase) entries.push_back({frame::chartCurvePen(colors::Blue), o.english ? "phase" : "Phase"});
+    if (o.nominalZ >= 1) {
+        const std::string z = formatFixed(o.nominalZ, 0) + " Ohm";
+        entries.push_back({Pen{colors::Green, 1}, o.english ? "nominal impedance " + z + " (about 1.25 x Re)"
+                                                            : "Nennimpedanz " + z + " (etwa 1,25 x Re)"});
+    }
+    int width = 0;
+    for (const Entry& e : entries) width = std::max(width, c.textWidth(e.text));
+    const int x = g.width - g.side - width - 80;
+    int y = g.top + 4;
+    for (const Entry& e : entries) {
+        const int h = c.textHeight(e.text);
+        c.pen = e.pen;
+        line(c, x, y + h / 2, x + 24, y + h / 2);
+        c.pen = Pen{};
+        frame::textOnBackground(c, x + 30, y, e.text, 1);
+        y += h + 4;
+    }
+}
+
 }  // namespace
 
 void drawImpedanceChart(Canvas& c, const ChartGeometry& g, const Curves& curves, const ChartOptions& o) {
@@ -77,16 +114,16 @@ void drawImpedanceChart(Canvas& c, const ChartGeometry& g, const Curves& curves,
 
     frame::ChartTexts texts;
     const int span = g.height - g.top - g.bottom;
-    texts.add(c, g.textSide, g.top, "1k");
-    texts.add(c, g.textSide, g.top + span / 3 - 13, "100");
-    texts.add(c, g.textSide, g.top + 2 * span / 3 - 13, "10");
+    texts.add(c, g.textSide, g.top, "1 kOhm");
+    texts.add(c, g.textSide, g.top + span / 3 - 13, "100 Ohm");
+    texts.add(c, g.textSide, g.top + 2 * span / 3 - 13, "10 Ohm");
     texts.add(c, g.textSide, bottom - 13, "1 Ohm");
     const int labelY = g.height - g.text;
     const int w = g.width - 2 * g.side;
     texts.add(c, left - 5, labelY, "10 Hz");
-    texts.add(c, left - 5 + int(std::lround(0.295 * w)), labelY, "100");
-    texts.add(c, left - 5 + int(std::lround(0.605 * w)), labelY, "1k");
-    texts.add(c, left - 5 + int(std::lround(0.9 * w)), labelY, "10k");
+    texts.add(c, left - 5 + int(std::lround(0.295 * w)), labelY, "100 Hz");
+    texts.add(c, left - 5 + int(std::lround(0.605 * w)), labelY, "1 kHz");
+    texts.add(c, left - 5 + int(std::lround(0.9 * w)), labelY, "10 kHz");
 
     const int first = std::max(FrequencyToIndex(10), curves.first);
     const int last = std::min(FrequencyToIndex(21028), curves.last);
@@ -96,28 +133,33 @@ void drawImpedanceChart(Canvas& c, const ChartGeometry& g, const Curves& curves,
             points.push_back({g.x(IndexToFrequency(i)), toY(values[std::size_t(i)])});
         if (points.size() >= 2) c.polyline(points);
     };
-    c.pen = frame::chartCurvePen(colors::Black);
-    // Out of the range on the bottom or the top line; a value that is no number on the top.
-    curve(curves.TotalMagnitude, [&](double z) { return g.y(std::isnan(z) ? 1000.0 : std::clamp(z, 1.0, 1000.0)); });
-
     if (o.phase) {
-        c.pen = Pen{colors::Blue, 1};
-        const int middle = int(std::lround((g.height + g.top - g.bottom) / 2.0));
-        for (int y : {g.top, middle, bottom}) line(c, left, y, right, y);
+        // The phase's reference lines under the curves, grey and dashed so
+        // that a phase curve running along one stays visible; ±180° is the frame.
+        c.pen = Pen{colors::Gray, 1, PenStyle::Dash};
+        for (double phi : {90.0, 0.0, -90.0}) line(c, left, g.yPhase(phi), right, g.yPhase(phi));
         c.font.color = colors::Blue;
         texts.add(c, right - 15, g.top + 5, "+180°");
-        texts.add(c, right - 10, middle - 5, "0°");
+        texts.add(c, right - 15, g.yPhase(90) - 5, "+90°");
+        texts.add(c, right - 10, g.yPhase(0) - 5, "0°");
+        texts.add(c, right - 15, g.yPhase(-90) - 5, "-90°");
         texts.add(c, right - 15, bottom - 15, "-180°");
-        c.pen = frame::chartCurvePen(colors::Blue);
-        curve(curves.TotalPhase, [&](double phi) { return g.yPhase(std::isfinite(phi) ? phi : 0); });
         c.font.color = colors::Black;
     }
     if (o.nominalZ >= 1) {
         c.pen = Pen{colors::Green, 1};
         line(c, left, g.y(o.nominalZ), right, g.y(o.nominalZ));
     }
+    c.pen = frame::chartCurvePen(colors::Black);
+    // Out of the range on the bottom or the top line; a value that is no number on the top.
+    curve(curves.TotalMagnitude, [&](double z) { return g.y(std::isnan(z) ? 1000.0 : std::clamp(z, 1.0, 1000.0)); });
+    if (o.phase) {
+        c.pen = frame::chartCurvePen(colors::Blue);
+        curve(curves.TotalPhase, [&](double phi) { return g.yPhase(std::isfinite(phi) ? phi : 0); });
+    }
     c.pen = Pen{};
     texts.draw(c);
+    drawImpedanceLegend(c, g, curves.withSpeaker, o);
 }
 
 namespace {

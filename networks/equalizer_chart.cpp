@@ -84,7 +84,7 @@ std::string frequencyLabel(int f) {
     if (m > 5.09) return "";
     std::string s = std::to_string(f);
     if (s.size() > 3 && s.ends_with("000")) s = s.substr(0, s.size() - 3) + "k";
-    return s;
+    return f == 10 ? s + " Hz" : s;
 }
 
 void DrawEqualizerChart(Canvas& canvas, const ChartGeometry& g, const Simulation& s, bool phase) {
@@ -101,7 +101,7 @@ void DrawEqualizerChart(Canvas& canvas, const ChartGeometry& g, const Simulation
         canvas.moveTo(g.left, y);
         canvas.lineTo(g.right, y);
         char label[8];
-        std::snprintf(label, sizeof label, "%2d", dB);
+        std::snprintf(label, sizeof label, dB == 10 ? "%2d dB" : "%2d", dB);
         // Above its line; the top line's label below it, where the controls above leave it room.
         const int h = canvas.textHeight(label);
         texts.add(canvas, g.labelX, dB == 10 ? y + 3 : y - 5 - h, label);
@@ -129,23 +129,28 @@ void DrawEqualizerChart(Canvas& canvas, const ChartGeometry& g, const Simulation
         shown.push_back(l);
     }
     for (const auto& [x, label] : shown) frame::textOnBackground(canvas, x, g.frequencyLabelY, label);
+    if (phase) {
+        // The phase's reference lines under the curves, grey and dashed so
+        // that a phase curve running along one stays visible; ±180° is the frame.
+        canvas.pen = {colors::Gray, 1, PenStyle::Dash};
+        for (double degrees : {90.0, 0.0, -90.0}) {
+            canvas.moveTo(g.left, phaseY(g, degrees));
+            canvas.lineTo(g.right, phaseY(g, degrees));
+        }
+    }
     canvas.pen = frame::chartCurvePen(colors::Black);
     drawCurve(canvas, g, s, s.Level, -40, 10, [&](double v) { return levelY(g, v); });
     if (phase) {
-        const int middle = phaseY(g, 0);
-        canvas.pen = {colors::Blue, 1, PenStyle::Solid};
-        for (int y : {g.ChartTop, g.bottom, middle}) {
-            canvas.moveTo(g.left, y);
-            canvas.lineTo(g.right, y);
-        }
         canvas.pen = frame::chartCurvePen(colors::Blue);
         drawCurve(canvas, g, s, s.Phase, -180, 180, [&](double v) { return phaseY(g, v); });
         texts.draw(canvas);
         texts = {};
         canvas.font.color = colors::Blue;
         texts.add(canvas, g.right - 23, g.ChartTop + 3, "+180°");
+        texts.add(canvas, g.right - 22, phaseY(g, 90) - 14, "+90°");
+        texts.add(canvas, g.right - 12, phaseY(g, 0) - 14, "0°");
+        texts.add(canvas, g.right - 22, phaseY(g, -90) - 14, "-90°");
         texts.add(canvas, g.right - 22, g.bottom - 16, "-180°");
-        texts.add(canvas, g.right - 12, middle - 14, "0°");
     }
     texts.draw(canvas);
     canvas.pen = keptPen;

@@ -120,6 +120,7 @@ void simulate(Members members, const Parts& parts, double re, double fr, const S
         out.TotalMagnitude[k] = std::sqrt(total.re * total.re + total.im * total.im);
         out.TotalPhase[k] = ComplexPhaseDeg(total);
     }
+    out.withSpeaker = speaker && speaker->valid;
     out.valid = true;
 }
 

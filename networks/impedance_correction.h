@@ -103,6 +103,7 @@ struct Curves {
     int first = 0;     ///< SimFirstIndex
     int last = -1;     ///< SimLastIndex
     bool valid = false;
+    bool withSpeaker = false;   ///< the total is the network across a measured driver impedance
     bool inRange(int i) const { return valid && i >= first && i <= last; }
 };
 

@@ -198,7 +198,7 @@ void TImp::createSimulationControls() {
     buttonRow(row, 656, 184);
     Button1 = frame::placed<Button>(*this, nullptr, "Button1", 898, 188, 22, 22, "-");
     Button1->setCancel(true);
-    Button1->setDefault(true);
+    Button1->setVisible(false);   // Esc still closes, Enter in an edit does not
 }
 
 // ---- captions -------------------------------------------------------------------------

@@ -118,27 +118,29 @@ void drawFrequencyChart(Canvas& c, const ChartInput& in, Shown* shownOut) {
         for (int m = 1; m <= 9; ++m) line(c, frequencyX(g, m * decade), g.top, frequencyX(g, m * decade), g.bottom);
     line(c, g.right, g.top, g.right, g.bottom);
     if (in.showPhase) {
-        c.pen = Pen{kBlue, 1, PenStyle::Solid};
-        const int middle = g.top + roundInt(g.height / 2.0);
-        for (int y : {g.top, g.bottom, middle, phaseY(g, 90), phaseY(g, -90)}) line(c, g.left, y, g.right, y);
+        // The phase's reference lines, grey and dashed so that a phase curve
+        // running along one stays visible; ±180° is the frame.
+        c.pen = Pen{colors::Gray, 1, PenStyle::Dash};
+        for (double degrees : {90.0, 0.0, -90.0}) line(c, g.left, phaseY(g, degrees), g.right, phaseY(g, degrees));
     }
     drawFrame(c, g);
     Labels labels;
     for (int l = -40; l <= 5; ++l)
-        if (l % step == 0) labels.add(c, g.spacetextside, levelY(g, l) - 5, twoCharacters(l));
+        if (l % step == 0)
+            labels.add(c, g.spacetextside, levelY(g, l) - 5, twoCharacters(l) + (l + step > 5 ? " dB" : ""));
     if (in.showPhase) {
         const int x = g.clientWidth - g.left;
-        const int middle = g.top + roundInt(g.height / 2.0);
-        labels.add(c, x - 12, phaseY(g, 90) - 14, "90°", kBlue);
-        labels.add(c, x - 12, phaseY(g, -90) - 14, "-90°", kBlue);
+        labels.add(c, x - 22, phaseY(g, 90) - 14, "+90°", kBlue);
+        labels.add(c, x - 22, phaseY(g, -90) - 14, "-90°", kBlue);
         labels.add(c, x - 23, g.top + 1, "+180°", kBlue);
         labels.add(c, x - 22, g.bottom - 13, "-180°", kBlue);
-        labels.add(c, x - 12, middle - 14, "0°", kBlue);
+        labels.add(c, x - 12, phaseY(g, 0) - 14, "0°", kBlue);
     }
     labels.add(c, g.right - 12, g.clientHeight - g.spacetext, "100k");
     for (double decade = 1; decade <= 10000; decade *= 10)
         for (int m : {1, 2, 3, 4, 5, 7})
-            labels.add(c, frequencyX(g, m * decade) - 7, g.clientHeight - g.spacetext, FormatSiPrefix(1, 0, m * decade));
+            labels.add(c, frequencyX(g, m * decade) - 7, g.clientHeight - g.spacetext,
+                       FormatSiPrefix(1, 0, m * decade) + (m * decade == 10 ? " Hz" : ""));
 
     const Shown shown = shownResponse(*in.level, *in.phase, in.addChain ? in.chain : nullptr);
     const auto curve = [&](const GridArray& values, auto y, Color color) {

@@ -252,7 +252,7 @@ TEST(EqualizerExport, TheSlotHoldsImpedanceAndParts) {
 }
 
 TEST(EqualizerChart, LabelsAndReadout) {
-    const std::pair<int, const char*> labels[] = {{10, "10"}, {50, "50"}, {60, ""}, {90, ""}, {1000, "1k"},
+    const std::pair<int, const char*> labels[] = {{10, "10 Hz"}, {50, "50"}, {60, ""}, {90, ""}, {1000, "1k"},
                                                   {5000, "5k"}, {6000, ""}, {12000, "12k"}, {20000, "20k"}};
     for (const auto& [f, text] : labels) EXPECT_EQ(frequencyLabel(f), text) << f;
 

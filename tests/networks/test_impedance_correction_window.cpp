@@ -120,6 +120,18 @@ TEST_F(ImpedanceWindow, InputsOutsideTheGuardClearTheProposal) {
     EXPECT_EQ(w.Label8->caption(), "Watt (8 Ohm)");
 }
 
+TEST_F(ImpedanceWindow, EnterInAnEditKeepsTheWindowOpenAndEscapeClosesIt) {
+    TImp& w = open();
+    EXPECT_FALSE(w.Button1->visible()) << "the cancel button is hidden, as in the box windows";
+    w.Edit1->userSetText("7");
+    char enter = '\r';
+    w.Edit1->userKeyPress(enter);
+    w.userEnterKey();
+    EXPECT_TRUE(w.visible()) << "Enter does not close";
+    w.userEscape();
+    EXPECT_FALSE(w.visible());
+}
+
 TEST_F(ImpedanceWindow, SteppersAndDriverButtonsWriteTheirEdits) {
     TImp& w = open();
     w.UpDown1->userStep(UpDownButton::Up);
@@ -294,6 +306,11 @@ TEST_F(ImpedanceWindow, TheChartAndTheSchematicAsDrawn) {
     TImp& w = open();
     w.CheckBox2->userClick();
     EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.canvas()), impedanceDataFile("imp_chart.canvas"), 1));
+    // Each curve and the green line named in the legend, the phase's reference lines grey and dashed.
+    for (const char* text : {"\"Impedanz\"", "\"|Z| des Korrekturnetzwerks\"", "\"Phase\"",
+                             "\"Nennimpedanz 8 Ohm (etwa 1,25 x Re)\"", "\"1 kOhm\"", "\"1 kHz\"", "\"+90°\""})
+        EXPECT_NE(dumpCanvas(w.canvas()).find(text), std::string::npos) << text;
+    EXPECT_NE(dumpCanvas(w.canvas()).find("dash"), std::string::npos);
     w.Image1->userClick();
     EXPECT_TRUE(w.PaintBox1->visible());
     w.RadioButton3->userClick();
@@ -312,6 +329,8 @@ TEST_F(ImpedanceWindow, TheChartAndTheSchematicAsDrawn) {
     fillSlot(1, true);
     w.ComboBox1->userChoose(3);
     w.CheckBox1->userClick();
+    EXPECT_NE(dumpCanvas(w.canvas()).find("\"|Z| Treiber (gemessen) mit Korrektur\""), std::string::npos);
+    EXPECT_EQ(dumpCanvas(w.canvas()).find("Korrekturnetzwerks"), std::string::npos);
     w.userMouseMove(left, 915, 500);
     EXPECT_NE(w.caption().find(" / ? Ohm"), std::string::npos) << w.caption();
     w.userMouseMove({}, 400, 50);
