@@ -302,7 +302,6 @@ void Tunitcalc::ConvertLength() {
     const auto unit = calc::LengthUnit(checkedIndex(laenge));
     const calc::LengthTexts t = calc::ConvertLength(unit, Edit1->text(), Edit2->text(), MaxFraction);
     showTexts(lengthLabels, t.labels);
-    if (!t.keepFeetInches) lengthLabels[calc::kFeetInches]->setVisible(t.feetInchesShown);
 }
 
 void Tunitcalc::laenge5Click(Control&) {

@@ -51,14 +51,14 @@ public:
     platform::GroupBox* GroupBox2;          ///< "Fläche"
     platform::Edit* Edit3;                  ///< the area in the chosen unit
     std::array<platform::RadioButton*, 5> flaeche;   ///< `flaeche1` mm² .. `flaeche5` sq. ft.
-    std::array<platform::Label*, 4> areaLabels;      ///< `Label5` .. `Label8`
+    std::array<platform::Label*, 5> areaLabels;      ///< one per row: `Label5` .. `Label8`, `LabelArea5`
     // Tab 0: volume.
     platform::GroupBox* GroupBox3;          ///< "Volumen"
     platform::Edit* Edit5;                  ///< the volume in the chosen unit
     /// `volu1` .. `volu7`, `volu11`, `volu13` (inputs), then the hidden `volu8`,
     /// `volu9`, `volu10`, `volu12` (units only shown), as `calc::VolumeUnit`.
     std::array<platform::RadioButton*, 13> volu;
-    std::array<platform::Label*, 12> volumeLabels;   ///< `Label12` .. `Label23`
+    std::array<platform::Label*, 13> volumeLabels;   ///< one per row: `Label12` .. `Label23`, `LabelVolume13`
 
     // Tab 1: level and sound pressure.
     platform::GroupBox* GroupBox6;          ///< "Pegel, Schalldruck"
@@ -144,13 +144,14 @@ public:
     platform::Label* Label68;               ///< "1G = "; double click: 9.81 again
     platform::Edit* Edit42;                 ///< gravity, m/s²
     platform::Label* Label137;              ///< " m/s²"
-    /// `Label9`, `Label10`, `Label11`, `Label58`, `Label60`, `Label59`, `Label61`, `Label62`, `Label63`.
-    std::array<platform::Label*, 9> massLabels;
+    /// One per row: `Label9`, `Label10`, `Label11`, `Label58`, `Label60`, `Label59`,
+    /// `Label61`, `Label62`, `Label63`, `LabelMass10`.
+    std::array<platform::Label*, 10> massLabels;
     // Tab 4: temperature.
     platform::GroupBox* GroupBox14;         ///< "Temperatur"
     platform::Edit* Edit28;                 ///< the temperature in the chosen scale
     std::array<platform::RadioButton*, 6> RadioTemp; ///< `RadioTemp1` °C .. `RadioTemp6` °D
-    std::array<platform::Label*, 7> temperatureLabels;   ///< `Label77` .. `Label83`
+    std::array<platform::Label*, 8> temperatureLabels;   ///< one per row: `Label77` .. `Label83`, `LabelTemp8`
 
     // Tab 5: interpolation.
     platform::GroupBox* GroupBox7;          ///< "Interpolation"

@@ -102,7 +102,6 @@ void Tunitcalc::createLengthTab(Control* page) {
         laenge[i] = radio(*this, GroupBox1, names[i], 10, 44 + 17 * i, 110, captions[i], i == 2);
         lengthLabels[i] = resultLabel(GroupBox1, labels[i], 150, 46 + 17 * i);
     }
-    lengthLabels[calc::kFeetInches]->setVisible(false);
 
     GroupBox2 = groupBox(*this, page, "GroupBox2", 4, 170, 360, 124);
     Edit3 = numberEdit(*this, GroupBox2, "Edit3", 10, 16, 70, "50");
@@ -113,7 +112,8 @@ void Tunitcalc::createLengthTab(Control* page) {
         flaeche[i] = radio(*this, GroupBox2, "flaeche" + std::to_string(i + 1), 10, 40 + 16 * i, 110, areas[i], i == 1);
         flaeche[i]->setHint(areaHints[i]);
     }
-    for (int i = 0; i < 4; ++i) areaLabels[i] = resultLabel(GroupBox2, "Label" + std::to_string(5 + i), 150, 42 + 18 * i);
+    for (int i = 0; i < 5; ++i)
+        areaLabels[i] = resultLabel(GroupBox2, i < 4 ? "Label" + std::to_string(5 + i) : "LabelArea5", 150, 42 + 16 * i);
 
     GroupBox3 = groupBox(*this, page, "GroupBox3", 370, 2, 362, 292);
     Edit5 = numberEdit(*this, GroupBox3, "Edit5", 10, 18, 70, "10");
@@ -126,12 +126,13 @@ void Tunitcalc::createLengthTab(Control* page) {
                                           "US liqu. quart"};
     for (int i = 0; i < 13; ++i) {
         const bool input = i < 9;
-        volu[i] = radio(*this, GroupBox3, volumes[i], 10, input ? 44 + 22 * i : 44, 130, volumeCaptions[i], i == 2);
+        volu[i] = radio(*this, GroupBox3, volumes[i], 10, input ? 44 + 19 * i : 44, 130, volumeCaptions[i], i == 2);
         volu[i]->setVisible(input);
         volu[i]->setEnabled(input);
     }
-    for (int i = 0; i < 12; ++i)
-        volumeLabels[i] = resultLabel(GroupBox3, "Label" + std::to_string(12 + i), 160, 46 + 19 * i);
+    for (int i = 0; i < 13; ++i)
+        volumeLabels[i] =
+            resultLabel(GroupBox3, i < 12 ? "Label" + std::to_string(12 + i) : "LabelVolume13", 160, 46 + 19 * i);
 }
 
 void Tunitcalc::createLevelTab(Control* page) {
@@ -268,12 +269,12 @@ void Tunitcalc::createMassTab(Control* page) {
     const char* const hints[] = {"Gramm / gramm", "Kilogramm /kilo gramm", "Unze / Ounce", "Pfund / Pound", "Newton",
                                  "Deka-Newton", "Kilo-Newton", "", "", ""};
     const char* const results[] = {"Label9", "Label10", "Label11", "Label58", "Label60",
-                                   "Label59", "Label61", "Label62", "Label63"};
+                                   "Label59", "Label61", "Label62", "Label63", "LabelMass10"};
     for (int i = 0; i < 10; ++i) {
         masse[i] = radio(*this, GroupBox4, names[i], 10, 44 + 21 * i, 110, captions[i], i == 1);
         masse[i]->setHint(hints[i]);
     }
-    for (int i = 0; i < 9; ++i) massLabels[i] = resultLabel(GroupBox4, results[i], 150, 46 + 21 * i);
+    for (int i = 0; i < 10; ++i) massLabels[i] = resultLabel(GroupBox4, results[i], 150, 46 + 21 * i);
     Label68 = label(GroupBox4, "Label68", 150, 262, "1G = ");
     Label68->setFontStyle(false, false, true);
     Label68->setCursor(Cursor::Hand);
@@ -290,10 +291,11 @@ void Tunitcalc::createMassTab(Control* page) {
                              i == 0);
         RadioTemp[i]->setHint(scaleNames[i]);
     }
-    for (int i = 0; i < 7; ++i)
-        temperatureLabels[i] = resultLabel(GroupBox14, "Label" + std::to_string(77 + i), 170, 46 + 24 * i);
-    temperatureLabels[5]->setHint("Newton");
-    temperatureLabels[6]->setHint("Rømer");
+    for (int i = 0; i < 8; ++i)
+        temperatureLabels[i] =
+            resultLabel(GroupBox14, i < 7 ? "Label" + std::to_string(77 + i) : "LabelTemp8", 170, 46 + 24 * i);
+    temperatureLabels[6]->setHint("Newton");
+    temperatureLabels[7]->setHint("Rømer");
 }
 
 void Tunitcalc::createInterpolationTab(Control* page) {

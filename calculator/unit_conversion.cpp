@@ -90,7 +90,6 @@ LengthTexts ConvertLength(LengthUnit unit, const std::string& value, const std::
     LengthTexts out;
     const auto unknown = [&out] {
         out.labels.fill("?");
-        out.keepFeetInches = true;
         return out;
     };
     const double v = numberOr(value, -1);
@@ -129,62 +128,40 @@ LengthTexts ConvertLength(LengthUnit unit, const std::string& value, const std::
     } else if (unit == LengthUnit::FootInch) {
         ft = w / 12 + v;
     }
-    auto& l = out.labels;
-    switch (unit) {
-    case LengthUnit::Mil:
-        l = {eq(mm, 1, " mm"), eq(cm, 2, " cm"), eq(m, 3, " m"), eq(in, 3, " in"), eq(ft, 3, " ft"), "", ""};
-        break;
-    case LengthUnit::Mm:
-        l = {eq(mil, 0, " mil"), eq(cm, 2, " cm"), eq(m, 3, " m"), eq(in, 2, " in."), eq(ft, 3, " ft"), "", ""};
-        break;
-    case LengthUnit::Cm:
-        l = {eq(mil, 0, " mil"), eq(mm, 1, " mm"), eq(m, 3, " m"), eq(in, 2, " in."), eq(ft, 3, " ft"), "", ""};
-        break;
-    case LengthUnit::M:
-        l = {eq(mil, 0, " mil"), eq(mm, 0, " mm"), eq(cm, 0, " cm"), eq(in, 2, " in."), eq(ft, 3, " ft"), "", ""};
-        break;
-    case LengthUnit::Inch:
-        l = {eq(mil, 0, " mil"), eq(mm, 1, " mm"), eq(cm, 2, " cm"), eq(m, 3, " m"), eq(ft, 3, " ft"), "", ""};
-        break;
-    case LengthUnit::FootInch:
-        l = {eq(mil, 0, " mil"), eq(mm, 1, " mm"), eq(cm, 2, " cm"), eq(m, 3, " m"), eq(in, 2, " in"), "", ""};
-        break;
-    case LengthUnit::InchFraction:
-        l = {eq(mil, 0, " mil"), eq(mm, 1, " mm"), eq(cm, 2, " cm"), eq(m, 3, " m"), eq(ft, 2, " ft"), "", ""};
-        break;
-    }
-    if (unit != LengthUnit::FootInch && ft >= 1) {
-        l[kFeetInches] = feetAndInches(ft);
-        out.feetInchesShown = true;
-    }
-    if (unit != LengthUnit::InchFraction) l[kInchFraction] = InchFractionText(in, maxFraction);
+    // One text per row of the group, in the order of its radio buttons; the chosen row repeats the input.
+    const bool metres = unit == LengthUnit::M;
+    const bool metric = unit == LengthUnit::Mm || unit == LengthUnit::Cm || metres;
+    std::string feet = eq(ft, 3, " ft");
+    if (ft >= 1) feet += " (" + feetAndInches(ft).substr(1) + ")";
+    out.labels = {eq(mil, 0, " mil"), eq(mm, metres ? 0 : 1, " mm"), eq(cm, metres ? 0 : 2, " cm"), eq(m, 3, " m"),
+                  eq(in, unit == LengthUnit::Mil ? 3 : 2, metric ? " in." : " in"), feet, InchFractionText(in, maxFraction)};
     return out;
 }
 
 // ---- area ---------------------------------------------------------------------------
 
-std::array<std::string, 4> ConvertArea(AreaUnit unit, const std::string& value) {
+std::array<std::string, kAreaUnits> ConvertArea(AreaUnit unit, const std::string& value) {
+    std::array<std::string, kAreaUnits> out;
     const double v = numberOr(value, 0);
-    if (v <= kZero) return {"?", "?", "?", "?"};
-    double mm2 = 0, cm2 = 0, m2 = 0, in2 = 0, ft2 = 0;
-    switch (unit) {
-    case AreaUnit::Mm2:
-        cm2 = v / 100, m2 = cm2 / 10000, in2 = v / 645.16, ft2 = in2 / 144;
-        return {eq(cm2, 2, " cm²"), eq(m2, 3, " m²"), eq(in2, 2, " sq.in."), eq(ft2, 3, " sq.ft")};
-    case AreaUnit::Cm2:
-        mm2 = v * 100, m2 = v / 10000, in2 = mm2 / 645.16, ft2 = in2 / 144;
-        return {eq(mm2, 1, " mm²"), eq(m2, 3, " m²"), eq(in2, 2, " sq.in."), eq(ft2, 3, " sq.ft")};
-    case AreaUnit::M2:
-        cm2 = v * 10000, mm2 = cm2 * 100, in2 = mm2 / 645.16, ft2 = in2 / 144;
-        return {eq(mm2, 0, " mm²"), eq(cm2, 1, " cm²"), eq(in2, 1, " sq.in."), eq(ft2, 2, " sq.ft")};
-    case AreaUnit::SqIn:
-        mm2 = 645.16 * v, cm2 = mm2 / 100, m2 = cm2 / 10000, ft2 = v / 144;
-        return {eq(mm2, 1, " mm²"), eq(cm2, 2, " cm²"), eq(m2, 3, " m²"), eq(ft2, 3, " sq.ft")};
-    case AreaUnit::SqFt:
-        in2 = v * 144, mm2 = 645.16 * in2, cm2 = mm2 / 100, m2 = cm2 / 10000;
-        return {eq(mm2, 0, " mm²"), eq(cm2, 1, " cm²"), eq(m2, 3, " m²"), eq(in2, 1, " sq.in")};
+    if (v <= kZero) {
+        out.fill("?");
+        return out;
     }
-    return {};
+    double mm2 = 0;
+    switch (unit) {
+    case AreaUnit::Mm2: mm2 = v; break;
+    case AreaUnit::Cm2: mm2 = v * 100; break;
+    case AreaUnit::M2: mm2 = v * 1e6; break;
+    case AreaUnit::SqIn: mm2 = 645.16 * v; break;
+    case AreaUnit::SqFt: mm2 = 645.16 * 144 * v; break;
+    }
+    const double in2 = unit == AreaUnit::SqIn ? v : unit == AreaUnit::SqFt ? v * 144 : mm2 / 645.16;
+    const bool large = unit == AreaUnit::M2 || unit == AreaUnit::SqFt;
+    // One text per row of the group, in the order of its radio buttons; the chosen row repeats the input.
+    out = {eq(mm2, large ? 0 : 1, " mm²"), eq(mm2 / 100, large ? 1 : 2, " cm²"), eq(mm2 / 1e6, 3, " m²"),
+           eq(in2, large ? 1 : 2, unit == AreaUnit::SqFt ? " sq.in" : " sq.in."),
+           eq(in2 / 144, unit == AreaUnit::M2 ? 2 : 3, " sq.ft")};
+    return out;
 }
 
 // ---- volume ---------------------------------------------------------------------------
@@ -200,7 +177,7 @@ constexpr double kLitresPerGill = kIn3PerGill * kMm3PerIn3 / 1e6;
 constexpr double kLitresPerDryPint = kIn3PerDryPint * kMm3PerIn3 / 1e6;
 
 using V = VolumeUnit;
-constexpr int kVolumeUnits = 13;
+constexpr int kVolumeUnits = int(kVolumeRows);
 
 const char* volumeUnitText(V q, V input) {
     const bool metricInput = input == V::Mm3 || input == V::Cm3 || input == V::L || input == V::M3;
@@ -222,56 +199,10 @@ const char* volumeUnitText(V q, V input) {
     return "";
 }
 
-struct Shown {
-    V unit;
-    int decimals;
-};
-using VolumeRow = std::array<Shown, 12>;
-const VolumeRow& volumeRow(V input) {
-    static const VolumeRow mm3{{{V::Cm3, 3}, {V::L, 3}, {V::M3, 3}, {V::CuIn, 3}, {V::CuFt, 3}, {V::DryPint, 3},
-                                {V::DryQuart, 3}, {V::Peck, 3}, {V::Gill, 3}, {V::LiquidPint, 3},
-                                {V::LiquidQuart, 3}, {V::Gallon, 3}}};
-    static const VolumeRow cm3{{{V::Mm3, 0}, {V::L, 3}, {V::M3, 3}, {V::CuIn, 2}, {V::CuFt, 3}, {V::DryPint, 2},
-                                {V::DryQuart, 2}, {V::Peck, 2}, {V::Gill, 3}, {V::LiquidPint, 3},
-                                {V::LiquidQuart, 3}, {V::Gallon, 3}}};
-    static const VolumeRow l{{{V::Mm3, 0}, {V::Cm3, 0}, {V::M3, 3}, {V::CuIn, 2}, {V::CuFt, 3}, {V::DryPint, 2},
-                              {V::DryQuart, 2}, {V::Peck, 2}, {V::Gill, 3}, {V::LiquidPint, 3},
-                              {V::LiquidQuart, 3}, {V::Gallon, 3}}};
-    static const VolumeRow m3{{{V::Mm3, 0}, {V::Cm3, 1}, {V::L, 2}, {V::CuIn, 2}, {V::CuFt, 3}, {V::DryPint, 2},
-                               {V::DryQuart, 2}, {V::Peck, 2}, {V::Gill, 3}, {V::LiquidPint, 3},
-                               {V::LiquidQuart, 3}, {V::Gallon, 3}}};
-    static const VolumeRow cuin{{{V::Mm3, 0}, {V::Cm3, 1}, {V::L, 3}, {V::M3, 3}, {V::CuFt, 3}, {V::DryPint, 2},
-                                 {V::DryQuart, 2}, {V::Peck, 2}, {V::Gill, 3}, {V::LiquidPint, 3},
-                                 {V::LiquidQuart, 3}, {V::Gallon, 3}}};
-    static const VolumeRow cuft{{{V::Mm3, 0}, {V::Cm3, 1}, {V::L, 3}, {V::M3, 3}, {V::CuIn, 3}, {V::DryPint, 2},
-                                 {V::DryQuart, 2}, {V::Peck, 2}, {V::Gill, 3}, {V::LiquidPint, 3},
-                                 {V::LiquidQuart, 3}, {V::Gallon, 3}}};
-    static const VolumeRow dryPint{{{V::Mm3, 0}, {V::Cm3, 1}, {V::L, 3}, {V::M3, 3}, {V::CuIn, 3}, {V::CuFt, 2},
-                                    {V::DryQuart, 2}, {V::Peck, 2}, {V::Gill, 3}, {V::LiquidPint, 3},
-                                    {V::LiquidQuart, 3}, {V::Gallon, 3}}};
-    static const VolumeRow liquidPint{{{V::Mm3, 0}, {V::Cm3, 1}, {V::L, 3}, {V::M3, 3}, {V::CuIn, 3}, {V::CuFt, 2},
-                                       {V::DryQuart, 2}, {V::DryPint, 2}, {V::Peck, 2}, {V::Gill, 3},
-                                       {V::LiquidQuart, 3}, {V::Gallon, 3}}};
-    static const VolumeRow gallon{{{V::Mm3, 0}, {V::Cm3, 1}, {V::L, 3}, {V::M3, 3}, {V::CuIn, 3}, {V::CuFt, 3},
-                                   {V::DryPint, 2}, {V::DryQuart, 2}, {V::Peck, 2}, {V::Gill, 3},
-                                   {V::LiquidPint, 3}, {V::LiquidQuart, 3}}};
-    switch (input) {
-    case V::Mm3: return mm3;
-    case V::Cm3: return cm3;
-    case V::L: return l;
-    case V::M3: return m3;
-    case V::CuIn: return cuin;
-    case V::CuFt: return cuft;
-    case V::DryPint: return dryPint;
-    case V::LiquidPint: return liquidPint;
-    default: return gallon;
-    }
-}
-
 }  // namespace
 
-std::array<std::string, 12> ConvertVolume(VolumeUnit unit, const std::string& value) {
-    std::array<std::string, 12> out;
+std::array<std::string, kVolumeRows> ConvertVolume(VolumeUnit unit, const std::string& value) {
+    std::array<std::string, kVolumeRows> out;
     const double v = numberOr(value, 0);
     if (v <= kZero) {
         out.fill("?");
@@ -325,19 +256,24 @@ std::array<std::string, 12> ConvertVolume(VolumeUnit unit, const std::string& va
     fill(V::LiquidPint, *at(V::Gill) / 4);
     fill(V::LiquidQuart, *at(V::LiquidPint) / 2);
     fill(V::Gallon, *at(V::LiquidQuart) / 4);
-    const VolumeRow& row = volumeRow(unit);
-    for (std::size_t i = 0; i < row.size(); ++i)
-        out[i] = eq(*at(row[i].unit), row[i].decimals, volumeUnitText(row[i].unit, unit));
+    // One text per row, in the order of the units; the input's row repeats the input.
+    static constexpr int decimals[kVolumeUnits] = {0, 1, 3, 3, 2, 3, 2, 3, 3, 2, 2, 3, 3};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = eq(*q[i], unit == V::Mm3 && i > 0 ? 3 : decimals[i], volumeUnitText(V(i), unit));
     return out;
 }
 
 // ---- mass ---------------------------------------------------------------------------
 
-std::array<std::string, 9> ConvertMass(MassUnit unit, const std::string& value, const std::string& gravity) {
+std::array<std::string, kMassUnits> ConvertMass(MassUnit unit, const std::string& value, const std::string& gravity) {
     using M = MassUnit;
     const double v = numberOr(value, -1);
     const double G = numberOr(gravity, -1);
-    if (v <= kZero || G <= kZero) return {"?", "?", "?", "?", "?", "?", "?", "?", "?"};
+    if (v <= kZero || G <= kZero) {
+        std::array<std::string, kMassUnits> unknown;
+        unknown.fill("?");
+        return unknown;
+    }
     double g = 0, kg = 0, N = 0;
     const bool force = unit == M::N || unit == M::DaN || unit == M::KN;
     if (force) {
@@ -372,25 +308,15 @@ std::array<std::string, 9> ConvertMass(MassUnit unit, const std::string& value, 
         lb = g / 453.6;
         oz = lb * 16;
     }
-    const std::string gT1 = eq(g, 1, " g"), gT0 = eq(g, 0, " g"), kgT = eq(kg, 3, " kg"),
-                      ozT = eq(oz, 3, " oz av."), lbT = eq(lb, 3, " lb av."), kNT = eq(kN, 2, " kN"),
-                      NT = eq(N, 2, " N"), daNT = eq(daN, 2, " daN"), stT = eq(stone, 3, " Stone"),
-                      drT = eq(dram, 2, " dr"), grT = eq(grain, 0, " gr");
-    switch (unit) {
-    case M::G:
-    case M::Kg:
-        return {unit == M::G ? eq(kg, 1, " kg") : gT1, eq(oz, 2, " oz av."), lbT, eq(N, 1, " N"),
-                eq(daN, 2, " daN"), eq(kN, 3, " kN"), stT, drT, grT};
-    case M::Oz: return {gT1, kgT, lbT, eq(N, 1, " N"), daNT, kNT, stT, drT, grT};
-    case M::Lb: return {gT1, kgT, ozT, eq(N, 1, " N"), daNT, kNT, stT, drT, grT};
-    case M::N: return {gT1, kgT, ozT, lbT, daNT, kNT, stT, drT, grT};
-    case M::KN: return {gT1, kgT, ozT, lbT, daNT, eq(N, 1, " N"), stT, drT, grT};
-    case M::DaN: return {gT1, kgT, ozT, lbT, kNT, NT, stT, drT, grT};
-    case M::Grain: return {gT0, kgT, ozT, lbT, kNT, NT, daNT, drT, stT};
-    case M::Dram: return {gT0, kgT, ozT, lbT, kNT, NT, daNT, grT, stT};
-    case M::Stone: return {gT0, kgT, ozT, lbT, kNT, NT, daNT, grT, drT};
-    }
-    return {};
+    const bool grams = unit == M::G || unit == M::Kg;
+    const bool small = unit == M::Grain || unit == M::Dram || unit == M::Stone;
+    // One text per row of the group, in the order of its radio buttons; the chosen row repeats the input.
+    const double values[] = {g, kg, oz, lb, N, daN, kN, grain, dram, stone};
+    const int decimals[] = {small ? 0 : 1, 3, grams ? 2 : 3, 3, force ? 2 : 1, 2, grams ? 3 : 2, 0, 2, 3};
+    const char* const units[] = {" g", " kg", " oz av.", " lb av.", " N", " daN", " kN", " gr", " dr", " Stone"};
+    std::array<std::string, kMassUnits> out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = eq(values[i], decimals[i], units[i]);
+    return out;
 }
 
 // ---- temperature ---------------------------------------------------------------------------
@@ -408,9 +334,9 @@ const frame::RangeRule& temperatureRule(TemperatureScale scale) {
     return rules[int(scale)];
 }
 
-std::array<std::string, 7> ConvertTemperature(TemperatureScale scale, const std::string& value) {
+std::array<std::string, kTemperatureRows> ConvertTemperature(TemperatureScale scale, const std::string& value) {
     using T = TemperatureScale;
-    std::array<std::string, 7> out;
+    std::array<std::string, kTemperatureRows> out;
     out.fill("?");
     if (!IsNumberText(value)) return out;
     const double x = ParseNumber(value);
@@ -422,17 +348,13 @@ std::array<std::string, 7> ConvertTemperature(TemperatureScale scale, const std:
     case T::Fahrenheit: C = (x - 32) * 5 / 9; break;
     case T::Reaumur: C = x * 1.25; break;
     case T::Rankine: C = x * 5 / 9 - 273.15; break;
-    case T::Delisle: C = (100 - x) * 2 / 3; break;
+    case T::Delisle: C = 100 - x * 2 / 3; break;
     }
     const double K = scale == T::Rankine ? x * 5 / 9 : C + 273.15;
     const auto t = [](double v, const char* unit) { return "= " + localFixed(v, 1) + unit; };
-    // The six input scales in order, then Newton and Rømer; the input scale is left out.
-    const std::string all[] = {t(C, " °C"),        t(K, " K"),         t(1.8 * C + 32, " °F"),
-                               t(0.8 * C, " °Ré"), t(1.8 * K, " °Ra"), t((100 - C) * 1.5, " °D"),
-                               t(0.33 * C, " °N"), t(C * 21 / 40 + 7.5, " °Rø")};
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < 8; ++k)
-        if (k != std::size_t(scale)) out[i++] = all[k];
+    // The six input scales in order, then Newton and Rømer; the input scale's row repeats the input.
+    out = {t(C, " °C"),        t(K, " K"),         t(1.8 * C + 32, " °F"),     t(0.8 * C, " °Ré"),
+           t(1.8 * K, " °Ra"), t((100 - C) * 1.5, " °D"), t(0.33 * C, " °N"), t(C * 21 / 40 + 7.5, " °Rø")};
     return out;
 }
 

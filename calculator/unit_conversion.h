@@ -44,11 +44,11 @@ double ParseFraction(const std::string& text);
 
 /// The length group's input units, in the order of its radio buttons.
 enum class LengthUnit { Mil, Mm, Cm, M, Inch, FootInch, InchFraction };
-/// `Label40`, `Label1` .. `Label4`, `Labelftin`, `Label39`.
+/// One text per unit row, in the order of `LengthUnit` (`Label40`, `Label1` ..
+/// `Label4`, `Labelftin`, `Label39`); the chosen unit's row shows the input.
+/// The foot row gives feet and inches as well from one foot on.
 struct LengthTexts {
     std::array<std::string, 7> labels;
-    bool feetInchesShown = false;   ///< `Labelftin` visible (kept as it was when `keepFeetInches`)
-    bool keepFeetInches = false;
 };
 inline constexpr int kFeetInches = 5;
 inline constexpr int kInchFraction = 6;
@@ -60,27 +60,33 @@ std::string InchFractionText(double inches, int maxFraction);
 // ---- area and volume ---------------------------------------------------------------
 
 enum class AreaUnit { Mm2, Cm2, M2, SqIn, SqFt };
-/// `Label5` .. `Label8`.
-std::array<std::string, 4> ConvertArea(AreaUnit unit, const std::string& value);
+inline constexpr std::size_t kAreaUnits = 5;
+/// One text per unit row, in the order of `AreaUnit`; the chosen unit's row shows the input.
+std::array<std::string, kAreaUnits> ConvertArea(AreaUnit unit, const std::string& value);
 
 /// The volume units: the nine inputs first, then the four that are only shown.
 enum class VolumeUnit { Mm3, Cm3, L, M3, CuIn, CuFt, DryPint, LiquidPint, Gallon, DryQuart, Peck, Gill, LiquidQuart };
-/// `Label12` .. `Label23`.
-std::array<std::string, 12> ConvertVolume(VolumeUnit unit, const std::string& value);
+inline constexpr std::size_t kVolumeRows = 13;
+/// One text per unit, in the order of `VolumeUnit`; the chosen unit's row shows the input.
+std::array<std::string, kVolumeRows> ConvertVolume(VolumeUnit unit, const std::string& value);
 
 // ---- mass and temperature ---------------------------------------------------------------
 
 /// The mass group's units in the order of its radio buttons `masse1` .. `masse10`.
 enum class MassUnit { G, Kg, Oz, Lb, N, DaN, KN, Grain, Dram, Stone };
-/// `Label9`, `Label10`, `Label11`, `Label58`, `Label60`, `Label59`, `Label61`, `Label62`, `Label63`.
-std::array<std::string, 9> ConvertMass(MassUnit unit, const std::string& value, const std::string& gravity);
+inline constexpr std::size_t kMassUnits = 10;
+/// One text per unit row, in the order of `MassUnit`; the chosen unit's row shows the input.
+std::array<std::string, kMassUnits> ConvertMass(MassUnit unit, const std::string& value, const std::string& gravity);
 
 /// The input scales of the temperature group.
 enum class TemperatureScale { Celsius, Kelvin, Fahrenheit, Reaumur, Rankine, Delisle };
 /// The plausible band of a scale: red below absolute zero, yellow below
 /// -100 °C and above 1000 °C, each expressed in the scale.
 const frame::RangeRule& temperatureRule(TemperatureScale scale);
-/// `Label77` .. `Label83`, "?" for a text that is no number or a value below absolute zero.
-std::array<std::string, 7> ConvertTemperature(TemperatureScale scale, const std::string& value);
+/// The six scales' rows, then Newton and Rømer.
+inline constexpr std::size_t kTemperatureRows = 8;
+/// One text per row, the input scale's row showing the input; "?" for a text
+/// that is no number or a value below absolute zero.
+std::array<std::string, kTemperatureRows> ConvertTemperature(TemperatureScale scale, const std::string& value);
 
 }  // namespace calc

@@ -151,7 +151,7 @@ void Tcables::createLineLossPage(Control* page) {
     Label22 = label(page, "Label22", 8, 10);
     ComboBox2 = comboBox(page, "ComboBox2", 110, 6, 180, {}, -1, ComboStyle::DropDown);
     LVREdit8 = numberEdit(*this, page, "LVREdit8", 110, 32, "0.01721");
-    Label43 = label(page, "Label43", 180, 36, "Ohm*m/mm² @20°C");
+    Label43 = label(page, "Label43", 180, 36, "Ohm*mm²/m @20°C");
     Label46 = label(page, "Label46", 8, 62);
     LVREdit9 = numberEdit(*this, page, "LVREdit9", 110, 58, "0.393");
     Label45 = label(page, "Label45", 180, 62, "%/K");
@@ -161,7 +161,7 @@ void Tcables::createLineLossPage(Control* page) {
     LVRButton0 = radio(*this, page, "LVRButton0", 8, 114, 120);
     LVRButton0->setEnabled(false);
     LVREdit0 = numberEdit(*this, page, "LVREdit0", 130, 112, "0.0175");
-    Label35 = label(page, "Label35", 200, 116, "Ohm*m/mm²");
+    Label35 = label(page, "Label35", 200, 116, "Ohm*mm²/m");
     LabelSiemens = label(page, "LabelSiemens", 130, 136, kDesignConductance);
     Label4 = label(page, "Label4", 8, 158);
     Label20 = label(page, "Label20", 8, 174);
@@ -319,7 +319,7 @@ void Tcables::applyCaptions(bool english) {
         {Label11, "Kabelquerschnitt (mm²)", "wire cross-section (mm²)", nullptr, nullptr},
         {Label17, "Anteil LS-Leistung:", "proportion of speaker power:", nullptr, nullptr},
         {TabbedNotebook1->page(kLineLoss), "Leitungsverluste", "wire loss", nullptr, nullptr},
-        {LVRButton0, "spez. Leitwert rho", "spec. conductance", nullptr, nullptr},
+        {LVRButton0, "spez. Widerstand rho", "resistivity rho", nullptr, nullptr},
         {LVRButton1, "Leiterquerschnitt", "wire cross-section", nullptr, nullptr},
         {LVRButton2, "Kabellänge", "cable length", nullptr, nullptr},
         {LVRButton7, "Widerstand", "resistance", nullptr, nullptr},

@@ -232,34 +232,38 @@ AutoTip autoTip(const Wiring& w) {
 }
 
 std::string wiringWarnings(const Wiring& w, bool english) {
-    const char* cable = english ? "cable " : "Kabel ";
-    const char* thin = english ? " too thin " : " zu dünn ";
-    const char* fuse = english ? "Fu " : "Si ";
-    const char* low = english ? " too low " : " zu klein ";
-    const char* high = english ? " too high " : " zu groß ";
-    const char* none = english ? " no value " : " kein Wert ";
     std::string text;
-    const auto say = [&](const char* word, int p, const char* suffix) {
-        text += word + std::to_string(p + 1) + suffix;
-    };
+    // Each warning names what to change; they are separated by "; ".
+    const auto say = [&text](const std::string& warning) { text += (text.empty() ? "" : "; ") + warning; };
+    const auto n = [](int p) { return std::to_string(p + 1); };
+    const auto amps = [](double i) { return formatFixed(std::floor(i), 0) + " A"; };
     const auto counted = [&](int p) { return p != 1 || w.inUse(1); };
     for (int p = 0; p < kPositions; ++p) {
         const double f = w.fuse[std::size_t(p)];
-        if (f <= kZero || f > 200) say(fuse, p, none);
+        if (f <= kZero || f > 200)
+            say(english ? "fuse " + n(p) + " without a value: choose fuse " + n(p)
+                        : "Sicherung " + n(p) + " ohne Wert: Sicherung " + n(p) + " wählen");
     }
     for (int p = 0; p < kPositions; ++p)
-        if (w.crossSection[std::size_t(p)] <= kZero) say(cable, p, none);
+        if (w.crossSection[std::size_t(p)] <= kZero)
+            say(english ? "cable " + n(p) + " without a value: choose cable " + n(p)
+                        : "Kabel " + n(p) + " ohne Wert: Kabel " + n(p) + " wählen");
     for (int p = 0; p < kPositions; ++p) {
         const double a = w.crossSection[std::size_t(p)], i = w.current(p);
         if (counted(p) && i > kZero && a > kZero &&
             CrossSectionForCurrent(i / w.count[std::size_t(p)], w.limitDesign) > a)
-            say(cable, p, thin);
+            say(english ? "cable " + n(p) + " too thin for " + amps(i) + ": choose a thicker cable " + n(p)
+                        : "Kabel " + n(p) + " zu dünn für " + amps(i) + ": dickeres Kabel " + n(p) + " wählen");
     }
     for (int p = 0; p < kPositions; ++p) {
         const double a = w.crossSection[std::size_t(p)], f = w.fuse[std::size_t(p)], i = w.current(p);
-        if (a > kZero && MinCrossSectionForFuse(f) > a) say(fuse, p, high);
+        if (a > kZero && MinCrossSectionForFuse(f) > a)
+            say(english ? "fuse " + n(p) + " too high for cable " + n(p) + ": choose a smaller fuse " + n(p)
+                        : "Sicherung " + n(p) + " zu groß für Kabel " + n(p) + ": kleinere Sicherung " + n(p) +
+                              " wählen");
         if (counted(p) && f > kZero && LimitDesignCurrent(f, w.limitDesign) * w.count[std::size_t(p)] < i)
-            say(fuse, p, low);
+            say(english ? "fuse " + n(p) + " too low for " + amps(i) + ": choose a thicker cable " + n(p)
+                        : "Sicherung " + n(p) + " zu klein für " + amps(i) + ": dickeres Kabel " + n(p) + " wählen");
     }
     return text;
 }

@@ -128,7 +128,8 @@ struct AutoTip {
 /// would not carry the current.
 AutoTip autoTip(const Wiring& w);
 
-/// The check's messages, appended without separators ("Kabel 2 zu dünn ").
+/// The check's warnings, each naming what to change, separated by "; "
+/// ("Kabel 2 zu dünn für 30 A: dickeres Kabel 2 wählen").
 std::string wiringWarnings(const Wiring& w, bool english);
 
 }  // namespace circuits

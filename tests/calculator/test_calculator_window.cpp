@@ -120,7 +120,7 @@ TEST_F(UnitcalcWindow, TheControlsThatFillOtherControls) {
     w.Edit42->userSetText("1");
     w.Label68->userDblClick();
     EXPECT_EQ(w.Edit42->text(), "9,81");
-    EXPECT_EQ(w.massLabels[3]->caption(), "=19,6 N");
+    EXPECT_EQ(w.massLabels[4]->caption(), "=19,6 N");
     // The air items move the slider; the other list puts the item's number.
     w.ComboBox1->userChoose(1);
     EXPECT_EQ(w.ScrollBar2->position(), 10);

@@ -78,22 +78,23 @@ TEST(FractionText, NeedsOneSlashBetweenTwoNumbers) {
 
 using LengthTest = German;
 
-TEST_F(LengthTest, TenCentimetresInEveryUnit) {
-    const LengthTexts t = ConvertLength(LengthUnit::Cm, "10", "0", 12);
-    const std::array<std::string, 7> expected{"=3937 mil", "=100,0 mm", "=0,100 m", "=3,94 in.", "=0,328 ft", "",
-                                              "=3\" + ca.11/12\""};
-    EXPECT_EQ(t.labels, expected);
-    EXPECT_FALSE(t.feetInchesShown);
+// Each result stands on its own unit's row (mil, mm, cm, m, inch, foot, fraction);
+// the chosen unit's row repeats the input.
+TEST_F(LengthTest, EveryResultOnItsOwnUnitsRow) {
+    // 10 cm = 100 mm = 0.1 m = 10 / 2.54 = 3.937 in = 3937 mil = 0.328 ft.
+    const std::array<std::string, 7> tenCm{"=3937 mil", "=100,0 mm", "=10,00 cm", "=0,100 m", "=3,94 in.",
+                                           "=0,328 ft", "=3\" + ca.11/12\""};
+    EXPECT_EQ(ConvertLength(LengthUnit::Cm, "10", "0", 12).labels, tenCm);
     EXPECT_EQ(ConvertLength(LengthUnit::Cm, "10", "0", 144).labels[kInchFraction], "=3\" +119/127\"");
+    // 12 in = 304.8 mm = 1 ft.
+    const std::array<std::string, 7> twelveIn{"=12000 mil", "=304,8 mm", "=30,48 cm", "=0,305 m", "=12,00 in",
+                                              "=1,000 ft (1ft 0in)", "=12\""};
+    EXPECT_EQ(ConvertLength(LengthUnit::Inch, "12", "0", 12).labels, twelveIn);
 }
 
 TEST_F(LengthTest, FeetAndInchesRoundElevenAndAHalfInchesToTheNextFoot) {
-    const LengthTexts twelve = ConvertLength(LengthUnit::Inch, "12", "0", 12);
-    EXPECT_EQ(twelve.labels[4], "=1,000 ft");
-    EXPECT_EQ(twelve.labels[kFeetInches], "=1ft 0in");
-    EXPECT_TRUE(twelve.feetInchesShown);
-    EXPECT_EQ(ConvertLength(LengthUnit::Inch, "23.9", "0", 12).labels[kFeetInches], "=2ft 0in");
-    EXPECT_EQ(ConvertLength(LengthUnit::Inch, "17", "0", 12).labels[kFeetInches], "=1ft 5in");
+    EXPECT_EQ(ConvertLength(LengthUnit::Inch, "23.9", "0", 12).labels[kFeetInches], "=1,992 ft (2ft 0in)");
+    EXPECT_EQ(ConvertLength(LengthUnit::Inch, "17", "0", 12).labels[kFeetInches], "=1,417 ft (1ft 5in)");
 }
 
 TEST_F(LengthTest, TheSecondInputsOfFootInchAndInchPlusFraction) {
@@ -101,15 +102,18 @@ TEST_F(LengthTest, TheSecondInputsOfFootInchAndInchPlusFraction) {
         const LengthTexts t = ConvertLength(LengthUnit::FootInch, "5", bad, 12);
         for (const std::string& label : t.labels) EXPECT_EQ(label, "?") << bad;
     }
+    // 5 ft 11.99 in = 71.99 in = 5.999 ft, shown on the foot row.
     const LengthTexts ok = ConvertLength(LengthUnit::FootInch, "5", "11.99", 12);
     EXPECT_EQ(ok.labels[4], "=71,99 in");
-    EXPECT_FALSE(ok.feetInchesShown);
+    EXPECT_EQ(ok.labels[kFeetInches], "=5,999 ft (6ft 0in)");
 
+    // 3 1/2 in = 3500 mil = 88.9 mm = 0.292 ft; the fraction row repeats the input.
     const LengthTexts half = ConvertLength(LengthUnit::InchFraction, "3", "1/2", 12);
     EXPECT_EQ(half.labels[0], "=3500 mil");
     EXPECT_EQ(half.labels[1], "=88,9 mm");
-    EXPECT_EQ(half.labels[4], "=0,29 ft");
-    EXPECT_EQ(half.labels[kInchFraction], "");
+    EXPECT_EQ(half.labels[4], "=3,50 in");
+    EXPECT_EQ(half.labels[kFeetInches], "=0,292 ft");
+    EXPECT_EQ(half.labels[kInchFraction], "=3\" +1/2\"");
     EXPECT_EQ(ConvertLength(LengthUnit::InchFraction, "3", "3/0", 12).labels[0], "=3000 mil");
     EXPECT_EQ(ConvertLength(LengthUnit::InchFraction, "3", "0", 12).labels[0], "?");
 }
@@ -123,65 +127,77 @@ TEST_F(LengthTest, ZeroIsALengthAndANegativeOneIsNot) {
 
 using AreaVolumeTest = German;
 
-TEST_F(AreaVolumeTest, AreasInEveryInputUnit) {
-    EXPECT_EQ(ConvertArea(AreaUnit::Cm2, "50"),
-              (std::array<std::string, 4>{"=5000,0 mm²", "=0,005 m²", "=7,75 sq.in.", "=0,054 sq.ft"}));
+// Rows in the order of the radio buttons; the chosen unit's row repeats the input.
+TEST_F(AreaVolumeTest, AreasOnTheirOwnRows) {
+    // 50 cm² = 5000 mm² = 0.005 m² = 5000 / 645.16 = 7.75 sq.in = 0.054 sq.ft.
+    EXPECT_EQ(ConvertArea(AreaUnit::Cm2, "50"), (std::array<std::string, 5>{"=5000,0 mm²", "=50,00 cm²", "=0,005 m²",
+                                                                           "=7,75 sq.in.", "=0,054 sq.ft"}));
     EXPECT_EQ(ConvertArea(AreaUnit::SqIn, "1")[2], "=0,001 m²");
-    EXPECT_EQ(ConvertArea(AreaUnit::SqFt, "1"),
-              (std::array<std::string, 4>{"=92903 mm²", "=929,0 cm²", "=0,093 m²", "=144,0 sq.in"}));
+    // 1 sq.ft = 144 sq.in = 144 * 645.16 = 92903 mm².
+    EXPECT_EQ(ConvertArea(AreaUnit::SqFt, "1"), (std::array<std::string, 5>{"=92903 mm²", "=929,0 cm²", "=0,093 m²",
+                                                                          "=144,0 sq.in", "=1,000 sq.ft"}));
     EXPECT_EQ(ConvertArea(AreaUnit::Mm2, "0")[0], "?");
 }
 
-TEST_F(AreaVolumeTest, OneUsGallonByTheDefinedUnits) {
-    const auto t = ConvertVolume(VolumeUnit::Gallon, "1");
-    EXPECT_EQ(t[0], "=3785412 mm³");
-    EXPECT_EQ(t[1], "=3785,4 cm³ (=ml)");
-    EXPECT_EQ(t[2], "=3,785 l (=dm³)");
-    EXPECT_EQ(t[4], "=231,000 cu.in");
-    EXPECT_EQ(t[5], "=0,134 cu.ft");
-    EXPECT_EQ(t[6], "=6,87 US dry pint");
-    EXPECT_EQ(t[7], "=3,44 US dry quart");
-    EXPECT_EQ(t[8], "=0,43 US peck");
-    EXPECT_EQ(t[9], "=32,000 US li. gill");
-    EXPECT_EQ(t[11], "=4,000 US li. quart");
+TEST_F(AreaVolumeTest, OneUsGallonByTheDefinedUnitsEachOnItsRow) {
+    // 1 gallon = 231 cu.in = 231 * 16387.064 mm³ = 8 liquid pints = 32 gills.
+    const std::array<std::string, 13> expected{
+        "=3785412 mm³",      "=3785,4 cm³ (=ml)",  "=3,785 l (=dm³)",   "=0,004 m³",
+        "=231,00 cu.in",     "=0,134 cu.ft",       "=6,87 US dry pint", "=8,000 US li. pint",
+        "=1,000 US gallon",  "=3,44 US dry quart", "=0,43 US peck",     "=32,000 US li. gill",
+        "=4,000 US li. quart"};
+    EXPECT_EQ(ConvertVolume(VolumeUnit::Gallon, "1"), expected);
 }
 
 TEST_F(AreaVolumeTest, VolumesKeepTheirUnitTextsPerInput) {
     const auto litres = ConvertVolume(VolumeUnit::L, "10");
     EXPECT_EQ(litres[0], "=10000000 mm³");
-    EXPECT_EQ(litres[3], "=610,24 cu.in.");
-    EXPECT_EQ(litres[8], "=84,535 US li. gill");
-    EXPECT_EQ(ConvertVolume(VolumeUnit::M3, "1")[2], "=1000,00 l (dm³)");
+    EXPECT_EQ(litres[2], "=10,000 l (=dm³)");
+    EXPECT_EQ(litres[4], "=610,24 cu.in.");
+    EXPECT_EQ(litres[11], "=84,535 US li. gill");
+    EXPECT_EQ(ConvertVolume(VolumeUnit::M3, "1")[2], "=1000,000 l (dm³)");
     const auto dryPint = ConvertVolume(VolumeUnit::DryPint, "1");
-    EXPECT_EQ(dryPint[4], "=33,600 cu.in");
-    EXPECT_EQ(dryPint[5], "=0,02 cu.ft.");
-    EXPECT_EQ(dryPint[6], "=0,50 US dry quart");
+    EXPECT_EQ(dryPint[4], "=33,60 cu.in");
+    EXPECT_EQ(dryPint[5], "=0,019 cu.ft.");
+    EXPECT_EQ(dryPint[9], "=0,50 US dry quart");
     const auto liquidPint = ConvertVolume(VolumeUnit::LiquidPint, "2");
-    EXPECT_EQ(liquidPint[4], "=57,750 cu.in");
-    EXPECT_EQ(liquidPint[10], "=1,000 US li. quart");
-    EXPECT_EQ(liquidPint[11], "=0,250 US gallon");
+    EXPECT_EQ(liquidPint[4], "=57,75 cu.in");
+    EXPECT_EQ(liquidPint[12], "=1,000 US li. quart");
+    EXPECT_EQ(liquidPint[8], "=0,250 US gallon");
     EXPECT_EQ(ConvertVolume(VolumeUnit::L, "0")[0], "?");
 }
 
 using MassTemperatureTest = German;
 
-TEST_F(MassTemperatureTest, TwoKilogramsAtStandardGravity) {
-    const std::array<std::string, 9> expected{"=2000,0 g", "=70,55 oz av.", "=4,409 lb av.",
-                                              "=19,6 N",   "=1,96 daN",     "=0,020 kN",
-                                              "=0,315 Stone", "=1128,76 dr", "=30865 gr"};
+// Rows g, kg, oz, lb, N, daN, kN, grain, dram, stone; the chosen unit's row repeats the input.
+TEST_F(MassTemperatureTest, TwoKilogramsAtStandardGravityEachOnItsRow) {
+    // 2000 g / 28.35 = 70.55 oz; / 453.6 = 4.409 lb; 2 kg * 9.81 = 19.62 N;
+    // / 0.06479895 = 30865 gr; / 1.77185 = 1128.76 dr; / 6350.3 = 0.315 stone.
+    const std::array<std::string, 10> expected{"=2000,0 g", "=2,000 kg",  "=70,55 oz av.", "=4,409 lb av.",
+                                               "=19,6 N",   "=1,96 daN",  "=0,020 kN",     "=30865 gr",
+                                               "=1128,76 dr", "=0,315 Stone"};
     EXPECT_EQ(ConvertMass(MassUnit::Kg, "2", "9.81"), expected);
     EXPECT_EQ(ConvertMass(MassUnit::N, "9,81", "9.81")[1], "=1,000 kg");
+    EXPECT_EQ(ConvertMass(MassUnit::N, "9,81", "9.81")[4], "=9,81 N");
     EXPECT_EQ(ConvertMass(MassUnit::Lb, "1", "9.81")[2], "=16,000 oz av.");
+    EXPECT_EQ(ConvertMass(MassUnit::KN, "1", "9.81")[4], "=1000,00 N");
+    EXPECT_EQ(ConvertMass(MassUnit::KN, "1", "9.81")[5], "=100,00 daN");
     for (const char* g : {"0", "x"}) EXPECT_EQ(ConvertMass(MassUnit::G, "2", g)[0], "?") << g;
 }
 
-TEST_F(MassTemperatureTest, TemperaturesInTheOtherScales) {
+// Rows °C, K, °F, °Ré, °Ra, °D, then Newton and Rømer.
+TEST_F(MassTemperatureTest, TemperaturesEachOnItsScalesRow) {
+    // 100 °C = 373.15 K = 212 °F = 80 °Ré = 671.67 °Ra = 0 °D = 33 °N = 60 °Rø.
     EXPECT_EQ(ConvertTemperature(TemperatureScale::Celsius, "100"),
-              (std::array<std::string, 7>{"= 373,1 K", "= 212,0 °F", "= 80,0 °Ré", "= 671,7 °Ra", "= 0,0 °D",
-                                          "= 33,0 °N", "= 60,0 °Rø"}));
-    EXPECT_EQ(ConvertTemperature(TemperatureScale::Delisle, "0"),
-              (std::array<std::string, 7>{"= 66,7 °C", "= 339,8 K", "= 152,0 °F", "= 53,3 °Ré", "= 611,7 °Ra",
-                                          "= 22,0 °N", "= 42,5 °Rø"}));
+              (std::array<std::string, 8>{"= 100,0 °C", "= 373,1 K", "= 212,0 °F", "= 80,0 °Ré", "= 671,7 °Ra",
+                                          "= 0,0 °D", "= 33,0 °N", "= 60,0 °Rø"}));
+    // 0 °D is boiling water: 100 - 0 * 2/3 = 100 °C; 150 °D = 100 - 100 = 0 °C.
+    EXPECT_EQ(ConvertTemperature(TemperatureScale::Delisle, "0"), ConvertTemperature(TemperatureScale::Celsius, "100"));
+    EXPECT_EQ(ConvertTemperature(TemperatureScale::Delisle, "150")[0], "= 0,0 °C");
+    // 350 K = 76.85 °C = 170.33 °F: the Kelvin row keeps the Kelvin.
+    const auto kelvin = ConvertTemperature(TemperatureScale::Kelvin, "350");
+    EXPECT_EQ(kelvin[1], "= 350,0 K");
+    EXPECT_EQ(kelvin[2], "= 170,3 °F");
 }
 
 TEST(TemperatureBands, YellowBeyondTheUsualAndRedBelowAbsoluteZero) {

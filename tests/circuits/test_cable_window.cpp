@@ -43,6 +43,7 @@ TEST_F(CableWindow, TheDesignSpeakerCableInGermanAndEnglish) {
             EXPECT_EQ(w.Label15->caption(), "qualiy rise dQ = 4.2 %, Qts new = 0.417 (old 0.400)");
             EXPECT_EQ(w.Label14->caption(), "min. necessery cross section 0.5 sqmm, better min. 1.3 sqmm");
             EXPECT_EQ(w.Label1->caption(), "Q based on speaker Acme: W8");
+            EXPECT_EQ(w.LVRButton0->caption(), "resistivity rho");
         } else {
             EXPECT_EQ(w.Label12->caption(), "neue Verstärkerleistung P = 97,2 W, Spannung U = 28,3 V, Strom I = 3,44 A");
             EXPECT_EQ(w.Label18->caption(),
@@ -52,7 +53,11 @@ TEST_F(CableWindow, TheDesignSpeakerCableInGermanAndEnglish) {
             EXPECT_EQ(w.Label15->caption(), "Gütenanhebung dQ = 4,2 %, Qts neu = 0,417 (alt 0,400)");
             EXPECT_EQ(w.Label14->caption(), "minimal nötiger Querschnitt 0,5 mm², besser mind. 1,3 mm²");
             EXPECT_EQ(w.Label2->caption(), "Alle Berechnungen basieren auf dem Kupferleitwert 0,0175 Ohm*mm²/m");
+            EXPECT_EQ(w.LVRButton0->caption(), "spez. Widerstand rho");
         }
+        // A resistivity in ohms times square millimetres per metre, in both languages.
+        EXPECT_EQ(w.Label35->caption(), "Ohm*mm²/m");
+        EXPECT_EQ(w.Label43->caption(), "Ohm*mm²/m @20°C");
         application().clear();
     }
 }

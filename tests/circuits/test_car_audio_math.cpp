@@ -195,14 +195,18 @@ TEST(CarCheck, MessagesInTheirOrder) {
     w.ampCurrent[0] = 30;
     for (bool limit : {true, false}) {
         w.limitDesign = limit;
-        EXPECT_EQ(wiringWarnings(w, false), "Kabel 1 zu dünn Si 1 zu klein ") << limit;
+        EXPECT_EQ(wiringWarnings(w, false), "Kabel 1 zu dünn für 30 A: dickeres Kabel 1 wählen; "
+                                            "Sicherung 1 zu klein für 30 A: dickeres Kabel 1 wählen")
+            << limit;
     }
     w.limitDesign = true;
     w.ampCurrent[0] = 21.2;
     EXPECT_EQ(wiringWarnings(w, false), "");
     w.fuse[0] = 250;
     w.crossSection[0] = 0;
-    EXPECT_EQ(wiringWarnings(w, true), "Fu 1 no value cable 1 no value Fu 1 too low ");
+    EXPECT_EQ(wiringWarnings(w, true), "fuse 1 without a value: choose fuse 1; "
+                                       "cable 1 without a value: choose cable 1; "
+                                       "fuse 1 too low for 21 A: choose a thicker cable 1");
     // Amplifier 3 beside amplifier 1: position 2 is in use and too thin.
     w = defaults();
     w.ampUsed[2] = true;
@@ -210,7 +214,11 @@ TEST(CarCheck, MessagesInTheirOrder) {
     w.crossSection = {2.5, 2.5, 9, 2.5, 12};
     w.fuse = {20, 20, 10, 20, 14};
     w.ampCurrent[0] = 30;
-    EXPECT_EQ(wiringWarnings(w, false), "Kabel 1 zu dünn Kabel 2 zu dünn Si 1 zu klein Si 2 zu klein ");
+    // The battery cable carries 30 + 5 A, cable 2 the 30 A of amplifier 1.
+    EXPECT_EQ(wiringWarnings(w, false), "Kabel 1 zu dünn für 35 A: dickeres Kabel 1 wählen; "
+                                        "Kabel 2 zu dünn für 30 A: dickeres Kabel 2 wählen; "
+                                        "Sicherung 1 zu klein für 35 A: dickeres Kabel 1 wählen; "
+                                        "Sicherung 2 zu klein für 30 A: dickeres Kabel 2 wählen");
 }
 
 TEST(CarCheck, HiddenPositionsAreTestedForValuesAndTooHighFuses) {
@@ -218,7 +226,9 @@ TEST(CarCheck, HiddenPositionsAreTestedForValuesAndTooHighFuses) {
     w.fuse = {20, 0, 63, 13, 100};
     w.crossSection = {2.5, 6, 9, 11, 0};
     w.ampCurrent[0] = 21.2;
-    EXPECT_EQ(wiringWarnings(w, false), "Si 2 kein Wert Kabel 5 kein Wert Si 3 zu groß ");
+    EXPECT_EQ(wiringWarnings(w, false), "Sicherung 2 ohne Wert: Sicherung 2 wählen; "
+                                        "Kabel 5 ohne Wert: Kabel 5 wählen; "
+                                        "Sicherung 3 zu groß für Kabel 3: kleinere Sicherung 3 wählen");
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(CarWindow, ACableChosenByHandEndsTheAutoTip) {
     // Three cables of 8 mm² behind 20 A (3 x 26 A allowed) carry the 21 A.
     EXPECT_EQ(w.StatusBar1->simpleText(), "");
     w.ComboBox7->userChoose(13);   // 200 A needs 95 mm²
-    EXPECT_EQ(w.StatusBar1->simpleText(), "Si 1 zu groß ");
+    EXPECT_EQ(w.StatusBar1->simpleText(), "Sicherung 1 zu groß für Kabel 1: kleinere Sicherung 1 wählen");
     EXPECT_TRUE(w.warning->visible());
     w.SpeedButton14->userClick();
     EXPECT_EQ(w.ComboBox5->text(), "2,5 qmm");
