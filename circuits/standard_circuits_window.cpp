@@ -98,17 +98,7 @@ void drawInvalidReason(Canvas& c, int w, int h, bool english) {
 
 TElectroStandards::TElectroStandards() : Form("ElectroStandards"), Frame(*this, frame::kElectronicsCalculatorRow) {
     // A change of language: the captions, the hints and every page's results; the paint draws them.
-    Frame.languageStep.set(frame::captionsStep(*this, [this] {
-        fillMultivibratorHints();
-        UpdateLedPage();
-        AcVoltageFromDc();
-        CalcTransformerSupply();
-        CalcAdjustableRegulator();
-        CalcMultivibrator();
-        SetMultivibratorVariant();
-        CalcZenerStabiliser();
-        CalcRealSource();
-    }));
+    Frame.languageStep.set(frame::captionsStep(*this, [this] { computeEveryPage(); }));
     setPosition(FormPosition::ScreenCenter);
     setBorderStyle(FormBorder::Single);
     createControls();
@@ -892,6 +882,10 @@ void TElectroStandards::FormShow(Control&) {
     Frame.reReadOnShow();
     Frame.applyWindowColor();
     frame::applyLanguage(*this);
+    computeEveryPage();
+}
+
+void TElectroStandards::computeEveryPage() {
     fillMultivibratorHints();
     UpdateLedPage();
     AcVoltageFromDc();

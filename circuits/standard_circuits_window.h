@@ -280,6 +280,8 @@ private:
     void createMultivibratorPage(platform::Control* page);
     circuits::MultivibratorVariant multivibratorVariant() const;
     void fillMultivibratorHints();
+    /// Every page's hints and results from its inputs (on showing and after a change of language).
+    void computeEveryPage();
     /// A load case's controls.
     struct ZenerCaseControls {
         platform::CheckBox* resistanceGiven;
