@@ -435,29 +435,13 @@ void TDampfform::showPad(const pad::PadResult& r) {
         PadState.R2 = r.f.R2;
         PadState.R3 = r.f.R3;
     }
-    if (!r.shown) {
-        showPadPlaceholders();
-        return;
-    }
-    const pad::PadTexts t = pad::padTexts(r.f, PadState.Attenuation, isEnglish());
-    Label3->setCaption(t.attenuation);
-    Label4->setCaption(t.r1);
-    Label5->setCaption(t.r2);
-    Label6->setCaption(t.r3);
-    Label30->setCaption(t.impedance);
-    Label10->setCaption(t.twoResistors);
-    Label8->setCaption(t.oneResistor);
-    Gauge1->setProgress(int(std::lround(r.f.g1)));
-    Gauge3->setProgress(int(std::lround(r.f.g3)));
-}
-
-void TDampfform::showPadPlaceholders() {
-    // Only the attenuation, the scroll bar's, is known; every value computed from
-    // a red input is "?" beside its label and unit, the gauges empty.
+    // Without a pad only the attenuation, the scroll bar's, is known; every value
+    // computed from a red input is "?" beside its label and unit, the gauges empty.
     constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();   // shown as "?"
     const pad::PadFigures unknown{kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown,
                                   kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, 0,        0};
-    const pad::PadTexts t = pad::padTexts(unknown, PadState.Attenuation, isEnglish());
+    const pad::PadFigures& f = r.shown ? r.f : unknown;
+    const pad::PadTexts t = pad::padTexts(f, PadState.Attenuation, isEnglish());
     Label3->setCaption(t.attenuation);
     Label4->setCaption(t.r1);
     Label5->setCaption(t.r2);
@@ -465,8 +449,8 @@ void TDampfform::showPadPlaceholders() {
     Label30->setCaption(t.impedance);
     Label10->setCaption(t.twoResistors);
     Label8->setCaption(t.oneResistor);
-    Gauge1->setProgress(0);
-    Gauge3->setProgress(0);
+    Gauge1->setProgress(int(std::lround(f.g1)));
+    Gauge3->setProgress(int(std::lround(f.g3)));
 }
 
 void TDampfform::Edit1Change() {

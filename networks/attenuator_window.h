@@ -167,7 +167,6 @@ private:
     /// The combo boxes' items and texts in the language.
     void setComboTexts(bool english);
     void showPad(const pad::PadResult& r);
-    void showPadPlaceholders();
     /// Edit6 takes the impedance while no own new impedance is chosen.
     void mirrorImpedance();
     frame::Outcome showPractical();
