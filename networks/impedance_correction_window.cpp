@@ -43,8 +43,8 @@ const frame::WindowRow kImpRow{
     .configDialogs = true,
 };
 
-/// Zmax must lie above Re as well: coloured by hand after the fields.
-constexpr frame::RangeRule kPeak{frame::aboveUpTo(0, 10000), {}, "Ohm"};
+/// The rule between Re and the peak: the one typed last is red while it does not hold.
+constexpr frame::Text kPeakAboveRe{"Zmax über Re", "Zmax above Re"};
 
 /// The value of an edit's text, 0 for a text that is no number.
 double textValue(const Edit& edit) { return IsNumberText(edit.text()) ? ParseNumber(edit.text()) : 0; }
@@ -109,11 +109,20 @@ void TImp::createControls() {
                                   {.edit = &Edit4, .name = "Edit4", .top = 80, .label = &Label4, .labelName = "Label4",
                                    .caption = {"Frequenz der Überhöhung", "resonance frequency fr"}, .unit = "Hz",
                                    .defaultText = "60", .valid = frame::between(10, 20000),
-                                   .onChange = change}})});
+                                   .onChange = change},
+                                  {.edit = &Edit5, .name = "Edit5", .top = 104, .label = &Label5,
+                                   .labelName = "Label5",
+                                   .caption = {"Überhöhung bei Resonanz", "raising impedance at fr"},
+                                   .hint = {"über Re", "above Re"}, .unit = "Ohm", .defaultText = "40",
+                                   .valid = aboveUpTo(0, 10000), .onChange = change}}),
+                // Every colouring of the group (a paint's too) states the rule between Re and Zmax.
+                .compute = [this](const frame::Values&) {
+                    peakAboveRe();
+                    return frame::Outcome{};
+                },
+                .whenInvalid = [this] { peakAboveRe(); }});
     Inputs.add({.fields = {{.edit = &Edit11, .name = "Edit11", .left = 318, .top = 56, .width = 36, .unit = "kHz",
                             .defaultText = "1", .valid = aboveUpTo(0.5, 100), .onChange = change}}});
-    Edit5 = edit(nullptr, "Edit5", 190, 104, 56, "40");
-    Label5 = label(nullptr, "Label5", 8, 107, "Überhöhung bei Resonanz");
     Label7 = label(nullptr, "Label7", 276, 11, "Ohm ");
     Label8 = label(nullptr, "Label8", 276, 35, "Watt (8 Ohm)");
     Label9 = label(nullptr, "Label9", 276, 59, "µH bei");
@@ -211,7 +220,6 @@ std::vector<frame::WindowText> TImp::captionTable() {
         {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
         {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
         {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
-        {Label5, "Überhöhung bei Resonanz", "raising impedance at fr", nullptr, nullptr},
         {Label19, "Schwingspulenind. Le", "coil inductiv. Le", nullptr, nullptr},
         {Label9, "µH bei", "µH at", nullptr, nullptr},
         {RadioButton1, "alles", "all", "Netzwerk aus L, R1, C1 und R2, C2 simulieren",
@@ -227,11 +235,7 @@ std::vector<frame::WindowText> TImp::captionTable() {
     };
 }
 
-void TImp::applyCaptions(bool english) {
-    frame::applyCaptions(captionTable(), Inputs, english);
-    const frame::RangeHint peak[] = {{Edit5, &kPeak, {"über Re", "above Re"}}};
-    frame::applyRangeHints(peak, english);
-}
+void TImp::applyCaptions(bool english) { frame::applyCaptions(captionTable(), Inputs, english); }
 
 void TImp::SetCaptionsGerman() { applyCaptions(false); }
 void TImp::SetCaptionsEnglish() { applyCaptions(true); }
@@ -259,7 +263,6 @@ void TImp::connectHandlers() {
     OnPaint = handler(this, &TImp::FormPaint);
     OnResize = handler(this, &TImp::FormResize);
     OnMouseMove = handler(this, &TImp::FormMouseMove);
-    Edit5->OnChange = [this](Control&) { CalcImpedanceCorrection(); };
     for (Edit* e : {Edit12, Edit13}) e->OnChange = [this](Control&) { CalcImpedanceCorrection(); };
     Label6->OnClick = [this](Control&) { CalcImpedanceCorrection(); };
     for (RadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
@@ -437,14 +440,12 @@ void TImp::CalcImpedanceCorrection() {
     Inputs.recompute(kLeFrequency);
     Inputs.recompute(kParts);
     in_ = {Inputs.value(*Edit1), Inputs.value(*Edit2), Inputs.value(*Edit3), Inputs.value(*Edit4),
-           textValue(*Edit5),    Inputs.value(*Edit6)};
+           Inputs.value(*Edit5), Inputs.value(*Edit6)};
     leFrequency_ = Inputs.value(*Edit11);
     const bool reGiven = Inputs.valid(*Edit1);
-    const bool peakGiven = kPeak.contains(in_.zmax) && (!reGiven || in_.zmax > in_.re);
-    Edit5->setColor(peakGiven ? colors::Window : colors::Red);
     // A red input proposes nothing: no part keeps a value of other inputs.
-    const bool given = reGiven && peakGiven && Inputs.valid(*Edit2) && Inputs.valid(*Edit3) &&
-                       Inputs.valid(*Edit4) && Inputs.valid(*Edit6);
+    const bool given = reGiven && Inputs.valid(*Edit5) && peakAboveRe() && Inputs.valid(*Edit2) &&
+                       Inputs.valid(*Edit3) && Inputs.valid(*Edit4) && Inputs.valid(*Edit6);
     design_ = given ? impcorr::proposeCorrection(in_) : impcorr::Design{};
     const impcorr::Design& d = design_;
     if (reGiven && in_.re >= 0.5) {
@@ -466,6 +467,11 @@ void TImp::CalcImpedanceCorrection() {
     Label15->setCaption(r2Shown ? "/ " + localFixed(d.powerR2, 1) + " W" : "R2 ?");
     // Without a design the rating shows "?": the last one belonged to other inputs.
     Label14->setCaption(impcorr::capacitorVoltageText(d.capacitorVoltage, isEnglish()));
+}
+
+bool TImp::peakAboveRe() {
+    const bool given = Inputs.valid(*Edit1) && Inputs.valid(*Edit5);
+    return !Inputs.applyRule({Edit1, Edit5}, !given || Inputs.value(*Edit5) > Inputs.value(*Edit1), kPeakAboveRe);
 }
 
 void TImp::CalcCorrectionPower() {

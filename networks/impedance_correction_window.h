@@ -142,6 +142,8 @@ private:
     void showDriverHints();
     void showCaption();
     void showListTexts(bool english);   ///< the import and export lists
+    /// Zmax above Re while both are valid; else the one typed last is red with the rule in its hint.
+    bool peakAboveRe();
     /// A part edit's change: its rating, then the simulation.
     void partChanged();
     /// An up-down's step of its part edit.

@@ -91,6 +91,7 @@ TEST_F(ImpedanceWindow, InputsOutsideTheGuardClearTheProposal) {
         {"Zmax below 1.3 Re", &TImp::Edit5, "7", nullptr, "9,7|1035|9,0|6,17|R1 ?|/ 3,9 W"},
         {"Zmax exactly 1.3 Re", &TImp::Edit5, "7,8", nullptr, "9,7|1035|9,0|6,17|R1 ?|/ 3,9 W"},
         {"Zmax not above Re", &TImp::Edit5, "6", &TImp::Edit5, "?|?|?|?|R1 ?|R2 ?"},
+        {"Re typed above Zmax", &TImp::Edit1, "50", &TImp::Edit1, "?|?|?|?|R1 ?|R2 ?"},
         {"fr 9 Hz", &TImp::Edit4, "9", &TImp::Edit4, "?|?|?|?|R1 ?|R2 ?"},
         {"Re no number", &TImp::Edit1, "x", &TImp::Edit1, "?|?|?|?|R1 ?|R2 ?"},
         {"Le 1 uH", &TImp::Edit3, "1", &TImp::Edit3, "?|?|?|?|R1 ?|R2 ?"},
@@ -100,6 +101,12 @@ TEST_F(ImpedanceWindow, InputsOutsideTheGuardClearTheProposal) {
         (w.*c.edit)->userSetText(c.text);
         if (c.red) {
             EXPECT_EQ((w.*c.red)->color(), colors::Red);
+        }
+        // Between Re and Zmax only the one typed is red.
+        for (Edit* TImp::*other : {&TImp::Edit1, &TImp::Edit5}) {
+            if (other != c.red) {
+                EXPECT_NE((w.*other)->color(), colors::Red) << (w.*other)->name();
+            }
         }
         EXPECT_EQ(results(w), c.results);
         if (c.red) {
@@ -112,6 +119,17 @@ TEST_F(ImpedanceWindow, InputsOutsideTheGuardClearTheProposal) {
         w.Edit5->userSetText("40");
         EXPECT_EQ(results(w), "9,7|1035|9,0|6,17|/ 16,7 W|/ 3,9 W");
     }
+    // Re typed above Zmax says the rule in its hint; a larger Zmax typed then mends it.
+    w.Edit1->userSetText("50");
+    EXPECT_NE(w.Edit1->hint().find("Zmax über Re"), std::string::npos) << w.Edit1->hint();
+    w.Edit5->userSetText("60");
+    EXPECT_NE(w.Edit1->color(), colors::Red);
+    EXPECT_EQ(w.Edit1->hint().find("Zmax"), std::string::npos) << w.Edit1->hint();
+    w.Edit5->userSetText("45");
+    EXPECT_EQ(w.Edit5->color(), colors::Red) << "now Zmax was typed last";
+    EXPECT_NE(w.Edit1->color(), colors::Red);
+    w.Edit1->userSetText("6");
+    w.Edit5->userSetText("40");
     w.Edit11->userSetText("0,5");
     EXPECT_EQ(w.Edit11->color(), colors::Red);
     EXPECT_EQ(results(w), "9,7|1035|9,0|6,17|/ 16,7 W|/ 3,9 W") << "the Le frequency is only checked";
