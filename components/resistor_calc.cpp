@@ -277,7 +277,8 @@ Network CalcResistorNetwork(const NetworkInput& in) {
     const bool zeroWithBlanks = !parallel && !in.r1IsResult;
     const std::string zeroLine = zeroWithBlanks ? "U= 0 V, I= 0 A, P= 0 W" : "U= 0V, I= 0A, P= 0W";
     if (!valid) {
-        out.lines = {"?", "?", in.withR3 ? "?" : zeroLine, "?"};
+        const std::string unknown = "U= ? V, I= ? A, P= ? W";
+        out.lines = {unknown, unknown, in.withR3 ? unknown : zeroLine, "V,  I= ? A, P= ? W"};
         return out;
     }
     out.result = in.r1IsResult ? r1 : total;
@@ -320,6 +321,10 @@ std::string standardValueText(double ohm, Series s, bool english) {
     const double dev = std::fabs(best - m) * 100 / m;
     return std::string(english ? "standard value " : "Normwert ") + si(3, best * decade) + "Ohm (" +
            localFixed(dev, 2) + "%)";
+}
+
+std::string unknownStandardValueText(bool english) {
+    return english ? "standard value ? Ohm (?%)" : "Normwert ? Ohm (?%)";
 }
 
 // ---- colour code -----------------------------------------------------------------------------
@@ -411,7 +416,7 @@ Divider CalcRatioFromValues(double r2, double r1, double volts, bool outputGiven
     if (d.r2Red || d.r1Red || d.voltsRed) {
         d.ratio = "R2/R1 ?";
         d.voltageRatio = "Uin/Uout ? ";
-        d.voltage = "Uin/Uout ? ";
+        d.voltage = outputGiven ? "Uin= ? V" : "Uout= ? V";
         return d;
     }
     const double q = r2 / r1, s = q + 1, a = 20 * std::log10(s);

@@ -112,6 +112,8 @@ std::optional<OhmsLaw> CalcOhmsLaw(int variant, double first, double second);
 /// "standard value 240 Ohm (0.00%)" for R in [1, 1e7) ohm (of two equally
 /// near values the smaller), else empty.
 std::string standardValueText(double ohm, Series s, bool english);
+/// "standard value ? Ohm (?%)": the resistance is not known.
+std::string unknownStandardValueText(bool english);
 
 // ---- colour code -----------------------------------------------------------------------------
 

@@ -71,8 +71,20 @@ void toggleUnit(Label& label, const char* first, const char* second) {
     label.setCaption(label.caption() == first ? second : first);
 }
 
-const frame::RangeRule kPositive{frame::above(0)};
-const frame::RangeRule kVolts{frame::above(0), {}, "V"};
+/// Resistances, currents, powers and ratios in the unit their label shows, and voltages.
+const frame::RangeRule kPositive{frame::aboveUpTo(0, 1e9)};
+const frame::RangeRule kVolts{frame::aboveUpTo(0, 1e5), {}, "V"};
+
+/// An edit's number inside its range; -1 (red) outside it or for a text that is no number.
+double readIn(const Edit& e, const frame::RangeRule& rule) {
+    const double v = read(e);
+    return rule.contains(v) ? v : -1;
+}
+
+/// The rule of the ratio's first and second edit: voltages in the divider,
+/// the first one in the ratio value, plain numbers in the ratio of two values.
+const frame::RangeRule& firstRatioRule(int mode) { return mode == 2 ? kPositive : kVolts; }
+const frame::RangeRule& secondRatioRule(int mode) { return mode == 1 ? kVolts : kPositive; }
 
 }  // namespace
 
@@ -360,8 +372,7 @@ void TResistorform::applyTexts(bool english, const char* caption) {
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyWindowTexts(table, english);
     const frame::RangeHint hints[] = {
-        {Edit1, &kPositive},  {Edit2, &kPositive, {"im Spannungsteiler unter der Eingangsspannung", "below the input voltage in the divider"}},
-        {Edit3, &kPositive},     {Edit5, &kPositive},  {Edit6, &kPositive}, {Edit7, &kPositive},
+        {Edit3, &kPositive},  {Edit5, &kPositive},  {Edit6, &kPositive}, {Edit7, &kPositive},
         {Edit8, &kPositive, {"als Ergebnis R1: über R2 (+ R3) in Serie, unter R2 und R3 parallel",
                              "for R1 as the result: above R2 (+ R3) in series, below R2 and R3 in parallel"}},
         {Edit9, &kVolts},     {Edit10, &kVolts},    {Edit11, &kPositive}, {Edit12, &kPositive},
@@ -602,7 +613,7 @@ void TResistorform::FindResistorPair() {
 }
 
 void TResistorform::RatioFromVoltages() {
-    const double uin = read(*Edit1), uout = read(*Edit2);
+    const double uin = readIn(*Edit1, kVolts), uout = readIn(*Edit2, kVolts);
     DividerInputVoltage = uin;
     const resistor::RatioInputs r = resistor::RatioFromVoltages(uin, uout);
     frame::colourEdit(*Edit1, !r.firstRed);
@@ -620,7 +631,7 @@ void TResistorform::RatioFromVoltages() {
 
 void TResistorform::RatioFromTwoValues() {
     DividerInputVoltage = 0;
-    const resistor::RatioInputs r = resistor::RatioFromTwoValues(read(*Edit1), read(*Edit2));
+    const resistor::RatioInputs r = resistor::RatioFromTwoValues(readIn(*Edit1, kPositive), readIn(*Edit2, kPositive));
     frame::colourEdit(*Edit1, !r.firstRed);
     frame::colourEdit(*Edit2, !r.secondRed);
     DividerRatio = r.ratio;
@@ -630,8 +641,8 @@ void TResistorform::RatioFromTwoValues() {
 }
 
 void TResistorform::RatioFromValue() {
-    DividerInputVoltage = read(*Edit1);
-    const double x = read(*Edit3);
+    DividerInputVoltage = readIn(*Edit1, kVolts);
+    const double x = readIn(*Edit3, kPositive);
     DividerRatio = x > 1e-11 ? x : -1;
     frame::colourEdit(*Edit1, DividerInputVoltage > 1e-11);
     frame::colourEdit(*Edit3, x > 1e-11);
@@ -655,6 +666,11 @@ void TResistorform::ShowRatioModeLabels() {
     Label3->setCaption(first[mode - 1].in(english));
     Label4->setCaption(second[mode - 1].in(english));
     Label5->setCaption(english ? "Res. ratio" : "R-Verhältnis");
+    const frame::RangeHint hints[] = {
+        {Edit1, &firstRatioRule(mode)},
+        {Edit2, &secondRatioRule(mode),
+         mode == 1 ? frame::Text{"unter der Eingangsspannung", "below the input voltage"} : frame::Text{}}};
+    frame::applyRangeHints(hints, english);
 }
 
 // ---- SMD marking -------------------------------------------------------------------------
@@ -691,11 +707,11 @@ void TResistorform::CalcResistorNetwork() {
     const resistor::NetworkInput in{.parallel = RadioButton7->checked(),
                                     .r1IsResult = r1IsResult,
                                     .withR3 = withR3,
-                                    .r1 = read(*Edit5) * ohmPerUnit(*Label30),
-                                    .r2 = read(*Edit6) * ohmPerUnit(*Label31),
-                                    .r3 = read(*Edit7) * ohmPerUnit(*Label32),
-                                    .total = read(*Edit8) * ohmPerUnit(*Label33),
-                                    .volts = read(*Edit9)};
+                                    .r1 = readIn(*Edit5, kPositive) * ohmPerUnit(*Label30),
+                                    .r2 = readIn(*Edit6, kPositive) * ohmPerUnit(*Label31),
+                                    .r3 = readIn(*Edit7, kPositive) * ohmPerUnit(*Label32),
+                                    .total = readIn(*Edit8, kPositive) * ohmPerUnit(*Label33),
+                                    .volts = readIn(*Edit9, kVolts)};
     const resistor::Network out = resistor::CalcResistorNetwork(in);
     if (r1IsResult)
         frame::colourEdit(*Edit8, !out.totalRed);
@@ -751,7 +767,7 @@ void TResistorform::CalcOhmsLaw() {
     static const std::array<std::array<int, 2>, 6> inputIndex = {{{0, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}, {2, 3}}};
     const auto [a, b] = inputIndex[static_cast<std::size_t>(variant - 1)];
     const auto value = [&](int k) {
-        const double v = read(*quantities[k].first);
+        const double v = readIn(*quantities[k].first, k == 0 ? kVolts : kPositive);
         return v > 1e-11 ? v * quantities[k].second : v;
     };
     const double first = value(a), second = value(b);
@@ -772,8 +788,11 @@ void TResistorform::CalcOhmsLaw() {
     for (int k = 0; k < 4; ++k)
         if (k != a && k != b) quantities[k].first->setText(resultText(k));
     const double r = rIsInput ? value(2) : o ? o->r : 0;
-    Label16->setCaption(resistor::standardValueText(r, resistor::seriesFor(E24E->checked(), E96->checked()),
-                                                    isEnglish()));
+    // A red input leaves the resistance unknown, not without a standard value.
+    Label16->setCaption(
+        (rIsInput ? r > 1e-11 : o.has_value())
+            ? resistor::standardValueText(r, resistor::seriesFor(E24E->checked(), E96->checked()), isEnglish())
+            : resistor::unknownStandardValueText(isEnglish()));
 }
 
 // ---- colour code -----------------------------------------------------------------------------
@@ -833,7 +852,7 @@ void TResistorform::ButtonRez2Click(Control&) {
 
 void TResistorform::CalcRatioFromValues() {
     const resistor::Divider d =
-        resistor::CalcRatioFromValues(read(*Edit14), read(*Edit15), read(*Edit16), CheckBox3->checked(), isEnglish());
+        resistor::CalcRatioFromValues(readIn(*Edit14, kPositive), readIn(*Edit15, kPositive), readIn(*Edit16, kVolts), CheckBox3->checked(), isEnglish());
     frame::colourEdit(*Edit14, !d.r2Red);
     frame::colourEdit(*Edit15, !d.r1Red);
     frame::colourEdit(*Edit16, !d.voltsRed);

@@ -218,7 +218,8 @@ TEST_F(English, TheEightNetworkCases) {
         if (c.result) {
             EXPECT_NEAR(*n.result, *c.result, 1e-6);
         } else {
-            EXPECT_EQ(n.lines[0], "?");
+            EXPECT_EQ(n.lines[0], "U= ? V, I= ? A, P= ? W");
+            EXPECT_EQ(n.lines[3], "V,  I= ? A, P= ? W");
         }
     }
     const Network series = CalcResistorNetwork({.r1 = 50e3, .r2 = 60e3, .volts = 40});
@@ -238,7 +239,7 @@ TEST_F(English, TheEightNetworkCases) {
     EXPECT_EQ(noVolts.lines[2], "U= 0 V, I= 0 A, P= 0 W");
     const Network withR3 = CalcResistorNetwork({.withR3 = true, .r1 = 50e3, .r2 = 60e3, .r3 = 0, .volts = 40});
     EXPECT_TRUE(withR3.r3Red);
-    EXPECT_EQ(withR3.lines[2], "?");
+    EXPECT_EQ(withR3.lines[2], "U= ? V, I= ? A, P= ? W");
 }
 
 TEST_F(English, OhmsLawInItsSixVariantsWithTheStandardValue) {
@@ -316,6 +317,7 @@ TEST_F(English, TheDividerOfTwoResistors) {
     EXPECT_TRUE(none.r1Red);
     EXPECT_EQ(none.ratio, "R2/R1 ?");
     EXPECT_EQ(none.voltageRatio, "Uin/Uout ? ");
+    EXPECT_EQ(none.voltage, "Uout= ? V");
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(ResistorWindow, NetworkAndOhmsLawFollowTheirUnitsAndVariants) {
     w.Edit8->userSetText("10");
     EXPECT_EQ(w.Edit8->color(), colors::Red);
     EXPECT_EQ(w.Edit5->text(), "?");
-    EXPECT_EQ(w.Label8->caption(), "?");
+    EXPECT_EQ(w.Label8->caption(), "U= ? V, I= ? A, P= ? W");
 
     w.ScrollBar1->userScroll(6);
     EXPECT_EQ(w.Label25->caption(), "Variante 6");
@@ -222,7 +222,7 @@ TEST_F(ResistorWindow, NetworkAndOhmsLawFollowTheirUnitsAndVariants) {
     EXPECT_EQ(w.Label25->caption(), "Variante 1");
     w.Edit11->userSetText("0");
     EXPECT_EQ(w.Edit12->text(), "?");
-    EXPECT_EQ(w.Label16->caption(), "");
+    EXPECT_EQ(w.Label16->caption(), "Normwert ? Ohm (?%)");
 }
 
 TEST_F(ResistorWindow, RingsStepWithinTheirLimitsAndKeepTheirCodes) {
