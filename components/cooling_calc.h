@@ -13,18 +13,23 @@ namespace thermal {
 
 // The ranges of the inputs, declared once for their colours and their hints:
 // red outside the first range, yellow outside the second.
-inline constexpr frame::RangeRule kAmbientRule{frame::above(-40), frame::upTo(125), "°C"};
-inline constexpr frame::RangeRule kPowerRule{frame::above(0), frame::upTo(10000), "mW"};
-inline constexpr frame::RangeRule kRthRule{frame::above(0), frame::upTo(500), "K/W"};
+inline constexpr frame::RangeRule kAmbientRule{frame::aboveUpTo(-40, 200), frame::upTo(125), "°C"};
+inline constexpr frame::RangeRule kPowerRule{frame::aboveUpTo(0, 1e7), frame::upTo(10000), "mW"};
+inline constexpr frame::RangeRule kRthRule{frame::aboveUpTo(0, 10000), frame::upTo(500), "K/W"};
+/// Rth(jc1): 0 for a package that gives none.
+inline constexpr frame::RangeRule kCaseRthRule{frame::between(0, 10000), frame::upTo(500), "K/W"};
 /// A junction temperature; it must also lie above the ambient temperature.
-inline constexpr frame::RangeRule kJunctionRule{frame::above(-40), frame::upTo(150), "°C"};
-inline constexpr frame::RangeRule kDensityRule{frame::above(0), std::nullopt, "kg/m³"};
-inline constexpr frame::RangeRule kHeatCapacityRule{frame::above(0), std::nullopt, "J/kgK"};
-inline constexpr frame::RangeRule kHeatingPowerRule{frame::above(0), std::nullopt, "W"};
+inline constexpr frame::RangeRule kJunctionRule{frame::aboveUpTo(-40, 300), frame::upTo(150), "°C"};
+inline constexpr frame::RangeRule kDensityRule{frame::aboveUpTo(0, 25000), std::nullopt, "kg/m³"};
+inline constexpr frame::RangeRule kHeatCapacityRule{frame::aboveUpTo(0, 20000), std::nullopt, "J/kgK"};
+inline constexpr frame::RangeRule kHeatingPowerRule{frame::aboveUpTo(0, 1e6), std::nullopt, "W"};
 /// A start temperature: -273 <= T1 < 300 °C.
 inline constexpr frame::RangeRule kStartRule{{-273, 300, true, false}, std::nullopt, "°C"};
 /// An end temperature: up to 300 °C and above the start temperature.
-inline constexpr frame::RangeRule kEndRule{frame::upTo(300), std::nullopt, "°C"};
+inline constexpr frame::RangeRule kEndRule{frame::aboveUpTo(-273, 300), std::nullopt, "°C"};
+/// A mass, volume or time in the unit its label shows.
+inline constexpr frame::Range kAmountRange = frame::aboveUpTo(0, 1e6);
+inline constexpr frame::Range kTimeRange = frame::aboveUpTo(0, 1e8);
 
 /// An input's colour: the window colour, red for invalid, yellow for unusual.
 enum class Tint { Window, Red, Yellow };

@@ -34,6 +34,29 @@ void paint(Edit& e, Tint t) {
 
 bool usable(double x) { return x > kZeroTolerance; }
 
+/// An input's value inside its valid range; `outside` (a value every solver refuses) else.
+double ruled(const Edit& e, const frame::Range& valid, double outside) {
+    const double v = frame::editValue(e, outside);
+    return valid.contains(v) ? v : outside;
+}
+double ruled(const Edit& e, const frame::RangeRule& rule, double outside) { return ruled(e, rule.valid, outside); }
+
+/// An input coloured by its rule.
+void paintInput(Edit& e, const frame::RangeRule& rule, double outside) {
+    paint(e, thermal::rangeTint(frame::editValue(e, outside), rule));
+}
+
+/// A solved quantity is no input: never red, "?" on the window colour, yellow outside the range
+/// of `rule` (none: always the window colour).
+void showSolved(Edit& e, const std::optional<double>& v, const frame::RangeRule* rule) {
+    e.setText(v ? localFixed(*v, 1) : "?");
+    const Tint t = v && rule ? thermal::rangeTint(*v, *rule) : Tint::Window;
+    paint(e, t == Tint::Red ? Tint::Yellow : t);
+}
+
+/// "x,y" with one decimal, "?" unknown.
+std::string oneDecimal(const std::optional<double>& v) { return v ? localFixed(*v, 1) : "?"; }
+
 /// A package and the thermal resistances it writes, K/W.
 struct Package {
     const char* name;
@@ -88,6 +111,13 @@ double secondsPerUnit(const Label& unit) { return unit.caption() == "min" ? 60 :
 
 const frame::Text kAboveAmbient{"über Ta", "above Ta"};
 const frame::Text kAboveStart{"über der Starttemperatur", "above the start temperature"};
+/// The rules between two inputs, stated in the hint of the one typed last.
+const frame::Text kJunctionAboveAmbient{"Tj über Ta", "Tj above Ta"};
+const frame::Text kEndAboveStart{"Endtemperatur über der Starttemperatur", "end temperature above the start temperature"};
+
+/// The units a label switches, as the hints state them.
+const char* massUnit(const Label& l) { return l.caption() == "g" ? "g" : "kg"; }
+const char* timeUnit(const Label& l) { return l.caption() == "min" ? "min" : "s"; }
 
 }  // namespace
 
@@ -351,6 +381,7 @@ void Tcooling::applyTexts(bool english, const char* caption) {
 
     const frame::RangeHint hints[] = {
         {Edit1, &thermal::kAmbientRule},  {Edit2, &thermal::kPowerRule},   {Edit3, &thermal::kRthRule},
+        {Edit4, &thermal::kCaseRthRule},
         {Edit5, &thermal::kJunctionRule, kAboveAmbient},                    {Edit11, &thermal::kAmbientRule},
         {Edit12, &thermal::kPowerRule},   {Edit13, &thermal::kRthRule},    {Edit14, &thermal::kRthRule},
         {Edit15, &thermal::kJunctionRule, kAboveAmbient},                   {Edit6, &thermal::kRthRule},
@@ -374,11 +405,10 @@ void Tcooling::applyTexts(bool english, const char* caption) {
 /// The hints of the heating edits whose unit a label switches.
 void Tcooling::applyHeatingHints() {
     const bool english = isEnglish();
-    const std::string massUnit = Label17->caption(), timeUnit = Label22->caption();
     const char* volumeUnit = Label18->caption() == kLitres ? "l" : "ml";
-    const frame::RangeRule mass{frame::above(0), std::nullopt, massUnit.c_str()};
-    const frame::RangeRule volume{frame::above(0), std::nullopt, volumeUnit};
-    const frame::RangeRule time{frame::above(0), std::nullopt, timeUnit.c_str()};
+    const frame::RangeRule mass{thermal::kAmountRange, std::nullopt, massUnit(*Label17)};
+    const frame::RangeRule volume{thermal::kAmountRange, std::nullopt, volumeUnit};
+    const frame::RangeRule time{thermal::kTimeRange, std::nullopt, timeUnit(*Label22)};
     const frame::RangeHint hints[] = {{Edit10, &mass}, {Edit16, &volume}, {Edit20, &time}};
     frame::applyRangeHints(hints, english);
     for (Edit* e : {Edit10, Edit16, Edit20}) e->setShowHint(true);
@@ -392,7 +422,8 @@ void Tcooling::connectHandlers() {
     const std::pair<Edit*, RadioButton*> smdEdits[] = {
         {Edit1, RadioButton1}, {Edit2, RadioButton2}, {Edit3, RadioButton3}, {Edit5, RadioButton5}};
     for (auto [e, button] : smdEdits)
-        e->OnChange = [this, button](Control&) {
+        e->OnChange = [this, e, button](Control&) {
+            typed_.typed(*e);
             if (!button->checked()) CalcSmdTemperature();
         };
     Edit4->OnChange = [this](Control&) { CalcSmdTemperature(); };
@@ -407,7 +438,8 @@ void Tcooling::connectHandlers() {
                                                        {Edit14, RadioButton14},
                                                        {Edit15, RadioButton15}};
     for (auto [e, button] : thdEdits)
-        e->OnChange = [this, button](Control&) {
+        e->OnChange = [this, e, button](Control&) {
+            typed_.typed(*e);
             if (!button->checked()) CalcThdTemperature();
         };
     for (Edit* e : {Edit6, Edit7}) e->OnChange = [this](Control&) { CalcThdTemperature(); };
@@ -422,10 +454,15 @@ void Tcooling::connectHandlers() {
     ComboBox2->OnChange = handler(this, &Tcooling::ComboBox2Change);
 
     // Heating: a derived or solved edit recomputes nothing.
-    for (Edit* e : {Edit8, Edit9, Edit18}) e->OnChange = [this](Control&) { CalcHeating(); };
+    for (Edit* e : {Edit8, Edit9, Edit18})
+        e->OnChange = [this, e](Control&) {
+            typed_.typed(*e);
+            CalcHeating();
+        };
     ScrollBar1->OnChange = [this](Control&) { CalcHeating(); };
     for (Edit* e : {Edit10, Edit16, Edit17, Edit19, Edit20})
         e->OnChange = [this, e](Control&) {
+            typed_.typed(*e);
             if (e->enabled()) CalcHeating();
         };
     CheckBox2->OnClick = handler(this, &Tcooling::CheckBox2Click);
@@ -509,33 +546,45 @@ void Tcooling::chooseSmdQuantity(RadioButton& button) {
 
 void Tcooling::CalcSmdTemperature() {
     const bool english = isEnglish();
-    thermal::Smd s{frame::editValue(*Edit1, -60), frame::editValue(*Edit2, -1), frame::editValue(*Edit3, -1), frame::editValue(*Edit5, -60)};
-    const std::pair<RadioButton*, std::pair<JunctionSolve, std::pair<Edit*, double*>>> modes[] = {
-        {RadioButton1, {JunctionSolve::Ambient, {Edit1, &s.ambientC}}},
-        {RadioButton2, {JunctionSolve::Power, {Edit2, &s.powerMW}}},
-        {RadioButton3, {JunctionSolve::Rth, {Edit3, &s.rthJa}}},
-        {RadioButton5, {JunctionSolve::Junction, {Edit5, &s.junctionC}}}};
-    for (const auto& [button, mode] : modes) {
-        if (!button->checked()) continue;
-        const auto [what, target] = mode;
-        const std::optional<double> v = thermal::solveSmd(s, what);
-        *target.second = v.value_or(0);   // a failed solve counts as 0 for the colours
-        target.first->setText(v ? localFixed(*v, 1) : "?");
-        Label2->setCaption(v ? std::string(english ? "temperature difference " : "Temperaturdifferenz ") +
-                                   "dT(ja) = " + localFixed(thermal::smdRise(s), 1) + " K"
-                             : "?");
-        break;
-    }
-    const double rthJc = frame::editValue(*Edit4, -1);
-    Label3->setCaption(usable(s.powerMW) && usable(rthJc)
-                           ? std::string(english ? "temperature difference in package" : "Temperaturdifferenz im Gehäuse") +
-                                 " dT(jc)= " + localFixed(rthJc * s.powerMW / 1000, 1) + " K"
-                           : "-");
-    const thermal::SmdTints t = thermal::smdTints(s);
-    paint(*Edit1, t.ambient);
-    paint(*Edit2, t.power);
-    paint(*Edit3, t.rth);
-    paint(*Edit5, t.junction);
+    thermal::Smd s{ruled(*Edit1, thermal::kAmbientRule, -60), ruled(*Edit2, thermal::kPowerRule, -1),
+                   ruled(*Edit3, thermal::kRthRule, -1), ruled(*Edit5, thermal::kJunctionRule, -60)};
+    struct Quantity {
+        RadioButton* button;
+        JunctionSolve what;
+        Edit* edit;
+        double* value;
+        const frame::RangeRule* rule;
+        double outside;
+    };
+    const Quantity quantities[] = {{RadioButton1, JunctionSolve::Ambient, Edit1, &s.ambientC, &thermal::kAmbientRule, -60},
+                                   {RadioButton2, JunctionSolve::Power, Edit2, &s.powerMW, &thermal::kPowerRule, -1},
+                                   {RadioButton3, JunctionSolve::Rth, Edit3, &s.rthJa, &thermal::kRthRule, -1},
+                                   {RadioButton5, JunctionSolve::Junction, Edit5, &s.junctionC, &thermal::kJunctionRule, -60}};
+    const Quantity* solved = &quantities[3];
+    for (const Quantity& q : quantities)
+        if (q.button->checked()) solved = &q;
+    for (const Quantity& q : quantities)
+        if (&q != solved) paintInput(*q.edit, *q.rule, q.outside);
+    // Tj above Ta while both are inputs: the one typed last is red.
+    const bool temperaturesGiven = solved->what != JunctionSolve::Ambient && solved->what != JunctionSolve::Junction &&
+                                   s.ambientC > -40 && s.junctionC > -40;
+    frame::applyEditRule(typed_, {Edit1, Edit5}, !temperaturesGiven || s.junctionC > s.ambientC,
+                         kJunctionAboveAmbient, english);
+    const std::optional<double> v = thermal::solveSmd(s, solved->what);
+    *solved->value = v.value_or(-1);
+    showSolved(*solved->edit, v, solved->rule);
+    const std::optional<double> rise = v ? std::optional(thermal::smdRise(s)) : std::nullopt;
+    Label2->setCaption(std::string(english ? "temperature difference " : "Temperaturdifferenz ") + "dT(ja) = " +
+                       oneDecimal(rise) + " K");
+    // Without Rth(jc1) (0) the package gives no difference inside it.
+    const double rthJc = ruled(*Edit4, thermal::kCaseRthRule, -1);
+    paintInput(*Edit4, thermal::kCaseRthRule, -1);
+    const std::optional<double> caseRise =
+        usable(s.powerMW) && usable(rthJc) ? std::optional(rthJc * s.powerMW / 1000) : std::nullopt;
+    Label3->setCaption(rthJc == 0 ? "-"
+                                  : std::string(english ? "temperature difference in package"
+                                                        : "Temperaturdifferenz im Gehäuse") +
+                                        " dT(jc)= " + oneDecimal(caseRise) + " K");
 }
 
 // ---- through hole ---------------------------------------------------------------
@@ -572,8 +621,10 @@ void Tcooling::UpdateThdInputs() {
 void Tcooling::CalcThdTemperature() {
     const bool english = isEnglish();
     const bool sink = CheckBox1->checked();
-    thermal::Thd t{frame::editValue(*Edit11, -60), frame::editValue(*Edit12, -1), frame::editValue(*Edit13, -1), frame::editValue(*Edit14, -1),
-                   frame::editValue(*Edit15, -100), frame::editValue(*Edit6, -1), frame::editValue(*Edit7, -1), sink};
+    thermal::Thd t{ruled(*Edit11, thermal::kAmbientRule, -60), ruled(*Edit12, thermal::kPowerRule, -1),
+                   ruled(*Edit13, thermal::kRthRule, -1),      ruled(*Edit14, thermal::kRthRule, -1),
+                   ruled(*Edit15, thermal::kJunctionRule, -100), ruled(*Edit6, thermal::kRthRule, -1),
+                   ruled(*Edit7, thermal::kRthRule, -1),       sink};
     const JunctionSolve what = thdSolved();
     Edit* result = Edit15;
     double* solved = &t.junctionC;
@@ -583,64 +634,82 @@ void Tcooling::CalcThdTemperature() {
         case JunctionSolve::Rth: result = sink ? Edit14 : Edit13, solved = sink ? &t.rthHa : &t.rthJa; break;
         case JunctionSolve::Junction: break;
     }
+    // Every input is coloured by its range; an edit that is no input now keeps no colour of an earlier choice.
+    const std::pair<Edit*, const frame::RangeRule*> inputs[] = {
+        {Edit11, &thermal::kAmbientRule}, {Edit12, &thermal::kPowerRule}, {Edit13, &thermal::kRthRule},
+        {Edit14, &thermal::kRthRule},     {Edit15, &thermal::kJunctionRule}, {Edit6, &thermal::kRthRule},
+        {Edit7, &thermal::kRthRule}};
+    for (const auto& [e, r] : inputs) {
+        if (e == result) continue;
+        if (e->enabled())
+            paintInput(*e, *r, -100);
+        else
+            paint(*e, Tint::Window);
+    }
+    // Tj above Ta while both are inputs: the one typed last is red.
+    const bool temperaturesGiven =
+        what != JunctionSolve::Ambient && what != JunctionSolve::Junction && t.ambientC > -40 && t.junctionC > -40;
+    const bool rises = !temperaturesGiven || t.junctionC > t.ambientC;
+    frame::applyEditRule(typed_, {Edit11, Edit15}, rises, kJunctionAboveAmbient, english);
     const std::optional<double> v = thermal::solveThd(t, what);
-    *solved = v.value_or(0);   // a failed solve counts as 0 for the colours
-    result->setText(v ? localFixed(*v, 1) : "?");
-    const std::string caseRise = " dT(jc)= " + localFixed(thermal::thdCaseRise(t), 1) + " K";
+    *solved = v.value_or(-1);
+    // The through-hole part marks no solved value as doubtful.
+    showSolved(*result, v, nullptr);
+    const bool caseKnown = usable(t.powerMW) && usable(t.rthJc);
+    const std::string caseRise =
+        " dT(jc)= " + oneDecimal(caseKnown ? std::optional(thermal::thdCaseRise(t)) : std::nullopt) + " K";
     const char* const difference = english ? "temp. diff. " : "Temp.diff. ";
     if (sink) {
-        Label6->setCaption(v ? difference + caseRise : "-");
-    } else if (!v) {
-        Label6->setCaption(what == JunctionSolve::Rth ? "-" : "?");
+        Label6->setCaption(difference + caseRise);
     } else {
         // Also when Rth(ja2) is solved: the junction-to-ambient difference,
-        // then the one inside the package when Rth(jc2) was read.
-        std::string text = difference + std::string("dT(ja) = ") + localFixed(t.junctionC - t.ambientC, 1) + " K";
-        if (usable(t.powerMW) && usable(t.rthJc)) text += (english ? ", inside package " : ", im Gehäuse ") + caseRise;
-        Label6->setCaption(text);
+        // then the one inside the package.
+        const bool riseKnown = temperaturesGiven ? rises : v.has_value();
+        const std::optional<double> rise = riseKnown ? std::optional(t.junctionC - t.ambientC) : std::nullopt;
+        Label6->setCaption(difference + std::string("dT(ja) = ") + oneDecimal(rise) + " K" +
+                           (english ? ", inside package " : ", im Gehäuse ") + caseRise);
     }
-
-    paint(*Edit11, thermal::rangeTint(t.ambientC, thermal::kAmbientRule));
-    paint(*Edit12, thermal::rangeTint(t.powerMW, thermal::kPowerRule));
-    const bool rthSolved = what == JunctionSolve::Rth;
-    paint(*Edit13, !sink && rthSolved ? thermal::rangeTint(t.rthJa, thermal::kRthRule) : Tint::Window);
-    paint(*Edit14, sink && rthSolved ? thermal::rangeTint(t.rthHa, thermal::kRthRule) : Tint::Window);
-    // The junction and the case chain are checked where the heat sink's
-    // resistance is solved from them; elsewhere no colour of an earlier
-    // choice stays.
-    const bool chainChecked = sink && rthSolved;
-    paint(*Edit15, chainChecked ? thermal::junctionTint(t.junctionC, t.ambientC) : Tint::Window);
-    paint(*Edit6, chainChecked ? thermal::rangeTint(t.rthCh, thermal::kRthRule) : Tint::Window);
-    paint(*Edit7, chainChecked ? thermal::rangeTint(t.rthJc, thermal::kRthRule) : Tint::Window);
 }
 
 // ---- heating --------------------------------------------------------------------
 
 void Tcooling::readBody(thermal::Heating& h) {
-    const double density = frame::editValue(*Edit8, -1);
-    h.specificHeat = frame::editValue(*Edit9, -1);
-    paint(*Edit8, thermal::rangeTint(density, thermal::kDensityRule));
-    paint(*Edit9, thermal::rangeTint(h.specificHeat, thermal::kHeatCapacityRule));
+    const double density = ruled(*Edit8, thermal::kDensityRule, -1);
+    h.specificHeat = ruled(*Edit9, thermal::kHeatCapacityRule, -1);
+    paintInput(*Edit8, thermal::kDensityRule, -1);
+    paintInput(*Edit9, thermal::kHeatCapacityRule, -1);
     const bool litres = Label18->caption() == kLitres, grams = Label17->caption() == "g";
-    const std::string perCm3 = "=" + localFixed(density / 1000, 3) + " g/cm³";
     if (CheckBox2->checked()) {
-        const double volume = frame::editValue(*Edit16, -1);
-        frame::colourEdit(*Edit16, frame::above(0).contains(volume / (litres ? 1000 : 1e6)));
+        const double volume = ruled(*Edit16, thermal::kAmountRange, -1);
+        frame::colourEdit(*Edit16, volume > 0);
         const std::optional<double> kg = thermal::massOfVolume(volume, litres, density);
         h.massKg = kg.value_or(-1);
         Edit10->setText(kg ? (grams ? localFixed(*kg * 1000, 2) : localFixed(*kg, 3)) : "?");
-        Label23->setCaption(kg ? perCm3 : "?");
     } else {
-        const double mass = frame::editValue(*Edit10, -1);
-        frame::colourEdit(*Edit10, frame::above(0).contains(grams ? mass / 1000 : mass));
+        const double mass = ruled(*Edit10, thermal::kAmountRange, -1);
+        frame::colourEdit(*Edit10, mass > 0);
         const std::optional<double> m3 = thermal::volumeOfMass(mass, grams, density);
         h.massKg = m3 ? (grams ? mass / 1000 : mass) : -1;
         Edit16->setText(m3 ? (litres ? localFixed(*m3 * 1000, 3) : localFixed(*m3 * 1e6, 1)) : "?");
-        Label23->setCaption(m3 ? perCm3 : "?");
     }
+    Label23->setCaption("=" + (density > 0 ? localFixed(density / 1000, 3) : std::string("?")) + " g/cm³");
     h.efficiency = ScrollBar1->position() * 0.01;
     Label14->setCaption(std::to_string(ScrollBar1->position()) + "%");
     applyHeatingHints();
+}
+
+void Tcooling::readTemperatures(thermal::Heating& h, bool endGiven) {
+    h.startC = ruled(*Edit18, thermal::kStartRule, -300);
+    paintInput(*Edit18, thermal::kStartRule, -300);
+    h.endC = endGiven ? ruled(*Edit19, thermal::kEndRule, -301) : -301;
+    if (endGiven) paintInput(*Edit19, thermal::kEndRule, -301);
+    // The end above the start while both are inputs: the one typed last is red.
+    const bool given = endGiven && h.startC > -300 && h.endC > -301;
+    frame::applyEditRule(typed_, {Edit18, Edit19}, !given || h.startC < h.endC, kEndAboveStart, isEnglish());
+}
+
+double Tcooling::readTime() const {
+    return ruled(*Edit20, thermal::kTimeRange, -1) * secondsPerUnit(*Label22);
 }
 
 void Tcooling::showHeating(const std::optional<double>& solved, Edit& result, const thermal::Heating& h) {
@@ -648,8 +717,8 @@ void Tcooling::showHeating(const std::optional<double>& solved, Edit& result, co
     result.setColor(colors::Window);
     if (!solved) {
         result.setText("?");
-        Label24->setCaption("?");
-        Label25->setCaption("?");
+        Label24->setCaption(isEnglish() ? "Energy Q= ? J = ? Wh" : "Energie Q= ? J = ? Wh");
+        Label25->setCaption("dT = ? K");
         return;
     }
     Label25->setCaption("dT = " + localFixed(h.endC - h.startC, 1) + " K");
@@ -659,12 +728,9 @@ void Tcooling::showHeating(const std::optional<double>& solved, Edit& result, co
 void Tcooling::SolveHeatingTime() {
     thermal::Heating h;
     readBody(h);
-    h.powerW = frame::editValue(*Edit17, -1);
-    h.startC = frame::editValue(*Edit18, -300);
-    h.endC = frame::editValue(*Edit19, -301);
-    paint(*Edit17, thermal::rangeTint(h.powerW, thermal::kHeatingPowerRule));
-    frame::colourEdit(*Edit18, thermal::startTemperatureValid(h.startC));
-    frame::colourEdit(*Edit19, thermal::endTemperatureValid(h.startC, h.endC));
+    h.powerW = ruled(*Edit17, thermal::kHeatingPowerRule, -1);
+    paintInput(*Edit17, thermal::kHeatingPowerRule, -1);
+    readTemperatures(h, true);
     const std::optional<double> t = thermal::solveHeating(h, thermal::HeatingSolve::Time);
     h.timeS = t.value_or(-1);
     showHeating(t, *Edit20, h);
@@ -674,12 +740,9 @@ void Tcooling::SolveHeatingTime() {
 void Tcooling::SolveHeatingPower() {
     thermal::Heating h;
     readBody(h);
-    h.timeS = frame::editValue(*Edit20, -1) * secondsPerUnit(*Label22);
-    h.startC = frame::editValue(*Edit18, -300);
-    h.endC = frame::editValue(*Edit19, -301);
+    h.timeS = readTime();
     frame::colourEdit(*Edit20, usable(h.timeS));
-    frame::colourEdit(*Edit18, thermal::startTemperatureValid(h.startC));
-    frame::colourEdit(*Edit19, thermal::endTemperatureValid(h.startC, h.endC));
+    readTemperatures(h, true);
     const std::optional<double> p = thermal::solveHeating(h, thermal::HeatingSolve::Power);
     h.powerW = p.value_or(-1);
     showHeating(p, *Edit17, h);
@@ -689,12 +752,11 @@ void Tcooling::SolveHeatingPower() {
 void Tcooling::SolveHeatingEndTemp() {
     thermal::Heating h;
     readBody(h);
-    h.powerW = frame::editValue(*Edit17, -1);
-    h.timeS = frame::editValue(*Edit20, -1) * secondsPerUnit(*Label22);
-    h.startC = frame::editValue(*Edit18, -300);
+    h.powerW = ruled(*Edit17, thermal::kHeatingPowerRule, -1);
+    h.timeS = readTime();
     frame::colourEdit(*Edit20, usable(h.timeS));
-    paint(*Edit17, thermal::rangeTint(h.powerW, thermal::kHeatingPowerRule));
-    frame::colourEdit(*Edit18, thermal::startTemperatureValid(h.startC));
+    paintInput(*Edit17, thermal::kHeatingPowerRule, -1);
+    readTemperatures(h, false);
     const std::optional<double> end = thermal::solveHeating(h, thermal::HeatingSolve::EndTemperature);
     h.endC = end.value_or(-301);
     showHeating(end, *Edit19, h);

@@ -106,10 +106,15 @@ private:
     /// The energy and temperature rise of a solved heating, or "?" in them and in `result`.
     void showHeating(const std::optional<double>& solved, platform::Edit& result, const thermal::Heating& h);
     void applyHeatingHints();
+    /// The start and (unless it is solved) the end temperature, coloured, with the rule between them.
+    void readTemperatures(thermal::Heating& h, bool endGiven);
+    /// The time given, s; -1 outside its range.
+    double readTime() const;
 
     bool movingChoice_ = false;   ///< `UpdateThdInputs` moves the solved quantity: its click does nothing
     bool drawnEnglish_ = false;   ///< the language `Image1` was drawn in
     bool drawn_ = false;
+    frame::LastTyped typed_;      ///< the order of the user's changes, for the rules between temperatures
 };
 
 extern Tcooling* cooling;

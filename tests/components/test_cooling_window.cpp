@@ -46,7 +46,7 @@ TEST_F(CoolingWindow, ShowsTheStartValuesSolvedInBothLanguages) {
     EXPECT_EQ(w.Label24->caption(), "Energie Q= 35,9 kJ = 9,97 Wh");
     EXPECT_EQ(w.Label25->caption(), "dT = 40,0 K");
     EXPECT_EQ(w.Label14->caption(), "100%");
-    EXPECT_EQ(w.Edit1->hint(), "gültig über -40 °C; zweifelhaft über 125 °C");
+    EXPECT_EQ(w.Edit1->hint(), "gültig über -40 °C bis 200 °C; zweifelhaft über 125 °C");
     EXPECT_FALSE(w.RadioButton14->enabled());
     EXPECT_FALSE(w.Edit14->enabled());
     EXPECT_FALSE(w.Edit6->enabled());
@@ -81,14 +81,22 @@ TEST_F(CoolingWindow, SurfaceMountSolvesTheCheckedQuantity) {
         EXPECT_EQ(w.ComboBox1->enabled(), c.button != &Tcooling::RadioButton3);
         EXPECT_EQ(w.Label2->caption(), "Temperaturdifferenz dT(ja) = 21,0 K");
     }
-    // The junction below the ambient: no power to solve, its edit red.
+    // The junction typed below the ambient: no power to solve, the junction red with the rule in its
+    // hint, the solved power "?" and never red.
     w.RadioButton2->userClick();
     w.Edit5->userSetText("80");
     EXPECT_EQ(w.Edit2->text(), "?");
-    EXPECT_EQ(w.Label2->caption(), "?");
-    EXPECT_EQ(w.Label3->caption(), "-");
+    EXPECT_EQ(w.Label2->caption(), "Temperaturdifferenz dT(ja) = ? K");
+    EXPECT_EQ(w.Label3->caption(), "Temperaturdifferenz im Gehäuse dT(jc)= ? K");
     EXPECT_EQ(w.Edit5->color(), colors::Red);
-    EXPECT_EQ(w.Edit2->color(), colors::Red);   // the failed power counts as 0
+    EXPECT_NE(w.Edit5->hint().find("Tj über Ta"), std::string::npos) << w.Edit5->hint();
+    EXPECT_EQ(w.Edit2->color(), colors::Window);
+    // The ambient typed above the junction then: the ambient is red, the junction white again.
+    w.Edit5->userSetText("106");
+    w.Edit1->userSetText("110");
+    EXPECT_EQ(w.Edit1->color(), colors::Red);
+    EXPECT_EQ(w.Edit5->color(), colors::Window);
+    EXPECT_EQ(w.Edit5->hint().find("Tj über Ta"), std::string::npos) << w.Edit5->hint();
 }
 
 TEST_F(CoolingWindow, SurfaceMountColoursUnusualAndInvalidValues) {
@@ -105,7 +113,8 @@ TEST_F(CoolingWindow, SurfaceMountColoursUnusualAndInvalidValues) {
     EXPECT_EQ(w.Edit1->color(), colors::Window);
     w.Edit2->userSetText("0");
     EXPECT_EQ(w.Edit2->color(), colors::Red);
-    EXPECT_EQ(w.Label3->caption(), "-");
+    EXPECT_EQ(w.Edit5->color(), colors::Window) << "the solved junction is no input";
+    EXPECT_EQ(w.Label3->caption(), "Temperaturdifferenz im Gehäuse dT(jc)= ? K");
 }
 
 TEST_F(CoolingWindow, TheHeatSinkMovesTheSolvedResistance) {
@@ -131,8 +140,8 @@ TEST_F(CoolingWindow, TheHeatSinkMovesTheSolvedResistance) {
     EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 13,0 K, im Gehäuse  dT(jc)= 2,5 K");
     w.Edit12->userSetText("abc");
     EXPECT_EQ(w.Edit13->text(), "?");
-    EXPECT_EQ(w.Label6->caption(), "-");
-    EXPECT_EQ(w.Edit13->color(), colors::Red);   // the failed resistance counts as 0
+    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 13,0 K, im Gehäuse  dT(jc)= ? K");
+    EXPECT_EQ(w.Edit13->color(), colors::Window) << "the solved resistance is no input";
     w.Edit12->userSetText("500");
     w.CheckBox1->userClick();   // ticked while Rth(ja2) is solved: Rth(ha) is
     EXPECT_TRUE(w.RadioButton14->checked());
@@ -146,7 +155,7 @@ TEST_F(CoolingWindow, ThroughHoleAmbientNeedsAPositiveJunction) {
     EXPECT_EQ(w.Edit11->text(), "85,0");
     w.Edit15->userSetText("-10");
     EXPECT_EQ(w.Edit11->text(), "?");
-    EXPECT_EQ(w.Label6->caption(), "?");
+    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = ? K, im Gehäuse  dT(jc)= 2,5 K");
     w.Edit15->userSetText("110");
     EXPECT_EQ(w.Edit11->text(), "85,0");
     // No colour of an earlier choice stays on an input that is valid now.
@@ -251,7 +260,7 @@ TEST_F(CoolingWindow, HeatingUnitTogglesAndSolvers) {
     EXPECT_EQ(w.Edit16->color(), colors::Red);
     EXPECT_EQ(w.Edit10->text(), "?");
     EXPECT_EQ(w.Edit19->text(), "?");
-    EXPECT_EQ(w.Label24->caption(), "?");
+    EXPECT_EQ(w.Label24->caption(), "Energie Q= ? J = ? Wh");
 }
 
 TEST_F(CoolingWindow, AStartTemperatureOutOfRangeLeavesNoTime) {
@@ -260,12 +269,20 @@ TEST_F(CoolingWindow, AStartTemperatureOutOfRangeLeavesNoTime) {
         w.Edit18->userSetText(start);
         EXPECT_EQ(w.Edit18->color(), colors::Red) << start;
         EXPECT_EQ(w.Edit20->text(), "?") << start;
-        EXPECT_EQ(w.Label25->caption(), "?") << start;
+        EXPECT_EQ(w.Label25->caption(), "dT = ? K") << start;
     }
     w.Edit18->userSetText("20");
     w.Edit19->userSetText("10");
     EXPECT_EQ(w.Edit19->color(), colors::Red);
-    EXPECT_EQ(w.Edit19->hint(), "über der Starttemperatur; gültig bis 300 °C");
+    EXPECT_EQ(w.Edit19->hint(),
+              "über der Starttemperatur; gültig über -273 °C bis 300 °C; Endtemperatur über der Starttemperatur");
+    // The start typed above the end then: the start is red, the end white with its own hint.
+    w.Edit19->userSetText("60");
+    w.Edit18->userSetText("70");
+    EXPECT_EQ(w.Edit18->color(), colors::Red);
+    EXPECT_EQ(w.Edit19->color(), colors::Window);
+    EXPECT_EQ(w.Edit19->hint(), "über der Starttemperatur; gültig über -273 °C bis 300 °C");
+    EXPECT_EQ(w.Edit20->text(), "?");
 }
 
 TEST_F(CoolingWindow, ThePictureIsDrawnInTheLanguage) {
