@@ -14,6 +14,7 @@
 #include "core/settings_keys.h"
 #include "core/shared_records.h"
 #include "frame/chart_style.h"
+#include "frame/config_keys.h"
 #include "frame/hand_overs.h"
 #include "frame/start_texts.h"
 #include "frame/tool_window.h"
@@ -27,6 +28,9 @@ using eq::Variant;
 TEQ* EQ = nullptr;
 
 namespace {
+
+/// The band width bar's position at start, and for a file without one.
+constexpr int kDefaultBandwidth = 50;
 
 /// The resonance label while the parts give none.
 std::string unknownResonance(bool english) {
@@ -137,7 +141,7 @@ void TEQ::createControls() {
     Button4 = frame::placed<Button>(*this, nullptr, "Button4", 193, 8, 21, 21, "<");
     UpDown3 = upDown(*this, "UpDown3", 170, 60, 34, 21);
     UpDown3->setOrientation(Orientation::Horizontal);
-    ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 8, 90, 150, 50, 1, 100);
+    ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 8, 90, 150, kDefaultBandwidth, 1, 100);
     ScrollBar1->setLargeChange(10);
     Label8 = label(nullptr, "Label8", 164, 92, "B= 50%");
     Button5 = frame::placed<Button>(*this, nullptr, "Button5", 214, 88, 21, 21, ">");
@@ -598,20 +602,27 @@ void TEQ::WriteEqualizerConfig(const std::string& fileName) {
 
 void TEQ::ReadEqualizerConfig(const IniFile& ini) {
     const std::string s = "EQ";
-    Edit5->setText(frame::shownFileNumber(ini.readString(s, "Re", "0")));
-    Edit6->setText(frame::shownFileNumber(ini.readString(s, "Le", "0")));
-    Edit7->setText(frame::shownFileNumber(ini.readString(s, "fm", "1000")));
+    // A value missing or out of range takes its field's default or nearest bound, and the window says which.
+    std::vector<std::string> replaced;
+    const auto number = [&](const Edit& edit, const char* key) {
+        return frame::rangedConfigNumber(ini, s, key, Inputs, edit, replaced);
+    };
+    Edit5->setText(number(*Edit5, "Re"));
+    Edit6->setText(number(*Edit6, "Le"));
+    Edit7->setText(number(*Edit7, "fm"));
     RadioButton* variants[] = {RadioButton1, RadioButton2, RadioButton3};
     const int typ = ini.readInteger(s, "typ", 0);
     if (typ >= 1 && typ <= 3) variants[typ - 1]->setChecked(true);
     const int bandw = ini.readInteger(s, "bandw", 0);
-    if (bandw >= 1 && bandw <= 100) ScrollBar1->setPosition(bandw);
+    if (bandw < ScrollBar1->min() || bandw > ScrollBar1->max()) replaced.emplace_back("bandw");
+    ScrollBar1->setPosition(ini.valueExists(s, "bandw") ? ClampIntRange(ScrollBar1->min(), ScrollBar1->max(), bandw)
+                                                        : kDefaultBandwidth);
+    // A part the file leaves out (one that could not be proposed) keeps the part on screen.
     const std::pair<Edit*, const char*> parts[] = {{Edit1, "R"}, {Edit2, "L"}, {Edit3, "Ri"}, {Edit4, "C"}};
-    for (const auto& [edit, key] : parts) {
-        const std::string text = ini.readString(s, key, "");
-        if (!text.empty()) edit->setText(text);
-    }
+    for (const auto& [edit, key] : parts)
+        if (!ini.readString(s, key, "").empty()) edit->setText(number(*edit, key));
     CheckBoxphase->setChecked(ini.readBool(s, "phase", false));
+    frame::tellReplacedConfigValues(ini.fileName(), replaced);
 }
 
 void TEQ::WriteEqualizerSimulationFile(const std::string& fileName, bool exportVariant) {

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "core/text_file.h"
+#include "frame/config_keys.h"
 #include "networks/impedance_correction_window.h"
 
 using namespace platform;
@@ -24,14 +25,13 @@ const char* const kSection = "Imp";
 struct SectionKey {
     Edit* TImp::*edit;
     const char* key;
-    const char* defaultText;
     bool onlyWhenGiven;
 };
 constexpr SectionKey kKeys[] = {
-    {&TImp::Edit1, "Re", "", false},   {&TImp::Edit2, "P", "", false},    {&TImp::Edit3, "Le1", "", false},
-    {&TImp::Edit11, "Lef1", "1", false}, {&TImp::Edit4, "fres", "", false}, {&TImp::Edit5, "Rres", "", false},
-    {&TImp::Edit6, "L", "", true},     {&TImp::Edit7, "R1", "", true},    {&TImp::Edit8, "C1", "", true},
-    {&TImp::Edit9, "R2", "", true},    {&TImp::Edit10, "C2", "", true},
+    {&TImp::Edit1, "Re", false},  {&TImp::Edit2, "P", false},    {&TImp::Edit3, "Le1", false},
+    {&TImp::Edit11, "Lef1", false}, {&TImp::Edit4, "fres", false}, {&TImp::Edit5, "Rres", false},
+    {&TImp::Edit6, "L", true},    {&TImp::Edit7, "R1", true},    {&TImp::Edit8, "C1", true},
+    {&TImp::Edit9, "R2", true},   {&TImp::Edit10, "C2", true},
 };
 
 /// A rating label's power as the file shows it: the label without its "/ ", "?" without a power.
@@ -59,13 +59,17 @@ void TImp::ReadCorrectionConfig(const std::string& fileName) {
     const IniFile ini(fileName);
     // A file without the window's section is passed over silently.
     if (ini.readString(kSection, "key", "0") != "1") return;
+    // A value missing or out of range takes its field's default or nearest bound, and the window says which.
+    std::vector<std::string> replaced;
     for (const SectionKey& k : kKeys) {
-        const std::string text = ini.readString(kSection, k.key, k.defaultText);
-        if (!k.onlyWhenGiven || !text.empty()) (this->*k.edit)->setText(text);
+        Edit& edit = *(this->*k.edit);
+        if (!k.onlyWhenGiven || !ini.readString(kSection, k.key, "").empty())
+            edit.setText(frame::rangedConfigNumber(ini, kSection, k.key, Inputs, edit, replaced));
     }
     RadioButton* const types[] = {RadioButton1, RadioButton2, RadioButton3};
     const int type = ini.readInteger(kSection, "Simtyp", 0);
     if (type >= 1 && type <= 3) types[type - 1]->setChecked(true);
+    frame::tellReplacedConfigValues(fileName, replaced);
 }
 
 void TImp::WriteCorrectionSimulationFile(const std::string& fileName) {

@@ -178,6 +178,22 @@ TEST_F(EqualizerWindow, AnEnglishSectionReadInGermanShowsTheDriverNumbersWithACo
     EXPECT_EQ(testfiles::readAll(name), english);
 }
 
+TEST_F(EqualizerWindow, ADamagedSectionTakesDefaultsAndBoundsAndSaysOnceWhichKeys) {
+    TEQ& w = open();
+    const std::string name = path("damaged.kvlcfg");
+    testfiles::writeAll(name, "[EQ]\r\nkey=1\r\nRe=abc\r\nLe=5000000\r\nfm=99999999\r\ntyp=3\r\nbandw=500\r\n"
+                              "R=-5\r\nL=750\r\nRi=0.5\r\nC=2200\r\n");
+    w.ReadEqualizerConfig(IniFile(name));
+    const std::pair<Edit*, const char*> loaded[] = {{w.Edit5, "8"},    {w.Edit6, "1000000"}, {w.Edit7, "100000"},
+                                                    {w.Edit1, "21,2"}, {w.Edit2, "750"},     {w.Edit3, "0,5"},
+                                                    {w.Edit4, "2200"}};
+    for (const auto& [edit, text] : loaded) EXPECT_EQ(edit->text(), text) << edit->name();
+    EXPECT_EQ(w.ScrollBar1->position(), 100);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + name + " enthielt fehlende oder ungültige Werte; "
+                                                   "diese erhielten ihre Vorgaben oder den nächsten erlaubten Wert: "
+                                                   "Re, Le, fm, bandw, R"});
+}
+
 TEST_F(EqualizerWindow, SectionRoundTripAndNoFileWithoutASimulation) {
     TEQ& w = open();
     w.RadioButton2->userClick();

@@ -271,6 +271,22 @@ TEST_F(ImpedanceWindow, TheSectionIsWrittenInItsOrderAndReadBack) {
     EXPECT_EQ(w.Edit6->text(), "1") << "an empty L keeps the coil";
     EXPECT_EQ(w.Edit11->text(), "1") << "Lef1 defaults to 1";
     EXPECT_TRUE(w.RadioButton2->checked());
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + file + " enthielt fehlende oder ungültige Werte; "
+                                                   "diese erhielten ihre Vorgaben oder den nächsten erlaubten Wert: "
+                                                   "Lef1"});
+
+    // A damaged section: each value out of range or no number takes its default or the nearest bound.
+    testfiles::writeAll(file, "[Imp]\r\nkey=1\r\nRe=-6\r\nP=99999999\r\nLe1=500\r\nLef1=1\r\nfres=5\r\n"
+                              "Rres=99999\r\nL=abc\r\nR1=10\r\n");
+    services_.queueFile(file, 1);
+    w.SpeedButton6->userClick();
+    const std::pair<Edit*, const char*> loaded[] = {{w.Edit1, "6"},  {w.Edit2, "10000"}, {w.Edit3, "500"},
+                                                    {w.Edit4, "10"}, {w.Edit5, "10000"}, {w.Edit6, "6,8"},
+                                                    {w.Edit7, "10"}};
+    for (const auto& [edit, text] : loaded) EXPECT_EQ(edit->text(), text) << edit->name();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + file + " enthielt fehlende oder ungültige Werte; "
+                                                   "diese erhielten ihre Vorgaben oder den nächsten erlaubten Wert: "
+                                                   "Re, P, fres, Rres, L"});
 
     // Without key = 1 nothing is read, and nothing is said.
     testfiles::writeAll(file, "[Imp]\r\nkey=0\r\nRe=3\r\n");
