@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "core/version.h"
+#include "frame/config_keys.h"
 #include "frame/filter_chain_steps.h"
 #include "frame/hand_overs.h"
 #include "frame/start_texts.h"
@@ -51,6 +52,8 @@ void TDampfform::ReadUserSpectra() {
         s.name = ini.readString(section, "Name", defaults.name);
         for (std::size_t b = 0; b < s.bands.size(); ++b)
             s.bands[b] = ini.readString(section, pad::kBandTexts[b].key, defaults.bands[b]);
+        // A damaged level is mended, so that it is never written back as it stands.
+        pad::mendUserSpectrum(s.bands, defaults.bands);
         UserSpectrumLevels[std::size_t(n - 1)] = pad::userSpectrumLevels(s.bands);
     }
     setComboTexts(isEnglish());
@@ -144,6 +147,11 @@ void TDampfform::readSpectrumChoice(const IniFile& ini, const std::string& s) {
     }
     pad::UserSpectrumText& user = UserSpectrumTexts[std::size_t(index - 6)];
     for (std::size_t b = 0; b < user.bands.size(); ++b) user.bands[b] = ini.readString(s, "f" + std::to_string(b + 1), "");
+    // A level missing, no number or beyond -100..0 dB takes the default's level or the bound, and the window says which.
+    std::vector<std::string> replaced;
+    for (const int band : pad::mendUserSpectrum(user.bands, pad::defaultUserSpectrum(index - 5).bands))
+        replaced.push_back("f" + std::to_string(band));
+    frame::tellReplacedConfigValues(ini.fileName(), replaced);
     UserSpectrumLevels[std::size_t(index - 6)] = pad::userSpectrumLevels(user.bands);
     user.name = spectrumName;
     std::vector<std::string> items = ComboBox1->items();

@@ -194,4 +194,21 @@ Bands userSpectrumLevels(const std::array<std::string, kBands>& texts) {
     return s;
 }
 
+std::vector<int> mendUserSpectrum(std::array<std::string, kBands>& texts,
+                                  const std::array<std::string, kBands>& defaults) {
+    std::vector<int> replaced;
+    for (std::size_t b = 0; b < texts.size(); ++b) {
+        std::string& t = texts[b];
+        if (!IsNumberText(t)) {
+            t = defaults[b];
+        } else if (const double level = ParseNumber(t); level > 0 || level < -100) {
+            t = level > 0 ? "0" : "-100";
+        } else {
+            continue;
+        }
+        replaced.push_back(int(b) + 1);
+    }
+    return replaced;
+}
+
 }  // namespace pad

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pad {
 
@@ -80,5 +81,11 @@ UserSpectrumText defaultUserSpectrum(int n);
 /// The power ratios of level texts: a text that is no number is 0 dB, a
 /// level is cut into -100..0 dB.
 Bands userSpectrumLevels(const std::array<std::string, kBands>& texts);
+/// Level texts read from a file, mended: a level in -100..0 dB stays as it
+/// stands, a number beyond a bound becomes the bound, a text that is no
+/// number (an empty one for a missing key) takes the level of `defaults`.
+/// Returns the bands (1..24) it replaced.
+std::vector<int> mendUserSpectrum(std::array<std::string, kBands>& texts,
+                                  const std::array<std::string, kBands>& defaults);
 
 }  // namespace pad

@@ -284,12 +284,21 @@ TEST_F(PadWindow, AUserSpectrumOfAnotherNameIsLoadedOnlyWhenAskedAndKeptOnlyWhen
         w.SpeedButton5->userClick();
         EXPECT_EQ(w.ComboBox1->itemIndex(), 6);
         EXPECT_EQ(w.ComboBox1->items()[6], "1: Club");
-        EXPECT_EQ(w.UserSpectrumTexts[0].bands[1], "x");
+        // A level that is no number or missing takes the default spectrum's, one beyond -100..0 dB its bound.
+        EXPECT_EQ(w.UserSpectrumTexts[0].bands[0], "-3");
+        EXPECT_EQ(w.UserSpectrumTexts[0].bands[1], "0");
+        EXPECT_EQ(w.UserSpectrumTexts[0].bands[2], "-100");
+        EXPECT_EQ(w.UserSpectrumTexts[0].bands[3], "-4");
         EXPECT_DOUBLE_EQ(w.UserSpectrumLevels[0][1], 1.0);
+        std::vector<std::string> told = messages();
+        std::erase_if(told, [](const std::string& m) { return m.find("erhielten ihre Vorgaben") == std::string::npos; });
+        ASSERT_EQ(told.size(), 1u) << "one message for the section";
+        EXPECT_NE(told[0].find("den nächsten erlaubten Wert: f2, f3, f4, f5"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(", f24"), std::string::npos) << told[0];
         const IniFile settings(AppSettings.SettingsFile);
         EXPECT_EQ(settings.readString("spectrum", "Name", ""), keep ? "Club" : "");
         if (keep) {
-            EXPECT_EQ(settings.readString("spectrum", "45", ""), "x");
+            EXPECT_EQ(settings.readString("spectrum", "45", ""), "0") << "never written back as no number";
             EXPECT_EQ(settings.readString("spectrum4", "90k", ""), "-90");
         }
         platform::application().clear();
@@ -305,12 +314,15 @@ TEST_F(PadWindow, AUserSpectrumOfAnotherNameIsLoadedOnlyWhenAskedAndKeptOnlyWhen
 }
 
 TEST_F(PadWindow, UserSpectraComeFromTheSettingsFileOrTheirDefaults) {
+    // "+3" is no level: the band takes the default's -25 dB; -120 dB is cut to -100 dB.
     TDampfform& w = open("[spectrum3]\r\nName=Jazz\r\n32=+3\r\n45=-120\r\n");
     EXPECT_EQ(w.ComboBox1->items()[6], "1: Dance");
     EXPECT_EQ(w.ComboBox1->items()[8], "3: Jazz");
     EXPECT_EQ(w.ComboBox1->items()[9], "4: Rock");
-    EXPECT_DOUBLE_EQ(w.UserSpectrumLevels[2][0], 1.0);
+    EXPECT_NEAR(w.UserSpectrumLevels[2][0], std::pow(10, -2.5), 1e-15);
+    EXPECT_EQ(w.UserSpectrumTexts[2].bands[0], "-25");
     EXPECT_NEAR(w.UserSpectrumLevels[2][1], 1e-10, 1e-20);
+    EXPECT_EQ(w.UserSpectrumTexts[2].bands[1], "-100");
 }
 
 TEST_F(PadWindow, TheSpectrumFileInBothLanguagesKeepsOtherKeys) {
