@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "core/text_file.h"
+#include "frame/config_keys.h"
 #include "frame/mode_fields.h"
 #include "frame/start_texts.h"
 #include "frame/tool_window.h"
@@ -413,17 +414,27 @@ void TNTCR::DrawNtcChart() {
 // (1..2), not one button's 1/0 as a key table writes, and they are never read
 // back: the window computes only an NTC by the Beta model, whatever a file says.
 void TNTCR::SaveNtcConfig(IniText& t) {
+    // A value key always holds a number: the edit's text, or for a text that is no number
+    // ("?" of a value that could not be computed, one typed by mistake) its field's default;
+    // the resistance, which has none, takes R25, a resistance the thermistor has.
+    const auto number = [this](const Edit& e, const std::string& fallback) {
+        if (IsNumberText(e.text())) return e.text();
+        for (const frame::Field* f : Inputs.fields())
+            if (*f->edit == &e && *f->defaultText) return frame::shownFileNumber(f->defaultText);
+        return fallback;
+    };
+    const std::string r25 = number(*Edit5, "10");
     t.setInt(kNtcSection, "thermtyp", RadioButton8->checked() ? 1 : RadioButton9->checked() ? 2 : 3);
-    t.set(kNtcSection, "calcsrcR", Edit1->text());
-    t.set(kNtcSection, "calcsrcT", Edit2->text());
-    t.set(kNtcSection, "calcsrcU", Edit3->text());
+    t.set(kNtcSection, "calcsrcR", number(*Edit1, r25));
+    t.set(kNtcSection, "calcsrcT", number(*Edit2, ""));
+    t.set(kNtcSection, "calcsrcU", number(*Edit3, ""));
     t.setInt(kNtcSection, "calcsrc", source());
     t.setInt(kNtcSection, "NTCmodel", RadioButton4->checked() ? 1 : 2);
-    t.set(kNtcSection, "NTCR0", Edit5->text());
-    t.set(kNtcSection, "NTCbeta", Edit4->text());
+    t.set(kNtcSection, "NTCR0", r25);
+    t.set(kNtcSection, "NTCbeta", number(*Edit4, ""));
     t.setInt(kNtcSection, "NTCbelow", RadioButton7->checked() ? 1 : 0);
-    t.set(kNtcSection, "NTCRes", Edit6->text());
-    t.set(kNtcSection, "NTCUin", Edit7->text());
+    t.set(kNtcSection, "NTCRes", number(*Edit6, ""));
+    t.set(kNtcSection, "NTCUin", number(*Edit7, ""));
     t.setInt(kNtcSection, "ADCbit", ScrollBar3->position());
     t.setInt(kNtcSection, "Graph", RadioButton11->checked() ? 1 : RadioButton12->checked() ? 2 : 3);
     t.setBool(kNtcSection, "Graphlog", CheckBox1->checked());
@@ -432,7 +443,11 @@ void TNTCR::SaveNtcConfig(IniText& t) {
 }
 
 void TNTCR::LoadNtcConfig(const IniFile& ini) {
-    const auto text = [&](const char* key) { return frame::shownFileNumber(ini.readString(kNtcSection, key, "")); };
+    // A value missing or out of range takes its field's default or nearest bound, and the window says which.
+    std::vector<std::string> replaced;
+    const auto read = [&](Edit* e, const char* key) {
+        e->setText(frame::rangedConfigNumber(ini, kNtcSection, key, Inputs, *e, replaced));
+    };
     // A position outside the bar's range leaves the bar as it is.
     const auto bar = [&](ScrollBar* s, const char* key, int def) {
         const int v = ini.readInteger(kNtcSection, key, def);
@@ -441,23 +456,24 @@ void TNTCR::LoadNtcConfig(const IniFile& ini) {
     const int src = ini.readInteger(kNtcSection, "calcsrc", 2);
     (src == 1 ? RadioButton1 : src == 3 ? RadioButton3 : RadioButton2)->setChecked(true);
     if (src == 1)
-        Edit1->setText(text("calcsrcR"));
+        read(Edit1, "calcsrcR");
     else if (src == 3)
-        Edit3->setText(text("calcsrcU"));
+        read(Edit3, "calcsrcU");
     else
-        Edit2->setText(text("calcsrcT"));
+        read(Edit2, "calcsrcT");
     RadioButton4->setChecked(true);   // Beta, not NTCmodel
-    Edit5->setText(text("NTCR0"));
-    Edit4->setText(text("NTCbeta"));
+    read(Edit5, "NTCR0");
+    read(Edit4, "NTCbeta");
     (ini.readInteger(kNtcSection, "NTCbelow", 0) == 1 ? RadioButton7 : RadioButton6)->setChecked(true);
-    Edit6->setText(text("NTCRes"));
-    Edit7->setText(text("NTCUin"));
+    read(Edit6, "NTCRes");
+    read(Edit7, "NTCUin");
     bar(ScrollBar3, "ADCbit", 12);
     const int graph = ini.readInteger(kNtcSection, "Graph", 1);
     if (graph >= 1 && graph <= 3) (graph == 1 ? RadioButton11 : graph == 2 ? RadioButton12 : RadioButton13)->setChecked(true);
     CheckBox1->setChecked(ini.readBool(kNtcSection, "Graphlog", false));
     bar(ScrollBar1, "Tmin", -40);
     bar(ScrollBar2, "Tmax", 125);
+    frame::tellReplacedConfigValues(ini.fileName(), replaced);
 }
 
 void TNTCR::WriteNtcSimulationFile(const std::string& fileName, bool exportVariant) {

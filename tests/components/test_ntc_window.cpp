@@ -192,6 +192,34 @@ TEST_F(NtcWindow, TheSectionIsWrittenInItsOrderAndReadInItsOwn) {
     EXPECT_TRUE(w.RadioButton6->checked());
 }
 
+TEST_F(NtcWindow, ADamagedSectionTakesDefaultsAndBoundsAndNoKeyIsWrittenWithoutANumber) {
+    TNTCR& w = open();
+    const std::string file = path("damaged.kvlcfg");
+    testfiles::writeAll(file, "[NTCR]\r\nkey=1\r\ncalcsrc=2\r\ncalcsrcT=abc\r\nNTCR0=-4\r\nNTCbeta=999999\r\n"
+                              "NTCUin=5\r\n");
+    services_.queueFile(file, 1);
+    w.SpeedButton6->userClick();
+    const std::pair<Edit*, const char*> loaded[] = {
+        {w.Edit2, "60"}, {w.Edit5, "0,001"}, {w.Edit4, "100000"}, {w.Edit6, "10"}, {w.Edit7, "5"}};
+    for (const auto& [edit, text] : loaded) EXPECT_EQ(edit->text(), text) << edit->name();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Die Datei " + file + " enthielt fehlende oder ungültige Werte; "
+                                                   "diese erhielten ihre Vorgaben oder den nächsten erlaubten Wert: "
+                                                   "calcsrcT, NTCR0, NTCbeta, NTCRes"});
+
+    // Texts that are no number are written as their field's default, the resistance as R25.
+    w.Edit5->userSetText("4,7");
+    w.Edit4->userSetText("abc");
+    ASSERT_EQ(w.Edit1->text(), "?");
+    const std::string written = path("written.kvlcfg");
+    services_.queueFile(written, 1);
+    w.SpeedButton5->userClick();
+    const IniFile ini(written);
+    EXPECT_EQ(ini.readString("NTCR", "NTCbeta", ""), "3500");
+    EXPECT_EQ(ini.readString("NTCR", "calcsrcR", ""), "4,7");
+    EXPECT_EQ(ini.readString("NTCR", "calcsrcU", ""), "2");
+    EXPECT_EQ(ini.readString("NTCR", "calcsrcT", ""), "60");
+}
+
 TEST_F(NtcWindow, ReadsEveryFileAsAnNtcByTheBetaModel) {
     TNTCR& w = open();
     const std::string file = path("other.kvlcfg");
