@@ -74,7 +74,7 @@ void TExpo::createControls() {
     // The captions of k and Ah take values by a click, so they do not reset their fields.
     const auto design = [this] { CalcHornDesign(); };
     Inputs.add({.fields = {{.edit = &Edit_k, .name = "Edit_k", .left = 160, .top = 46, .width = 50, .unit = "1/m",
-                            .defaultText = "1", .substitute = -1, .valid = frame::between(0.5, 20),
+                            .defaultText = "1", .substitute = -1, .valid = kHornConstant,
                             .usual = frame::between(1.3, 10), .configKey = "k-value", .onChange = design},
                            {.edit = &Ah, .name = "Ah", .left = 160, .top = 70, .width = 50, .unit = "cm²",
                             .defaultText = "400", .substitute = -1, .valid = {5, 3000, false, false},

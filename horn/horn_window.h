@@ -196,6 +196,8 @@ private:
     bool restorePending_ = false;   ///< [Expo] is put back on the first activation after a show
     int chartTop() const;
     /// A number of [Expo], taken back only inside its own limits.
+    /// The horn constant k a user may type, 1/m: below 0.5 the horn grows kilometres long.
+    static constexpr frame::Range kHornConstant = frame::between(0.5, 20);
     struct StoredNumber {
         platform::Edit* edit;
         const char* key;

@@ -39,7 +39,7 @@ std::string shownFloat(double v) { return LocalizeDecimalMark(frame::iniFloatTex
 
 std::vector<TExpo::StoredNumber> TExpo::storedNumbers() {
     return {{Editfu, "fu", 100, {1, 1000, false, false}},
-            {Edit_k, "k", 1, {1e-11, 100, false, false}},
+            {Edit_k, "k", 1, kHornConstant},
             {Edit1, "fo", 500, frame::between(200, 1000)},
             {Ah, "Hals", 500, frame::aboveUpTo(1, 5000)}};
 }
