@@ -113,7 +113,8 @@ const frame::Text kAboveAmbient{"über Ta", "above Ta"};
 const frame::Text kAboveStart{"über der Starttemperatur", "above the start temperature"};
 /// The rules between two inputs, stated in the hint of the one typed last.
 const frame::Text kJunctionAboveAmbient{"Tj über Ta", "Tj above Ta"};
-const frame::Text kEndAboveStart{"Endtemperatur über der Starttemperatur", "end temperature above the start temperature"};
+const frame::Text kEndAboveStart{"Endtemperatur über der Starttemperatur",
+                                 "end temperature above the start temperature"};
 
 /// The units a label switches, as the hints state them.
 const char* massUnit(const Label& l) { return l.caption() == "g" ? "g" : "kg"; }
@@ -556,10 +557,11 @@ void Tcooling::CalcSmdTemperature() {
         const frame::RangeRule* rule;
         double outside;
     };
-    const Quantity quantities[] = {{RadioButton1, JunctionSolve::Ambient, Edit1, &s.ambientC, &thermal::kAmbientRule, -60},
-                                   {RadioButton2, JunctionSolve::Power, Edit2, &s.powerMW, &thermal::kPowerRule, -1},
-                                   {RadioButton3, JunctionSolve::Rth, Edit3, &s.rthJa, &thermal::kRthRule, -1},
-                                   {RadioButton5, JunctionSolve::Junction, Edit5, &s.junctionC, &thermal::kJunctionRule, -60}};
+    const Quantity quantities[] = {
+        {RadioButton1, JunctionSolve::Ambient, Edit1, &s.ambientC, &thermal::kAmbientRule, -60},
+        {RadioButton2, JunctionSolve::Power, Edit2, &s.powerMW, &thermal::kPowerRule, -1},
+        {RadioButton3, JunctionSolve::Rth, Edit3, &s.rthJa, &thermal::kRthRule, -1},
+        {RadioButton5, JunctionSolve::Junction, Edit5, &s.junctionC, &thermal::kJunctionRule, -60}};
     const Quantity* solved = &quantities[3];
     for (const Quantity& q : quantities)
         if (q.button->checked()) solved = &q;

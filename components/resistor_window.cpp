@@ -852,7 +852,8 @@ void TResistorform::ButtonRez2Click(Control&) {
 
 void TResistorform::CalcRatioFromValues() {
     const resistor::Divider d =
-        resistor::CalcRatioFromValues(readIn(*Edit14, kPositive), readIn(*Edit15, kPositive), readIn(*Edit16, kVolts), CheckBox3->checked(), isEnglish());
+        resistor::CalcRatioFromValues(readIn(*Edit14, kPositive), readIn(*Edit15, kPositive),
+                                      readIn(*Edit16, kVolts), CheckBox3->checked(), isEnglish());
     frame::colourEdit(*Edit14, !d.r2Red);
     frame::colourEdit(*Edit15, !d.r1Red);
     frame::colourEdit(*Edit16, !d.voltsRed);

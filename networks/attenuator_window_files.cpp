@@ -147,7 +147,8 @@ void TDampfform::readSpectrumChoice(const IniFile& ini, const std::string& s) {
     }
     pad::UserSpectrumText& user = UserSpectrumTexts[std::size_t(index - 6)];
     for (std::size_t b = 0; b < user.bands.size(); ++b) user.bands[b] = ini.readString(s, "f" + std::to_string(b + 1), "");
-    // A level missing, no number or beyond -100..0 dB takes the default's level or the bound, and the window says which.
+    // A level missing, no number or beyond -100..0 dB takes the default's level or the bound,
+    // and the window says which.
     std::vector<std::string> replaced;
     for (const int band : pad::mendUserSpectrum(user.bands, pad::defaultUserSpectrum(index - 5).bands))
         replaced.push_back("f" + std::to_string(band));

@@ -291,7 +291,8 @@ TEST_F(PadWindow, AUserSpectrumOfAnotherNameIsLoadedOnlyWhenAskedAndKeptOnlyWhen
         EXPECT_EQ(w.UserSpectrumTexts[0].bands[3], "-4");
         EXPECT_DOUBLE_EQ(w.UserSpectrumLevels[0][1], 1.0);
         std::vector<std::string> told = messages();
-        std::erase_if(told, [](const std::string& m) { return m.find("erhielten ihre Vorgaben") == std::string::npos; });
+        std::erase_if(told,
+                      [](const std::string& m) { return m.find("erhielten ihre Vorgaben") == std::string::npos; });
         ASSERT_EQ(told.size(), 1u) << "one message for the section";
         EXPECT_NE(told[0].find("den nächsten erlaubten Wert: f2, f3, f4, f5"), std::string::npos) << told[0];
         EXPECT_NE(told[0].find(", f24"), std::string::npos) << told[0];
