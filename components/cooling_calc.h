@@ -29,7 +29,7 @@ inline constexpr frame::RangeRule kStartRule{{-273, 300, true, false}, std::null
 inline constexpr frame::RangeRule kEndRule{frame::aboveUpTo(-273, 300), std::nullopt, "°C"};
 /// A mass, volume or time in the unit its label shows.
 inline constexpr frame::Range kAmountRange = frame::aboveUpTo(0, 1e6);
-inline constexpr frame::Range kTimeRange = frame::aboveUpTo(0, 1e8);
+inline constexpr frame::Range kTimeRange = frame::aboveUpTo(0, 1e6);
 
 /// An input's colour: the window colour, red for invalid, yellow for unusual.
 enum class Tint { Window, Red, Yellow };
