@@ -706,10 +706,14 @@ void Tcables::CalcLineLoss() {
         return v <= kZero ? -1.0 : milliOhm ? v / 1000 : v;
     };
     const auto readSection = [&] { return ruledValue(*LVREdit1, kLineSection); };
+    const bool english = isEnglish();
+    const char* const resistanceText = english ? "resistance of wire R= " : "Widerstand des Kabels R= ";
+    const char* const lengthText = english ? "total length of wire l= " : "Gesamtlänge des Leiters l= ";
+    const char* const lossText = english ? "loss : " : "Abfall : ";
     const auto unknown = [&](Edit* solvedEdit) {
         solvedEdit->setText("?");
-        Label4->setCaption("?");
-        Label20->setCaption("?");
+        Label4->setCaption(std::string(resistanceText) + "? Ohm");
+        Label20->setCaption(std::string(lengthText) + "? m");
     };
     if (LVRButton1->checked()) {
         l = readLength();
@@ -744,24 +748,21 @@ void Tcables::CalcLineLoss() {
         }
     }
     if (solved) {
-        const bool english = isEnglish();
-        Label4->setCaption((english ? "resistance of wire R= " : "Widerstand des Kabels R= ") +
-                           FormatSiPrefix(2, 2, r) + "Ohm");
-        Label20->setCaption((english ? "total length of wire l= " : "Gesamtlänge des Leiters l= ") +
-                            FormatSiPrefix(2, 2, l) + "m");
+        Label4->setCaption(resistanceText + FormatSiPrefix(2, 2, r) + "Ohm");
+        Label20->setCaption(lengthText + FormatSiPrefix(2, 2, l) + "m");
     }
     const double i = ruledValue(*LVREdit3, kCurrent);
     const double u = ruledValue(*LVREdit6, kSupply);
     if (!solved || rho <= kZero || a <= kZero || l <= kZero || r <= kZero || i <= kZero || u <= kZero) {
         LVREdit4->setText("?");
         LVREdit5->setText("?");
-        Label21->setCaption("?");
+        Label21->setCaption(std::string(lossText) + "? W / ? W ");
         return;
     }
     const double dU = r * i;
     LVREdit4->setText(localFixed(Label34->caption() == "mV" ? dU * 1000 : dU, 1));
     LVREdit5->setText(localFixed(dU * 100 / u, 1));
-    Label21->setCaption((isEnglish() ? "loss : " : "Abfall : ") +
+    Label21->setCaption(lossText +
                         LocalizeDecimalMark(FormatSiPrefix(2, 2, i * i * r), 0) + "W / " + localFixed(i * u, 1) + " W ");
 }
 
@@ -835,7 +836,7 @@ void Tcables::CalcCableCapacitance() {
     double c = 0;
     if (!valid || solved < 0) {
         if (solved >= 0) capacitanceEdit(solved)->setText("?");
-        Label19->setCaption("Cs = ?");
+        Label19->setCaption("Cs = ? F/m, C total = ? F");
     } else {
         const double result = solveCable(type, CableQuantity(solved), v);
         v[std::size_t(solved)] = result;
@@ -891,12 +892,13 @@ void Tcables::ConvertWireSize() {
     kcmil = a / 0.5067;
     valid = valid && std::isfinite(d) && std::isfinite(a) && d > kZero;
     frame::colourEdit(*Edit6, valid);
+    // Without a valid size each label keeps its unit with "?".
     Label* const single[] = {Label25, Label26, Label27, Label28};
-    if (!valid) {
-        for (Label* l : single) l->setCaption("?");
-    } else {
-        const std::string mm = localFixed(d, 2) + " mm", area = localFixed(a, 2) + ua, gauge = LocalizeDecimalMark(gaugeText(g), 0) + " AWG",
-                          in = localFixed(inch, 4) + " in", kc = localFixed(kcmil, 2) + " kcmil";
+    {
+        const auto shown = [valid](double v, int decimals) { return valid ? localFixed(v, decimals) : "?"; };
+        const std::string mm = shown(d, 2) + " mm", area = shown(a, 2) + ua,
+                          gauge = (valid ? LocalizeDecimalMark(gaugeText(g), 0) : "?") + " AWG",
+                          in = shown(inch, 4) + " in", kc = shown(kcmil, 2) + " kcmil";
         std::string texts[4];
         if (wire1->checked()) texts[0] = area, texts[1] = gauge, texts[2] = in, texts[3] = kc;
         if (wire2->checked()) texts[0] = mm, texts[1] = gauge, texts[2] = in, texts[3] = kc;
@@ -906,9 +908,10 @@ void Tcables::ConvertWireSize() {
         for (int i = 0; i < 4; ++i) single[i]->setCaption(texts[i]);
     }
     double totalArea = 0;
-    Label* const total[] = {Label29, Label30, Label31, Label32, Label33};
     if (!valid) {
-        for (Label* l : total) l->setCaption("?");
+        for (auto [l, unit] : {std::pair{Label29, " mm"}, {Label30, ua.c_str()}, {Label31, " AWG"}, {Label32, " in"},
+                               {Label33, " kcmil"}})
+            l->setCaption(std::string("?") + unit);
     } else {
         const double root = std::sqrt(double(n));
         const double dn = root * d;
@@ -990,8 +993,10 @@ void Tcables::CheckBoxnrClick(Control&) {
 }
 
 void Tcables::Button5Click(Control&) {
+    // The number before the unit; nothing while the total is unknown.
     const std::string text = Label30->caption();
     const std::size_t blank = text.find(' ');
-    LVREdit1->setText(blank == std::string::npos ? std::string() : text.substr(0, blank));
+    const std::string number = blank == std::string::npos ? std::string() : text.substr(0, blank);
+    LVREdit1->setText(IsNumberText(number) ? number : std::string());
     TabbedNotebook1->setActivePageIndex(kLineLoss);
 }

@@ -235,9 +235,9 @@ TEST_F(CableWindow, LineLossSolvesForLengthAndSectionAndShowsWhatIsMissing) {
     w.LVREdit7->userSetText("0");
     EXPECT_EQ(w.LVREdit7->color(), colors::Red);
     EXPECT_EQ(w.LVREdit1->text(), "?");
-    EXPECT_EQ(w.Label4->caption(), "?");
+    EXPECT_EQ(w.Label4->caption(), "Widerstand des Kabels R= ? Ohm");
     EXPECT_EQ(w.LVREdit5->text(), "?");
-    EXPECT_EQ(w.Label21->caption(), "?");
+    EXPECT_EQ(w.Label21->caption(), "Abfall : ? W / ? W ");
 }
 
 TEST_F(CableWindow, ARedResistivityLeavesTheLineUnknownAndEachInputStatesItsRange) {
@@ -249,7 +249,7 @@ TEST_F(CableWindow, ARedResistivityLeavesTheLineUnknownAndEachInputStatesItsRang
     EXPECT_EQ(w.LVREdit0->color(), colors::Window) << "a resistivity not proposed is unknown, not red";
     EXPECT_EQ(w.LabelSiemens->caption(), "k=?");
     EXPECT_EQ(w.LVREdit7->text(), "?") << "no 233,33 mOhm beside a red resistivity";
-    EXPECT_EQ(w.Label21->caption(), "?");
+    EXPECT_EQ(w.Label21->caption(), "Abfall : ? W / ? W ");
     w.LVREdit8->userSetText("0,01721");
     EXPECT_EQ(w.LVREdit7->text(), "233,33");
     // The hints follow the unit labels.
@@ -300,7 +300,7 @@ TEST_F(CableWindow, CapacitanceOfTheCableTypes) {
     w.CEdit4->userSetText("x");
     EXPECT_EQ(w.CEdit4->color(), colors::Red);
     EXPECT_EQ(w.CEdit5->text(), "?");
-    EXPECT_EQ(w.Label19->caption(), "Cs = ?");
+    EXPECT_EQ(w.Label19->caption(), "Cs = ? F/m, C total = ? F");
 }
 
 TEST_F(CableWindow, ConductorSizesFromGaugesAndSections) {
@@ -323,11 +323,11 @@ TEST_F(CableWindow, ConductorSizesFromGaugesAndSections) {
         const char* mm;
     };
     for (const Gauge& g : {Gauge{"0", "8,25 mm"}, Gauge{"1/0", "8,25 mm"}, Gauge{"00", "9,27 mm"},
-                           Gauge{"2/0", "9,27 mm"}, Gauge{"4/0", "11,68 mm"}, Gauge{"abc", "?"}, Gauge{"-1", "?"},
-                           Gauge{"99999/0", "?"}, Gauge{"11/0", "?"}, Gauge{"50", "0,03 mm"}, Gauge{"51", "?"}}) {
+                           Gauge{"2/0", "9,27 mm"}, Gauge{"4/0", "11,68 mm"}, Gauge{"abc", "? mm"}, Gauge{"-1", "? mm"},
+                           Gauge{"99999/0", "? mm"}, Gauge{"11/0", "? mm"}, Gauge{"50", "0,03 mm"}, Gauge{"51", "? mm"}}) {
         w.Edit6->userSetText(g.text);
         EXPECT_EQ(w.Label25->caption(), g.mm) << g.text;
-        EXPECT_EQ(w.Edit6->color(), std::string(g.mm) == "?" ? colors::Red : colors::Window) << g.text;
+        EXPECT_EQ(w.Edit6->color(), g.mm[0] == '?' ? colors::Red : colors::Window) << g.text;
     }
     w.Edit6->userSetText("4/0");
     EXPECT_EQ(w.Label26->caption() + "|" + w.Label28->caption(), "107,22 mm²|211,60 kcmil");
