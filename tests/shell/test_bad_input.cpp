@@ -28,7 +28,8 @@ using namespace platform;
 /// The windows under the rule, by form name.
 const std::vector<std::string> kWindows = {"ElectroStandards", "car",     "NTCR",      "Capacitor", "OPV",
                                           "roehren",          "PCBform", "Dampfform", "RCForm",    "cables",
-                                          "options",          "EQ",      "coils",     "Imp"};
+                                          "options",          "EQ",      "coils",     "Imp",       "unitcalc",
+                                          "mehrbox"};
 
 /// Texts a user may type by mistake; each is out of every range a window declares or no number at all.
 const std::vector<std::string> kBadTexts = {"", "abc", "0", "-5", "1e308", std::string(308, '9'), "99999999"};
