@@ -72,7 +72,8 @@ AdcValue CalcAdcValue(const AdcInputs& in) {
             out.computed = LocalizeDecimalMark(formatFixed(u, 3), 0);
         }
     }
-    if (!valid) return {"?", 0, " ", " "};
+    // Nothing converted: the labels keep their words with "?".
+    if (!valid) return {"?", 0, "= ? h", "= ? V / digit"};
     out.hexText = AdcHexText((unsigned long long)code);
     out.lsbText = "= " + LocalizeDecimalMark(FormatSiPrefix(3, 2, span / (1000 * levels)), 0) + "V / digit";
     return out;

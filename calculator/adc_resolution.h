@@ -32,7 +32,8 @@ struct AdcInputs {
 };
 
 /// The computed edit's text (the code in voltage mode, the voltage in mV in
-/// code mode; "?" when invalid), the gauge in per cent, `Label100` and `Label99`.
+/// code mode; "?" when invalid), the gauge in per cent, `Label100` and `Label99`
+/// (with "?" for the number when invalid).
 struct AdcValue {
     std::string computed;
     int gaugePercent = 0;

@@ -121,7 +121,11 @@ void Tunitcalc::connectHandlers() {
     for (RadioButton* r : Pegel) recompute([this] { ConvertLevel(); }, {r});
     recompute([this] { ConvertDbu(); }, {Edit14, Edit15, Edit16});
     for (RadioButton* r : dBu) recompute([this] { ConvertDbu(); }, {r});
-    recompute([this] { CalcAcVoltage(); }, {Edit17, Edit18, Edit19, Edit20});
+    for (Edit* e : {Edit17, Edit18, Edit19, Edit20})
+        e->OnChange = [this, e](Control&) {
+            AcTyped.typed(*e);
+            CalcAcVoltage();
+        };
     for (RadioButton* r : Volt) recompute([this] { CalcAcVoltage(); }, {r});
     Button4->OnClick = handler(this, &Tunitcalc::Button4Click);
     Button5->OnClick = handler(this, &Tunitcalc::Button5Click);
@@ -300,6 +304,19 @@ void Tunitcalc::fillMediaLists() {
 void Tunitcalc::ConvertLength() {
     if (MaxFraction < 2 || MaxFraction > 144) MaxFraction = 12;
     const auto unit = calc::LengthUnit(checkedIndex(laenge));
+    colourBy(*Edit1, calc::kLengthRule);
+    if (unit == calc::LengthUnit::FootInch) {
+        const frame::RangeHint hint[] = {{Edit2, &calc::kAddedInchesRule,
+                                          {"Die optionale Eingabe der Inches zum Foot-Wert",
+                                           "optional input of additional inches to the foot value"}}};
+        frame::applyRangeHints(hint, isEnglish());
+        colourBy(*Edit2, calc::kAddedInchesRule);
+    } else if (unit == calc::LengthUnit::InchFraction) {
+        const bool fraction = calc::IsFractionText(Edit2->text()) && calc::ParseFraction(Edit2->text()) >= 0;
+        Edit2->setColor(fraction ? colors::Window : colors::Red);
+    } else {
+        Edit2->setColor(colors::Window);
+    }
     const calc::LengthTexts t = calc::ConvertLength(unit, Edit1->text(), Edit2->text(), MaxFraction);
     showTexts(lengthLabels, t.labels);
 }
@@ -332,7 +349,7 @@ void Tunitcalc::ConvertVolume() {
 
 void Tunitcalc::ConvertMass() {
     showTexts(massLabels, calc::ConvertMass(calc::MassUnit(checkedIndex(masse)), convertedText(*Edit4, calc::kQuantityRule),
-                                            Edit42->text()));
+                                            convertedText(*Edit42, calc::kGravityRule)));
 }
 
 void Tunitcalc::Label68DblClick(Control&) { Edit42->setText(LocalizeDecimalMark("9.81", 0)); }
@@ -341,14 +358,20 @@ void Tunitcalc::ConvertTemperature() {
     const auto scale = calc::TemperatureScale(checkedIndex(RadioTemp));
     const frame::RangeRule& rule = calc::temperatureRule(scale);
     colourBy(*Edit28, rule);
-    Edit28->setHint(rule.text(isEnglish()));
+    const frame::RangeHint hint[] = {{Edit28, &rule}};
+    frame::applyRangeHints(hint, isEnglish());
     showTexts(temperatureLabels, calc::ConvertTemperature(scale, Edit28->text()));
 }
 
 // ---- tab 1: levels and voltages -------------------------------------------------------------
 
 void Tunitcalc::ConvertLevel() {
-    showTexts(levelLabels, calc::ConvertLevel(calc::LevelUnit(checkedIndex(Pegel)), Edit9->text(), isEnglish()));
+    const auto unit = calc::LevelUnit(checkedIndex(Pegel));
+    const frame::RangeRule& rule = calc::levelRule(unit);
+    colourBy(*Edit9, rule);
+    const frame::RangeHint hint[] = {{Edit9, &rule}};
+    frame::applyRangeHints(hint, isEnglish());
+    showTexts(levelLabels, calc::ConvertLevel(unit, Edit9->text(), isEnglish()));
 }
 
 void Tunitcalc::ConvertDbu() {
@@ -357,18 +380,39 @@ void Tunitcalc::ConvertDbu() {
     colourBy(*Edit16, calc::kTerminationRule);
     const frame::RangeRule& rule = calc::dbuInputRule(unit);
     colourBy(*Edit14, rule);
-    Edit14->setHint(rule.text(isEnglish()));
+    const frame::RangeHint hint[] = {{Edit14, &rule}};
+    frame::applyRangeHints(hint, isEnglish());
     showTexts(LabeldBu, calc::ConvertDbu(unit, Edit14->text(), Edit15->text(), Edit16->text()));
 }
 
 void Tunitcalc::CalcAcVoltage() {
     const std::array<Edit*, 4> edits{Edit17, Edit18, Edit19, Edit20};
-    const calc::AcVoltage r = calc::CalcAcVoltage(calc::AcMode(checkedIndex(Volt)), textsOf(edits));
+    const auto mode = calc::AcMode(checkedIndex(Volt));
+    const calc::AcVoltage r = calc::CalcAcVoltage(mode, textsOf(edits));
     // Writing an edit computes once more from the same inputs; its text then stays.
     for (std::size_t i = 0; i < 4; ++i)
         if (r.texts[i]) edits[i]->setText(*r.texts[i]);
-    for (std::size_t i = 0; i < 3; ++i) edits[i]->setColor(calc::kVoltageRule.colour(r.values[i]));
-    Edit20->setColor(calc::kCrestRule.colour(r.values[calc::kCrest]));
+    // The given two by their ranges; a computed one holds a result or "?", never red.
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (r.texts[i])
+            edits[i]->setColor(colors::Window);
+        else
+            colourBy(*edits[i], i == calc::kCrest ? calc::kCrestRule : calc::kVoltageRule);
+    }
+    // The peak is never below the RMS value: the one of the two typed last says so.
+    const bool english = isEnglish();
+    const auto inRange = [&](Edit* e) { return e->color() != colors::Red; };
+    if (mode == calc::AcMode::RmsPeak)
+        frame::applyEditRule(AcTyped, {Edit17, Edit18},
+                             !inRange(Edit17) || !inRange(Edit18) || r.values[calc::kPeak] > r.values[calc::kRms],
+                             {"Us über Ueff", "Up above Urms"}, english);
+    if (mode == calc::AcMode::RmsPeakPeak)
+        frame::applyEditRule(AcTyped, {Edit17, Edit19},
+                             !inRange(Edit17) || !inRange(Edit19) ||
+                                 r.values[calc::kPeakPeak] >= 2 * r.values[calc::kRms],
+                             {"Uss mindestens 2 x Ueff", "Upp at least 2 x Urms"}, english);
+    if (mode != calc::AcMode::RmsPeak && mode != calc::AcMode::RmsPeakPeak)
+        frame::applyEditRule(AcTyped, {Edit17, Edit18, Edit19}, true, {}, english);
 }
 
 void Tunitcalc::Button4Click(Control&) {
@@ -472,6 +516,11 @@ void Tunitcalc::SetupQVariant() {
 
 void Tunitcalc::ScrollBar5Change(Control&) {
     SetupQVariant();
+    // A "?" the old variant left is no value: the given fields take the last band solved.
+    const auto given = calc::QGiven(ScrollBar5->position());
+    for (int i : given)
+        if (qEdits[std::size_t(i)]->text() == "?" && !QSolved[std::size_t(i)].empty())
+            qEdits[std::size_t(i)]->setText(QSolved[std::size_t(i)]);
     SolveQ();
 }
 
@@ -487,6 +536,8 @@ void Tunitcalc::SolveQ() {
     }
     const std::string line = isEnglish() ? "bandwith in octaves = " : "Bandbreite in Oktaven = ";
     LabelQ_oct->setCaption(solution ? line + localFixed(calc::OctavesOfQ(solution->values[calc::kQ]), 3) : "?");
+    if (solution)
+        for (std::size_t i = 0; i < qEdits.size(); ++i) QSolved[i] = qEdits[i]->text();
 }
 
 // ---- tab 5: interpolation and means ----------------------------------------------------------------

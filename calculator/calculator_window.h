@@ -344,6 +344,8 @@ public:
     platform::Panel* Panel2;                ///< shows the colour
 
     frame::WindowFrame Frame;
+    /// The order in which the AC voltages were typed: a rule between two given ones marks the later.
+    frame::LastTyped AcTyped;
 
     void FormShow(platform::Control& sender);
     /// What a showing shows in the current language: the lists, captions and every tab's results.
@@ -455,6 +457,9 @@ public:
     int MaxFraction = 12;
     /// The window was shown once.
     bool FirstShowDone = false;
+    /// The six Q-tab texts of the last band solved: a new variant takes its given
+    /// values from there where the old one left "?".
+    std::array<std::string, 6> QSolved;
     /// The language of the last showing.
     std::string ShownLanguage;
     /// The tap tempo's measurement.

@@ -180,6 +180,8 @@ std::vector<frame::RangeHint> Tunitcalc::rangeHints() {
         {Edit3, &calc::kQuantityRule, Text{"Fläche", "area"}},
         {Edit5, &calc::kQuantityRule, Text{"Volumen", "volume"}},
         {Edit4, &calc::kQuantityRule, Text{"Masse", "mass"}},
+        {Edit1, &calc::kLengthRule, Text{"Länge", "length"}},
+        {Edit42, &calc::kGravityRule, Text{"Fallbeschleunigung g", "acceleration of gravity g"}},
     };
     hints.insert(hints.end(), std::begin(music), std::end(music));
     for (const frame::RangeHint& h : fileSizeRangeHints()) hints.push_back(h);

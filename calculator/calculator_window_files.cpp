@@ -255,15 +255,12 @@ std::vector<frame::WindowText> Tunitcalc::fileSizeCaptions() {
 
 std::vector<frame::RangeHint> Tunitcalc::fileSizeRangeHints() {
     using frame::Text;
-    static const frame::RangeRule pixels{frame::from(1), {}, "Pixel"};
-    static const frame::RangeRule depth{frame::from(1), frame::between(8, 48), "Bit"};
-    static const frame::RangeRule par{frame::above(1e-11), {}, ""};
     return {
-        {Edit29, &pixels, Text{"Bildbreite", "picture width"}},
-        {Edit30, &pixels, Text{"Bildhöhe", "picture height"}},
-        {Edit31, &depth,
+        {Edit29, &calc::kPixelsRule, Text{"Bildbreite", "picture width"}},
+        {Edit30, &calc::kPixelsRule, Text{"Bildhöhe", "picture height"}},
+        {Edit31, &calc::kColourDepthRule,
          Text{"Farbtiefe: üblich 8, 16, 24, 30, 32, 36, 40, 48", "colour depth: usual 8, 16, 24, 30, 32, 36, 40, 48"}},
-        {Edit32, &par,
+        {Edit32, &calc::kPixelAspectRule,
          Text{"Pixel-Aspect-Ratio: Breite zu Höhe des Pixels als Dezimalwert oder Verhältnis z.B. 1:1 (=1,0)",
               "Pixel Aspect Ratio: width to height of pixel as value or devider e.g. 1:1 (=1.0)"}},
     };
@@ -292,6 +289,24 @@ void Tunitcalc::CalcFileSize() {
                                                       Label30->caption(), Edit8->text(), Label31->caption());
     Edit* result = mode == calc::FileSizeMode::DataRate ? Edit6 : mode == calc::FileSizeMode::FileSize ? Edit7 : Edit8;
     result->setText(r.result);
+    // The two given ones red outside their ranges (stated in kbps, kB and s), the result never.
+    const bool english = isEnglish();
+    const frame::RangeRule rate = calc::RateRule(Label29->caption());
+    const frame::RangeRule size = calc::SizeRule(mode, Label30->caption());
+    const frame::RangeRule time = calc::RunTimeRule(Label31->caption());
+    const frame::RangeHint hints[] = {{Edit6, &rate, {"Datenrate", "data rate"}},
+                                      {Edit7, &size, {"Dateigröße", "file size"}},
+                                      {Edit8, &time, {"Laufzeit", "running time"}}};
+    frame::applyRangeHints(hints, english);
+    const auto colour = [&](Edit* e, bool inRange) {
+        e->setColor(e == result || inRange ? colors::Window : colors::Red);
+    };
+    const auto number = [](Edit* e, double factor) {
+        return IsNumberText(e->text()) ? ParseNumber(e->text()) * factor : -1;
+    };
+    colour(Edit6, rate.contains(number(Edit6, rate.unitValue)));
+    colour(Edit7, size.contains(number(Edit7, size.unitValue)));
+    colour(Edit8, time.contains(calc::ParseRunTime(Edit8->text(), Label31->caption()).value_or(-1)));
     if (r.kibPerSecond) Label32->setCaption(*r.kibPerSecond);
 }
 

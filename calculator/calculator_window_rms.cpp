@@ -17,10 +17,22 @@ namespace {
 
 constexpr const char* kRmsSection = "calcRMS";
 
-const frame::RangeRule kPeakRule{frame::above(1e-11), {}, "V"};
-const frame::RangeRule kPeriodRule{frame::above(1e-11), {}, "ms"};
+const frame::RangeRule& kPeakRule = calc::kRmsPeakRule;
+const frame::RangeRule& kPeriodRule = calc::kRmsPeriodRule;
 const frame::RangeRule kDutyRule{frame::between(1, 99), {}, "%"};
 const frame::RangeRule kShareRule{frame::between(2, 100), {}, "%"};
+
+/// A whole number within `rule`.
+bool isSmallIntegerIn(const std::string& t, const frame::RangeRule& rule) {
+    return IsSmallIntegerText(t) && rule.contains(std::stoi(t));
+}
+/// A number within `rule`.
+bool isNumberIn(const std::string& t, const frame::RangeRule& rule) {
+    return IsNumberText(t) && rule.contains(ParseNumber(t));
+}
+/// A point's t (whole per cent of the period) and U (per cent of the peak).
+const frame::RangeRule kPointTimeRule{frame::between(0, 100), {}, "%"};
+const frame::RangeRule kPointVoltageRule{frame::between(-100, 100), {}, "%"};
 
 /// Red unless the text is a whole number within `rule`.
 void colourSmallInteger(Edit& edit, const frame::RangeRule& rule) {
@@ -312,14 +324,23 @@ void Tunitcalc::WriteRmsConfig() {
         for (int i = 0; i < 6; ++i)
             if (RadioButtonRMS[std::size_t(i)]->checked()) form = i + 1;
         t.set(kRmsSection, "signalform", std::to_string(form));
-        t.set(kRmsSection, "PWMduty", Edit35->text());
-        t.set(kRmsSection, "voltpeak", Edit33->text());
-        t.set(kRmsSection, "periode", Edit34->text());
+        // Only numbers in their ranges are written: a value that is none leaves its key out
+        // (read back, it takes its default or stays empty, and the reader says so).
+        const auto put = [&t](const std::string& key, const std::string& value, bool valid) {
+            if (valid)
+                t.set(kRmsSection, key, value);
+            else
+                t.deleteKey(kRmsSection, key);
+        };
+        put("PWMduty", Edit35->text(), isSmallIntegerIn(Edit35->text(), kDutyRule));
+        put("voltpeak", Edit33->text(), isNumberIn(Edit33->text(), kPeakRule));
+        put("periode", Edit34->text(), isNumberIn(Edit34->text(), kPeriodRule));
         const int n = ScrollBar6->position();
         t.set(kRmsSection, "points", std::to_string(n));
         for (int i = 1; i <= n; ++i) {
-            t.set(kRmsSection, "t" + std::to_string(i), StringGrid1->cell(3, i));
-            t.set(kRmsSection, "U" + std::to_string(i), StringGrid1->cell(4, i));
+            const std::string ti = StringGrid1->cell(3, i), ui = StringGrid1->cell(4, i);
+            put("t" + std::to_string(i), ti, isSmallIntegerIn(ti, kPointTimeRule));
+            put("U" + std::to_string(i), ui, isNumberIn(ui, kPointVoltageRule));
         }
         t.set(kRmsSection, "key", "1");
     });
@@ -336,14 +357,35 @@ void Tunitcalc::ReadRmsConfig() {
     if (form >= 1 && form <= 6) {
         RadioButtonRMS[std::size_t(form - 1)]->setChecked(true);
     }
-    Edit35->setText(ini.readString(kRmsSection, "PWMduty", ""));
-    Edit33->setText(ini.readString(kRmsSection, "voltpeak", ""));
-    Edit34->setText(ini.readString(kRmsSection, "periode", ""));
+    // A value missing or out of range takes its default (a point stays empty); the keys are named once.
+    std::vector<std::string> replaced;
+    const auto read = [&](const std::string& key, const char* def, bool (*valid)(const std::string&,
+                                                                                  const frame::RangeRule&),
+                          const frame::RangeRule& rule) {
+        const std::string v = ini.readString(kRmsSection, key, "");
+        if (valid(v, rule)) return v;
+        replaced.push_back(key);
+        return std::string(def);
+    };
+    Edit35->setText(read("PWMduty", "25", isSmallIntegerIn, kDutyRule));
+    Edit33->setText(read("voltpeak", "10", isNumberIn, kPeakRule));
+    Edit34->setText(read("periode", "40", isNumberIn, kPeriodRule));
     const int n = ini.readInteger(kRmsSection, "points", 0);
-    if (n < calc::kRmsMinPoints || n > calc::kRmsMaxPoints) return;
-    ScrollBar6->setPosition(n);
-    for (int i = 1; i <= n; ++i) {
-        StringGrid1->setCell(3, i, ini.readString(kRmsSection, "t" + std::to_string(i), ""));
-        StringGrid1->setCell(4, i, ini.readString(kRmsSection, "U" + std::to_string(i), ""));
+    if (n >= calc::kRmsMinPoints && n <= calc::kRmsMaxPoints) {
+        ScrollBar6->setPosition(n);
+        for (int i = 1; i <= n; ++i) {
+            StringGrid1->setCell(3, i, read("t" + std::to_string(i), "", isSmallIntegerIn, kPointTimeRule));
+            StringGrid1->setCell(4, i, read("U" + std::to_string(i), "", isNumberIn, kPointVoltageRule));
+        }
+    } else {
+        replaced.push_back("points");
+    }
+    if (!replaced.empty()) {
+        std::string list;
+        for (const std::string& key : replaced) list += (list.empty() ? "" : ", ") + key;
+        frame::tell("The file " + file + " held values missing or out of range; these took their defaults or "
+                    "stayed empty: " + list,
+                    "Die Datei " + file + " enthielt fehlende oder ungültige Werte; diese erhielten ihre Vorgaben "
+                    "oder blieben leer: " + list);
     }
 }

@@ -114,6 +114,33 @@ std::string FormatRunTime(double seconds, const std::string& unit) {
     return localFixed(seconds / timeFactor(unit), 1);
 }
 
+namespace {
+
+/// The unit as a text that outlives the label's caption; "" for one the tab does not know.
+const char* unitText(const std::string& unit) {
+    static constexpr const char* kUnits[] = {"kbps", "kB/s", "Mbps", "MB/s", "kB",    "kiB",  "MB",     "MiB",
+                                             "GB",   "GiB",  "s",    "min",  "h",     "min:s", "h:min", "h:min:s"};
+    for (const char* u : kUnits)
+        if (unit == u) return u;
+    return "";
+}
+
+}  // namespace
+
+frame::RangeRule RateRule(const std::string& unit) {
+    return {frame::aboveUpTo(0.1, 1e8), {}, unitText(unit), rateFactor(unit)};
+}
+
+frame::RangeRule SizeRule(FileSizeMode mode, const std::string& unit) {
+    const frame::Range r = mode == FileSizeMode::Runtime ? frame::aboveUpTo(1, 1e12) : frame::between(1, 1e12);
+    return {r, {}, unitText(unit), sizeFactor(unit)};
+}
+
+frame::RangeRule RunTimeRule(const std::string& unit) {
+    // A time written with colons is stated in seconds.
+    return {frame::between(1, 1e9), {}, timeFactor(unit) == 1 ? "s" : unitText(unit), timeFactor(unit)};
+}
+
 FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, const std::string& rateUnit,
                             const std::string& sizeText, const std::string& sizeUnit, const std::string& timeText,
                             const std::string& timeUnit) {
@@ -124,7 +151,7 @@ FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, cons
     const auto kib = [&] { return "= " + localFixed(rate / 8 * 1000 / 1024, 1) + " kiB/s"; };
     switch (mode) {
     case FileSizeMode::DataRate: {
-        if (size < 1 || time < 1) break;
+        if (!SizeRule(mode, sizeUnit).contains(size) || !RunTimeRule(timeUnit).contains(time)) break;
         rate = size * 8 / time;
         const double shown = rate / rateFactor(rateUnit);
         out.result = localFixed(shown, shown > 100 ? 1 : shown > 10 ? 2 : 3);
@@ -132,7 +159,7 @@ FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, cons
         return out;
     }
     case FileSizeMode::FileSize: {
-        if (rate <= 0.1 || time < 1) break;
+        if (!RateRule(rateUnit).contains(rate) || !RunTimeRule(timeUnit).contains(time)) break;
         const double shown = time * rate / 8 / sizeFactor(sizeUnit);
         if (sizeUnit == "kB" || sizeUnit == "kiB")
             out.result = formatFixed(shown, 0);
@@ -142,7 +169,7 @@ FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, cons
         return out;
     }
     case FileSizeMode::Runtime:
-        if (rate <= 0.1 || size <= 1) {
+        if (!RateRule(rateUnit).contains(rate) || !SizeRule(mode, sizeUnit).contains(size)) {
             out.result = "?";
             return out;
         }
@@ -183,6 +210,10 @@ std::string NextTimeUnit(const std::string& unit) {
     return "s";
 }
 
+const frame::RangeRule kPixelsRule{frame::between(1, 100000), {}, "Pixel"};
+const frame::RangeRule kColourDepthRule{frame::between(1, 64), frame::between(8, 48), "Bit"};
+const frame::RangeRule kPixelAspectRule{frame::aboveUpTo(0, 100), {}, ""};
+
 PictureSize CalcPictureSize(const std::string& widthText, const std::string& heightText, const std::string& bitsText,
                             const std::string& parText, bool english) {
     PictureSize p;
@@ -201,13 +232,16 @@ PictureSize CalcPictureSize(const std::string& widthText, const std::string& hei
     }
     const bool usualDepth = bits == 8 || bits == 16 || bits == 24 || bits == 30 || bits == 32 || bits == 36 ||
                             bits == 40 || bits == 48;
-    p.colours = {x < 1 ? EditColour::Invalid : EditColour::Plain, y < 1 ? EditColour::Invalid : EditColour::Plain,
-                 bits < 1 ? EditColour::Invalid : usualDepth ? EditColour::Plain : EditColour::Doubtful,
-                 par <= 1e-11 ? EditColour::Invalid : EditColour::Plain};
-    if (x < 1 || y < 1 || bits < 1 || par <= 1e-11) {
+    const bool xValid = kPixelsRule.contains(double(x)), yValid = kPixelsRule.contains(double(y));
+    const bool bitsValid = kColourDepthRule.contains(bits), parValid = kPixelAspectRule.contains(par);
+    p.colours = {xValid ? EditColour::Plain : EditColour::Invalid, yValid ? EditColour::Plain : EditColour::Invalid,
+                 !bitsValid ? EditColour::Invalid : usualDepth ? EditColour::Plain : EditColour::Doubtful,
+                 parValid ? EditColour::Plain : EditColour::Invalid};
+    if (!xValid || !yValid || !bitsValid || !parValid) {
         p.aspect = "?";
-        p.divX = p.divY = "Pixel";
-        p.depth = "Bit";
+        p.divX = "Pixel (DIV ?)";
+        p.divY = "Pixel (DIV ?)";
+        p.depth = "Bit ?";
         p.par = "=?";
         return p;
     }

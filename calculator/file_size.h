@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "frame/range_rules.h"
+
 namespace calc {
 
 /// `Label25` .. `Label27`, `Label24`, `Label28`, item 0 of `ComboBox3` and
@@ -37,10 +39,21 @@ FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, cons
                             const std::string& timeUnit);
 /// The next unit of `Label29`, `Label30`, `Label31`; the rate's hint in the language.
 std::string NextRateUnit(const std::string& unit);
+/// What the data rate, file size and running time may be in their units
+/// (`Label29`, `Label30`, `Label31`): the rate above 0,1 kbps, the size from
+/// 1 kB (above 1 kB for a running time), the time from 1 s, each up to what
+/// a recording can hold. The ranges are in kbps, kB and s.
+frame::RangeRule RateRule(const std::string& unit);
+frame::RangeRule SizeRule(FileSizeMode mode, const std::string& unit);
+frame::RangeRule RunTimeRule(const std::string& unit);
 std::string RateUnitHint(const std::string& unit, bool english);
 std::string NextSizeUnit(const std::string& unit);
 std::string NextTimeUnit(const std::string& unit);
 
+/// The picture's width and height, colour depth and pixel aspect ratio.
+extern const frame::RangeRule kPixelsRule;
+extern const frame::RangeRule kColourDepthRule;
+extern const frame::RangeRule kPixelAspectRule;
 /// How the picture edits are coloured.
 enum class EditColour { Plain, Doubtful, Invalid };
 /// The picture results: `Label85`, `Label86`, `Label87`, `Label88`, `Label89`,

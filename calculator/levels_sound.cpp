@@ -17,6 +17,17 @@ double log10Of(double x) { return std::log(x) / std::log(10.0); }
 
 // ---- level -------------------------------------------------------------------------
 
+const frame::RangeRule& levelRule(LevelUnit unit) {
+    static const frame::RangeRule rules[] = {
+        {frame::between(-200, 200), {}, "dB"},
+        {frame::aboveUpTo(0, 65536), {}, "sone"},
+        {frame::aboveUpTo(0, 1e10), {}, ""},
+        {frame::aboveUpTo(0, 1e10), {}, ""},
+        {frame::Range{-17.5, 17.5, false, false}, {}, "Np"},
+    };
+    return rules[int(unit)];
+}
+
 std::array<std::string, 5> ConvertLevel(LevelUnit unit, const std::string& value, bool english) {
     const std::string levelP = english ? "level " : "Pegel ";
     const std::string loudP = english ? "loudness " : "Lautheit ";
@@ -25,12 +36,14 @@ std::array<std::string, 5> ConvertLevel(LevelUnit unit, const std::string& value
     const std::string pressP = english ? "pressure " : "Druck ";
     const double x = numberOr(value, -201);
     std::optional<double> L;
-    switch (unit) {
-    case LevelUnit::DB: if (x >= -200 && x <= 200) L = x; break;
-    case LevelUnit::Sone: if (x > kZero && x <= 65536) L = 40 + 10 * std::log(x) / std::log(2.0); break;
-    case LevelUnit::VoltageRatio: if (x > kZero && x <= 1e10) L = 20 * log10Of(x); break;
-    case LevelUnit::PowerRatio: if (x > kZero && x <= 1e10) L = 10 * log10Of(x); break;
-    case LevelUnit::Neper: if (x > -17.5 && x < 17.5) L = x * 20 / std::log(10.0); break;
+    if (levelRule(unit).contains(x)) {
+        switch (unit) {
+        case LevelUnit::DB: L = x; break;
+        case LevelUnit::Sone: L = 40 + 10 * std::log(x) / std::log(2.0); break;
+        case LevelUnit::VoltageRatio: L = 20 * log10Of(x); break;
+        case LevelUnit::PowerRatio: L = 10 * log10Of(x); break;
+        case LevelUnit::Neper: L = x * 20 / std::log(10.0); break;
+        }
     }
     std::array<std::string, 5> out;
     if (L) {
@@ -77,13 +90,14 @@ const frame::RangeRule& dbuInputRule(DbuUnit unit) {
     }
 }
 
-const frame::RangeRule kTerminationRule{frame::above(0), frame::between(10, 1000), "Ohm"};
+const frame::RangeRule kTerminationRule{frame::aboveUpTo(0, 1e6), frame::between(10, 1000), "Ohm"};
 
 std::array<std::string, 6> ConvertDbu(DbuUnit unit, const std::string& value, const std::string& rIn,
                                       const std::string& rOut) {
     const double x = numberOr(value, -1000000);
-    const double ri = numberOr(rIn, 0);
-    const double ro = numberOr(rOut, 0);
+    // A resistance out of its range gives no dBm.
+    const double ri = kTerminationRule.contains(numberOr(rIn, 0)) ? numberOr(rIn, 0) : 0;
+    const double ro = kTerminationRule.contains(numberOr(rOut, 0)) ? numberOr(rOut, 0) : 0;
     std::optional<double> U;
     switch (unit) {
     case DbuUnit::DBu: if (x > -1000 && x < 1000) U = kU0 * PowerOf(10, x / 20); break;
@@ -120,8 +134,8 @@ std::array<std::string, 6> ConvertDbu(DbuUnit unit, const std::string& value, co
 
 // ---- AC voltage -------------------------------------------------------------------------
 
-const frame::RangeRule kVoltageRule{frame::above(0), {}, "V"};
-const frame::RangeRule kCrestRule{frame::from(1), frame::between(1, 10), ""};
+const frame::RangeRule kVoltageRule{frame::aboveUpTo(0, 1e6), {}, "V"};
+const frame::RangeRule kCrestRule{frame::between(1, 100), frame::between(1, 10), ""};
 
 AcVoltage CalcAcVoltage(AcMode mode, const std::array<std::string, 4>& texts) {
     AcVoltage out;
@@ -134,36 +148,39 @@ AcVoltage CalcAcVoltage(AcMode mode, const std::array<std::string, 4>& texts) {
         v[i] = value;
     };
     const auto clear = [&](int i, int j) {
-        r[i] = r[j] = "";
+        r[i] = r[j] = "?";
         v[i] = v[j] = 0;
     };
+    // The given values in their ranges; the peak never below the RMS value.
+    const auto volt = [&v](int i) { return kVoltageRule.contains(v[i]); };
+    const auto crest = [&v] { return kCrestRule.contains(v[kCrest]); };
     switch (mode) {
     case AcMode::RmsCrest:
-        if (v[kRms] > kZero && v[kCrest] >= 1) {
+        if (volt(kRms) && crest()) {
             put(kPeak, v[kRms] * v[kCrest], n(kRms));
             put(kPeakPeak, 2 * v[kPeak], n(kRms));
         } else clear(kPeak, kPeakPeak);
         break;
     case AcMode::PeakCrest:
-        if (v[kPeak] > kZero && v[kCrest] >= 1) {
+        if (volt(kPeak) && crest()) {
             put(kRms, v[kPeak] / v[kCrest], n(kPeak));
             put(kPeakPeak, 2 * v[kPeak], n(kPeak));
         } else clear(kRms, kPeakPeak);
         break;
     case AcMode::PeakPeakCrest:
-        if (v[kPeakPeak] > kZero && v[kCrest] >= 1) {
+        if (volt(kPeakPeak) && crest()) {
             put(kRms, v[kPeakPeak] / 2 / v[kCrest], n(kPeakPeak));
             put(kPeak, v[kPeakPeak] / 2, n(kPeakPeak));
         } else clear(kRms, kPeak);
         break;
     case AcMode::RmsPeak:
-        if (v[kRms] > kZero && v[kPeak] > v[kRms]) {
+        if (volt(kRms) && volt(kPeak) && v[kPeak] > v[kRms]) {
             put(kCrest, v[kPeak] / v[kRms], 5);
             put(kPeakPeak, 2 * v[kPeak], n(kRms));
         } else clear(kPeakPeak, kCrest);
         break;
     case AcMode::RmsPeakPeak:
-        if (v[kRms] > kZero && v[kPeakPeak] > v[kRms]) {
+        if (volt(kRms) && volt(kPeakPeak) && v[kPeakPeak] >= 2 * v[kRms]) {
             put(kPeak, v[kPeakPeak] / 2, n(kRms));
             put(kCrest, v[kPeak] / v[kRms], 5);
         } else clear(kPeak, kCrest);
@@ -182,7 +199,7 @@ std::string TextBeforeBlank(const std::string& text) {
 // ---- frequency and sound -------------------------------------------------------------
 
 const frame::RangeRule kSoundSpeedRule{{10, 10000, false, false}, frame::between(300, 500), "m/s"};
-const frame::RangeRule kPositiveRule{frame::above(0), {}, ""};
+const frame::RangeRule kPositiveRule{frame::aboveUpTo(0, 1e9), {}, ""};
 
 double AirSoundSpeed(double celsius) { return std::sqrt((celsius + 273) * 11.656929 / 0.02896); }
 

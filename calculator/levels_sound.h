@@ -18,6 +18,8 @@ namespace calc {
 
 /// The level group's input units in the order of `Pegel1` .. `Pegel5`.
 enum class LevelUnit { DB, Sone, VoltageRatio, PowerRatio, Neper };
+/// What turns `Edit9` red for the chosen unit.
+const frame::RangeRule& levelRule(LevelUnit unit);
 /// `Label34` .. `Label38`.
 std::array<std::string, 5> ConvertLevel(LevelUnit unit, const std::string& value, bool english);
 
@@ -43,9 +45,9 @@ struct AcVoltage {
 };
 /// `texts` are the four edits' texts; a computed voltage gets the decimals typed in its input.
 AcVoltage CalcAcVoltage(AcMode mode, const std::array<std::string, 4>& texts);
-/// Urms, Up and Upp: red at zero and below.
+/// Urms, Up and Upp: red at zero and below and above 1 MV.
 extern const frame::RangeRule kVoltageRule;
-/// The crest factor: red below 1, yellow above 10.
+/// The crest factor: red below 1 and above 100, yellow above 10.
 extern const frame::RangeRule kCrestRule;
 /// The characters before the first blank; "?" when there is none or the text starts with one.
 std::string TextBeforeBlank(const std::string& text);
@@ -54,7 +56,7 @@ std::string TextBeforeBlank(const std::string& text);
 
 /// Speed of sound, m/s: usable between 10 and 10000, doubtful outside 300..500.
 extern const frame::RangeRule kSoundSpeedRule;
-/// A value that must be above zero.
+/// A value that must be above zero (up to 10^9).
 extern const frame::RangeRule kPositiveRule;
 /// c in air at `celsius`, m/s: the square root of ((T + 273) · 11.656929 / 0.02896).
 double AirSoundSpeed(double celsius);

@@ -19,6 +19,9 @@ std::string sineText(int t) { return formatFixed(100 * std::sin(2 * std::numbers
 
 }  // namespace
 
+const frame::RangeRule kRmsPeakRule{frame::aboveUpTo(0, 1e6), {}, "V"};
+const frame::RangeRule kRmsPeriodRule{frame::aboveUpTo(0, 1e9), {}, "ms"};
+
 double SegmentIntegral(double t1, double t2, double u1, double u2) {
     const double d = t2 - t1;
     if (d <= kTiny) return 0;
@@ -46,9 +49,10 @@ RmsResult CalcRms(const std::string& peakText, const std::string& periodText, co
                   const std::vector<std::string>& uTexts) {
     RmsResult r;
     const double up = typedOrNegative(peakText), period = typedOrNegative(periodText);
+    const bool upOk = kRmsPeakRule.contains(up), periodOk = kRmsPeriodRule.contains(period);
     const std::size_t n = std::min(tTexts.size(), uTexts.size());
-    bool valid = up > kTiny && period > kTiny && n >= 2;
-    if (up > kTiny && period > kTiny) {
+    bool valid = upOk && periodOk && n >= 2;
+    if (upOk && periodOk) {
         r.timeMs.resize(n);
         r.volts.resize(n);
         r.points.resize(n);
@@ -146,7 +150,7 @@ std::optional<RmsPresetPoints> RmsPresetTexts(RmsPreset preset, const std::strin
 
 std::string RmsFrequencyText(const std::string& periodText) {
     const double period = typedOrNegative(periodText);
-    if (period <= kTiny) return "?";
+    if (!kRmsPeriodRule.contains(period)) return "?";
     return "f= " + LocalizeDecimalMark(FormatSiPrefix(3, 2, 1000 / period), 0) + "Hz";
 }
 

@@ -9,10 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "frame/range_rules.h"
+
 namespace calc {
 
 inline constexpr int kRmsMinPoints = 2;
 inline constexpr int kRmsMaxPoints = 101;
+
+/// The peak voltage Up (V) and the period T (ms).
+extern const frame::RangeRule kRmsPeakRule;
+extern const frame::RangeRule kRmsPeriodRule;
 
 /// ∫ u dt over the straight segment (t1, u1)-(t2, u2); 0 when t2 - t1 <= 1e-11.
 double SegmentIntegral(double t1, double t2, double u1, double u2);
@@ -28,7 +34,7 @@ struct RmsPoint {
 };
 
 /// What `CalcRms` shows: the computed grid columns (empty when Up or T is
-/// no positive number, so that they keep their texts), whether every point
+/// out of its range, so that they keep their texts), whether every point
 /// is valid, the points and the six result labels (`LabelRMSperc`,
 /// `LabelRMSvolt`, `LabelRMSarvperc`, `LabelRMSarvvolt`, `LabelRMSARV`,
 /// `LabelRMSresults`).
@@ -56,7 +62,7 @@ struct RmsPresetPoints {
 /// sine preset whose share is no whole number 2 .. 100: it writes no point.
 std::optional<RmsPresetPoints> RmsPresetTexts(RmsPreset preset, const std::string& parameter);
 
-/// `LabelRMS_F`: "f= 25 Hz" for 40 ms, "?" for a period that is no positive number.
+/// `LabelRMS_F`: "f= 25 Hz" for 40 ms, "?" for a period out of its range.
 std::string RmsFrequencyText(const std::string& periodText);
 
 }  // namespace calc

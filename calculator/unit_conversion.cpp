@@ -9,6 +9,9 @@
 namespace calc {
 
 const frame::RangeRule kQuantityRule{frame::aboveUpTo(0, 1e9)};
+const frame::RangeRule kLengthRule{frame::between(0, 1e9)};
+const frame::RangeRule kAddedInchesRule{frame::Range{0, 12, true, false}, {}, "in"};
+const frame::RangeRule kGravityRule{frame::aboveUpTo(0, 1000), {}, "m/s²"};
 
 
 double numberOr(const std::string& text, double substitute) {
@@ -92,7 +95,7 @@ LengthTexts ConvertLength(LengthUnit unit, const std::string& value, const std::
         out.labels.fill("?");
         return out;
     };
-    const double v = numberOr(value, -1);
+    const double v = kLengthRule.contains(numberOr(value, -1)) ? numberOr(value, -1) : -1;
     const double w = numberOr(second, -1);
     double in = 0;
     if (unit == LengthUnit::InchFraction) {
@@ -268,7 +271,7 @@ std::array<std::string, kVolumeRows> ConvertVolume(VolumeUnit unit, const std::s
 std::array<std::string, kMassUnits> ConvertMass(MassUnit unit, const std::string& value, const std::string& gravity) {
     using M = MassUnit;
     const double v = numberOr(value, -1);
-    const double G = numberOr(gravity, -1);
+    const double G = kGravityRule.contains(numberOr(gravity, -1)) ? numberOr(gravity, -1) : -1;
     if (v <= kZero || G <= kZero) {
         std::array<std::string, kMassUnits> unknown;
         unknown.fill("?");
@@ -324,12 +327,12 @@ std::array<std::string, kMassUnits> ConvertMass(MassUnit unit, const std::string
 const frame::RangeRule& temperatureRule(TemperatureScale scale) {
     using frame::Range;
     static const frame::RangeRule rules[] = {
-        {frame::from(-273.15), frame::between(-100, 1000), "°C"},
-        {frame::from(0), frame::between(173.15, 1273.15), "K"},
-        {frame::from(-459.67), frame::between(-148, 1832), "°F"},
-        {frame::from(-218.52), frame::between(-80, 800), "°Ré"},
-        {frame::from(0), frame::between(311.7, 2291.7), "°Ra"},
-        {frame::upTo(559.725), frame::between(-1350, 300), "°D"},
+        {frame::between(-273.15, 1e6), frame::between(-100, 1000), "°C"},
+        {frame::between(0, 1e6 + 273.15), frame::between(173.15, 1273.15), "K"},
+        {frame::between(-459.67, 1.8e6 + 32), frame::between(-148, 1832), "°F"},
+        {frame::between(-218.52, 0.8e6), frame::between(-80, 800), "°Ré"},
+        {frame::between(0, 1.8 * (1e6 + 273.15)), frame::between(311.7, 2291.7), "°Ra"},
+        {frame::between((100 - 1e6) * 1.5, 559.725), frame::between(-1350, 300), "°D"},
     };
     return rules[int(scale)];
 }

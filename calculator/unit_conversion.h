@@ -16,6 +16,12 @@ namespace calc {
 
 /// An area, volume or mass to convert: above 0 up to 10^9 of its unit.
 extern const frame::RangeRule kQuantityRule;
+/// A length to convert: 0 up to 10^9 of its unit.
+extern const frame::RangeRule kLengthRule;
+/// The inches added to the feet: 0 up to below 12.
+extern const frame::RangeRule kAddedInchesRule;
+/// The acceleration of gravity the masses and forces are converted with, m/s².
+extern const frame::RangeRule kGravityRule;
 
 /// The program's zero: a value counts as present above it.
 inline constexpr double kZero = 1e-11;

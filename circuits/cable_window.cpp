@@ -8,13 +8,13 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/range_rules.h"
 #include "frame/start_texts.h"
 #include "frame/tool_window.h"
 #include "frame/window_captions.h"
 
 using namespace platform;
 using circuits::kZero;
-using frame::editValue;
 
 Tcables* cables = nullptr;
 
@@ -67,8 +67,46 @@ Edit* numberEdit(Form& f, Control* parent, const char* name, int left, int top, 
     return f.edit(parent, name, left, top, 64, text);
 }
 
-/// Red from 1e-11 down, else the window colour.
-void colourPositive(Edit& edit, double v) { frame::colourEdit(edit, v > kZero); }
+// The ranges of the line-loss, capacitance and conductor-size inputs.
+constexpr frame::RangeRule kResistivity{frame::aboveUpTo(0, 10), {}, "Ohm*mm²/m"};
+constexpr frame::RangeRule kCoefficient{frame::between(-100, 100), frame::aboveUpTo(0, 1), "%/K"};
+constexpr frame::RangeRule kLineSection{frame::aboveUpTo(0, 10000), {}, "mm²"};
+constexpr frame::RangeRule kLineLengthM{frame::aboveUpTo(0, 100000), {}, "m"};
+constexpr frame::RangeRule kLineLengthMm{frame::aboveUpTo(0, 1e8), {}, "mm"};
+constexpr frame::RangeRule kLineOhm{frame::aboveUpTo(0, 1e6), {}, "Ohm"};
+constexpr frame::RangeRule kLineMilliOhm{frame::aboveUpTo(0, 1e9), {}, "mOhm"};
+constexpr frame::RangeRule kSupply{frame::aboveUpTo(0, 1e6), {}, "V"};
+constexpr frame::RangeRule kCurrent{frame::aboveUpTo(0, 100000), {}, "A"};
+constexpr frame::RangeRule kCapacitancePerMetre{frame::aboveUpTo(0, 10000), {}, "pF/m"};
+constexpr frame::RangeRule kCableLength{frame::aboveUpTo(0, 10000), {}, "m"};
+constexpr frame::RangeRule kSourceResistance{frame::aboveUpTo(0, 1e6), {}, "Ohm"};
+constexpr frame::RangeRule kCutoffFrequency{frame::aboveUpTo(0, 10000), {}, "kHz"};
+/// A conductor by the input unit: mm, mm², AWG (a number; the sizes from 1/0 up as
+/// "0", "00" .. or n/0), inch, kcmil.
+constexpr frame::RangeRule kConductor[] = {{frame::aboveUpTo(0, 100), {}, "mm"},
+                                           {frame::aboveUpTo(0, 5000), {}, "mm²"},
+                                           {frame::between(0, 50), {}, "AWG"},
+                                           {frame::aboveUpTo(0, 4), {}, "inch"},
+                                           {frame::aboveUpTo(0, 10000), {}, "kcmil"}};
+/// The thickest gauge written n/0.
+constexpr int kThickestGauge = 10;
+/// A strand by the strand unit: mm, mm², AWG, inch, kcmil, cmil.
+constexpr frame::RangeRule kStrand[] = {{frame::aboveUpTo(0, 10), {}, "mm"},     {frame::aboveUpTo(0, 100), {}, "mm²"},
+                                        {frame::aboveUpTo(0, 50), {}, "AWG"},    {frame::aboveUpTo(0, 0.4), {}, "inch"},
+                                        {frame::aboveUpTo(0, 200), {}, "kcmil"}, {frame::aboveUpTo(0, 200000), {}, "cmil"}};
+constexpr frame::RangeRule kStrandCount{frame::aboveUpTo(0, 100000), {}, ""};
+
+/// The edit's value coloured by `rule`; -1 when it is no number in the range. A
+/// text of exactly "?" is a value the window could not propose: unknown, not red.
+double ruledValue(Edit& edit, const frame::RangeRule& rule) {
+    if (edit.text() == "?") {
+        edit.setColor(colors::Window);
+        return -1;
+    }
+    const double v = IsNumberText(edit.text()) ? ParseNumber(edit.text()) : -1;
+    edit.setColor(IsNumberText(edit.text()) ? rule.colour(v) : colors::Red);
+    return rule.contains(v) ? v : -1;
+}
 
 }  // namespace
 
@@ -383,6 +421,12 @@ void Tcables::applyCaptions(bool english) {
         LabelSiemens->setCaption(LocalizeDecimalMark(kDesignConductance, 0));
     setCaption(english ? "Cables and wires" : "Kabel und Leitungen");
     frame::applyCaptions(table, Inputs, english);
+    applyLineHints(english);
+    const frame::RangeHint capacitances[] = {{CEdit1, &kCapacitancePerMetre}, {CEdit2, &kCapacitancePerMetre},
+                                             {CEdit3, &kCableLength},         {CEdit4, &kSourceResistance},
+                                             {CEdit5, &kCutoffFrequency}};
+    frame::applyRangeHints(capacitances, english);
+    applyWireHints(english);
 }
 
 void Tcables::SetCaptionsGerman() { applyCaptions(false); }
@@ -607,22 +651,18 @@ void Tcables::ComboBox2Change(Control&) {
 }
 
 void Tcables::ApplyConductorTemperature() {
-    const double rho20 = editValue(*LVREdit8, -1);
-    const double alpha = editValue(*LVREdit9, -1000);
+    const double rho20 = ruledValue(*LVREdit8, kResistivity);
+    const double alpha = ruledValue(*LVREdit9, kCoefficient);
     const int t = ScrollBar3->position();
     Label44->setCaption(std::to_string(t) + " °C");
-    colourPositive(*LVREdit8, rho20);
-    // The last step that applies wins: usual, doubtful, out of range.
-    const bool usable = alpha >= -100 && alpha <= 100;
-    Color c = colors::Window;
-    if (alpha <= 0 || alpha > 1) c = colors::Yellow;
-    if (!usable) c = colors::Red;
-    LVREdit9->setColor(c);
-    if (rho20 > kZero && usable) LVREdit0->setText(localFixed(circuits::resistivityAt(rho20, alpha, t), 4));
+    // A red resistivity or coefficient leaves no resistivity to compute with.
+    const bool known = LVREdit8->color() != colors::Red && LVREdit9->color() != colors::Red;
+    const double rho = known ? circuits::resistivityAt(rho20, alpha, t) : -1;
+    LVREdit0->setText(kResistivity.contains(rho) ? localFixed(rho, 4) : std::string("?"));
 }
 
 void Tcables::LVREdit0Change(Control&) {
-    const double rho = editValue(*LVREdit0, -1);
+    const double rho = ruledValue(*LVREdit0, kResistivity);
     LabelSiemens->setCaption(rho <= kZero ? std::string("k=?")
                                           : "k= " + LocalizeDecimalMark(FormatSiPrefix(3, 2, 1e6 / rho), 0) + "S/m");
     if (!LVRButton0->checked()) CalcLineLoss();
@@ -634,34 +674,47 @@ void Tcables::applyLineSolveChoice() {
     for (const auto& [button, edit] : pairs) edit->setEnabled(!button->checked());
 }
 
+void Tcables::applyLineHints(bool english) {
+    const frame::RangeHint hints[] = {
+        {LVREdit8, &kResistivity},
+        {LVREdit9, &kCoefficient},
+        {LVREdit0, &kResistivity},
+        {LVREdit1, &kLineSection},
+        {LVREdit2, Label37->caption() == "mm" ? &kLineLengthMm : &kLineLengthM},
+        {LVREdit7, Label23->caption() == "mOhm" ? &kLineMilliOhm : &kLineOhm},
+        {LVREdit6, &kSupply},
+        {LVREdit3, &kCurrent},
+    };
+    frame::applyRangeHints(hints, english);
+}
+
 void Tcables::CalcLineLoss() {
     const bool milliOhm = Label23->caption() == "mOhm";
     const bool millimetre = Label37->caption() == "mm";
-    const double rho = editValue(*LVREdit0, -1);
+    applyLineHints(isEnglish());
+    const double rho = ruledValue(*LVREdit0, kResistivity);
     double a = -1, l = -1, r = -1;   // mm², total m, ohm
     bool solved = false;
     const auto readLength = [&] {
-        double v = editValue(*LVREdit2, -1);
-        colourPositive(*LVREdit2, v);
+        double v = ruledValue(*LVREdit2, millimetre ? kLineLengthMm : kLineLengthM);
+        if (v <= kZero) return -1.0;
         if (CheckBox1->checked()) v *= 2;
         return millimetre ? v / 1000 : v;
     };
     const auto readResistance = [&] {
-        const double v = editValue(*LVREdit7, -1);
-        colourPositive(*LVREdit7, v);
-        return milliOhm ? v / 1000 : v;
+        const double v = ruledValue(*LVREdit7, milliOhm ? kLineMilliOhm : kLineOhm);
+        return v <= kZero ? -1.0 : milliOhm ? v / 1000 : v;
     };
-    const auto readSection = [&] {
-        const double v = editValue(*LVREdit1, -1);
-        colourPositive(*LVREdit1, v);
-        return v;
-    };
+    const auto readSection = [&] { return ruledValue(*LVREdit1, kLineSection); };
+    const bool english = isEnglish();
+    const char* const resistanceText = english ? "resistance of wire R= " : "Widerstand des Kabels R= ";
+    const char* const lengthText = english ? "total length of wire l= " : "Gesamtlänge des Leiters l= ";
+    const char* const lossText = english ? "loss : " : "Abfall : ";
     const auto unknown = [&](Edit* solvedEdit) {
         solvedEdit->setText("?");
-        Label4->setCaption("?");
-        Label20->setCaption("?");
+        Label4->setCaption(std::string(resistanceText) + "? Ohm");
+        Label20->setCaption(std::string(lengthText) + "? m");
     };
-    colourPositive(*LVREdit0, rho);
     if (LVRButton1->checked()) {
         l = readLength();
         r = readResistance();
@@ -695,26 +748,21 @@ void Tcables::CalcLineLoss() {
         }
     }
     if (solved) {
-        const bool english = isEnglish();
-        Label4->setCaption((english ? "resistance of wire R= " : "Widerstand des Kabels R= ") +
-                           FormatSiPrefix(2, 2, r) + "Ohm");
-        Label20->setCaption((english ? "total length of wire l= " : "Gesamtlänge des Leiters l= ") +
-                            FormatSiPrefix(2, 2, l) + "m");
+        Label4->setCaption(resistanceText + FormatSiPrefix(2, 2, r) + "Ohm");
+        Label20->setCaption(lengthText + FormatSiPrefix(2, 2, l) + "m");
     }
-    const double i = editValue(*LVREdit3, -1);
-    const double u = editValue(*LVREdit6, -1);
-    colourPositive(*LVREdit3, i);
-    colourPositive(*LVREdit6, u);
+    const double i = ruledValue(*LVREdit3, kCurrent);
+    const double u = ruledValue(*LVREdit6, kSupply);
     if (!solved || rho <= kZero || a <= kZero || l <= kZero || r <= kZero || i <= kZero || u <= kZero) {
         LVREdit4->setText("?");
         LVREdit5->setText("?");
-        Label21->setCaption("?");
+        Label21->setCaption(std::string(lossText) + "? W / ? W ");
         return;
     }
     const double dU = r * i;
     LVREdit4->setText(localFixed(Label34->caption() == "mV" ? dU * 1000 : dU, 1));
     LVREdit5->setText(localFixed(dU * 100 / u, 1));
-    Label21->setCaption((isEnglish() ? "loss : " : "Abfall : ") +
+    Label21->setCaption(lossText +
                         LocalizeDecimalMark(FormatSiPrefix(2, 2, i * i * r), 0) + "W / " + localFixed(i * u, 1) + " W ");
 }
 
@@ -771,6 +819,8 @@ void Tcables::ShowCableType() {
 
 void Tcables::CalcCableCapacitance() {
     using namespace circuits;
+    const frame::RangeRule* const kCapacitanceRules[] = {&kCapacitancePerMetre, &kCapacitancePerMetre, &kCableLength,
+                                                         &kSourceResistance, &kCutoffFrequency};
     const auto type = CableType(ScrollBar2->position());
     int solved = -1;
     for (int q = kCll; q <= kCutoff; ++q)
@@ -780,14 +830,13 @@ void Tcables::CalcCableCapacitance() {
     for (int q = kCll; q <= kCutoff; ++q) {
         const bool used = !(q == kCll && type == CableType::Coaxial) && !(q == kCls && type == CableType::TwinWire);
         if (q == solved || !used) continue;
-        v[std::size_t(q)] = editValue(*capacitanceEdit(q), -1);
-        colourPositive(*capacitanceEdit(q), v[std::size_t(q)]);
+        v[std::size_t(q)] = ruledValue(*capacitanceEdit(q), *kCapacitanceRules[q]);
         valid = valid && v[std::size_t(q)] > kZero;
     }
     double c = 0;
     if (!valid || solved < 0) {
         if (solved >= 0) capacitanceEdit(solved)->setText("?");
-        Label19->setCaption("Cs = ?");
+        Label19->setCaption("Cs = ? F/m, C total = ? F");
     } else {
         const double result = solveCable(type, CableQuantity(solved), v);
         v[std::size_t(solved)] = result;
@@ -813,19 +862,22 @@ void Tcables::ConvertWireSize() {
     Label24->setCaption(std::to_string(n) + " x");
     const bool english = isEnglish();
     const std::string ua = english ? " sqmm" : " mm²";
-    const double input = editValue(*Edit6, -1);
+    const int unit = conductorUnit();
+    applyWireHints(english);
+    const double input = IsNumberText(Edit6->text()) ? ParseNumber(Edit6->text()) : -1;
+    bool valid = kConductor[unit].contains(input);
     double d = 0, a = 0, g = 0, inch = 0, kcmil = 0;
-    bool valid = input > kZero;
     if (wire1->checked()) {
         d = input;
     } else if (wire2->checked()) {
         a = input;
         d = diameterFromArea(a);
     } else if (wire3->checked()) {
+        // A gauge number above 0, or the sizes from 1/0 up as "0", "00" .. or n/0.
         g = input;
-        if (!valid) {
+        if (!(input > kZero)) {
             g = ParseAwg(Edit6->text());
-            valid = g <= 0;
+            valid = g <= 0 && g >= 1 - kThickestGauge;
         }
         d = diameterFromGauge(g);
     } else if (wire4->checked()) {
@@ -838,15 +890,15 @@ void Tcables::ConvertWireSize() {
     if (!wire3->checked()) g = gaugeFromDiameter(d);
     inch = d / 25.4;
     kcmil = a / 0.5067;
-    // A gauge n/0 far beyond the table leaves the range of doubles: no size.
     valid = valid && std::isfinite(d) && std::isfinite(a) && d > kZero;
     frame::colourEdit(*Edit6, valid);
+    // Without a valid size each label keeps its unit with "?".
     Label* const single[] = {Label25, Label26, Label27, Label28};
-    if (!valid) {
-        for (Label* l : single) l->setCaption("?");
-    } else {
-        const std::string mm = localFixed(d, 2) + " mm", area = localFixed(a, 2) + ua, gauge = LocalizeDecimalMark(gaugeText(g), 0) + " AWG",
-                          in = localFixed(inch, 4) + " in", kc = localFixed(kcmil, 2) + " kcmil";
+    {
+        const auto shown = [valid](double v, int decimals) { return valid ? localFixed(v, decimals) : "?"; };
+        const std::string mm = shown(d, 2) + " mm", area = shown(a, 2) + ua,
+                          gauge = (valid ? LocalizeDecimalMark(gaugeText(g), 0) : "?") + " AWG",
+                          in = shown(inch, 4) + " in", kc = shown(kcmil, 2) + " kcmil";
         std::string texts[4];
         if (wire1->checked()) texts[0] = area, texts[1] = gauge, texts[2] = in, texts[3] = kc;
         if (wire2->checked()) texts[0] = mm, texts[1] = gauge, texts[2] = in, texts[3] = kc;
@@ -856,9 +908,10 @@ void Tcables::ConvertWireSize() {
         for (int i = 0; i < 4; ++i) single[i]->setCaption(texts[i]);
     }
     double totalArea = 0;
-    Label* const total[] = {Label29, Label30, Label31, Label32, Label33};
     if (!valid) {
-        for (Label* l : total) l->setCaption("?");
+        for (auto [l, unit] : {std::pair{Label29, " mm"}, {Label30, ua.c_str()}, {Label31, " AWG"}, {Label32, " in"},
+                               {Label33, " kcmil"}})
+            l->setCaption(std::string("?") + unit);
     } else {
         const double root = std::sqrt(double(n));
         const double dn = root * d;
@@ -869,23 +922,25 @@ void Tcables::ConvertWireSize() {
         Label32->setCaption(localFixed(root * inch, 4) + " in");
         Label33->setCaption(localFixed(n * kcmil, 2) + " kcmil");
     }
+    // The strands: the count from the size, or the size from the count; "?" while
+    // the total or the given one is unknown.
     if (CheckBoxnr->checked()) {
-        const double v = editValue(*Edit7, -1);
-        colourPositive(*Edit7, v);
-        if (v > kZero) {
-            double strand = v;
-            if (wire11->checked()) strand = areaFromDiameter(v);
-            if (wire13->checked()) strand = areaFromDiameter(diameterFromGauge(v));
-            if (wire14->checked()) strand = areaFromDiameter(25.4 * v);
-            if (wire15->checked()) strand = 0.5067 * v;
-            if (wire16->checked()) strand = v * 0.5067 / 1000;
-            const double count = totalArea / strand;
-            Edit8->setText(std::isfinite(count) ? FormatSignificant(count, 2) : std::string("?"));
+        const double v = ruledValue(*Edit7, kStrand[strandUnit()]);
+        if (!valid || v <= kZero) {
+            Edit8->setText("?");
+            return;
         }
+        double strand = v;
+        if (wire11->checked()) strand = areaFromDiameter(v);
+        if (wire13->checked()) strand = areaFromDiameter(diameterFromGauge(v));
+        if (wire14->checked()) strand = areaFromDiameter(25.4 * v);
+        if (wire15->checked()) strand = 0.5067 * v;
+        if (wire16->checked()) strand = v * 0.5067 / 1000;
+        const double count = totalArea / strand;
+        Edit8->setText(std::isfinite(count) ? FormatSignificant(count, 2) : std::string("?"));
     } else {
-        const double c = editValue(*Edit8, -1);
-        colourPositive(*Edit8, c);
-        if (c <= kZero) {
+        const double c = ruledValue(*Edit8, kStrandCount);
+        if (!valid || c <= kZero) {
             Edit7->setText("?");
             return;
         }
@@ -897,12 +952,38 @@ void Tcables::ConvertWireSize() {
         if (wire14->checked()) size = d1 / 25.4;
         if (wire15->checked()) size = strand / 0.5067;
         if (wire16->checked()) size = strand * 1000 / 0.5067;
-        // No total gives no strand, also no gauge of a zero diameter.
         if (!std::isfinite(size))
             Edit7->setText("?");
         else
             Edit7->setText(wire13->checked() ? FormatAwg(size) : FormatSignificant(size, 3));
     }
+}
+
+int Tcables::conductorUnit() const {
+    RadioButton* const units[] = {wire1, wire2, wire3, wire4, wire5};
+    for (int i = 0; i < 5; ++i)
+        if (units[i]->checked()) return i;
+    return 2;
+}
+
+int Tcables::strandUnit() const {
+    RadioButton* const units[] = {wire11, wire12, wire13, wire14, wire15, wire16};
+    for (int i = 0; i < 6; ++i)
+        if (units[i]->checked()) return i;
+    return 1;
+}
+
+void Tcables::applyWireHints(bool english) {
+    const int unit = conductorUnit();
+    const frame::RangeHint hints[] = {
+        {Edit6, &kConductor[unit],
+         unit == 2 ? frame::Text{"Drahtstärke in AWG, ab 1/0 auch 0, 00, 000 oder n/0 bis 10/0",
+                                 "gauge in AWG, from 1/0 also 0, 00, 000 or n/0 up to 10/0"}
+                   : frame::Text{}},
+        {Edit7, &kStrand[strandUnit()]},
+        {Edit8, &kStrandCount},
+    };
+    frame::applyRangeHints(hints, english);
 }
 
 void Tcables::CheckBoxnrClick(Control&) {
@@ -912,8 +993,10 @@ void Tcables::CheckBoxnrClick(Control&) {
 }
 
 void Tcables::Button5Click(Control&) {
+    // The number before the unit; nothing while the total is unknown.
     const std::string text = Label30->caption();
     const std::size_t blank = text.find(' ');
-    LVREdit1->setText(blank == std::string::npos ? std::string() : text.substr(0, blank));
+    const std::string number = blank == std::string::npos ? std::string() : text.substr(0, blank);
+    LVREdit1->setText(IsNumberText(number) ? number : std::string());
     TabbedNotebook1->setActivePageIndex(kLineLoss);
 }

@@ -183,6 +183,13 @@ private:
     void takeDriverImpedances();
     /// Disables the edit of the checked solve button of page 1, enables the others.
     void applyLineSolveChoice();
+    /// The ranges of the line-loss inputs in their hints, in the units shown.
+    void applyLineHints(bool english);
+    /// The index of the checked conductor unit (mm, mm², AWG, inch, kcmil) and strand unit (..., cmil).
+    int conductorUnit() const;
+    int strandUnit() const;
+    /// The ranges of the conductor-size inputs in their hints, in the units chosen.
+    void applyWireHints(bool english);
     platform::Edit* capacitanceEdit(int quantity) const;
     platform::RadioButton* capacitanceButton(int quantity) const;
 };

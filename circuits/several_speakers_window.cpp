@@ -87,7 +87,7 @@ void Tmehrbox::createControls() {
     Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 190, .top = 8, .width = 50, .label = &Label1,
                             .labelName = "Label1", .labelLeft = 8, .labelTop = 12,
                             .caption = {"Impedanz Z eines LS (Ohm)", "impedance of one speaker (ohms)"},
-                            .unit = "Ohm", .defaultText = "4", .substitute = 0, .valid = frame::above(0)}},
+                            .unit = "Ohm", .defaultText = "4", .substitute = 0, .valid = frame::aboveUpTo(0, 1000)}},
                 .compute = [this](const frame::Values&) {
                     showWiring(true);
                     return frame::Outcome{};

@@ -78,7 +78,7 @@ TEST_F(Adc, ACodeGivesItsVoltage) {
     EXPECT_EQ(CalcAdcValue(code("268435455", "268435455")).computed, "5000,000");
 }
 
-TEST_F(Adc, AnInvalidInputGivesAQuestionMarkBlankLabelsAndAnEmptyGauge) {
+TEST_F(Adc, AnInvalidInputGivesQuestionMarksInItsLabelsAndAnEmptyGauge) {
     const AdcInputs invalid[] = {
         voltage("255", "5001"),  voltage("255", "-1"),  voltage("255", "x"),   voltage("?", "1950"),
         voltage("0", "1950"),    code("255", "256"),    code("255", "-1"),     code("255", "1,5"),
@@ -90,8 +90,8 @@ TEST_F(Adc, AnInvalidInputGivesAQuestionMarkBlankLabelsAndAnEmptyGauge) {
         const AdcValue v = CalcAdcValue(in);
         EXPECT_EQ(v.computed, "?");
         EXPECT_EQ(v.gaugePercent, 0);
-        EXPECT_EQ(v.hexText, " ");
-        EXPECT_EQ(v.lsbText, " ");
+        EXPECT_EQ(v.hexText, "= ? h");
+        EXPECT_EQ(v.lsbText, "= ? V / digit");
     }
 }
 

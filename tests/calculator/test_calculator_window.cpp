@@ -236,7 +236,7 @@ TEST_F(UnitcalcWindow, TheAdcTabShowsSixteenBitsAndSwitchesBetweenVoltageAndCode
     EXPECT_EQ(w.adcedit4->text(), "?");
     EXPECT_EQ(w.Label101->caption(), "Rauschabstand ? dB");
     EXPECT_EQ(w.adcedit5->text(), "?");
-    EXPECT_EQ(w.Label99->caption(), " ");
+    EXPECT_EQ(w.Label99->caption(), "= ? V / digit");
     EXPECT_EQ(w.Gauge1->progress(), 0);
 
     w.adcedit1->userSetText("8");
@@ -246,7 +246,7 @@ TEST_F(UnitcalcWindow, TheAdcTabShowsSixteenBitsAndSwitchesBetweenVoltageAndCode
     EXPECT_EQ(w.adcedit6->text(), "99");
     w.adcedit5->userSetText("5001");
     EXPECT_EQ(w.adcedit6->text(), "?");
-    EXPECT_EQ(w.Label100->caption(), " ");
+    EXPECT_EQ(w.Label100->caption(), "= ? h");
 }
 
 TEST_F(UnitcalcWindow, TheMusicTabConvertsTheTempoAndListsTheNotes) {
@@ -461,6 +461,68 @@ TEST_F(UnitcalcWindow, TheRmsSectionIsWrittenAfterOtherSectionsAndReadBack) {
     services_.queueFile(other);
     w.SpeedButton5->userClick();
     EXPECT_EQ(messages(), std::vector<std::string>{"In Datei " + other + " keine RMS-Konfiguration gefunden"});
+}
+
+TEST_F(UnitcalcWindow, TheRmsSectionHoldsOnlyNumbersAndAReadValueOutOfRangeTakesItsDefault) {
+    Tunitcalc& w = open();
+    w.TabbedNotebook1->userSelectPage(9);
+    w.Edit34->userSetText("abc");
+    w.StringGrid1->userSetCell(3, 2, "abc");
+    const std::string file = path("bad.kvlcfg");
+    services_.queueFile(file);
+    w.SpeedButton2->userClick();
+    const IniFile written(file);
+    EXPECT_EQ(written.readString("calcRMS", "voltpeak", "-"), "10");
+    EXPECT_EQ(written.readString("calcRMS", "periode", "-"), "-") << "no non-number is written";
+    EXPECT_EQ(written.readString("calcRMS", "t2", "-"), "-");
+    EXPECT_EQ(written.readString("calcRMS", "t1", "-"), "0");
+
+    testfiles::writeAll(file, "[calcRMS]\r\nkey=1\r\nsignalform=5\r\nPWMduty=25\r\nvoltpeak=1e400\r\n"
+                              "periode=40\r\npoints=3\r\nt1=0\r\nU1=100\r\nt2=abc\r\nU2=50\r\nt3=100\r\n"
+                              "U3=101\r\n");
+    services_.queueFile(file);
+    w.SpeedButton5->userClick();
+    EXPECT_EQ(w.Edit33->text(), "10");
+    EXPECT_EQ(w.StringGrid1->cell(3, 2), "");
+    EXPECT_EQ(w.StringGrid1->cell(4, 3), "");
+    EXPECT_EQ(w.StringGrid1->cell(4, 2), "50");
+    const std::vector<std::string> told = messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("voltpeak, t2, U3"), std::string::npos) << told[0];
+    EXPECT_EQ(w.rmsResults[1]->caption(), "Urms = ?");
+}
+
+TEST_F(UnitcalcWindow, ComputedVoltagesAreNeverRedAndThePeakStaysAboveTheRmsValue) {
+    Tunitcalc& w = open();
+    w.Edit17->userSetText("abc");
+    EXPECT_EQ(w.Edit17->color(), colors::Red);
+    for (Edit* computed : {w.Edit18, w.Edit19}) {
+        EXPECT_EQ(computed->text(), "?");
+        EXPECT_EQ(computed->color(), colors::Window);
+    }
+    // Urms and Up given: the one typed last is red while Up is not above Urms.
+    w.Volt[3]->userClick();
+    w.Edit17->userSetText("10");
+    w.Edit18->userSetText("5");
+    EXPECT_EQ(w.Edit18->color(), colors::Red);
+    EXPECT_NE(w.Edit18->hint().find("Us über Ueff"), std::string::npos) << w.Edit18->hint();
+    EXPECT_EQ(w.Edit17->color(), colors::Window);
+    EXPECT_EQ(w.Edit20->text(), "?");
+    EXPECT_EQ(w.Edit20->color(), colors::Window);
+    w.Edit17->userSetText("2");
+    EXPECT_EQ(w.Edit18->color(), colors::Window);
+    EXPECT_EQ(w.Edit18->hint().find("Us über Ueff"), std::string::npos);
+    EXPECT_EQ(w.Edit20->text(), "2,50000");
+}
+
+TEST_F(UnitcalcWindow, ANewQVariantTakesTheLastBandWhereTheOldOneLeftQuestionMarks) {
+    Tunitcalc& w = open();
+    w.qEdits[2]->userSetText("1000");   // f2 = f1: no band
+    EXPECT_EQ(w.qEdits[1]->text(), "?");
+    w.ScrollBar5->userScroll(2);        // f1 and fm given
+    EXPECT_EQ(w.qEdits[1]->text(), "1414,214");
+    EXPECT_EQ(w.qEdits[2]->text(), "2000,001") << "from the 3-decimal fm";
+    EXPECT_EQ(w.LabelQ_oct->caption(), "Bandbreite in Oktaven = 1,000");
 }
 
 TEST_F(UnitcalcWindow, TheFileSizeTabComputesTheCheckedQuantity) {

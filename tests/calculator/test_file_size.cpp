@@ -100,10 +100,14 @@ TEST_F(FileSize, PictureCases) {
     EXPECT_EQ(p.colours[2], EditColour::Plain);
     EXPECT_EQ(p.depth, "Bit ");
     EXPECT_EQ(CalcPictureSize("1920", "1080", "12", "1:1", true).colours[2], EditColour::Doubtful);
-    // The largest small integers: the shown width's product needs 64 bits.
+    // A width and ratio beyond their ranges give no picture, no 17-digit shown width.
     p = CalcPictureSize("200000000", "1", "8", "200000000:3", true);
-    EXPECT_EQ(p.shownHint, "( 200000000 * 200000000 ) DIV 3");
-    EXPECT_EQ(p.shown, "shown picture width: 13333333333333333 at 1 px height");
+    EXPECT_FALSE(p.valid);
+    EXPECT_EQ(p.colours[0], EditColour::Invalid);
+    EXPECT_EQ(p.colours[3], EditColour::Invalid);
+    // The largest in range: 100000 pixels at a ratio of 100.
+    p = CalcPictureSize("100000", "1", "8", "100:1", true);
+    EXPECT_EQ(p.shown, "shown picture width: 10000000 at 1 px height");
     for (const char* par : {"0", "16:0", "a:b", "1:", "-1"}) {
         SCOPED_TRACE(par);
         p = CalcPictureSize("1920", "1080", "24", par, true);

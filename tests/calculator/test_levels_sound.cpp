@@ -80,11 +80,12 @@ TEST_F(Levels, AcVoltageTakesTheDecimalsTypedInItsInput) {
     const auto crest = CalcAcVoltage(AcMode::RmsPeak, {"10", "20", "", ""});
     EXPECT_EQ(crest.texts[kCrest], "2,00000");
     const auto equal = CalcAcVoltage(AcMode::RmsPeak, {"10", "10", "", ""});
-    EXPECT_EQ(equal.texts[kCrest], "");
+    EXPECT_EQ(equal.texts[kCrest], "?");
     EXPECT_EQ(kVoltageRule.colour(equal.values[kPeakPeak]), platform::colors::Red);
-    // Upp between Urms and 2 Urms gives a crest factor below 1: red.
+    // Upp between Urms and 2 Urms would give a crest factor below 1: none.
     const auto low = CalcAcVoltage(AcMode::RmsPeakPeak, {"10", "", "15", ""});
-    EXPECT_EQ(low.texts[kCrest], "0,75000");
+    EXPECT_EQ(low.texts[kCrest], "?");
+    EXPECT_EQ(low.texts[kPeak], "?");
     EXPECT_EQ(kCrestRule.colour(low.values[kCrest]), platform::colors::Red);
     EXPECT_EQ(CalcAcVoltage(AcMode::PeakPeakCrest, {"", "", "20", "2"}).texts[kRms], "5");
 }

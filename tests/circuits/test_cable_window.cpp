@@ -199,6 +199,7 @@ TEST_F(CableWindow, LineLossOfTheDesignLineAndItsUnits) {
     EXPECT_EQ(w.ScrollBar3->position(), 25) << "a material resets the temperature";
     EXPECT_EQ(w.LVREdit9->text(), "0,065");
 
+    // A red coefficient leaves no resistivity to compute with: "?", never the old one.
     struct Coefficient {
         const char* text;
         Color colour;
@@ -213,7 +214,10 @@ TEST_F(CableWindow, LineLossOfTheDesignLineAndItsUnits) {
         w.LVREdit0->userSetText("0,5");
         w.LVREdit9->userSetText(c.text);
         EXPECT_EQ(w.LVREdit9->color(), c.colour);
-        EXPECT_EQ(w.LVREdit0->text() != "0,5", c.used);
+        if (c.used)
+            EXPECT_NE(w.LVREdit0->text(), "0,5");
+        else
+            EXPECT_EQ(w.LVREdit0->text(), "?");
         w.ScrollBar3->userScroll(25);
     }
 }
@@ -231,9 +235,40 @@ TEST_F(CableWindow, LineLossSolvesForLengthAndSectionAndShowsWhatIsMissing) {
     w.LVREdit7->userSetText("0");
     EXPECT_EQ(w.LVREdit7->color(), colors::Red);
     EXPECT_EQ(w.LVREdit1->text(), "?");
-    EXPECT_EQ(w.Label4->caption(), "?");
+    EXPECT_EQ(w.Label4->caption(), "Widerstand des Kabels R= ? Ohm");
     EXPECT_EQ(w.LVREdit5->text(), "?");
-    EXPECT_EQ(w.Label21->caption(), "?");
+    EXPECT_EQ(w.Label21->caption(), "Abfall : ? W / ? W ");
+}
+
+TEST_F(CableWindow, ARedResistivityLeavesTheLineUnknownAndEachInputStatesItsRange) {
+    Tcables& w = open();
+    page(w, 1);
+    w.LVREdit8->userSetText("abc");
+    EXPECT_EQ(w.LVREdit8->color(), colors::Red);
+    EXPECT_EQ(w.LVREdit0->text(), "?");
+    EXPECT_EQ(w.LVREdit0->color(), colors::Window) << "a resistivity not proposed is unknown, not red";
+    EXPECT_EQ(w.LabelSiemens->caption(), "k=?");
+    EXPECT_EQ(w.LVREdit7->text(), "?") << "no 233,33 mOhm beside a red resistivity";
+    EXPECT_EQ(w.Label21->caption(), "Abfall : ? W / ? W ");
+    w.LVREdit8->userSetText("0,01721");
+    EXPECT_EQ(w.LVREdit7->text(), "233,33");
+    // The hints follow the unit labels.
+    struct Hint {
+        Edit* edit;
+        const char* range;
+    };
+    EXPECT_NE(w.LVREdit2->hint().find("gültig über 0 m bis 100000 m"), std::string::npos) << w.LVREdit2->hint();
+    w.Label37->userDblClick();
+    for (const Hint& h : {Hint{w.LVREdit2, "gültig über 0 mm bis 100000000 mm"},
+                          Hint{w.LVREdit3, "gültig über 0 A bis 100 kA"}, Hint{w.CEdit5, "gültig über 0 kHz bis 10 MHz"},
+                          Hint{w.Edit6, "Drahtstärke in AWG, ab 1/0 auch 0, 00, 000 oder n/0 bis 10/0; gültig 0 bis 50 AWG"},
+                          Hint{w.Edit8, "gültig über 0 bis 100000"}})
+        EXPECT_NE(h.edit->hint().find(h.range), std::string::npos) << h.edit->hint();
+    w.LVREdit2->userSetText("200000");
+    EXPECT_EQ(w.LVREdit2->color(), colors::Window) << "200 m in mm";
+    w.Label37->userDblClick();
+    EXPECT_EQ(w.LVREdit2->color(), colors::Red) << "200 km";
+    EXPECT_EQ(w.LVREdit7->text(), "?");
 }
 
 TEST_F(CableWindow, CapacitanceOfTheCableTypes) {
@@ -265,7 +300,7 @@ TEST_F(CableWindow, CapacitanceOfTheCableTypes) {
     w.CEdit4->userSetText("x");
     EXPECT_EQ(w.CEdit4->color(), colors::Red);
     EXPECT_EQ(w.CEdit5->text(), "?");
-    EXPECT_EQ(w.Label19->caption(), "Cs = ?");
+    EXPECT_EQ(w.Label19->caption(), "Cs = ? F/m, C total = ? F");
 }
 
 TEST_F(CableWindow, ConductorSizesFromGaugesAndSections) {
@@ -288,11 +323,11 @@ TEST_F(CableWindow, ConductorSizesFromGaugesAndSections) {
         const char* mm;
     };
     for (const Gauge& g : {Gauge{"0", "8,25 mm"}, Gauge{"1/0", "8,25 mm"}, Gauge{"00", "9,27 mm"},
-                           Gauge{"2/0", "9,27 mm"}, Gauge{"4/0", "11,68 mm"}, Gauge{"abc", "?"}, Gauge{"-1", "?"},
-                           Gauge{"99999/0", "?"}}) {
+                           Gauge{"2/0", "9,27 mm"}, Gauge{"4/0", "11,68 mm"}, Gauge{"abc", "? mm"}, Gauge{"-1", "? mm"},
+                           Gauge{"99999/0", "? mm"}, Gauge{"11/0", "? mm"}, Gauge{"50", "0,03 mm"}, Gauge{"51", "? mm"}}) {
         w.Edit6->userSetText(g.text);
         EXPECT_EQ(w.Label25->caption(), g.mm) << g.text;
-        EXPECT_EQ(w.Edit6->color(), std::string(g.mm) == "?" ? colors::Red : colors::Window) << g.text;
+        EXPECT_EQ(w.Edit6->color(), g.mm[0] == '?' ? colors::Red : colors::Window) << g.text;
     }
     w.Edit6->userSetText("4/0");
     EXPECT_EQ(w.Label26->caption() + "|" + w.Label28->caption(), "107,22 mm²|211,60 kcmil");
@@ -322,9 +357,13 @@ TEST_F(CableWindow, StrandsFromTheTotalAndTheCopyToTheLineLossPage) {
     w.wire13->userClick();
     w.Edit8->userSetText("4");
     EXPECT_EQ(w.Edit7->text(), "22.0");
-    // No total: no strand gauge of a zero diameter.
+    // No total: no strand gauge of a zero diameter, and no count.
     w.Edit6->userSetText("abc");
     EXPECT_EQ(w.Edit7->text(), "?");
+    w.CheckBoxnr->userClick();
+    EXPECT_EQ(w.Edit8->text(), "?");
+    EXPECT_EQ(w.Edit8->color(), colors::Window);
+    w.CheckBoxnr->userClick();
     w.Button5->userClick();
     EXPECT_EQ(w.LVREdit1->text(), "");
     EXPECT_EQ(w.TabbedNotebook1->activePageIndex(), 1);

@@ -26,192 +26,213 @@ namespace {
 using namespace platform;
 
 /// The windows under the rule, by form name.
-const std::vector<std::string> kWindows = {"ElectroStandards", "car",     "NTCR",         "Capacitor", "OPV",
-                                          "roehren",          "PCBform", "Dampfform",    "RCForm",    "cables",
-                                          "options",          "EQ",      "coils",        "Imp",       "Resistorform",
-                                          "cooling"};
+const std::vector<std::string> kWindows = {
+    "ElectroStandards", "car",      "NTCR",      "Capacitor", "OPV",
+    "roehren",          "PCBform",  "Dampfform", "RCForm",    "cables",
+    "options",          "EQ",       "coils",     "Imp",       "Resistorform",
+    "cooling",          "unitcalc", "mehrbox"};
 
-/// Texts a user may type by mistake; each is out of every range a window declares or no number at all.
-const std::vector<std::string> kBadTexts = {"", "abc", "0", "-5", "1e308", std::string(308, '9'), "99999999"};
+/// Texts a user may type by mistake; each is out of every range a window
+/// declares or no number at all.
+const std::vector<std::string> kBadTexts = {
+    "", "abc", "0", "-5", "1e308", std::string(308, '9'), "99999999"};
 
 /// The significant digits of the longest number in `text`.
-int longestNumber(const std::string& text) {
-    int longest = 0, digits = 0;
-    bool leading = true;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        const char c = i < text.size() ? text[i] : ' ';
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            if (c != '0' || !leading) {
-                leading = false;
-                ++digits;
-            }
-        } else if ((c == ',' || c == '.') && i + 1 < text.size() &&
-                   std::isdigit(static_cast<unsigned char>(text[i + 1])) && i > 0 &&
-                   std::isdigit(static_cast<unsigned char>(text[i - 1]))) {
-            // a decimal mark inside a number
-        } else {
-            longest = std::max(longest, digits);
-            digits = 0;
-            leading = true;
-        }
+int longestNumber(const std::string &text) {
+  int longest = 0, digits = 0;
+  bool leading = true;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const char c = i < text.size() ? text[i] : ' ';
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      if (c != '0' || !leading) {
+        leading = false;
+        ++digits;
+      }
+    } else if ((c == ',' || c == '.') && i + 1 < text.size() &&
+               std::isdigit(static_cast<unsigned char>(text[i + 1])) && i > 0 &&
+               std::isdigit(static_cast<unsigned char>(text[i - 1]))) {
+      // a decimal mark inside a number
+    } else {
+      longest = std::max(longest, digits);
+      digits = 0;
+      leading = true;
     }
-    return longest;
+  }
+  return longest;
 }
 
 /// One declared input: its edit and its valid and usual range.
 struct Input {
-    Edit* edit;
-    frame::Range valid;
-    std::optional<frame::Range> usual;
-    double substitute;
+  Edit *edit;
+  frame::Range valid;
+  std::optional<frame::Range> usual;
+  double substitute;
 };
 
 class BadInput : public shelltest::ShellTest {
 protected:
-    Form* form(const std::string& name) {
-        for (const auto& f : application().forms())
-            if (f->name() == name) return f.get();
-        return nullptr;
+  Form *form(const std::string &name) {
+    for (const auto &f : application().forms())
+      if (f->name() == name)
+        return f.get();
+    return nullptr;
+  }
+  /// The declared inputs a user can type into now.
+  static std::vector<Input> inputs(Form &form) {
+    std::vector<Input> out;
+    std::vector<const Edit *> seen;
+    if (const frame::Fields *fields = frame::fieldsOf(form)) {
+      for (const frame::Field *f : fields->fields()) {
+        Edit &edit = **f->edit;
+        seen.push_back(&edit);
+        if ((f->applies && !f->applies()) || !edit.enabled() || edit.readOnly())
+          continue;
+        out.push_back({&edit, f->valid, f->usual, f->substitute});
+      }
     }
-    /// The declared inputs a user can type into now.
-    static std::vector<Input> inputs(Form& form) {
-        std::vector<Input> out;
-        std::vector<const Edit*> seen;
-        if (const frame::Fields* fields = frame::fieldsOf(form)) {
-            for (const frame::Field* f : fields->fields()) {
-                Edit& edit = **f->edit;
-                seen.push_back(&edit);
-                if ((f->applies && !f->applies()) || !edit.enabled() || edit.readOnly()) continue;
-                out.push_back({&edit, f->valid, f->usual, f->substitute});
-            }
-        }
-        for (const auto& c : form.controls()) {
-            auto* edit = dynamic_cast<Edit*>(c.get());
-            if (!edit || std::find(seen.begin(), seen.end(), edit) != seen.end()) continue;
-            if (const frame::RangeRule* rule = frame::rangeRuleOf(*edit); rule && edit->enabled() && !edit->readOnly()) {
-                frame::Range valid = rule->valid;
-                valid.lo /= rule->unitValue;
-                valid.hi /= rule->unitValue;
-                out.push_back({edit, valid, {}, -1});
-            }
-        }
-        return out;
+    for (const auto &c : form.controls()) {
+      auto *edit = dynamic_cast<Edit *>(c.get());
+      if (!edit || std::find(seen.begin(), seen.end(), edit) != seen.end())
+        continue;
+      if (const frame::RangeRule *rule = frame::rangeRuleOf(*edit);
+          rule && edit->enabled() && !edit->readOnly()) {
+        frame::Range valid = rule->valid;
+        valid.lo /= rule->unitValue;
+        valid.hi /= rule->unitValue;
+        out.push_back({edit, valid, {}, -1});
+      }
     }
-    /// Every label's caption and every edit's text and colour, by control.
-    struct Shown {
-        std::map<const Control*, std::string> texts;
-        std::map<const Control*, Color> colours;
-    };
-    static Shown shown(Form& form) {
-        Shown s;
-        for (const auto& c : form.controls()) {
-            if (const auto* label = dynamic_cast<const Label*>(c.get())) {
-                if (label->visible()) s.texts[label] = label->caption();
-            } else if (const auto* edit = dynamic_cast<const Edit*>(c.get())) {
-                s.texts[edit] = edit->text();
-                s.colours[edit] = edit->color();
-            }
-        }
-        return s;
+    return out;
+  }
+  /// Every label's caption and every edit's text and colour, by control.
+  struct Shown {
+    std::map<const Control *, std::string> texts;
+    std::map<const Control *, Color> colours;
+  };
+  static Shown shown(Form &form) {
+    Shown s;
+    for (const auto &c : form.controls()) {
+      if (const auto *label = dynamic_cast<const Label *>(c.get())) {
+        if (label->visible())
+          s.texts[label] = label->caption();
+      } else if (const auto *edit = dynamic_cast<const Edit *>(c.get())) {
+        s.texts[edit] = edit->text();
+        s.colours[edit] = edit->color();
+      }
     }
-    /// A value at `share` of the range (its usual part where there is one).
-    static std::string sample(const Input& in, double share) {
-        const frame::Range r = in.usual ? *in.usual : in.valid;
-        const bool lo = std::isfinite(r.lo), hi = std::isfinite(r.hi);
-        double v = lo && hi ? r.lo + (r.hi - r.lo) * share : lo ? r.lo + 20 * share : hi ? r.hi - 20 * share : 20 * share;
-        if (std::fabs(v) >= 10) v = std::round(v);
-        return formatFloatGeneral(v, ',');
-    }
+    return s;
+  }
+  /// A value at `share` of the range (its usual part where there is one).
+  static std::string sample(const Input &in, double share) {
+    const frame::Range r = in.usual ? *in.usual : in.valid;
+    const bool lo = std::isfinite(r.lo), hi = std::isfinite(r.hi);
+    double v = lo && hi ? r.lo + (r.hi - r.lo) * share
+               : lo     ? r.lo + 20 * share
+               : hi     ? r.hi - 20 * share
+                        : 20 * share;
+    if (std::fabs(v) >= 10)
+      v = std::round(v);
+    return formatFloatGeneral(v, ',');
+  }
 };
 
-TEST_F(BadInput, ATypingSlipIsRedWhereItWasTypedAndQuestionMarksWhereItDepends) {
-    start();
-    for (const std::string& name : kWindows) {
-        Form* f = form(name);
-        ASSERT_NE(f, nullptr) << name;
-        userAction([&] { f->show(); });
-        fake.runPendingPaints();
-        const std::vector<Input> declared = inputs(*f);
-        EXPECT_FALSE(declared.empty()) << name;
-        for (const Input& in : declared) {
-            Edit& edit = *in.edit;
-            SCOPED_TRACE(name + "." + edit.name());
-            const std::string before = edit.text();
-            EXPECT_TRUE(std::isfinite(in.valid.lo) && std::isfinite(in.valid.hi))
-                << "a range with both bounds: " << edit.hint();
-            // What follows the field: what changes between two valid values.
-            userAction([&] { edit.userSetText(sample(in, 0.37)); });
-            const Shown first = shown(*f);
-            userAction([&] { edit.userSetText(sample(in, 0.61)); });
-            const Shown second = shown(*f);
-            std::vector<const Control*> following;
-            for (const auto& [control, text] : second.texts)
-                if (control != &edit && first.texts.at(control) != text) following.push_back(control);
-            for (const std::string& bad : kBadTexts) {
-                SCOPED_TRACE("typed '" + bad.substr(0, 20) + "'");
-                if (IsNumberText(bad) && in.valid.contains(ParseNumber(bad))) continue;
-                userAction([&] { edit.userSetText(bad); });
-                if (edit.text() != bad) continue;   // the window wrote over it
-                const Shown now = shown(*f);
-                EXPECT_EQ(edit.color(), colors::Red);
-                EXPECT_TRUE(edit.hint().find("gültig") != std::string::npos ||
-                            edit.hint().find("valid") != std::string::npos)
-                    << edit.hint();
-                for (const auto& [control, colour] : now.colours) {
-                    if (control != &edit && colour == colors::Red) {
-                        EXPECT_EQ(second.colours.at(control), colors::Red) << control->name() << " turned red";
-                    }
-                }
-                for (const Control* control : following) {
-                    const std::string& text = now.texts.at(control);
-                    if (text.empty()) continue;
-                    EXPECT_TRUE(text.find('?') != std::string::npos) << control->name() << ": " << text;
-                }
-                for (const auto& [control, text] : now.texts) {
-                    if (control != &edit) {
-                        EXPECT_LE(longestNumber(text), kShownDigits) << control->name() << ": " << text.substr(0, 80);
-                    }
-                }
-            }
-            userAction([&] { edit.userSetText(before); });
+TEST_F(BadInput,
+       ATypingSlipIsRedWhereItWasTypedAndQuestionMarksWhereItDepends) {
+  start();
+  for (const std::string &name : kWindows) {
+    Form *f = form(name);
+    ASSERT_NE(f, nullptr) << name;
+    userAction([&] { f->show(); });
+    fake.runPendingPaints();
+    const std::vector<Input> declared = inputs(*f);
+    EXPECT_FALSE(declared.empty()) << name;
+    for (const Input &in : declared) {
+      Edit &edit = *in.edit;
+      SCOPED_TRACE(name + "." + edit.name());
+      const std::string before = edit.text();
+      EXPECT_TRUE(std::isfinite(in.valid.lo) && std::isfinite(in.valid.hi))
+          << "a range with both bounds: " << edit.hint();
+      // What follows the field: what changes between two valid values.
+      userAction([&] { edit.userSetText(sample(in, 0.37)); });
+      const Shown first = shown(*f);
+      userAction([&] { edit.userSetText(sample(in, 0.61)); });
+      const Shown second = shown(*f);
+      std::vector<const Control *> following;
+      for (const auto &[control, text] : second.texts)
+        if (control != &edit && first.texts.at(control) != text)
+          following.push_back(control);
+      for (const std::string &bad : kBadTexts) {
+        SCOPED_TRACE("typed '" + bad.substr(0, 20) + "'");
+        if (IsNumberText(bad) && in.valid.contains(ParseNumber(bad)))
+          continue;
+        userAction([&] { edit.userSetText(bad); });
+        if (edit.text() != bad)
+          continue; // the window wrote over it
+        const Shown now = shown(*f);
+        EXPECT_EQ(edit.color(), colors::Red);
+        EXPECT_TRUE(edit.hint().find("gültig") != std::string::npos ||
+                    edit.hint().find("valid") != std::string::npos)
+            << edit.hint();
+        for (const auto &[control, colour] : now.colours) {
+          if (control != &edit && colour == colors::Red) {
+            EXPECT_EQ(second.colours.at(control), colors::Red)
+                << control->name() << " turned red";
+          }
         }
-        userAction([&] { f->close(); });
+        for (const Control *control : following) {
+          const std::string &text = now.texts.at(control);
+          if (text.empty())
+            continue;
+          EXPECT_TRUE(text.find('?') != std::string::npos)
+              << control->name() << ": " << text;
+        }
+        for (const auto &[control, text] : now.texts) {
+          if (control != &edit) {
+            EXPECT_LE(longestNumber(text), kShownDigits)
+                << control->name() << ": " << text.substr(0, 80);
+          }
+        }
+      }
+      userAction([&] { edit.userSetText(before); });
     }
+    userAction([&] { f->close(); });
+  }
 }
 
 TEST_F(BadInput, ADamagedSettingsFileIsHeldToItsRangesAtEveryPaint) {
-    // The drawing margins and the window colour at the ends of the integer
-    // range: each window re-reads them when it paints and draws with them
-    // (a sanitized build reports any overflow).
-    for (const char* value : {"2147483647", "-2147483648"}) {
-        SCOPED_TRACE(value);
-        start();
-        {
-            IniFile ini(AppSettings.SettingsFile);
-            for (const char* key : {"spaceside", "spacebottom", "spacetext", "spacetextside", "color"})
-                ini.writeString("Options", key, value);
-        }
-        for (const auto& f : application().forms()) {
-            userAction([&] { f->show(); });
-            fake.runPendingPaints();
-            f->invalidate();
-            fake.runPendingPaints();
-        }
-        EXPECT_GE(AppSettings.spaceside, 0);
-        EXPECT_LE(AppSettings.spaceside, 300);
-        EXPECT_LE(AppSettings.spacebottom, 300);
-        EXPECT_LE(AppSettings.spacetext, 300);
-        EXPECT_LE(AppSettings.spacetextside, 300);
-        application().clear();
+  // The drawing margins and the window colour at the ends of the integer
+  // range: each window re-reads them when it paints and draws with them
+  // (a sanitized build reports any overflow).
+  for (const char *value : {"2147483647", "-2147483648"}) {
+    SCOPED_TRACE(value);
+    start();
+    {
+      IniFile ini(AppSettings.SettingsFile);
+      for (const char *key :
+           {"spaceside", "spacebottom", "spacetext", "spacetextside", "color"})
+        ini.writeString("Options", key, value);
     }
+    for (const auto &f : application().forms()) {
+      userAction([&] { f->show(); });
+      fake.runPendingPaints();
+      f->invalidate();
+      fake.runPendingPaints();
+    }
+    EXPECT_GE(AppSettings.spaceside, 0);
+    EXPECT_LE(AppSettings.spaceside, 300);
+    EXPECT_LE(AppSettings.spacebottom, 300);
+    EXPECT_LE(AppSettings.spacetext, 300);
+    EXPECT_LE(AppSettings.spacetextside, 300);
+    application().clear();
+  }
 }
 
 TEST_F(BadInput, TheLongestNumberOfATextCountsItsSignificantDigits) {
-    EXPECT_EQ(longestNumber("R = 30,69 kOhm, U = 1.229 V"), 4);
-    EXPECT_EQ(longestNumber("A = 404489893.122 mm²"), 12);
-    EXPECT_EQ(longestNumber("0,000012"), 2);
-    EXPECT_EQ(longestNumber("P(Ra) = 219999995600000000,0 mW"), 19);
-    EXPECT_EQ(longestNumber("?"), 0);
+  EXPECT_EQ(longestNumber("R = 30,69 kOhm, U = 1.229 V"), 4);
+  EXPECT_EQ(longestNumber("A = 404489893.122 mm²"), 12);
+  EXPECT_EQ(longestNumber("0,000012"), 2);
+  EXPECT_EQ(longestNumber("P(Ra) = 219999995600000000,0 mW"), 19);
+  EXPECT_EQ(longestNumber("?"), 0);
 }
 
-}  // namespace
+} // namespace
