@@ -103,7 +103,8 @@ void Tcar::createControls() {
     CheckBoxlimit = checkBox(nullptr, "CheckBoxlimit", 570, 20, 130, "Grenzauslegung", true);
     CheckBox5 = checkBox(nullptr, "CheckBox5", 704, 2, 136, "Sicherung nach Kabel", true);
     CheckBox5->setEnabled(false);
-    warning = label(nullptr, "warning", 710, 21, "!!!");
+    // The warning mark stands at the left end of the status bar, beside the warnings it marks.
+    warning = label(nullptr, "warning", 6, 633, "!!!");
     warning->setFontColor(colors::Red);
     warning->setFontStyle(true, false, false);
     warning->setVisible(false);
@@ -121,7 +122,7 @@ void Tcar::createControls() {
     RadioButton14->setChecked(true);
     RadioButton15->setEnabled(false);
 
-    StatusBar1 = frame::placed<StatusBar>(*this, nullptr, "StatusBar1", 0, 630, 841, 20);
+    StatusBar1 = frame::placed<StatusBar>(*this, nullptr, "StatusBar1", 28, 630, 813, 20);
 
     OpenDialog1.filter = "amp, ampcfg (*.amp, *.ampcfg)|*.amp;*.ampcfg|amp (*.amp)|*.amp|ampcfg (*.ampcfg)|*.ampcfg";
     OpenDialog1.fileName = "*.amp;*.ampcfg";
@@ -358,10 +359,18 @@ void Tcar::applyCaptions(bool english) {
         {SpeedButton11, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton12, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton13, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton14, nullptr, nullptr, "Tipp", "advice"},
-        {CheckBoxtip, "Auto-Tipp", "auto tip", nullptr, nullptr},
-        {CheckBoxlimit, "Grenzauslegung", "upper limit layout", nullptr, nullptr},
-        {CheckBox5, "Sicherung nach Kabel", "fuse dep. on cable", nullptr, nullptr},
+        {SpeedButton14, nullptr, nullptr, "Tipp: Kabel und Sicherungen einmal passend wählen",
+         "advice: choose fitting cables and fuses once"},
+        {CheckBoxtip, "Auto-Tipp", "auto tip", "Kabel und Sicherungen nach jeder Änderung passend wählen",
+         "choose fitting cables and fuses after every change"},
+        {CheckBoxlimit, "Grenzauslegung", "upper limit layout",
+         "Kabel und Sicherungen bis an ihre Grenze belasten; sonst mit Reserve",
+         "load cables and fuses up to their limit; else with a margin"},
+        {CheckBox5, "Sicherung nach Kabel", "fuse dep. on cable",
+         "immer eingeschaltet: die Sicherung folgt dem Kabel (wird mit der Konfiguration gespeichert)",
+         "always on: the fuse follows the cable (saved with the configuration)"},
+        {CheckBox1, nullptr, nullptr, "die 1. Endstufe ist immer in Gebrauch",
+         "the 1st amplifier is always in use"},
         {GroupBoxBat, "Versorgung (Batterie/LiMa)", "power supply (bat/gen)", nullptr, nullptr},
         {La1, "Bat: 11,8V", "Bat: 11.8V", "leere Batterie", "low battery"},
         {La2, "13,5V", "13.5V", "normal", "nominal"},

@@ -1,5 +1,6 @@
 #include "circuits/standard_circuits_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -1134,27 +1135,50 @@ void TElectroStandards::DrawRippleWaveform() {
     }
     // The curve belongs to the inputs only after a simulation that succeeded; else the box stays clear.
     if (!rippleValid_) return;
-    c.moveTo(10, 10);
-    c.lineTo(10, h - 10);
-    c.lineTo(w - 10, h - 10);
+    // The voltage axis at the left carries 0, Umin and Upk; the period spans the chart up to w - 10.
+    const std::string upkText = "Upk " + localFixed(in.upk, 2) + " V";
+    const std::string uminText = "Umin " + localFixed(ripple_.umin, 2) + " V";
+    const int left = 8 + std::max({c.textWidth(upkText), c.textWidth(uminText), c.textWidth("0 V")});
+    const int right = w - 10, bottom = h - 10, top = 15;
+    const int period = circuits::periodDegrees(simulatedBridge_);
+    const auto x = [&](int degrees) { return left + int(std::lround(double(degrees) * (right - left) / period)); };
+    const auto y = [&](double u) { return bottom - int(std::lround((bottom - top) * u / in.upk)); };
+    c.pen = {colors::Black, 1, PenStyle::Solid};
+    c.moveTo(left, 10);
+    c.lineTo(left, bottom);
+    c.lineTo(right, bottom);
     c.brush.style = BrushStyle::Clear;
-    const auto mark = [&](int x, int textX, const std::string& text) {
+    const int textHeight = c.textHeight(upkText);
+    // Each voltage with its tick and a dotted line across; Umin's text stays clear below Upk's.
+    const auto level = [&](int at, int textTop, const std::string& text) {
         c.pen = {colors::Gray, 1, PenStyle::Dot};
-        c.moveTo(x, 60);
-        c.lineTo(x, h - 35);
-        c.textOut(textX, h - 30, text);
+        c.moveTo(left, at);
+        c.lineTo(right, at);
+        c.pen = {colors::Black, 1, PenStyle::Solid};
+        c.moveTo(left - 4, at);
+        c.lineTo(left, at);
+        c.textOut(left - 6 - c.textWidth(text), textTop, text);
+    };
+    const int upkTop = y(in.upk) - textHeight / 2;
+    level(y(in.upk), upkTop, upkText);
+    level(y(ripple_.umin), std::max(y(ripple_.umin) - textHeight / 2, upkTop + textHeight), uminText);
+    c.textOut(left - 6 - c.textWidth("0 V"), bottom - textHeight / 2, "0 V");
+    const auto mark = [&](int degrees, const std::string& text) {
+        c.pen = {colors::Gray, 1, PenStyle::Dot};
+        c.moveTo(x(degrees), 60);
+        c.lineTo(x(degrees), h - 35);
+        c.textOut(std::clamp(x(degrees) - c.textWidth(text) / 2, 2, w - 2 - c.textWidth(text)), h - 30, text);
     };
     const auto si = [](double v) { return LocalizeDecimalMark(FormatSiPrefix(2, 2, v), 0); };
-    mark(100, 80, "90°=" + si(0.25 / in.f) + "s");
-    mark(190, 170, "180°=" + si(0.5 / in.f) + "s");
+    mark(90, "90°=" + si(0.25 / in.f) + "s");
+    mark(180, "180°=" + si(0.5 / in.f) + "s");
     if (!simulatedBridge_) {
-        mark(280, 260, "270°=" + si(0.75 / in.f) + "s");
-        mark(370, 367, "T");
+        mark(270, "270°=" + si(0.75 / in.f) + "s");
+        mark(360, "T");
     }
     c.pen = {colors::Blue, 2, PenStyle::Solid};
-    c.moveTo(10, 10);
-    for (int i = 0; i <= circuits::periodDegrees(simulatedBridge_); ++i)
-        c.lineTo(i + 10, h - 10 - int(std::lround((h - 25) * ripple_.wave[std::size_t(i)] / in.upk)));
+    c.moveTo(x(0), y(ripple_.wave[0]));
+    for (int i = 1; i <= period; ++i) c.lineTo(x(i), y(ripple_.wave[std::size_t(i)]));
 }
 
 // ---- page 2: adjustable voltage regulator -----------------------------------------------------

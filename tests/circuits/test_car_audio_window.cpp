@@ -187,6 +187,11 @@ TEST_F(CarWindow, ACableChosenByHandEndsTheAutoTip) {
     w.ComboBox7->userChoose(13);   // 200 A needs 95 mm²
     EXPECT_EQ(w.StatusBar1->simpleText(), "Sicherung 1 zu groß für Kabel 1: kleinere Sicherung 1 wählen");
     EXPECT_TRUE(w.warning->visible());
+    // The mark stands on the status bar's line, just left of its text.
+    const int markMiddle = w.warning->top() + w.warning->height() / 2;
+    EXPECT_GT(markMiddle, w.StatusBar1->top());
+    EXPECT_LT(markMiddle, w.StatusBar1->top() + w.StatusBar1->height());
+    EXPECT_LT(w.warning->left(), w.StatusBar1->left());
     w.SpeedButton14->userClick();
     EXPECT_EQ(w.ComboBox5->text(), "2,5 qmm");
     EXPECT_EQ(w.ComboBox7->text(), "20 A");
@@ -374,6 +379,11 @@ TEST_F(CarWindow, SaveButtonsOfferNamesAskBeforeReplacingAndReport) {
     EXPECT_EQ(testfiles::readAll(path("old.amp")), "old");
     EXPECT_EQ(messages(), (std::vector<std::string>{"überschreibe / overwrite " + path("old.amp") + " ?",
                                                     "Datei nicht überschrieben / file not replaced"}));
+    // One amplifier written says so as the whole wiring does.
+    services_.queueFile(path("one"));
+    w.SpeedButton4->userClick();
+    EXPECT_TRUE(std::filesystem::exists(path("one.amp")));
+    EXPECT_EQ(messages(), std::vector<std::string>{"file export successful"});
     // The configuration: the success box only after a write.
     services_.queueFile(path("all"));
     w.SpeedButton10->userClick();
