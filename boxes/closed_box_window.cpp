@@ -111,7 +111,7 @@ void Tclosed::createControls() {
     Button7 = make<Button>(GroupBox1, "Button7");
     Button7->setBounds(176, 16, 20, 21);
     Button7->setCaption("<");
-    Label9 = label(GroupBox1, "Label9", 204, 20, "C (uF)");
+    Label9 = label(GroupBox1, "Label9", 204, 20, "C (µF)");
     Edit5 = edit(GroupBox1, "Edit5", 246, 16, 50, "680");
     Button8 = make<Button>(GroupBox1, "Button8");
     Button8->setBounds(298, 16, 20, 21);
@@ -144,7 +144,7 @@ std::vector<WindowText> Tclosed::captionTable() {
     std::vector<WindowText> table =
         frame::standardButtonTexts({SpeedButton1, SpeedButton2, nullptr, SpeedButton3, SpeedButton6, SpeedButton8});
     table.insert(table.end(), {
-        {CheckBox4, "HP verwenden", "use HP", nullptr, nullptr},
+        {CheckBox4, "mit HP", "use HP", nullptr, nullptr},
         {log, "logarithmisch", "logarithmic", "Simulation logarithmisch anstatt linear (empfohlen)",
          "simulation is logarithmic instead of linear (better)"},
         {CheckBox1, "Einbaugüte Qtc", "quality Qtc", "Direkte Eingabe der Güte",
@@ -394,9 +394,15 @@ std::string qtcMinText(double qtsEff, double rs) {
     return "Qtc-min = " + LocalizeDecimalMark(formatFixed(qtsEff * 1.01, 2), 0);
 }
 
+/// No design: each frequency keeps its words and unit beside "?".
 void showPlaceholders(Label& f3, Label& fc, Label& litres) {
-    f3.setCaption("fg");
-    fc.setCaption("fc");
+    if (isEnglish()) {
+        f3.setCaption("lower cut frequency fg = ? Hz");
+        fc.setCaption("resonance frequency fc = ? Hz");
+    } else {
+        f3.setCaption("Untere Grenzfrequenz fg = ? Hz");
+        fc.setCaption("Resonanzfrequenz fc = ? Hz");
+    }
     litres.setCaption("l");
 }
 
@@ -532,7 +538,7 @@ void Tclosed::ShowHighPassCutoff() {
     if (kHighPassZRule.contains(HighPassZ) && kHighPassCRule.contains(HighPassC))
         Label10->setCaption("fc= " + oneDecimal(SeriesCapacitorCutoff(HighPassZ, HighPassC)) + " Hz");
     else
-        Label10->setCaption("fc");
+        Label10->setCaption("fc= ? Hz");
 }
 
 void Tclosed::clearDesign() {

@@ -39,10 +39,10 @@ TEST_F(CableWindow, TheDesignSpeakerCableInGermanAndEnglish) {
         EXPECT_EQ(w.Gauge1->progress(), 94);
         if (en) {
             EXPECT_EQ(w.Label12->caption(), "new amp output power P = 97.2 W, voltage U = 28.3 V, current I = 3.44 A");
-            EXPECT_EQ(w.Label18->caption(), "cable loss  P = 2.75 W, Rserial = 0.233 ohms, voltage drop dU = 0.80 V");
-            EXPECT_EQ(w.Label15->caption(), "qualiy rise dQ = 4.2 %, Qts new = 0.417 (old 0.400)");
-            EXPECT_EQ(w.Label14->caption(), "min. necessery cross section 0.5 sqmm, better min. 1.3 sqmm");
-            EXPECT_EQ(w.Label1->caption(), "Q based on speaker Acme: W8");
+            EXPECT_EQ(w.Label18->caption(), "cable loss P = 2.75 W, Rseries = 0.233 Ohm, voltage drop dU = 0.80 V");
+            EXPECT_EQ(w.Label15->caption(), "quality rise dQ = 4.2 %, Qts new = 0.417 (old 0.400)");
+            EXPECT_EQ(w.Label14->caption(), "min. necessary cross section 0.5 mm², better min. 1.3 mm²");
+            EXPECT_EQ(w.Label1->caption(), "Q based on speaker Acme W8");
             EXPECT_EQ(w.LVRButton0->caption(), "resistivity rho");
         } else {
             EXPECT_EQ(w.Label12->caption(), "neue Verstärkerleistung P = 97,2 W, Spannung U = 28,3 V, Strom I = 3,44 A");
@@ -52,7 +52,7 @@ TEST_F(CableWindow, TheDesignSpeakerCableInGermanAndEnglish) {
             EXPECT_EQ(w.Label16->caption(), "Pegelabfall = 0,25 dB");
             EXPECT_EQ(w.Label15->caption(), "Gütenanhebung dQ = 4,2 %, Qts neu = 0,417 (alt 0,400)");
             EXPECT_EQ(w.Label14->caption(), "minimal nötiger Querschnitt 0,5 mm², besser mind. 1,3 mm²");
-            EXPECT_EQ(w.Label2->caption(), "Alle Berechnungen basieren auf dem Kupferleitwert 0,0175 Ohm*mm²/m");
+            EXPECT_EQ(w.Label2->caption(), "Alle Berechnungen basieren auf dem spez. Widerstand von Kupfer 0,0175 Ohm*mm²/m");
             EXPECT_EQ(w.LVRButton0->caption(), "spez. Widerstand rho");
         }
         // A resistivity in ohms times square millimetres per metre, in both languages.
@@ -70,7 +70,7 @@ TEST_F(CableWindow, ARedInputLeavesQuestionMarksBesideTheLabelsAndUnits) {
     EXPECT_EQ(w.Label13->caption(), "neue Leistung am Lautsprecher P = ? W");
     EXPECT_EQ(w.Label15->caption(), "Gütenanhebung dQ = ? %, Qts neu = ? (alt 0,400)");
     EXPECT_EQ(w.Label18->caption(), "Kabelverluste P = ? W, Rseriell = ? Ohm, Spannungsabfall dU = ? V");
-    EXPECT_EQ(w.Label14->caption(), "minimal nötiger Querschnitt ?");
+    EXPECT_EQ(w.Label14->caption(), "minimal nötiger Querschnitt ? mm²");
     w.Edit5->userSetText("10");
     EXPECT_NE(w.Gauge1->progress(), 0);
     // Z below Re: the one typed last is red, says why, and nothing is computed.
@@ -114,7 +114,7 @@ TEST_F(CableWindow, ActivationRestoresTheDriversImpedancesAndNamesIt) {
     w.userActivate();
     EXPECT_EQ(w.Edit2->text(), "3,3");
     EXPECT_EQ(w.Edit3->text(), "4,0");
-    EXPECT_EQ(w.Label1->caption(), "Güte basiert auf Lautsprecher Acme: X10");
+    EXPECT_EQ(w.Label1->caption(), "Güte basiert auf Lautsprecher Acme X10");
     EXPECT_NE(w.Label15->caption().find("(alt 0,400)"), std::string::npos);
 }
 

@@ -52,7 +52,7 @@ TEST_F(StandardCircuits, EnglishTabs) {
     const char* tabs[] = {"LED series resistor", "transformer power supply", "adjustable voltage regulator",
                           "multivibrator", "Zener diode", "real voltage source"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w.TabbedNotebook1->page(i)->caption(), tabs[i]);
-    EXPECT_EQ(w.caption(), "Electronical Standard Applications");
+    EXPECT_EQ(w.caption(), "Standard electronic circuits");
     EXPECT_EQ(w.Edit8->text(), "8.06");
 }
 
@@ -157,7 +157,7 @@ TEST_F(StandardCircuits, TheSupplyDefaultsAndTheTimeConstant) {
     EXPECT_NE(w.Edit12->text(), "?");
     EXPECT_TRUE(contains(w.Label26->caption(), "% = -")) << w.Label26->caption();
     EXPECT_TRUE(contains(w.Label4->caption(), "Urms ~ ")) << w.Label4->caption();
-    EXPECT_TRUE(contains(w.Label14->caption(), "loss power of Diode P= ")) << w.Label14->caption();
+    EXPECT_TRUE(contains(w.Label14->caption(), "diode power loss P= ")) << w.Label14->caption();
     w.CheckBox1->userClick();
     EXPECT_EQ(w.Edit8->text(), "7.57");
     EXPECT_FALSE(w.Image2->visible());
@@ -339,7 +339,7 @@ TEST_F(StandardCircuits, ASmallMarginWarnsByFamily) {
     w.RadioButton26->userClick();
     EXPECT_FALSE(w.Label24->visible());
     EXPECT_EQ(w.Label21->caption(), "reference voltage Uref= 1230 mV");
-    EXPECT_EQ(w.Label22->caption(), "leakage current Iadj= 0 uA");
+    EXPECT_EQ(w.Label22->caption(), "leakage current Iadj= 0 µA");
     EXPECT_TRUE(w.ImageStabi[4]->visible());
     EXPECT_FALSE(w.ImageStabi[0]->visible());
     w.ScrollBar2->userScroll(1200);
