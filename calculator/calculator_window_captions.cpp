@@ -64,7 +64,7 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {Volt[3], "Ueff, Us -> Uss, Crest-Faktor", "Urms, Up -> Upp, Crest factor",
          "Spitzenspannung Uss und Crest-Faktor aus Ueff, Us berechnen",
          "calculate peak voltage Upp and Crest factor from Up and Urms"},
-        {Volt[4], "Ueff, Uss -> Us, Crest-Faktor", "Ueff, Upp -> Up, Crest factor",
+        {Volt[4], "Ueff, Uss -> Us, Crest-Faktor", "Urms, Upp -> Up, Crest factor",
          "Spitzenspannung Us und Crest-Faktor aus Ueff, Uss berechnen",
          "calculate peak voltage Up and Crest factor from Upp and Urms"},
         {Button4, "Sinus", "sine", "benutze Crest-Faktor=Wurzel(2) für sinusförmige Spannungen ",
@@ -110,7 +110,7 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {qCaptions[4], "Güte Q", "Q-factor", nullptr, nullptr},
         {qCaptions[5], "Dämpfung d", "damping d", nullptr, nullptr},
         // Tab 4.
-        {GroupBox4, "Masse, Gewicht", "mass / weigth", nullptr, nullptr},
+        {GroupBox4, "Masse, Gewicht", "mass / weight", nullptr, nullptr},
         {GroupBox14, "Temperatur", "temperature", nullptr, nullptr},
         // Tab 5.
         {GroupBox7, "Interpolation", "Interpolation", nullptr, nullptr},
@@ -139,7 +139,7 @@ std::vector<frame::WindowText> Tunitcalc::captionTable() {
         {Label100, nullptr, nullptr, "Hexadezimal-Wert", "hexadecimal value"},
         // Tab 10.
         {TabbedNotebook1->page(10), "DMX", "DMX", nullptr, nullptr},
-        {GroupBox17, "Bank-Verwaltung", "bank managment", nullptr, nullptr},
+        {GroupBox17, "Bank-Verwaltung", "bank management", nullptr, nullptr},
         {RadioButtonDMX1, "Bank, Kanal", "bank && channel", nullptr, nullptr},
         {RadioButtonDMX2, "DMX-Adresse", "DMX-addr.:", nullptr, nullptr},
         {Label116, "Bank:", "bank:", nullptr, nullptr},

@@ -297,8 +297,9 @@ void Tcables::drawCablePictures() {
     conductor(pair, 50, 76, 13);
     conductor(pair, 110, 76, 13);
     capacitance(pair, 63, 76, 97, 76, "C L-L", 62, 58);
-    capacitance(pair, 50, 89, 50, 139, "C L-S", 18, 106);
-    capacitance(pair, 110, 89, 110, 139, "C L-S", 114, 106);
+    // Both names between the two lines, clear of the shield's ring and of each other.
+    capacitance(pair, 50, 89, 50, 139, "C L-S", 53, 96);
+    capacitance(pair, 110, 89, 110, 139, "C L-S", 79, 116);
     for (Image* image : {CapImage1, CapImage2, CapImage3}) image->pictureChanged();
 }
 

@@ -92,9 +92,9 @@ void Tcar::createControls() {
     GroupBoxBat = frame::placed<GroupBox>(*this, nullptr, "GroupBoxBat", 216, 0, 346, 38);
     LabelUb = label(GroupBoxBat, "LabelUb", 8, 17);
     EditUb = edit(GroupBoxBat, "EditUb", 132, 13, 44, "13,5");
-    La1 = label(GroupBoxBat, "La1", 184, 17, "Bat: 11.8V");
-    La2 = label(GroupBoxBat, "La2", 246, 17, "13.5V");
-    La3 = label(GroupBoxBat, "La3", 284, 17, "gen: 14.4V");
+    La1 = label(GroupBoxBat, "La1", 184, 17, "Bat: 11.8 V");
+    La2 = label(GroupBoxBat, "La2", 246, 17, "13.5 V");
+    La3 = label(GroupBoxBat, "La3", 282, 17, "gen: 14.4 V");
     for (Label* l : {La1, La2, La3}) {
         l->setCursor(Cursor::Hand);
         l->setFontStyle(false, false, true);
@@ -372,16 +372,16 @@ void Tcar::applyCaptions(bool english) {
         {CheckBox1, nullptr, nullptr, "die 1. Endstufe ist immer in Gebrauch",
          "the 1st amplifier is always in use"},
         {GroupBoxBat, "Versorgung (Batterie/LiMa)", "power supply (bat/gen)", nullptr, nullptr},
-        {La1, "Bat: 11,8V", "Bat: 11.8V", "leere Batterie", "low battery"},
-        {La2, "13,5V", "13.5V", "normal", "nominal"},
-        {La3, "gen: 14,4V", "gen: 14.4V", "max. Generator", "generator high"},
+        {La1, "Bat: 11,8 V", "Bat: 11.8 V", "leere Batterie", "low battery"},
+        {La2, "13,5 V", "13.5 V", "normal", "nominal"},
+        {La3, "gen: 14,4 V", "gen: 14.4 V", "max. Generator", "generator high"},
         {GroupBox5, "Masseleitung", "ground cable", nullptr, nullptr},
         {RadioButton13, "Ignoriere Masseverluste", "ignore ground losses", nullptr, nullptr},
         {RadioButton14, "gleiche Leitungen wie im Plus-Zweig", "same dimensions as in plus path", nullptr, nullptr},
         {RadioButton1, nullptr, nullptr, "Sinusleistung (RMS) je Kanal in Watt", "RMS-power per channel in watts"},
         {LabelUb, "Betriebsspannung (V)", "operating voltage (V)", nullptr, nullptr},
         {lab1, "Batterie-Kabel", "battery cable", nullptr, nullptr},
-        {lab6, "Länge 10...30cm", "length 10...30cm", nullptr, nullptr},
+        {lab6, "Länge 10...30 cm", "length 10...30 cm", nullptr, nullptr},
         {lab7, "Querschnitt wie Kabel Nr. 1", "same cross section as cable nr. 1", nullptr, nullptr},
         {lab3, "Kabel Nr. 1", "cable nr. 1", nullptr, nullptr},
         {lab5, "Kabel Nr. 2", "cable nr. 2", nullptr, nullptr},
@@ -653,10 +653,11 @@ void Tcar::CalcCableDrop() {
         if (!w.ampUsed[std::size_t(k)]) AmpCurrent[std::size_t(k)] = w.ampCurrent[std::size_t(k)] = 0;
     circuits::WiringDrops d = circuits::cableDrops(w);
     if (!known) d = {};
-    const auto mOhm = [](double r) { return "R= " + FormatSignificant(r * 1000, 2) + "mOhm"; };
-    const auto mV = [](double dU) { return "dU= " + formatFixed(dU * 1000, 0) + "mV"; };
+    // Each number with its unit after a blank, as beside "?".
+    const auto mOhm = [](double r) { return "R= " + FormatSignificant(r * 1000, 2) + " mOhm"; };
+    const auto mV = [](double dU) { return "dU= " + formatFixed(dU * 1000, 0) + " mV"; };
     const auto volts = [](const circuits::PathDrop& path) {
-        return "U = " + localFixed(path.u, 2) + "V (-" + localFixed(path.loss, 1) + "%)";
+        return "U = " + localFixed(path.u, 2) + " V (-" + localFixed(path.loss, 1) + " %)";
     };
     CableControls& c1 = Cables[0];
     CableControls& c2 = Cables[1];

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <utility>
+
 #include "circuits/cable_window.h"
 #include "platform/canvas_dump.h"
 #include "canvas_golden.h"
@@ -333,6 +338,29 @@ TEST_F(CableWindow, StrandsFromTheTotalAndTheCopyToTheLineLossPage) {
     w.Button5->userClick();
     EXPECT_EQ(w.LVREdit1->text(), "1,31");
     EXPECT_EQ(w.LVREdit7->text(), "267,18") << "0.0175 · 20 m / 1.31 mm²";
+}
+
+TEST_F(CableWindow, TheShieldedPairsNamesStandClearOfTheShieldAndTheLines) {
+    Tcables& w = open();
+    Canvas& c = w.CapImage3->canvas();
+    // The shield: the ring through (10, 10) and (150, 143), its pen 3 px wide; the lines at x 50 and 110.
+    const auto inside = [](double x, double y) {
+        const double dx = (x - 80) / (70 - 3), dy = (y - 76.5) / (66.5 - 3);
+        return dx * dx + dy * dy < 1;
+    };
+    int names = 0;
+    std::istringstream dump(dumpCanvas(c));
+    for (std::string row; std::getline(dump, row);) {
+        int x = 0, y = 0;
+        if (row.find("\"C L-S\"") == std::string::npos || std::sscanf(row.c_str(), "text %d %d", &x, &y) != 2)
+            continue;
+        ++names;
+        const int right = x + c.textWidth("C L-S"), bottom = y + c.textHeight("C L-S");
+        for (const auto& [px, py] : {std::pair{x, y}, {right, y}, {x, bottom}, {right, bottom}})
+            EXPECT_TRUE(inside(px, py)) << row;
+        for (const int line : {50, 110}) EXPECT_FALSE(x <= line && line <= right) << row << " crosses x " << line;
+    }
+    EXPECT_EQ(names, 2);
 }
 
 TEST_F(CableWindow, TheCablePicturesAreDrawn) {

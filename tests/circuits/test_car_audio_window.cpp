@@ -45,7 +45,7 @@ TEST_F(CarWindow, FirstShowingComputesTheDefaultInstallation) {
     Tcar& w = open();
     EXPECT_EQ(w.Edit2->text(), "286");
     EXPECT_EQ(w.Edit3->text(), "21,2");
-    EXPECT_EQ(results(w), "I = 21,2 A|dU= 44mV|R= 32mOhm|dU= 667mV|U = 12,12V (-10,2%)");
+    EXPECT_EQ(results(w), "I = 21,2 A|dU= 44 mV|R= 32 mOhm|dU= 667 mV|U = 12,12 V (-10,2 %)");
     for (int p = 1; p < 5; ++p) EXPECT_FALSE(w.Cables[std::size_t(p)].cableBox->visible()) << p;
     EXPECT_EQ(w.ComboBox5->text(), "2,5 qmm");
     EXPECT_EQ(w.ComboBox7->text(), "20 A");
@@ -56,7 +56,7 @@ TEST_F(CarWindow, FirstShowingComputesTheDefaultInstallation) {
     EXPECT_EQ(w.Amps[0].factorLabel->caption(), "Faktor 1,79");
     EXPECT_EQ(w.GroupBox1->caption(), "1. Endstufe: ");
     w.RadioButton13->userClick();
-    EXPECT_EQ(w.Amps[0].voltageLabel->caption(), "U = 12,79V (-5,3%)");
+    EXPECT_EQ(w.Amps[0].voltageLabel->caption(), "U = 12,79 V (-5,3 %)");
 }
 
 TEST_F(CarWindow, EnglishCaptionsFollowTheNextPaint) {
