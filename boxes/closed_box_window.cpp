@@ -395,7 +395,8 @@ std::string qtcMinText(double qtsEff, double rs) {
 }
 
 /// No design: each frequency keeps its words and unit beside "?".
-void showPlaceholders(Label& f3, Label& fc, Label& litres) {
+void showPlaceholders(Label& f3, Label& fc, Label& litres, Label& xmax) {
+    xmax.setCaption("Xmax @ ? Hz");
     if (isEnglish()) {
         f3.setCaption("lower cut frequency fg = ? Hz");
         fc.setCaption("resonance frequency fc = ? Hz");
@@ -436,7 +437,7 @@ void Tclosed::CalcClosedFromQtc() {
     const TDriverParams& d = CurrentDriver;
     if (EffectiveQts < 0.01 || SeriesResistance <= -kZeroTolerance || d.Vas < 0.01 || Qtc < 0.05 ||
         !qtcAboveQts(Qtc, EffectiveQts) || !IsNumberText(Edit3->text())) {
-        showPlaceholders(*Label4, *Label5, *Label11);
+        showPlaceholders(*Label4, *Label5, *Label11, *labelfxmax);
     } else {
         BoxVolume = ClosedVolumeForQtc(Qtc, EffectiveQts, d.Vas, DriverCount);
         ResonanceFrequency = ClosedResonance(Qtc, d.fs, EffectiveQts);
@@ -445,7 +446,7 @@ void Tclosed::CalcClosedFromQtc() {
         LevelLoss = LevelLossOf(d.Re, SeriesResistance);
         if (!finiteDesign()) {
             clearDesign();
-            showPlaceholders(*Label4, *Label5, *Label11);
+            showPlaceholders(*Label4, *Label5, *Label11, *labelfxmax);
             LastFs = d.fs;
             LastQts = d.Qts;
             LastVas = d.Vas;
@@ -485,7 +486,7 @@ void Tclosed::CalcClosedFromVolume() {
 
     if (EffectiveQts < 0.01 || BoxVolume < 0.01 || d.Vas < 0.01 || SeriesResistance <= -kZeroTolerance ||
         !volumeIsNumber) {
-        showPlaceholders(*Label4, *Label5, *Label11);
+        showPlaceholders(*Label4, *Label5, *Label11, *labelfxmax);
     } else {
         Qtc = ClosedQtcForVolume(BoxVolume, EffectiveQts, d.Vas, DriverCount);
         ResonanceFrequency = ClosedResonance(Qtc, d.fs, EffectiveQts);
@@ -494,7 +495,7 @@ void Tclosed::CalcClosedFromVolume() {
         ExcursionPeakFrequency = ExcursionPeakFrequencyOf(Qtc, ResonanceFrequency);
         if (!finiteDesign()) {
             clearDesign();
-            showPlaceholders(*Label4, *Label5, *Label11);
+            showPlaceholders(*Label4, *Label5, *Label11, *labelfxmax);
             LastFs = d.fs;
             LastQts = d.Qts;
             LastVas = d.Vas;

@@ -145,7 +145,9 @@ void TForm1::createPanels() {
     CheckBoxFilter = make<CheckBox>(PanelFilter, "CheckBoxFilter");
     CheckBoxFilter->setBounds(12, 86, 140, 20);
     LabelTotal = make<Label>(PanelFilter, "LabelTotal");
-    LabelTotal->setBounds(160, 88, 620, 18);
+    LabelTotal->setBounds(160, 84, 370, 34);   // left of the two buttons, in two lines where one does not do
+    LabelTotal->setAutoSize(false);
+    LabelTotal->setWordWrap(true);
     for (int e = 0; e < 11; ++e) {
         // SpeedButton43..46 impedance correction, 47..49 equalizer, 50..53 attenuator.
         auto* button = make<SpeedButton>(PanelFilter, "SpeedButton" + std::to_string(43 + e));
@@ -179,14 +181,17 @@ void TForm1::createPanels() {
             ++gridIndex;
         } else {
             auto* b = make<SpeedButton>(findControl(parent), o.name);
-            if (parent == "PanelFilter")
-                b->setBounds(620 + (filterIndex++) * 90, 82, 84, 26);
-            else if (parent == "PanelBoxsim")
+            if (parent == "PanelFilter") {
+                // "Impedanzkorrektur" / "impedance correction" whole, "Equalizer" beside it.
+                const bool first = filterIndex++ == 0;
+                b->setBounds(first ? 540 : 676, 82, first ? 130 : 110, 26);
+            } else if (parent == "PanelBoxsim") {
                 b->setBounds(48, 260, 150, 28);   // below the six slot rows
-            else if (parent == "PanelMess")
+            } else if (parent == "PanelMess") {
                 b->setBounds(12, 262, 180, 28);   // under the six slot rows
-            else
+            } else {
                 b->setBounds(624, 52 + (chainIndex++) * 34, 150, 28);
+            }
         }
     }
 }

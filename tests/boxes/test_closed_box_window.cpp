@@ -59,6 +59,7 @@ TEST_F(ClosedWindow, QtcModeComputesTheVolumeAndTheFrequencies) {
     EXPECT_EQ(w.Edit1->color(), colors::Red);
     EXPECT_EQ(w.Label4->caption(), "Untere Grenzfrequenz fg = ? Hz");
     EXPECT_EQ(w.Label5->caption(), "Resonanzfrequenz fc = ? Hz");
+    EXPECT_EQ(w.labelfxmax->caption(), "Xmax @ ? Hz");
     EXPECT_EQ(w.Label11->caption(), "l");
     EXPECT_EQ(w.Edit2->text(), "80,0");
 
@@ -105,6 +106,7 @@ TEST_F(ClosedWindow, VolumeModeShowsQtcWithTheLanguagesDecimalMark) {
     w.Edit2->userSetText("x");
     EXPECT_EQ(w.BoxVolume, -1);
     EXPECT_EQ(w.Label5->caption(), "resonance frequency fc = ? Hz");
+    EXPECT_EQ(w.labelfxmax->caption(), "Xmax @ ? Hz") << "no peak of a volume that is no number";
 }
 
 TEST_F(ClosedWindow, TheExcursionPeakIsShownAboveQtc071) {
