@@ -1106,7 +1106,7 @@ void TElectroStandards::CalcTransformerSupply() {
         Edit13->setText(localFixed(ripple, 2));
         // No ripple has no level in dB.
         const std::string dB = ripple > 0 ? localFixed(std::log(ripple / in.upk) * 20 / std::log(10.0), 1) : "?";
-        Label26->setCaption("= " + localFixed(ripple / in.upk * 100, 1) + "% = " + dB + "dB");
+        Label26->setCaption("= " + localFixed(ripple / in.upk * 100, 1) + " % = " + dB + " dB");
         Label4->setCaption("Urms ~ " + localFixed(circuits::rippleRms(ripple_.wave, in.bridge), 2) + " V");
         DrawRippleWaveform();
     } else {
