@@ -111,7 +111,7 @@ void Tclosed::createControls() {
     Button7 = make<Button>(GroupBox1, "Button7");
     Button7->setBounds(176, 16, 20, 21);
     Button7->setCaption("<");
-    Label9 = label(GroupBox1, "Label9", 204, 20, "C (uF)");
+    Label9 = label(GroupBox1, "Label9", 204, 20, "C (µF)");
     Edit5 = edit(GroupBox1, "Edit5", 246, 16, 50, "680");
     Button8 = make<Button>(GroupBox1, "Button8");
     Button8->setBounds(298, 16, 20, 21);
@@ -144,7 +144,7 @@ std::vector<WindowText> Tclosed::captionTable() {
     std::vector<WindowText> table =
         frame::standardButtonTexts({SpeedButton1, SpeedButton2, nullptr, SpeedButton3, SpeedButton6, SpeedButton8});
     table.insert(table.end(), {
-        {CheckBox4, "HP verwenden", "use HP", nullptr, nullptr},
+        {CheckBox4, "mit HP", "use HP", nullptr, nullptr},
         {log, "logarithmisch", "logarithmic", "Simulation logarithmisch anstatt linear (empfohlen)",
          "simulation is logarithmic instead of linear (better)"},
         {CheckBox1, "Einbaugüte Qtc", "quality Qtc", "Direkte Eingabe der Güte",
@@ -394,9 +394,16 @@ std::string qtcMinText(double qtsEff, double rs) {
     return "Qtc-min = " + LocalizeDecimalMark(formatFixed(qtsEff * 1.01, 2), 0);
 }
 
-void showPlaceholders(Label& f3, Label& fc, Label& litres) {
-    f3.setCaption("fg");
-    fc.setCaption("fc");
+/// No design: each frequency keeps its words and unit beside "?".
+void showPlaceholders(Label& f3, Label& fc, Label& litres, Label& xmax) {
+    xmax.setCaption("Xmax @ ? Hz");
+    if (isEnglish()) {
+        f3.setCaption("lower cut frequency fg = ? Hz");
+        fc.setCaption("resonance frequency fc = ? Hz");
+    } else {
+        f3.setCaption("Untere Grenzfrequenz fg = ? Hz");
+        fc.setCaption("Resonanzfrequenz fc = ? Hz");
+    }
     litres.setCaption("l");
 }
 
@@ -430,7 +437,7 @@ void Tclosed::CalcClosedFromQtc() {
     const TDriverParams& d = CurrentDriver;
     if (EffectiveQts < 0.01 || SeriesResistance <= -kZeroTolerance || d.Vas < 0.01 || Qtc < 0.05 ||
         !qtcAboveQts(Qtc, EffectiveQts) || !IsNumberText(Edit3->text())) {
-        showPlaceholders(*Label4, *Label5, *Label11);
+        showPlaceholders(*Label4, *Label5, *Label11, *labelfxmax);
     } else {
         BoxVolume = ClosedVolumeForQtc(Qtc, EffectiveQts, d.Vas, DriverCount);
         ResonanceFrequency = ClosedResonance(Qtc, d.fs, EffectiveQts);
@@ -439,7 +446,7 @@ void Tclosed::CalcClosedFromQtc() {
         LevelLoss = LevelLossOf(d.Re, SeriesResistance);
         if (!finiteDesign()) {
             clearDesign();
-            showPlaceholders(*Label4, *Label5, *Label11);
+            showPlaceholders(*Label4, *Label5, *Label11, *labelfxmax);
             LastFs = d.fs;
             LastQts = d.Qts;
             LastVas = d.Vas;
@@ -479,7 +486,7 @@ void Tclosed::CalcClosedFromVolume() {
 
     if (EffectiveQts < 0.01 || BoxVolume < 0.01 || d.Vas < 0.01 || SeriesResistance <= -kZeroTolerance ||
         !volumeIsNumber) {
-        showPlaceholders(*Label4, *Label5, *Label11);
+        showPlaceholders(*Label4, *Label5, *Label11, *labelfxmax);
     } else {
         Qtc = ClosedQtcForVolume(BoxVolume, EffectiveQts, d.Vas, DriverCount);
         ResonanceFrequency = ClosedResonance(Qtc, d.fs, EffectiveQts);
@@ -488,7 +495,7 @@ void Tclosed::CalcClosedFromVolume() {
         ExcursionPeakFrequency = ExcursionPeakFrequencyOf(Qtc, ResonanceFrequency);
         if (!finiteDesign()) {
             clearDesign();
-            showPlaceholders(*Label4, *Label5, *Label11);
+            showPlaceholders(*Label4, *Label5, *Label11, *labelfxmax);
             LastFs = d.fs;
             LastQts = d.Qts;
             LastVas = d.Vas;
@@ -532,7 +539,7 @@ void Tclosed::ShowHighPassCutoff() {
     if (kHighPassZRule.contains(HighPassZ) && kHighPassCRule.contains(HighPassC))
         Label10->setCaption("fc= " + oneDecimal(SeriesCapacitorCutoff(HighPassZ, HighPassC)) + " Hz");
     else
-        Label10->setCaption("fc");
+        Label10->setCaption("fc= ? Hz");
 }
 
 void Tclosed::clearDesign() {

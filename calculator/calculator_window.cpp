@@ -228,7 +228,8 @@ void Tunitcalc::showInLanguage() {
     fillMediaLists();
     const bool english = isEnglish();
     Button8->setCaption(english ? "cable calculation" : "Kabel-Berechnung");
-    Button8->setHint(english ? "former in this tab" : "früher in dieser Stelle");
+    Button8->setHint(english ? "opens the cable calculation in its own window"
+                             : "öffnet die Kabel-Berechnung in ihrem eigenen Fenster");
     frame::applyLanguage(*this);
     ConvertMass();
     ConvertLength();
@@ -627,11 +628,11 @@ void Tunitcalc::CalcBeatTimes() {
 }
 
 void Tunitcalc::FillNoteTable() {
-    const int widths[] = {27, 45, 55, 75};
+    // Every header whole within the grid beside its scroll bar.
+    const int widths[] = {27, 52, 52, 72};
     for (int c = 0; c < 4; ++c) StringGrid3->setColWidth(c, widths[c]);
     const bool english = isEnglish();
-    const char* const header[] = {"#", "Note en", english ? "Note ge" : "Note de",
-                                  english ? "Frequency (Hz)" : "Frequenz (Hz)"};
+    const char* const header[] = {"#", "Note en", english ? "Note ge" : "Note de", "f (Hz)"};
     for (int c = 0; c < 4; ++c) StringGrid3->setCell(c, 0, header[c]);
     const double a = IsNumberText(EditKammerton->text()) ? ParseNumber(EditKammerton->text()) : -1;
     const bool valid = calc::kConcertPitchRule.contains(a);

@@ -162,7 +162,7 @@ std::vector<frame::WindowText> Tunitcalc::rmsCaptions() {
         {RadioButtonRMS[2], "Dreieck", "triangle", nullptr, nullptr},
         {RadioButtonRMS[3], "Sägezahn mit Offset", "sawtooth with offset", nullptr, nullptr},
         {RadioButtonRMS[4], "PWM mit Tastverhältnis:", "PWM with duty cycle", nullptr, nullptr},
-        {RadioButtonRMS[5], "Sägezahn symm.", "sawtooth", nullptr, nullptr},
+        {RadioButtonRMS[5], "Sägezahn symm.", "symm. sawtooth", nullptr, nullptr},
     };
 }
 

@@ -52,9 +52,9 @@ void Tunitcalc::createFrame() {
     Button1->setBounds(720, 60, 20, 20);
     Button1->setCaption("-");
     Button1->setCancel(true);
-    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton3, "SpeedButton3", Glyph::Print},
-                               {&SpeedButton4, "SpeedButton4", Glyph::Help},  {&SpeedButton2, "SpeedButton2", Glyph::Save},
-                               {&SpeedButton5, "SpeedButton5", Glyph::Open},  {&SpeedButton11, "SpeedButton11", Glyph::Update}};
+    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},  {&SpeedButton11, "SpeedButton11", Glyph::Update},
+                               {&SpeedButton3, "SpeedButton3", Glyph::Print},  {&SpeedButton4, "SpeedButton4", Glyph::Help},
+                               {&SpeedButton2, "SpeedButton2", Glyph::Save},   {&SpeedButton5, "SpeedButton5", Glyph::Open}};
     buttonRow(row, 8, 4);
     for (SpeedButton* b : {SpeedButton2, SpeedButton5, SpeedButton11}) b->setEnabled(false);
     Button8 = button(*this, nullptr, "Button8", 220, 8, 137, "Kabel-Berechnung");

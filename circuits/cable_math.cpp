@@ -63,9 +63,9 @@ std::string minSectionText(const SpeakerCableLoss& r, double a, bool english) {
         minText = PointToComma(minText);
         better = PointToComma(better);
     }
-    std::string text = english ? "min. necessery cross section " + minText + " sqmm"
+    std::string text = english ? "min. necessary cross section " + minText + " mm²"
                                : "minimal nötiger Querschnitt " + minText + " mm²";
-    if (r.aBetter > 1.3 * r.aMin) text += english ? ", better min. " + better + " sqmm" : ", besser mind. " + better + " mm²";
+    if (r.aBetter > 1.3 * r.aMin) text += english ? ", better min. " + better + " mm²" : ", besser mind. " + better + " mm²";
     if (noRow ? a <= 6.0 : a < r.aMin) text += " !!!";
     return text;
 }

@@ -133,7 +133,7 @@ void Tcables::createControls() {
     const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
                                {&SpeedButton2, "SpeedButton2", Glyph::Print},
                                {&SpeedButton3, "SpeedButton3", Glyph::Help},
-                               {&SpeedButton4, "SpeedButton4", Glyph::Undo}};
+                               {&SpeedButton4, "SpeedButton4", Glyph::Clear}};   // reset, as the displacement window's
     buttonRow(row, 8, 6);
     Label2 = label(nullptr, "Label2", 150, 16);
     TabbedNotebook1 = make<PageControl>(nullptr, "TabbedNotebook1");
@@ -335,8 +335,9 @@ void Tcables::drawCablePictures() {
     conductor(pair, 50, 76, 13);
     conductor(pair, 110, 76, 13);
     capacitance(pair, 63, 76, 97, 76, "C L-L", 62, 58);
-    capacitance(pair, 50, 89, 50, 139, "C L-S", 18, 106);
-    capacitance(pair, 110, 89, 110, 139, "C L-S", 114, 106);
+    // Both names between the two lines, clear of the shield's ring and of each other.
+    capacitance(pair, 50, 89, 50, 139, "C L-S", 53, 96);
+    capacitance(pair, 110, 89, 110, 139, "C L-S", 79, 116);
     for (Image* image : {CapImage1, CapImage2, CapImage3}) image->pictureChanged();
 }
 
@@ -345,12 +346,12 @@ void Tcables::drawCablePictures() {
 void Tcables::applyCaptions(bool english) {
     std::vector<frame::WindowText> table =
         frame::standardButtonTexts({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr});
-    const std::string copper = "Alle Berechnungen basieren auf dem Kupferleitwert " +
+    const std::string copper = "Alle Berechnungen basieren auf dem spez. Widerstand von Kupfer " +
                                LocalizeDecimalMark("0.0175", 0) + " Ohm*mm²/m";
     const frame::WindowText texts[] = {
-        {SpeedButton4, nullptr, nullptr, "Werte im aktuellen Tb auf Vorgabewerte zurücksetzen",
+        {SpeedButton4, nullptr, nullptr, "Werte der aktuellen Seite auf Vorgabewerte zurücksetzen",
          "set values in current tab to default"},
-        {Label2, copper.c_str(), "all calculations are based on copper conductance of 0.0175 Ohm*mm²/m", nullptr,
+        {Label2, copper.c_str(), "all calculations are based on the copper resistivity of 0.0175 Ohm*mm²/m", nullptr,
          nullptr},
         {TabbedNotebook1->page(kSpeakerCable), "Lautsprecherkabel-Verluste", "loss of speaker cables", nullptr,
          nullptr},
@@ -597,7 +598,7 @@ double Tcables::typedSection() const {
 void Tcables::showSpeakerCableLoss(const frame::Values* values) {
     const bool english = isEnglish();
     Label1->setCaption((english ? "Q based on speaker " : "Güte basiert auf Lautsprecher ") + CurrentDriver.manufactor +
-                       ": " + CurrentDriver.name);
+                       " " + CurrentDriver.name);
     const double re = Inputs.value(*Edit2), z = Inputs.value(*Edit3);
     // Z is at least Re: the one typed last is red and says so.
     if (Inputs.applyRule({Edit2, Edit3}, !values || !(z < re), {"Z nicht unter Re", "Z not below Re"}))
@@ -615,17 +616,17 @@ void Tcables::showSpeakerCableLoss(const frame::Values* values) {
         Label14->setCaption(circuits::minSectionText(r, a, english));
     } else {
         // The minimum belongs to the inputs; with one of them red it is unknown.
-        Label14->setCaption(english ? "min. necessery cross section ?" : "minimal nötiger Querschnitt ?");
+        Label14->setCaption(english ? "min. necessary cross section ? mm²" : "minimal nötiger Querschnitt ? mm²");
     }
     Gauge1->setProgress(values ? r.gauge : 0);
     const auto n = speakerNumber;
     if (english) {
-        Label15->setCaption("qualiy rise dQ = " + n(r.dQ, 1) + " %, Qts new = " + n(r.qtsNew, 3) + " (old " +
+        Label15->setCaption("quality rise dQ = " + n(r.dQ, 1) + " %, Qts new = " + n(r.qtsNew, 3) + " (old " +
                             n(qts, 3) + ")");
         Label12->setCaption("new amp output power P = " + n(r.pAmp, 1) + " W, voltage U = " + n(r.u, 1) +
                             " V, current I = " + n(r.i, 2) + " A");
-        Label18->setCaption("cable loss  P = " + n(r.pLoss, 2) + " W, Rserial = " + n(r.rc, 3) +
-                            " ohms, voltage drop dU = " + n(r.dU, 2) + " V");
+        Label18->setCaption("cable loss P = " + n(r.pLoss, 2) + " W, Rseries = " + n(r.rc, 3) +
+                            " Ohm, voltage drop dU = " + n(r.dU, 2) + " V");
         Label13->setCaption("new speaker output power P = " + n(r.pSpeaker, 1) + " W");
         Label16->setCaption("level drop = " + n(r.levelDrop, 2) + " dB");
     } else {

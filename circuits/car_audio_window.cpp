@@ -92,9 +92,9 @@ void Tcar::createControls() {
     GroupBoxBat = frame::placed<GroupBox>(*this, nullptr, "GroupBoxBat", 216, 0, 346, 38);
     LabelUb = label(GroupBoxBat, "LabelUb", 8, 17);
     EditUb = edit(GroupBoxBat, "EditUb", 132, 13, 44, "13,5");
-    La1 = label(GroupBoxBat, "La1", 184, 17, "Bat: 11.8V");
-    La2 = label(GroupBoxBat, "La2", 246, 17, "13.5V");
-    La3 = label(GroupBoxBat, "La3", 284, 17, "gen: 14.4V");
+    La1 = label(GroupBoxBat, "La1", 184, 17, "Bat: 11.8 V");
+    La2 = label(GroupBoxBat, "La2", 246, 17, "13.5 V");
+    La3 = label(GroupBoxBat, "La3", 282, 17, "gen: 14.4 V");
     for (Label* l : {La1, La2, La3}) {
         l->setCursor(Cursor::Hand);
         l->setFontStyle(false, false, true);
@@ -103,7 +103,8 @@ void Tcar::createControls() {
     CheckBoxlimit = checkBox(nullptr, "CheckBoxlimit", 570, 20, 130, "Grenzauslegung", true);
     CheckBox5 = checkBox(nullptr, "CheckBox5", 704, 2, 136, "Sicherung nach Kabel", true);
     CheckBox5->setEnabled(false);
-    warning = label(nullptr, "warning", 710, 21, "!!!");
+    // The warning mark stands at the left end of the status bar, beside the warnings it marks.
+    warning = label(nullptr, "warning", 6, 633, "!!!");
     warning->setFontColor(colors::Red);
     warning->setFontStyle(true, false, false);
     warning->setVisible(false);
@@ -121,7 +122,7 @@ void Tcar::createControls() {
     RadioButton14->setChecked(true);
     RadioButton15->setEnabled(false);
 
-    StatusBar1 = frame::placed<StatusBar>(*this, nullptr, "StatusBar1", 0, 630, 841, 20);
+    StatusBar1 = frame::placed<StatusBar>(*this, nullptr, "StatusBar1", 28, 630, 813, 20);
 
     OpenDialog1.filter = "amp, ampcfg (*.amp, *.ampcfg)|*.amp;*.ampcfg|amp (*.amp)|*.amp|ampcfg (*.ampcfg)|*.ampcfg";
     OpenDialog1.fileName = "*.amp;*.ampcfg";
@@ -358,21 +359,29 @@ void Tcar::applyCaptions(bool english) {
         {SpeedButton11, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton12, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton13, nullptr, nullptr, "Hilfe", "help"},
-        {SpeedButton14, nullptr, nullptr, "Tipp", "advice"},
-        {CheckBoxtip, "Auto-Tipp", "auto tip", nullptr, nullptr},
-        {CheckBoxlimit, "Grenzauslegung", "upper limit layout", nullptr, nullptr},
-        {CheckBox5, "Sicherung nach Kabel", "fuse dep. on cable", nullptr, nullptr},
+        {SpeedButton14, nullptr, nullptr, "Tipp: Kabel und Sicherungen einmal passend wählen",
+         "advice: choose fitting cables and fuses once"},
+        {CheckBoxtip, "Auto-Tipp", "auto tip", "Kabel und Sicherungen nach jeder Änderung passend wählen",
+         "choose fitting cables and fuses after every change"},
+        {CheckBoxlimit, "Grenzauslegung", "upper limit layout",
+         "Kabel und Sicherungen bis an ihre Grenze belasten; sonst mit Reserve",
+         "load cables and fuses up to their limit; else with a margin"},
+        {CheckBox5, "Sicherung nach Kabel", "fuse dep. on cable",
+         "immer eingeschaltet: die Sicherung folgt dem Kabel (wird mit der Konfiguration gespeichert)",
+         "always on: the fuse follows the cable (saved with the configuration)"},
+        {CheckBox1, nullptr, nullptr, "die 1. Endstufe ist immer in Gebrauch",
+         "the 1st amplifier is always in use"},
         {GroupBoxBat, "Versorgung (Batterie/LiMa)", "power supply (bat/gen)", nullptr, nullptr},
-        {La1, "Bat: 11,8V", "Bat: 11.8V", "leere Batterie", "low battery"},
-        {La2, "13,5V", "13.5V", "normal", "nominal"},
-        {La3, "gen: 14,4V", "gen: 14.4V", "max. Generator", "generator high"},
+        {La1, "Bat: 11,8 V", "Bat: 11.8 V", "leere Batterie", "low battery"},
+        {La2, "13,5 V", "13.5 V", "normal", "nominal"},
+        {La3, "gen: 14,4 V", "gen: 14.4 V", "max. Generator", "generator high"},
         {GroupBox5, "Masseleitung", "ground cable", nullptr, nullptr},
         {RadioButton13, "Ignoriere Masseverluste", "ignore ground losses", nullptr, nullptr},
         {RadioButton14, "gleiche Leitungen wie im Plus-Zweig", "same dimensions as in plus path", nullptr, nullptr},
         {RadioButton1, nullptr, nullptr, "Sinusleistung (RMS) je Kanal in Watt", "RMS-power per channel in watts"},
         {LabelUb, "Betriebsspannung (V)", "operating voltage (V)", nullptr, nullptr},
         {lab1, "Batterie-Kabel", "battery cable", nullptr, nullptr},
-        {lab6, "Länge 10...30cm", "length 10...30cm", nullptr, nullptr},
+        {lab6, "Länge 10...30 cm", "length 10...30 cm", nullptr, nullptr},
         {lab7, "Querschnitt wie Kabel Nr. 1", "same cross section as cable nr. 1", nullptr, nullptr},
         {lab3, "Kabel Nr. 1", "cable nr. 1", nullptr, nullptr},
         {lab5, "Kabel Nr. 2", "cable nr. 2", nullptr, nullptr},
@@ -644,10 +653,11 @@ void Tcar::CalcCableDrop() {
         if (!w.ampUsed[std::size_t(k)]) AmpCurrent[std::size_t(k)] = w.ampCurrent[std::size_t(k)] = 0;
     circuits::WiringDrops d = circuits::cableDrops(w);
     if (!known) d = {};
-    const auto mOhm = [](double r) { return "R= " + FormatSignificant(r * 1000, 2) + "mOhm"; };
-    const auto mV = [](double dU) { return "dU= " + formatFixed(dU * 1000, 0) + "mV"; };
+    // Each number with its unit after a blank, as beside "?".
+    const auto mOhm = [](double r) { return "R= " + FormatSignificant(r * 1000, 2) + " mOhm"; };
+    const auto mV = [](double dU) { return "dU= " + formatFixed(dU * 1000, 0) + " mV"; };
     const auto volts = [](const circuits::PathDrop& path) {
-        return "U = " + localFixed(path.u, 2) + "V (-" + localFixed(path.loss, 1) + "%)";
+        return "U = " + localFixed(path.u, 2) + " V (-" + localFixed(path.loss, 1) + " %)";
     };
     CableControls& c1 = Cables[0];
     CableControls& c2 = Cables[1];

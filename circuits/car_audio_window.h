@@ -172,6 +172,8 @@ private:
     /// The save flow of both save buttons: the dialog, the overwrite rule, `write`.
     bool runSaveFlow(platform::FileDialogRequest& dialog, const std::string& ext,
                      const std::function<bool(const std::string&)>& write);
+    /// The information box after a written amplifier or wiring file.
+    void reportSaved();
     bool busy_ = false;   ///< a computation runs: the handlers its writes raise do nothing
 };
 

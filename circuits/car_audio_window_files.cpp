@@ -307,7 +307,8 @@ void Tcar::saveAmplifier(int amp) {
     const std::string& name = AmpName[std::size_t(amp - 1)];
     SaveDialog1.fileName = !name.empty() ? CleanFileName(name) + ".amp"
                                          : (english ? "amp" + number + ".amp" : "Verstärker" + number + ".amp");
-    runSaveFlow(SaveDialog1, "amp", [&](const std::string& fileName) { return WriteAmpFile(fileName, amp); });
+    if (runSaveFlow(SaveDialog1, "amp", [&](const std::string& fileName) { return WriteAmpFile(fileName, amp); }))
+        reportSaved();
 }
 
 void Tcar::SpeedButton9Click(Control&) {
@@ -318,9 +319,13 @@ void Tcar::SpeedButton9Click(Control&) {
 void Tcar::SpeedButton10Click(Control&) {
     const bool english = isEnglish();
     SaveDialog2.title = english ? "save amplifier configuration file" : "Gesamte Konfiguration speichern";
-    if (!runSaveFlow(SaveDialog2, "ampcfg", [this](const std::string& fileName) { return WriteWiringConfig(fileName); }))
-        return;
-    services().messageBox({.text = english ? "file export successful" : "Dateispeicherung erfolgreich",
+    if (runSaveFlow(SaveDialog2, "ampcfg", [this](const std::string& fileName) { return WriteWiringConfig(fileName); }))
+        reportSaved();
+}
+
+// Both save buttons say so after a write.
+void Tcar::reportSaved() {
+    services().messageBox({.text = isEnglish() ? "file export successful" : "Dateispeicherung erfolgreich",
                            .caption = "",
                            .kind = MsgKind::Information,
                            .buttons = MsgButtons::Ok,

@@ -87,7 +87,7 @@ const std::vector<TypeRow>& rows() {
           {"DMX", "DMX", {{"DMX an kleinen Geräten", "DMX on small devices"}, kCheck, E, E, E, E, E}}}},
         {"Klinke 3,5mm stereo TRRS", "small jack TRRS (3.5mm)", 4,
          {{"Kopfhörer am Handy", "headphone on mobile",
-           {{"kompatibel zur 3-poliger Klinke", "compatible to 3-pin jack"},
+           {{"kompatibel zur 3-poligen Klinke", "compatible to 3-pin jack"},
             {"1: Zusatzsignal (Mikrofon, Steuerung)", "1: aux signal (Mic, control)"}, {"2: Masse", "2: ground"},
             {"3: rechter Kanal", "3: + right channel"}, {"4: linker Kanal", "4: + left channel"},
             {"nach CTIA-Standard", "acc. to CTIA standard"},

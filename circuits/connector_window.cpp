@@ -26,33 +26,29 @@ TConnectors::TConnectors() : Form("Connectors"), Frame(*this, frame::kElectronic
 }
 
 void TConnectors::createControls() {
-    setClientSize(555, 273);
+    setClientSize(555, 261);
     setCaption("Connectors");
+    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
+                               {&SpeedButton2, "SpeedButton2", Glyph::Print},
+                               {&SpeedButton3, "SpeedButton3", Glyph::Help}};
+    buttonRow(row, 8, 4);
     // Escape presses the cancel button behind the group box.
-    Button1 = frame::cancelButton(*this, "Button1", 4, 4);
-    GroupBox1 = frame::placed<GroupBox>(*this, nullptr, "GroupBox1", 0, 0, 545, 265, "Audio-Connectors");
-    SpeedButton** buttons[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3};
-    const char* names[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3"};
-    const Glyph glyphs[] = {Glyph::Close, Glyph::Print, Glyph::Help};
-    for (int i = 0; i < 3; ++i) {
-        *buttons[i] = frame::placed<SpeedButton>(*this, GroupBox1, names[i], 16 + 50 * i, 24, 30, 30);
-        (*buttons[i])->setGlyph(glyphs[i]);
-        (*buttons[i])->setShowHint(true);
-    }
-    ComboBox1 = frame::placed<ComboBox>(*this, GroupBox1, "ComboBox1", 16, 72, 201, 21);
+    Button1 = frame::cancelButton(*this, "Button1", 4, 44);
+    GroupBox1 = frame::placed<GroupBox>(*this, nullptr, "GroupBox1", 0, 40, 545, 217, "Audio-Connectors");
+    ComboBox1 = frame::placed<ComboBox>(*this, GroupBox1, "ComboBox1", 16, 24, 201, 21);
     ComboBox1->setDropDownCount(20);
     ComboBox1->setText("XLR-3");
-    UpDown1 = frame::placed<UpDown>(*this, GroupBox1, "UpDown1", 224, 72, 41, 21);
+    UpDown1 = frame::placed<UpDown>(*this, GroupBox1, "UpDown1", 224, 24, 41, 21);
     UpDown1->setOrientation(Orientation::Horizontal);
     UpDown1->setMin(-32767);
     UpDown1->setMax(32767);
-    Label1 = frame::placed<Label>(*this, GroupBox1, "Label1", 272, 74, 265, 17);
+    Label1 = frame::placed<Label>(*this, GroupBox1, "Label1", 272, 26, 265, 17);
     for (int i = 0; i < circuits::kConnectorPictures; ++i) {
         const std::string name = "Image" + std::to_string(i);
-        Image[std::size_t(i)] = frame::placed<platform::Image>(*this, GroupBox1, name.c_str(), 16, 104, 250, 150);
+        Image[std::size_t(i)] = frame::placed<platform::Image>(*this, GroupBox1, name.c_str(), 16, 56, 250, 150);
         Image[std::size_t(i)]->setVisible(i == 0);
     }
-    ListBox1 = frame::placed<ListBox>(*this, GroupBox1, "ListBox1", 272, 104, 265, 150);
+    ListBox1 = frame::placed<ListBox>(*this, GroupBox1, "ListBox1", 272, 56, 265, 150);
 }
 
 void TConnectors::drawPictures() {
@@ -73,6 +69,9 @@ void TConnectors::applyCaptions(bool english) {
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton3, nullptr, nullptr, "Hilfe", "help"},
+        {Label1, nullptr, nullptr, "V: die Variante der Belegung, Nummer von Anzahl",
+         "V: the variant of the pinout, number of count"},
+        {UpDown1, nullptr, nullptr, "vorige / nächste Variante der Belegung", "previous / next variant of the pinout"},
     };
     frame::applyWindowTexts(table, english);
     setCaption(english ? "Connectors" : "Stecker");

@@ -82,41 +82,45 @@ Tmehrbox::Tmehrbox() : Form("mehrbox"), Frame(*this, kMehrboxRow) {
 }
 
 void Tmehrbox::createControls() {
-    setClientSize(533, 490);
+    setClientSize(533, 530);
     setCaption("Zusammenschaltung mehrerer Lautsprecher");
-    Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 190, .top = 8, .width = 50, .label = &Label1,
-                            .labelName = "Label1", .labelLeft = 8, .labelTop = 12,
-                            .caption = {"Impedanz Z eines LS (Ohm)", "impedance of one speaker (ohms)"},
+    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
+                               {&SpeedButton2, "SpeedButton2", Glyph::Print},
+                               {&SpeedButton3, "SpeedButton3", Glyph::Help}};
+    buttonRow(row, 8, 6);
+    // Everything else below the row of tool buttons.
+    constexpr int top = 40;
+    Inputs.add({.fields = {{.edit = &Edit1, .name = "Edit1", .left = 190, .top = top + 8, .width = 50, .label = &Label1,
+                            .labelName = "Label1", .labelLeft = 8, .labelTop = top + 12,
+                            .caption = {"Impedanz Z eines LS (Ohm)", "impedance of one speaker (Ohm)"},
                             .unit = "Ohm", .defaultText = "4", .substitute = 0, .valid = frame::aboveUpTo(0, 1000)}},
                 .compute = [this](const frame::Values&) {
                     showWiring(true);
                     return frame::Outcome{};
                 },
                 .whenInvalid = [this] { showWiring(false); }});
-    Button7 = smallButton(*this, "Button7", 244, 8, 21, "<");
+    Button7 = smallButton(*this, "Button7", 244, top + 8, 21, "<");
     Button7->setShowHint(true);
     // Escape presses the cancel button; the scroll bar covers it.
-    Button1 = frame::cancelButton(*this, "Button1", 10, 62);
-    Button1->setBounds(10, 62, 16, 16);
-    ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 8, 38, 120, 2, 2, 50);
-    Label2 = label(nullptr, "Label2", 134, 40, "Anzahl: 2 LS");
-    ScrollBar2 = scrollBar(nullptr, "ScrollBar2", 8, 62, 120, 1, 1, 2);
-    Label3 = label(nullptr, "Label3", 134, 64, "Variante 1");
-    Button3 = smallButton(*this, "Button3", 8, 88, 21, "&?");
-    Button4 = smallButton(*this, "Button4", 34, 88, 21, "?");
-    Label6 = label(nullptr, "Label6", 64, 92, "2 x 1");
-    Label5 = label(nullptr, "Label5", 8, 118, "Gesamtimpedanz");
-    Button6 = smallButton(*this, "Button6", 8, 140, 110, "Verluste");
-    Label4 = label(nullptr, "Label4", 8, 182, "Reihenschaltung");
+    Button1 = frame::cancelButton(*this, "Button1", 10, top + 62);
+    Button1->setBounds(10, top + 62, 16, 16);
+    ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 8, top + 38, 120, 2, 2, 50);
+    Label2 = label(nullptr, "Label2", 134, top + 40, "Anzahl: 2 LS");
+    ScrollBar2 = scrollBar(nullptr, "ScrollBar2", 8, top + 62, 120, 1, 1, 2);
+    Label3 = label(nullptr, "Label3", 134, top + 64, "Variante 1");
+    Button3 = smallButton(*this, "Button3", 8, top + 88, 52, "&Tipp");
+    Button4 = smallButton(*this, "Button4", 64, top + 88, 90, "Anzahl + Tipp");
+    Label6 = label(nullptr, "Label6", 162, top + 92, "2 x 1");
+    Label5 = label(nullptr, "Label5", 8, top + 118, "Gesamtimpedanz");
+    Button6 = smallButton(*this, "Button6", 8, top + 140, 110, "Verluste");
+    Label4 = label(nullptr, "Label4", 8, top + 182, "Reihenschaltung");
+    // The fixed example beside the real drawing, captioned as what a double click applies.
+    LabelExample = label(nullptr, "LabelExample", 282, top + 2);
     Image1 = make<Image>(nullptr, "Image1");
-    Image1->setBounds(282, 44, 249, 129);
+    Image1->setBounds(282, top + 20, 249, 129);
     drawPicture();
     PaintBox1 = make<PaintBox>(nullptr, "PaintBox1");
-    PaintBox1->setBounds(10, 202, 513, 281);
-    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
-                               {&SpeedButton2, "SpeedButton2", Glyph::Print},
-                               {&SpeedButton3, "SpeedButton3", Glyph::Help}};
-    buttonRow(row, 425, 6);
+    PaintBox1->setBounds(10, top + 202, 513, 281);
 }
 
 /// The fixed picture: three parallel branches of two speakers in series.
@@ -146,13 +150,22 @@ void Tmehrbox::applyCaptions(bool english) {
     std::vector<frame::WindowText> table =
         frame::standardButtonTexts({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr});
     const frame::WindowText texts[] = {
-        {Image1, nullptr, nullptr, "Das Bild zeigt 3 parallele Gruppen von 2 in Reihe geschaltete LS (3 x 2)",
-         "this image illustrates 3 parallel groups of 2 serial speakers (3 x 2)"},
-        {Button3, nullptr, nullptr, "Gibt anhand der LS-Anzahl einen Tipp zur Variante",
-         "gives an advice depending on speaker number"},
-        {Button4, nullptr, nullptr, "verändert evtl. die LS-Anzahl und gibt einen Tipp",
-         "maybe changes speaker number and gives an advice"},
-        {Button6, "Kabelverluste", "power loss", "früher in dieser Stelle", "former in this module"},
+        {Image1, nullptr, nullptr,
+         "Das Beispiel zeigt 3 parallele Gruppen von je 2 in Reihe geschalteten LS (3 x 2); ein Doppelklick wendet es an",
+         "the example shows 3 parallel groups of 2 speakers in series each (3 x 2); a double click applies it"},
+        {LabelExample, "Beispiel 3 x 2 (Doppelklick wendet es an)", "example 3 x 2 (a double click applies it)",
+         nullptr, nullptr},
+        {Button3, "&Tipp", "&Tip", "wählt die empfohlene Variante für diese LS-Anzahl",
+         "chooses the advised variant for this number of speakers"},
+        {Button4, "Anzahl + Tipp", "count + tip",
+         "wählt wo nötig eine nahe LS-Anzahl mit mehr Varianten, dann die empfohlene Variante",
+         "chooses, where needed, a nearby number of speakers with more variants, then the advised variant"},
+        {ScrollBar1, nullptr, nullptr, "Anzahl der Lautsprecher (2 bis 50)", "number of speakers (2 to 50)"},
+        {ScrollBar2, nullptr, nullptr, "Variante: Parallelgruppen x Lautsprecher in Reihe",
+         "variant: parallel groups x speakers in series"},
+        {Button6, "Kabelverluste", "power loss",
+         "öffnet die Lautsprecherkabel-Seite des Kabelfensters mit der Gesamtimpedanz",
+         "opens the speaker-cable page of the cable window with the total impedance"},
     };
     table.insert(table.end(), std::begin(texts), std::end(texts));
     setCaption(english ? "Connection of many speakers" : "Zusammenschaltung mehrerer Lautsprecher und Kabelverluste");
@@ -221,7 +234,7 @@ void Tmehrbox::showWiring(bool valid) {
         Label5->setCaption(english ? "new total impedance Z= ?" : "neue Gesamt-Impedanz Z= ?");
     } else if (p > 0 && s > 0) {
         const std::string ns = std::to_string(n), ps = std::to_string(p), ss = std::to_string(s);
-        Label2->setCaption(english ? "numbers of speakers: " + ns : "Anzahl: " + ns + " LS");
+        Label2->setCaption(english ? "number of speakers: " + ns : "Anzahl: " + ns + " LS");
         const std::string max = std::to_string(ScrollBar2->max());
         Label3->setCaption((english ? "option " : "Variante ") + std::to_string(v) + (english ? " of " : " von ") + max);
         if (s > 1 && p > 1)
@@ -238,7 +251,7 @@ void Tmehrbox::showWiring(bool valid) {
         Label6->setCaption(ps + " x " + ss + (english ? " (parallel x serial)" : " (parallel x Reihe)"));
         TotalImpedance = SpeakerImpedance * s / p;
         const std::string z = formatFixed(TotalImpedance, 2);
-        Label5->setCaption(english ? "new total impedance Z= " + z + " ohms"
+        Label5->setCaption(english ? "new total impedance Z= " + z + " Ohm"
                                    : "neue Gesamt-Impedanz Z= " + PointToComma(z) + " Ohm");
     }
     // The paint boxes' paint draws the diagram.

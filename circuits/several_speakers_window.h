@@ -27,6 +27,7 @@ public:
     platform::Label* Label4;              ///< the arrangement in words
     platform::PaintBox* PaintBox1;        ///< the wiring diagram
     platform::Image* Image1;              ///< 3 parallel groups of 2 speakers in series
+    platform::Label* LabelExample;        ///< captions Image1 as the example a double click applies
     platform::Button* Button6;            ///< opens the cable window at its speaker-cable page
     platform::SpeedButton* SpeedButton1;  ///< close
     platform::SpeedButton* SpeedButton2;  ///< print

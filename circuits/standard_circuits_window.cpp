@@ -1,5 +1,6 @@
 #include "circuits/standard_circuits_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -110,14 +111,11 @@ TElectroStandards::TElectroStandards() : Form("ElectroStandards"), Frame(*this, 
 void TElectroStandards::createControls() {
     setClientSize(862, 442);
     setCaption("Electronical Standard Applications");
-    SpeedButton** buttons[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4};
-    const char* names[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"};
-    const Glyph glyphs[] = {Glyph::Close, Glyph::Update, Glyph::Print, Glyph::Help};
-    for (int i = 0; i < 4; ++i) {
-        *buttons[i] = frame::placed<SpeedButton>(*this, nullptr, names[i], 16 + 50 * i, 4, 30, 30);
-        (*buttons[i])->setGlyph(glyphs[i]);
-        (*buttons[i])->setShowHint(true);
-    }
+    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
+                               {&SpeedButton2, "SpeedButton2", Glyph::Update},
+                               {&SpeedButton3, "SpeedButton3", Glyph::Print},
+                               {&SpeedButton4, "SpeedButton4", Glyph::Help}};
+    buttonRow(row, 8, 4);
     Button6 = frame::placed<Button>(*this, nullptr, "Button6", 360, 8, 113, 25);
     Button1 = frame::cancelButton(*this, "Button1", 20, 60);
     TabbedNotebook1 = make<PageControl>(nullptr, "TabbedNotebook1");
@@ -254,7 +252,7 @@ void TElectroStandards::createRegulatorPage(Control* page) {
     for (int i = 0; i < 5; ++i) families[i]->setCaption(captions[i]);
     RadioButton27->setCaption("???");
     const char* imageNames[] = {"ImageStabi01", "ImageStabi02", "ImageStabi03", "ImageStabi04", "ImageStabi05"};
-    const char* hints[] = {"C2=10uF, C3>1uF", "C2=10uF, C3>1uF", "C3>=22uF", "C3>=10uF", "C1>=100uF, C3>=100uF"};
+    const char* hints[] = {"C2=10µF, C3>1µF", "C2=10µF, C3>1µF", "C3>=22µF", "C3>=10µF", "C1>=100µF, C3>=100µF"};
     for (int i = 0; i < 5; ++i) {
         ImageStabi[std::size_t(i)] = frame::placed<Image>(*this, page, imageNames[i], 344, 120, 465, 241);
         ImageStabi[std::size_t(i)]->setHint(hints[i]);
@@ -352,7 +350,7 @@ void TElectroStandards::CalcMultivibrator() {
     const auto scale = [](const std::string& unit) {
         if (unit == "kHz" || unit == "kOhm") return 1e-3;
         if (unit == "MHz") return 1e-6;
-        if (unit == "uF") return 1e6;
+        if (unit == "µF") return 1e6;
         if (unit == "nF") return 1e9;
         return 1.0;
     };
@@ -563,7 +561,17 @@ void TElectroStandards::applyCaptions(bool english) {
         {SpeedButton2, nullptr, nullptr, "Zeichnungsausgabe aktualisieren", "update graphics"},
         {SpeedButton3, nullptr, nullptr, "Fenster drucken", "print"},
         {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
-        {Button6, "Spannungsteiler", "voltage divider", nullptr, nullptr},
+        {Button6, "Spannungsteiler", "voltage divider", "öffnet das Widerstandsfenster als Spannungsteiler",
+         "opens the resistor window as a voltage divider"},
+        {Button4, nullptr, nullptr, "größte Anzahl LEDs in Reihe bei dieser Versorgungsspannung",
+         "largest number of LEDs in series at this supply voltage"},
+        {Button5, nullptr, nullptr, "kleinste Eingangsspannung für diese Ausgangsspannung",
+         "lowest input voltage for this output voltage"},
+        {Button7, nullptr, nullptr, "Längswiderstand R1 aus beiden Lastfällen berechnen",
+         "compute the series resistor R1 from both load cases"},
+        {ScrollBar1, nullptr, nullptr, "Anzahl paralleler LED-Reihen", "number of parallel LED rows"},
+        {ComboBox1, nullptr, nullptr, "LED-Typ: setzt Flussspannung und Strom",
+         "LED type: sets the forward voltage and the current"},
         {TabbedNotebook1->page(kLedPage), "LED-Vorwiderstand", "LED series resistor", nullptr, nullptr},
         {TabbedNotebook1->page(kSupplyPage), "Trafo und Netzteil", "transformer power supply", nullptr, nullptr},
         {TabbedNotebook1->page(kRegulatorPage), "Einstellbarer Stabi", "adjustable voltage regulator", nullptr,
@@ -577,20 +585,22 @@ void TElectroStandards::applyCaptions(bool english) {
         {Label2, "Anzahl LEDs in Reihe", "number of LEDs in series", nullptr, nullptr},
         {RadioButton4, "LED-Laststrom", "LED load current", nullptr, nullptr},
         {RadioButton3, "Vorwiderstand R", "resistor R", nullptr, nullptr},
-        {RadioButton5, "Verlustleistung in R", "power-loss (R)", nullptr, nullptr},
-        {Label3, "Flussspannung (V)", "LED forward voltage (V)", nullptr, nullptr},
-        {GroupBox1, "Trafo-Spannungen", "transformator voltages", nullptr, nullptr},
+        {RadioButton5, "Verlustleistung in R", "power-loss (R)",
+         "immer ein Ergebnis: folgt aus Strom und Vorwiderstand", "always a result: follows from current and resistor"},
+        {Label3, "Flussspannung (V)", "forward voltage (V)", nullptr, nullptr},
+        {GroupBox1, "Trafo-Spannungen", "transformer voltages", nullptr, nullptr},
         {RadioButton6, "Wechselspannung (V)", "AC voltage (V)", nullptr, nullptr},
         {RadioButton7, "Gleichspannung (V)", "DC voltage (V)", nullptr, nullptr},
         {Label12, "Diodenflussspannung (V)", "diode forward voltage (V)", nullptr, nullptr},
         {Label13, "Netzfrequenz (Hz)", "supply frequency (Hz)", nullptr, nullptr},
         {RadioButton8, "Minimalspannung (V)", "minimum voltage (V)", nullptr, nullptr},
         {RadioButton9, "Ripple-Spannung (V)", "ripple voltage (V)", nullptr, nullptr},
-        {RadioButton10, "Speicherkondensator (uF)", "charge capacitor (uF)", nullptr, nullptr},
+        {RadioButton10, "Speicherkondensator (µF)", "charge capacitor (µF)", nullptr, nullptr},
         {CheckBox2, "Lastwiderstand (Ohm)", "load resistor (Ohm)", nullptr, nullptr},
         {Label15, "konst. Laststrom (mA)", "const. load current (mA)", nullptr, nullptr},
         {Label17, "konst. Leistung (mW)", "const. load power (mW)", nullptr, nullptr},
-        {CheckBox1, "Brücke", "bridge", nullptr, nullptr},
+        {CheckBox1, "Brücke", "bridge", "Brückengleichrichter (2 Dioden im Stromweg); sonst Einweg mit einer Diode",
+         "bridge rectifier (2 diodes in the current path); else half wave with one diode"},
         {Label19, "Eingangsspannung (V)", "input voltage (V)", nullptr, nullptr},
         {RadioButton16, "Ausgangsspannung (V)", "output voltage (V)", nullptr, nullptr},
         {RadioButton17, "Widerstand R1", "resistor R1", nullptr, nullptr},
@@ -628,7 +638,7 @@ void TElectroStandards::applyCaptions(bool english) {
         {Label22, nullptr, nullptr, "ein Doppelklick setzt Leckstrom Iadj auf Vorgabewert zurück",
          "a double-click will set leakage current Iadj back to default"},
     };
-    setCaption(english ? "Electronical Standard Applications" : "Elektronische Standard-Anwendungen");
+    setCaption(english ? "Standard electronic circuits" : "Elektronische Standard-Anwendungen");
     frame::applyCaptions(texts, Inputs, english);
     const frame::RangeHint hints[] = {
         {Edit1, &kLedSupply, {"Versorgungsspannung U (V)", "power supply voltage U (V)"}},
@@ -640,7 +650,7 @@ void TElectroStandards::applyCaptions(bool english) {
         {Edit9, &kSupplyVoltage, {"Gleichspannung nach den Dioden (V Spitze)", "DC voltage after the diodes (V peak)"}},
         {Edit10, &kDiodeForward, {"Flussspannung einer Diode (V)", "forward voltage of one diode (V)"}},
         {Edit11, &kFrequency, {"Netzfrequenz", "supply frequency"}},
-        {Edit14, &kChargeCapacitor, {"Speicherkondensator (uF)", "charge capacitor (uF)"}},
+        {Edit14, &kChargeCapacitor, {"Speicherkondensator (µF)", "charge capacitor (µF)"}},
         {Edit15, &kLoadResistor, {"Lastwiderstand", "load resistor"}},
         {Edit16, &kLoadCurrent, {"konstanter Laststrom (mA)", "constant load current (mA)"}},
         {Edit17, &kLoadPower, {"konstante Lastleistung (mW)", "constant load power (mW)"}},
@@ -808,7 +818,7 @@ void TElectroStandards::connectHandlers() {
         };
     for (Label* unit : {Label37, Label38})
         unit->OnDblClick = [this, unit](Control&) {
-            unit->setCaption(unit->caption() == "uF" ? "nF" : "uF");
+            unit->setCaption(unit->caption() == "µF" ? "nF" : "µF");
             CalcMultivibrator();
         };
     Label40->OnDblClick = [this](Control&) {
@@ -1096,7 +1106,7 @@ void TElectroStandards::CalcTransformerSupply() {
         Edit13->setText(localFixed(ripple, 2));
         // No ripple has no level in dB.
         const std::string dB = ripple > 0 ? localFixed(std::log(ripple / in.upk) * 20 / std::log(10.0), 1) : "?";
-        Label26->setCaption("= " + localFixed(ripple / in.upk * 100, 1) + "% = " + dB + "dB");
+        Label26->setCaption("= " + localFixed(ripple / in.upk * 100, 1) + " % = " + dB + " dB");
         Label4->setCaption("Urms ~ " + localFixed(circuits::rippleRms(ripple_.wave, in.bridge), 2) + " V");
         DrawRippleWaveform();
     } else {
@@ -1110,7 +1120,7 @@ void TElectroStandards::CalcTransformerSupply() {
     }
     const std::optional<double> p =
         valid ? circuits::diodeLoss(in.upk, ud, in.rl, in.ic, in.resistiveLoad) : std::nullopt;
-    Label14->setCaption(tr(english, "Diodenverlustleistung P= ", "loss power of Diode P= ") +
+    Label14->setCaption(tr(english, "Diodenverlustleistung P= ", "diode power loss P= ") +
                         (p ? si(2, *p) + "W" : std::string("? W")));
 }
 
@@ -1134,27 +1144,50 @@ void TElectroStandards::DrawRippleWaveform() {
     }
     // The curve belongs to the inputs only after a simulation that succeeded; else the box stays clear.
     if (!rippleValid_) return;
-    c.moveTo(10, 10);
-    c.lineTo(10, h - 10);
-    c.lineTo(w - 10, h - 10);
+    // The voltage axis at the left carries 0, Umin and Upk; the period spans the chart up to w - 10.
+    const std::string upkText = "Upk " + localFixed(in.upk, 2) + " V";
+    const std::string uminText = "Umin " + localFixed(ripple_.umin, 2) + " V";
+    const int left = 8 + std::max({c.textWidth(upkText), c.textWidth(uminText), c.textWidth("0 V")});
+    const int right = w - 10, bottom = h - 10, top = 15;
+    const int period = circuits::periodDegrees(simulatedBridge_);
+    const auto x = [&](int degrees) { return left + int(std::lround(double(degrees) * (right - left) / period)); };
+    const auto y = [&](double u) { return bottom - int(std::lround((bottom - top) * u / in.upk)); };
+    c.pen = {colors::Black, 1, PenStyle::Solid};
+    c.moveTo(left, 10);
+    c.lineTo(left, bottom);
+    c.lineTo(right, bottom);
     c.brush.style = BrushStyle::Clear;
-    const auto mark = [&](int x, int textX, const std::string& text) {
+    const int textHeight = c.textHeight(upkText);
+    // Each voltage with its tick and a dotted line across; Umin's text stays clear below Upk's.
+    const auto level = [&](int at, int textTop, const std::string& text) {
         c.pen = {colors::Gray, 1, PenStyle::Dot};
-        c.moveTo(x, 60);
-        c.lineTo(x, h - 35);
-        c.textOut(textX, h - 30, text);
+        c.moveTo(left, at);
+        c.lineTo(right, at);
+        c.pen = {colors::Black, 1, PenStyle::Solid};
+        c.moveTo(left - 4, at);
+        c.lineTo(left, at);
+        c.textOut(left - 6 - c.textWidth(text), textTop, text);
+    };
+    const int upkTop = y(in.upk) - textHeight / 2;
+    level(y(in.upk), upkTop, upkText);
+    level(y(ripple_.umin), std::max(y(ripple_.umin) - textHeight / 2, upkTop + textHeight), uminText);
+    c.textOut(left - 6 - c.textWidth("0 V"), bottom - textHeight / 2, "0 V");
+    const auto mark = [&](int degrees, const std::string& text) {
+        c.pen = {colors::Gray, 1, PenStyle::Dot};
+        c.moveTo(x(degrees), 60);
+        c.lineTo(x(degrees), h - 35);
+        c.textOut(std::clamp(x(degrees) - c.textWidth(text) / 2, 2, w - 2 - c.textWidth(text)), h - 30, text);
     };
     const auto si = [](double v) { return LocalizeDecimalMark(FormatSiPrefix(2, 2, v), 0); };
-    mark(100, 80, "90°=" + si(0.25 / in.f) + "s");
-    mark(190, 170, "180°=" + si(0.5 / in.f) + "s");
+    mark(90, "90°=" + si(0.25 / in.f) + "s");
+    mark(180, "180°=" + si(0.5 / in.f) + "s");
     if (!simulatedBridge_) {
-        mark(280, 260, "270°=" + si(0.75 / in.f) + "s");
-        mark(370, 367, "T");
+        mark(270, "270°=" + si(0.75 / in.f) + "s");
+        mark(360, "T");
     }
     c.pen = {colors::Blue, 2, PenStyle::Solid};
-    c.moveTo(10, 10);
-    for (int i = 0; i <= circuits::periodDegrees(simulatedBridge_); ++i)
-        c.lineTo(i + 10, h - 10 - int(std::lround((h - 25) * ripple_.wave[std::size_t(i)] / in.upk)));
+    c.moveTo(x(0), y(ripple_.wave[0]));
+    for (int i = 1; i <= period; ++i) c.lineTo(x(i), y(ripple_.wave[std::size_t(i)]));
 }
 
 // ---- page 2: adjustable voltage regulator -----------------------------------------------------
@@ -1205,7 +1238,7 @@ void TElectroStandards::CalcAdjustableRegulator() {
     Label21->setCaption(tr(english, "Referenzspannung Uref= ", "reference voltage Uref= ") +
                         std::to_string(ScrollBar2->position()) + " mV");
     Label22->setCaption(tr(english, "Leckstrom Iadj= ", "leakage current Iadj= ") +
-                        std::to_string(ScrollBar3->position()) + " uA");
+                        std::to_string(ScrollBar3->position()) + " µA");
     circuits::RegulatorInputs in;
     in.uref = ScrollBar2->position() * 0.001;
     in.iadj = ScrollBar3->position() * 1e-6;

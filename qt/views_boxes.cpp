@@ -256,15 +256,18 @@ void paintGauge(QPainter& p, const QWidget& widget, const Gauge& gauge) {
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     const QColor back = toQColor(gauge.backColor()), fore = toQColor(gauge.foreColor());
     const int percent = std::clamp(gauge.percentDone(), 0, 100);
+    QRect filled;   // the bar's part in the fore colour
     switch (gauge.gaugeKind()) {
     case GaugeKind::Horizontal:
         p.fillRect(inner, back);
-        p.fillRect(QRect(inner.left(), inner.top(), inner.width() * percent / 100, inner.height()), fore);
+        filled = QRect(inner.left(), inner.top(), inner.width() * percent / 100, inner.height());
+        p.fillRect(filled, fore);
         break;
     case GaugeKind::Vertical: {
         p.fillRect(inner, back);
         const int h = inner.height() * percent / 100;
-        p.fillRect(QRect(inner.left(), inner.bottom() + 1 - h, inner.width(), h), fore);
+        filled = QRect(inner.left(), inner.bottom() + 1 - h, inner.width(), h);
+        p.fillRect(filled, fore);
         break;
     }
     case GaugeKind::Pie:
@@ -279,9 +282,18 @@ void paintGauge(QPainter& p, const QWidget& widget, const Gauge& gauge) {
     case GaugeKind::Text: p.fillRect(inner, back); break;
     }
     if (gauge.showText()) {
+        const QString text = QString::number(percent) + u'%';
         p.setPen(toQColor(gauge.font().color));
         p.setFont(toQFont(gauge.font()));
-        p.drawText(inner, Qt::AlignCenter, QString::number(percent) + u'%');
+        p.drawText(inner, Qt::AlignCenter, text);
+        // Over the bar the text takes white or black, whichever stands out from the fore colour.
+        if (!filled.isEmpty()) {
+            p.save();
+            p.setClipRect(filled);
+            p.setPen(qGray(fore.rgb()) < 128 ? Qt::white : Qt::black);
+            p.drawText(inner, Qt::AlignCenter, text);
+            p.restore();
+        }
     }
 }
 

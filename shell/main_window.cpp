@@ -21,6 +21,10 @@ constexpr int kPanelLeft = 8;
 constexpr int kPanelTop = 34;
 constexpr int kPanelWidth = 804;
 constexpr int kPanelHeight = 460;
+constexpr int kTabWidth = 130;
+
+/// The left edge of the tab of panel 1..6.
+int tabLeft(int panel) { return kPanelLeft + (panel - 1) * 134; }
 
 }  // namespace
 
@@ -38,6 +42,7 @@ TForm1::TForm1() : Form("Form1") {
         ListBoxRCFilter->addItem(step.heading);
         ListBoxRCFilter->addItem(step.level);
         LabelRCFilterpanelMaxdB->setCaption(step.maxLabel);
+        showChainUndo();
     });
     ChainLinesHandOver = frame::filterChainLines.provide([this] { return ListBoxRCFilter->items(); });
 }
@@ -47,7 +52,8 @@ void TForm1::createControls() {
     setBorderStyle(FormBorder::Single);   // nothing in it grows with the window
     for (int i = 1; i <= 6; ++i) {
         auto* tab = make<Label>(nullptr, "LabelPanel" + std::to_string(i));
-        tab->setBounds(kPanelLeft + (i - 1) * 134, 10, 130, 18);
+        tab->setBounds(tabLeft(i) + 6, 12, kTabWidth - 10, 18);
+        tab->setAutoSize(false);   // the whole tab's width takes the click
         tab->setCursor(Cursor::Hand);
         tab->setTag(i);
         // Bold from the start, as every panel switch sets them: showing the
@@ -139,7 +145,9 @@ void TForm1::createPanels() {
     CheckBoxFilter = make<CheckBox>(PanelFilter, "CheckBoxFilter");
     CheckBoxFilter->setBounds(12, 86, 140, 20);
     LabelTotal = make<Label>(PanelFilter, "LabelTotal");
-    LabelTotal->setBounds(160, 88, 620, 18);
+    LabelTotal->setBounds(160, 84, 370, 34);   // left of the two buttons, in two lines where one does not do
+    LabelTotal->setAutoSize(false);
+    LabelTotal->setWordWrap(true);
     for (int e = 0; e < 11; ++e) {
         // SpeedButton43..46 impedance correction, 47..49 equalizer, 50..53 attenuator.
         auto* button = make<SpeedButton>(PanelFilter, "SpeedButton" + std::to_string(43 + e));
@@ -173,14 +181,17 @@ void TForm1::createPanels() {
             ++gridIndex;
         } else {
             auto* b = make<SpeedButton>(findControl(parent), o.name);
-            if (parent == "PanelFilter")
-                b->setBounds(620 + (filterIndex++) * 90, 82, 84, 26);
-            else if (parent == "PanelBoxsim")
+            if (parent == "PanelFilter") {
+                // "Impedanzkorrektur" / "impedance correction" whole, "Equalizer" beside it.
+                const bool first = filterIndex++ == 0;
+                b->setBounds(first ? 540 : 676, 82, first ? 130 : 110, 26);
+            } else if (parent == "PanelBoxsim") {
                 b->setBounds(48, 260, 150, 28);   // below the six slot rows
-            else if (parent == "PanelMess")
+            } else if (parent == "PanelMess") {
                 b->setBounds(12, 262, 180, 28);   // under the six slot rows
-            else
+            } else {
                 b->setBounds(624, 52 + (chainIndex++) * 34, 150, 28);
+            }
         }
     }
 }
@@ -218,6 +229,8 @@ void TForm1::connectHandlers() {
     for (int k = 1; k <= 6; ++k) SpeedButtonbox[std::size_t(k)]->OnClick = handler(this, &TForm1::SpeedButtonboxClick);
     for (auto* b : SpeedButtonExport) b->OnClick = handler(this, &TForm1::SpeedButtonExportClick);
     SpeedButtonRCFilterPanelUndo->OnClick = handler(this, &TForm1::SpeedButtonRCFilterPanelUndoClick);
+    // Ticked by hand with no section published: the panel says so.
+    CheckBoxFilter->OnClick = [this](Control&) { RefreshMainPanel(4); };
     LabelRCFilterpanelMaxdB->OnDblClick = handler(this, &TForm1::LabelRCFilterpanelMaxdBDblClick);
 }
 
@@ -230,11 +243,17 @@ void TForm1::SetCaptionsGerman() {
     const char* tabs[] = {"", "Messungen", "Lautsprecher", "Boxsimulationen", "Filter", "RC-Filter", "Module"};
     for (int i = 1; i <= 6; ++i) TabLabel[std::size_t(i)]->setCaption(tabs[i]);
     AutoPanel->setCaption("auto-Panel");
+    AutoPanel->setHint("nach jedem Export das Panel zeigen, in das er geschrieben wurde");
     CheckBoxFilter->setCaption("Gesamtweiche");
     LabelAdviceTitle->setCaption("Gehäuseempfehlung");
     const char* boxes[] = {"geschlossen", "Bassreflex", "Bandpass"};
     for (int i = 0; i < 3; ++i) ButtonAdvice[std::size_t(i)]->setCaption(boxes[i]);
-    SpeedButtonRCFilterPanelUndo->setHint("letzten Schritt zurücknehmen");
+    for (int k = 1; k <= 6; ++k) {
+        SpeedButtonmess[std::size_t(k)]->setHint("Messung " + std::to_string(k) + " löschen");
+        SpeedButtonbox[std::size_t(k)]->setHint("Boxsimulation #" + std::to_string(k) + " löschen");
+    }
+    for (SpeedButton* b : SpeedButtonExport) b->setHint("diesen Export löschen");
+    showChainUndo();
 }
 
 void TForm1::SetCaptionsEnglish() {
@@ -244,11 +263,17 @@ void TForm1::SetCaptionsEnglish() {
     const char* tabs[] = {"", "Measurements", "Loudspeaker", "Box simulations", "Filters", "RC filter", "Modules"};
     for (int i = 1; i <= 6; ++i) TabLabel[std::size_t(i)]->setCaption(tabs[i]);
     AutoPanel->setCaption("auto-Panel");
+    AutoPanel->setHint("after each export, show the panel it was written to");
     CheckBoxFilter->setCaption("total crossover");
     LabelAdviceTitle->setCaption("Box-type advice");
     const char* boxes[] = {"closed box", "vented box", "band-pass box"};
     for (int i = 0; i < 3; ++i) ButtonAdvice[std::size_t(i)]->setCaption(boxes[i]);
-    SpeedButtonRCFilterPanelUndo->setHint("undo the last step");
+    for (int k = 1; k <= 6; ++k) {
+        SpeedButtonmess[std::size_t(k)]->setHint("delete measurement " + std::to_string(k));
+        SpeedButtonbox[std::size_t(k)]->setHint("delete box simulation #" + std::to_string(k));
+    }
+    for (SpeedButton* b : SpeedButtonExport) b->setHint("delete this export");
+    showChainUndo();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -272,7 +297,21 @@ void TForm1::FormShow(Control&) {
 
 void TForm1::FormActivate(Control&) { applyOptions(); }
 
-void TForm1::FormPaint(Control&) { applyOptions(); }
+void TForm1::FormPaint(Control&) {
+    applyOptions();
+    drawTabs();
+}
+
+void TForm1::drawTabs() {
+    // The current tab stands higher and in the window's colour, on the panel's edge; the others behind it.
+    Canvas& c = canvas();
+    for (int i = 1; i <= 6; ++i) {
+        const bool current = i == AppSettings.CurrentPanel;
+        c.pen = {colors::Gray, 1, PenStyle::Solid};
+        c.brush = {current ? color() : rgb(216, 216, 216), BrushStyle::Solid};
+        c.rectangle(tabLeft(i), current ? 4 : 8, tabLeft(i) + kTabWidth, kPanelTop + 1);
+    }
+}
 
 void TForm1::FormCloseQuery(Control&, bool& canClose) {
     if (keys::NoCheckEnd.read(SettingsStore())) return;

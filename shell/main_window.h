@@ -105,6 +105,10 @@ private:
     void rebuildBoxSimulations();
     void rebuildFilters();
     void deleteMeasurementSlot(int k);
+    /// The six panel names drawn as tabs, the current one in front.
+    void drawTabs();
+    /// The RC-filter panel's undo arrow: greyed, with the reason in its hint, below two steps.
+    void showChainUndo();
     /// Shows a module window the way every opener does: only makes it visible.
     static void showWindow(const char* formName);
 };

@@ -60,6 +60,7 @@ void TForm1::ShowMainPanel(int panel) {
     AppSettings.CurrentPanel = panel;
     setColor(WindowColor(AppSettings.color));
     RefreshMainPanel(panel);
+    invalidate();   // the tabs follow
 }
 
 void TForm1::RefreshMainPanel(int panel) {
@@ -69,7 +70,8 @@ void TForm1::RefreshMainPanel(int panel) {
     case 2: rebuildLoudspeaker(); break;
     case 3: rebuildBoxSimulations(); break;
     case 4: rebuildFilters(); break;
-    default: break;   // 5 is written by the chain writers, 6 never changes
+    case 5: showChainUndo(); break;   // its list is written by the chain writers
+    default: break;   // 6 never changes
     }
 }
 
@@ -166,8 +168,16 @@ void TForm1::rebuildFilters() {
         }
         LabelSection[std::size_t(b)]->setCaption(text);
     }
-    LabelTotal->setCaption(x.CrossoverLevel[3][0] > 0.5 ? (english ? "total crossover computed" : "Gesamtweiche berechnet")
-                                                        : "");
+    bool published = false;
+    for (int b = 0; b < 3; ++b)
+        published = published || (x.CrossoverLevel[std::size_t(b)][0] > 0.5 && x.CrossoverParts[std::size_t(b)][0] > 0.5);
+    if (x.CrossoverLevel[3][0] > 0.5)
+        LabelTotal->setCaption(english ? "total crossover computed" : "Gesamtweiche berechnet");
+    else if (CheckBoxFilter->checked() && !published)
+        LabelTotal->setCaption(english ? "no section published yet: publish a low, band or high pass first"
+                                       : "noch kein Abschnitt übernommen: erst Tiefpass, Bandpass oder Hochpass übernehmen");
+    else
+        LabelTotal->setCaption("");
     const char* targetsDe[] = {"Tiefpass", "Bandpass", "Hochpass", "Equalizer"};
     const char* targetsEn[] = {"low pass", "band pass", "high pass", "equalizer"};
     auto target = [&](int t) { return std::string(english ? targetsEn[t] : targetsDe[t]); };
@@ -256,8 +266,9 @@ void TForm1::SpeedButtonExportClick(Control& sender) {
 void TForm1::SpeedButtonRCFilterPanelUndoClick(Control&) {
     const bool english = isEnglish();
     TFilterChain& chain = FilterChain;
+    // The arrow is greyed below two steps; its hint says why.
     if (chain.StepCount < 2) {
-        showMessage(english ? "minimum 2 saved filter steps needed" : "mindestens 2 gespeicherte Filterschritte nötig");
+        showChainUndo();
         return;
     }
     if (AppSettings.AskBeforeOWRCf != 0 &&
@@ -272,6 +283,17 @@ void TForm1::SpeedButtonRCFilterPanelUndoClick(Control&) {
     chain.StepCount = n - 1;
     chain.ChainMaxFlag = toBool32(chain.ChainMax > 1e-11);
     LabelRCFilterpanelMaxdB->setCaption(filterChainMaxLabel(chain.ChainMax));
+    showChainUndo();
+}
+
+void TForm1::showChainUndo() {
+    const bool english = isEnglish();
+    const bool canUndo = FilterChain.StepCount >= 2;
+    SpeedButtonRCFilterPanelUndo->setEnabled(canUndo);
+    SpeedButtonRCFilterPanelUndo->setHint(
+        canUndo ? (english ? "undo the last step" : "letzten Schritt zurücknehmen")
+                : (english ? "undo the last step: needs at least 2 saved filter steps"
+                           : "letzten Schritt zurücknehmen: erst ab 2 gespeicherten Filterschritten"));
 }
 
 void TForm1::LabelRCFilterpanelMaxdBDblClick(Control&) {

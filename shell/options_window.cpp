@@ -188,6 +188,8 @@ void Toptions::createControls() {
     ComboBoxDir = make<ComboBox>(files, "ComboBoxDir");
     ComboBoxDir->setStyle(ComboStyle::DropDownList);
     ComboBoxDir->setBounds(400, top, 200, 22);
+    LabelIniFolder = make<Label>(files, "LabelIniFolder");
+    LabelIniFolder->setBounds(12, top + 31, 380, 18);
     EditIniFolder = make<Edit>(files, "EditIniFolder");
     EditIniFolder->setBounds(400, top + 28, 200, 22);
     LabelIniFile = make<Label>(files, "LabelIniFile");
@@ -214,6 +216,7 @@ void Toptions::connectHandlers() {
     for (Edit* edit : ColorEdits) edit->OnChange = handler(this, &Toptions::InputChange);
     for (Button* b : ColorButtons) b->OnClick = handler(this, &Toptions::ColorButtonClick);
     EditIniFile->OnChange = handler(this, &Toptions::InputChange);
+    ComboBoxDir->OnChange = handler(this, &Toptions::ComboBoxDirChange);
     ButtonOK->OnClick = handler(this, &Toptions::ButtonOKClick);
     ButtonCancel->OnClick = handler(this, &Toptions::ButtonCancelClick);
     ButtonDefaults->OnClick = handler(this, &Toptions::ButtonDefaultsClick);
@@ -236,6 +239,7 @@ void Toptions::SetCaptionsGerman() {
     for (int k = 0; k < 6; ++k) ColorLabels[std::size_t(k)]->setCaption("Vergleich " + std::to_string(k + 1) + " (R G B)");
     LabelDir->setCaption("Ordner der Einstellungsdatei");
     ComboBoxDir->setItems({"Konfigurationsordner", "Programmordner", "temporärer Ordner", "eigener Ordner"});
+    LabelIniFolder->setCaption("Pfad des eigenen Ordners");
     LabelIniFile->setCaption("Name der Einstellungsdatei");
     ButtonOK->setCaption("OK");
     ButtonCancel->setCaption("Abbrechen");
@@ -260,6 +264,7 @@ void Toptions::SetCaptionsEnglish() {
     for (int k = 0; k < 6; ++k) ColorLabels[std::size_t(k)]->setCaption("compare " + std::to_string(k + 1) + " (R G B)");
     LabelDir->setCaption("folder of the settings file");
     ComboBoxDir->setItems({"configuration folder", "program folder", "temporary folder", "own folder"});
+    LabelIniFolder->setCaption("path of the own folder");
     LabelIniFile->setCaption("name of the settings file");
     ButtonOK->setCaption("OK");
     ButtonCancel->setCaption("Cancel");
@@ -304,7 +309,18 @@ void Toptions::loadValues() {
     ComboBoxDir->setItemIndex(mode);
     EditIniFolder->setText(location.folder);
     EditIniFile->setText(location.fileName);
+    ComboBoxDirChange(*ComboBoxDir);
     validate();
+}
+
+void Toptions::ComboBoxDirChange(Control&) {
+    const bool own = ComboBoxDir->itemIndex() == 3;
+    EditIniFolder->setEnabled(own);
+    EditIniFolder->setReadOnly(!own);
+    LabelIniFolder->setEnabled(own);
+    EditIniFolder->setShowHint(true);
+    EditIniFolder->setHint(own ? std::string() : english_ ? "used only with \"own folder\""
+                                                          : "nur bei „eigener Ordner“ benutzt");
 }
 
 void Toptions::applyHints(bool english) {
@@ -326,6 +342,7 @@ void Toptions::applyHints(bool english) {
     EditIniFile->setHint(english ? "a file name without a folder (no \"/\")" : "ein Dateiname ohne Ordner (kein \"/\")");
     EditIniFile->setShowHint(true);
     ButtonOK->setShowHint(true);
+    ComboBoxDirChange(*ComboBoxDir);
     validate();
 }
 

@@ -40,6 +40,7 @@ public:
     platform::ComboBox* ComboBoxDir;         ///< settings folder: configuration, program, temp, own
     platform::Label* LabelDir;
     platform::Edit* EditIniFolder;           ///< the own folder
+    platform::Label* LabelIniFolder;         ///< names the own folder; greyed with it
     platform::Edit* EditIniFile;             ///< the settings file's name
     platform::Label* LabelIniFile;
     std::vector<platform::Edit*> ColorEdits; ///< Red1, Green1, Blue1 .. Blue6
@@ -52,6 +53,8 @@ public:
 
     void FormShow(platform::Control& sender);
     void InputChange(platform::Control& sender);
+    /// The own folder's edit is used, and open to typing, only with "eigener Ordner".
+    void ComboBoxDirChange(platform::Control& sender);
     void ColorButtonClick(platform::Control& sender);
     void ButtonOKClick(platform::Control& sender);
     void ButtonCancelClick(platform::Control& sender);

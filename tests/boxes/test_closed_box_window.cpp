@@ -57,8 +57,9 @@ TEST_F(ClosedWindow, QtcModeComputesTheVolumeAndTheFrequencies) {
     // Qtc equal to Qts': red, placeholders, the volume stays.
     w.Edit1->userSetText("0,4");
     EXPECT_EQ(w.Edit1->color(), colors::Red);
-    EXPECT_EQ(w.Label4->caption(), "fg");
-    EXPECT_EQ(w.Label5->caption(), "fc");
+    EXPECT_EQ(w.Label4->caption(), "Untere Grenzfrequenz fg = ? Hz");
+    EXPECT_EQ(w.Label5->caption(), "Resonanzfrequenz fc = ? Hz");
+    EXPECT_EQ(w.labelfxmax->caption(), "Xmax @ ? Hz");
     EXPECT_EQ(w.Label11->caption(), "l");
     EXPECT_EQ(w.Edit2->text(), "80,0");
 
@@ -101,10 +102,11 @@ TEST_F(ClosedWindow, VolumeModeShowsQtcWithTheLanguagesDecimalMark) {
 
     w.Edit2->userSetText("0,005");
     EXPECT_EQ(w.Edit2->color(), colors::Red);
-    EXPECT_EQ(w.Label4->caption(), "fg");
+    EXPECT_EQ(w.Label4->caption(), "lower cut frequency fg = ? Hz");
     w.Edit2->userSetText("x");
     EXPECT_EQ(w.BoxVolume, -1);
-    EXPECT_EQ(w.Label5->caption(), "fc");
+    EXPECT_EQ(w.Label5->caption(), "resonance frequency fc = ? Hz");
+    EXPECT_EQ(w.labelfxmax->caption(), "Xmax @ ? Hz") << "no peak of a volume that is no number";
 }
 
 TEST_F(ClosedWindow, TheExcursionPeakIsShownAboveQtc071) {
@@ -133,7 +135,7 @@ TEST_F(ClosedWindow, AnInvalidSeriesResistanceOrReMakesTheDesignInvalid) {
         w.Edit3->userSetText(c.rs);
         EXPECT_EQ(w.Edit3->color(), c.colour) << c.rs;
         EXPECT_EQ(w.Label7->caption(), c.qtcMin) << c.rs;
-        EXPECT_EQ(w.Label4->caption() != "fg", c.computed) << c.rs;
+        EXPECT_EQ(w.Label4->caption() != "Untere Grenzfrequenz fg = ? Hz", c.computed) << c.rs;
     }
     EXPECT_EQ(w.EffectiveQts, 0);
 
@@ -141,7 +143,7 @@ TEST_F(ClosedWindow, AnInvalidSeriesResistanceOrReMakesTheDesignInvalid) {
     CurrentDriver.Re = 0;
     w.Edit3->userSetText("0");
     EXPECT_EQ(w.Label7->caption(), "Qtc-min = ?");
-    EXPECT_EQ(w.Label5->caption(), "fc");
+    EXPECT_EQ(w.Label5->caption(), "Resonanzfrequenz fc = ? Hz");
 }
 
 TEST_F(ClosedWindow, AlignmentPresetsAreOfferedInQtcModeOnly) {
@@ -183,7 +185,7 @@ TEST_F(ClosedWindow, TheHighPassFieldsShowTheCutFrequencyAndTakeSuggestions) {
     EXPECT_EQ(w.Edit5->text(), "5,9");
     w.Edit5->userSetText("");
     EXPECT_EQ(w.Edit5->color(), colors::Red);
-    EXPECT_EQ(w.Label10->caption(), "fc");
+    EXPECT_EQ(w.Label10->caption(), "fc= ? Hz");
     w.Edit4->userSetText("0");
     w.Button8->userClick();
     EXPECT_EQ(w.Edit5->text(), "");

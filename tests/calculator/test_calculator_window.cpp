@@ -254,7 +254,7 @@ TEST_F(UnitcalcWindow, TheMusicTabConvertsTheTempoAndListsTheNotes) {
     EXPECT_EQ(w.Edit26->text(), "2,000");
     EXPECT_EQ(w.Edit27->text(), "500,0");
     EXPECT_EQ(w.noteDurations[0]->caption(), "T4 = 2000,0 ms");
-    EXPECT_EQ(w.StringGrid3->cell(3, 0), "Frequenz (Hz)");
+    EXPECT_EQ(w.StringGrid3->cell(3, 0), "f (Hz)");
     EXPECT_EQ(w.StringGrid3->cell(1, 58), "A4");
     EXPECT_EQ(w.StringGrid3->cell(3, 58), "440,00");
 

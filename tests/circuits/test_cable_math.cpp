@@ -25,7 +25,7 @@ TEST(SpeakerCable, TheDesignCableOnAnEightOhmDriver) {
     EXPECT_DOUBLE_EQ(r.aMin, 0.5);
     EXPECT_NEAR(r.aBetter, 1.27, 5e-3);
     EXPECT_EQ(minSectionText(r, 1.5, false), "minimal nötiger Querschnitt 0,5 mm², besser mind. 1,3 mm²");
-    EXPECT_EQ(minSectionText(r, 1.5, true), "min. necessery cross section 0.5 sqmm, better min. 1.3 sqmm");
+    EXPECT_EQ(minSectionText(r, 1.5, true), "min. necessary cross section 0.5 mm², better min. 1.3 mm²");
 }
 
 TEST(SpeakerCable, TheMinimumSectionFollowsTheCurrentAndMarksTooThinACable) {
@@ -52,7 +52,7 @@ TEST(SpeakerCable, TheMinimumSectionFollowsTheCurrentAndMarksTooThinACable) {
         EXPECT_EQ(minSectionText(atCurrent(c.current, c.section), c.section, false), c.text);
     }
     EXPECT_EQ(minSectionText(atCurrent(44, 6.0), 6.0, true),
-              "min. necessery cross section > 6.0 sqmm, better min. 0.35 sqmm !!!");
+              "min. necessary cross section > 6.0 mm², better min. 0.35 mm² !!!");
 }
 
 TEST(SpeakerCable, TheBoxItemsStandForTheirSectionsAndATypedTextForOneAndAHalf) {

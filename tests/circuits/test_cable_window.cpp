@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <utility>
+
 #include "circuits/cable_window.h"
 #include "platform/canvas_dump.h"
 #include "canvas_golden.h"
@@ -39,10 +44,10 @@ TEST_F(CableWindow, TheDesignSpeakerCableInGermanAndEnglish) {
         EXPECT_EQ(w.Gauge1->progress(), 94);
         if (en) {
             EXPECT_EQ(w.Label12->caption(), "new amp output power P = 97.2 W, voltage U = 28.3 V, current I = 3.44 A");
-            EXPECT_EQ(w.Label18->caption(), "cable loss  P = 2.75 W, Rserial = 0.233 ohms, voltage drop dU = 0.80 V");
-            EXPECT_EQ(w.Label15->caption(), "qualiy rise dQ = 4.2 %, Qts new = 0.417 (old 0.400)");
-            EXPECT_EQ(w.Label14->caption(), "min. necessery cross section 0.5 sqmm, better min. 1.3 sqmm");
-            EXPECT_EQ(w.Label1->caption(), "Q based on speaker Acme: W8");
+            EXPECT_EQ(w.Label18->caption(), "cable loss P = 2.75 W, Rseries = 0.233 Ohm, voltage drop dU = 0.80 V");
+            EXPECT_EQ(w.Label15->caption(), "quality rise dQ = 4.2 %, Qts new = 0.417 (old 0.400)");
+            EXPECT_EQ(w.Label14->caption(), "min. necessary cross section 0.5 mm², better min. 1.3 mm²");
+            EXPECT_EQ(w.Label1->caption(), "Q based on speaker Acme W8");
             EXPECT_EQ(w.LVRButton0->caption(), "resistivity rho");
         } else {
             EXPECT_EQ(w.Label12->caption(), "neue Verstärkerleistung P = 97,2 W, Spannung U = 28,3 V, Strom I = 3,44 A");
@@ -52,7 +57,7 @@ TEST_F(CableWindow, TheDesignSpeakerCableInGermanAndEnglish) {
             EXPECT_EQ(w.Label16->caption(), "Pegelabfall = 0,25 dB");
             EXPECT_EQ(w.Label15->caption(), "Gütenanhebung dQ = 4,2 %, Qts neu = 0,417 (alt 0,400)");
             EXPECT_EQ(w.Label14->caption(), "minimal nötiger Querschnitt 0,5 mm², besser mind. 1,3 mm²");
-            EXPECT_EQ(w.Label2->caption(), "Alle Berechnungen basieren auf dem Kupferleitwert 0,0175 Ohm*mm²/m");
+            EXPECT_EQ(w.Label2->caption(), "Alle Berechnungen basieren auf dem spez. Widerstand von Kupfer 0,0175 Ohm*mm²/m");
             EXPECT_EQ(w.LVRButton0->caption(), "spez. Widerstand rho");
         }
         // A resistivity in ohms times square millimetres per metre, in both languages.
@@ -70,7 +75,7 @@ TEST_F(CableWindow, ARedInputLeavesQuestionMarksBesideTheLabelsAndUnits) {
     EXPECT_EQ(w.Label13->caption(), "neue Leistung am Lautsprecher P = ? W");
     EXPECT_EQ(w.Label15->caption(), "Gütenanhebung dQ = ? %, Qts neu = ? (alt 0,400)");
     EXPECT_EQ(w.Label18->caption(), "Kabelverluste P = ? W, Rseriell = ? Ohm, Spannungsabfall dU = ? V");
-    EXPECT_EQ(w.Label14->caption(), "minimal nötiger Querschnitt ?");
+    EXPECT_EQ(w.Label14->caption(), "minimal nötiger Querschnitt ? mm²");
     w.Edit5->userSetText("10");
     EXPECT_NE(w.Gauge1->progress(), 0);
     // Z below Re: the one typed last is red, says why, and nothing is computed.
@@ -114,7 +119,7 @@ TEST_F(CableWindow, ActivationRestoresTheDriversImpedancesAndNamesIt) {
     w.userActivate();
     EXPECT_EQ(w.Edit2->text(), "3,3");
     EXPECT_EQ(w.Edit3->text(), "4,0");
-    EXPECT_EQ(w.Label1->caption(), "Güte basiert auf Lautsprecher Acme: X10");
+    EXPECT_EQ(w.Label1->caption(), "Güte basiert auf Lautsprecher Acme X10");
     EXPECT_NE(w.Label15->caption().find("(alt 0,400)"), std::string::npos);
 }
 
@@ -372,6 +377,29 @@ TEST_F(CableWindow, StrandsFromTheTotalAndTheCopyToTheLineLossPage) {
     w.Button5->userClick();
     EXPECT_EQ(w.LVREdit1->text(), "1,31");
     EXPECT_EQ(w.LVREdit7->text(), "267,18") << "0.0175 · 20 m / 1.31 mm²";
+}
+
+TEST_F(CableWindow, TheShieldedPairsNamesStandClearOfTheShieldAndTheLines) {
+    Tcables& w = open();
+    Canvas& c = w.CapImage3->canvas();
+    // The shield: the ring through (10, 10) and (150, 143), its pen 3 px wide; the lines at x 50 and 110.
+    const auto inside = [](double x, double y) {
+        const double dx = (x - 80) / (70 - 3), dy = (y - 76.5) / (66.5 - 3);
+        return dx * dx + dy * dy < 1;
+    };
+    int names = 0;
+    std::istringstream dump(dumpCanvas(c));
+    for (std::string row; std::getline(dump, row);) {
+        int x = 0, y = 0;
+        if (row.find("\"C L-S\"") == std::string::npos || std::sscanf(row.c_str(), "text %d %d", &x, &y) != 2)
+            continue;
+        ++names;
+        const int right = x + c.textWidth("C L-S"), bottom = y + c.textHeight("C L-S");
+        for (const auto& [px, py] : {std::pair{x, y}, {right, y}, {x, bottom}, {right, bottom}})
+            EXPECT_TRUE(inside(px, py)) << row;
+        for (const int line : {50, 110}) EXPECT_FALSE(x <= line && line <= right) << row << " crosses x " << line;
+    }
+    EXPECT_EQ(names, 2);
 }
 
 TEST_F(CableWindow, TheCablePicturesAreDrawn) {

@@ -45,7 +45,7 @@ TEST_F(CarWindow, FirstShowingComputesTheDefaultInstallation) {
     Tcar& w = open();
     EXPECT_EQ(w.Edit2->text(), "286");
     EXPECT_EQ(w.Edit3->text(), "21,2");
-    EXPECT_EQ(results(w), "I = 21,2 A|dU= 44mV|R= 32mOhm|dU= 667mV|U = 12,12V (-10,2%)");
+    EXPECT_EQ(results(w), "I = 21,2 A|dU= 44 mV|R= 32 mOhm|dU= 667 mV|U = 12,12 V (-10,2 %)");
     for (int p = 1; p < 5; ++p) EXPECT_FALSE(w.Cables[std::size_t(p)].cableBox->visible()) << p;
     EXPECT_EQ(w.ComboBox5->text(), "2,5 qmm");
     EXPECT_EQ(w.ComboBox7->text(), "20 A");
@@ -56,7 +56,7 @@ TEST_F(CarWindow, FirstShowingComputesTheDefaultInstallation) {
     EXPECT_EQ(w.Amps[0].factorLabel->caption(), "Faktor 1,79");
     EXPECT_EQ(w.GroupBox1->caption(), "1. Endstufe: ");
     w.RadioButton13->userClick();
-    EXPECT_EQ(w.Amps[0].voltageLabel->caption(), "U = 12,79V (-5,3%)");
+    EXPECT_EQ(w.Amps[0].voltageLabel->caption(), "U = 12,79 V (-5,3 %)");
 }
 
 TEST_F(CarWindow, EnglishCaptionsFollowTheNextPaint) {
@@ -187,6 +187,11 @@ TEST_F(CarWindow, ACableChosenByHandEndsTheAutoTip) {
     w.ComboBox7->userChoose(13);   // 200 A needs 95 mm²
     EXPECT_EQ(w.StatusBar1->simpleText(), "Sicherung 1 zu groß für Kabel 1: kleinere Sicherung 1 wählen");
     EXPECT_TRUE(w.warning->visible());
+    // The mark stands on the status bar's line, just left of its text.
+    const int markMiddle = w.warning->top() + w.warning->height() / 2;
+    EXPECT_GT(markMiddle, w.StatusBar1->top());
+    EXPECT_LT(markMiddle, w.StatusBar1->top() + w.StatusBar1->height());
+    EXPECT_LT(w.warning->left(), w.StatusBar1->left());
     w.SpeedButton14->userClick();
     EXPECT_EQ(w.ComboBox5->text(), "2,5 qmm");
     EXPECT_EQ(w.ComboBox7->text(), "20 A");
@@ -374,6 +379,11 @@ TEST_F(CarWindow, SaveButtonsOfferNamesAskBeforeReplacingAndReport) {
     EXPECT_EQ(testfiles::readAll(path("old.amp")), "old");
     EXPECT_EQ(messages(), (std::vector<std::string>{"überschreibe / overwrite " + path("old.amp") + " ?",
                                                     "Datei nicht überschrieben / file not replaced"}));
+    // One amplifier written says so as the whole wiring does.
+    services_.queueFile(path("one"));
+    w.SpeedButton4->userClick();
+    EXPECT_TRUE(std::filesystem::exists(path("one.amp")));
+    EXPECT_EQ(messages(), std::vector<std::string>{"file export successful"});
     // The configuration: the success box only after a write.
     services_.queueFile(path("all"));
     w.SpeedButton10->userClick();

@@ -57,8 +57,8 @@ TEST_F(MehrboxWindow, VariantsNameTheirWiringAndTotalImpedance) {
     application().clear();
     Tmehrbox& en = open("english");
     choose(en, 6, 3);
-    EXPECT_EQ(texts(en), "numbers of speakers: 6|option 3 of 4|3 x 2 (parallel x serial)|new total impedance Z= "
-                         "2.67 ohms|series connection of every 2 speakers, then these 3 groups parallel connected");
+    EXPECT_EQ(texts(en), "number of speakers: 6|option 3 of 4|3 x 2 (parallel x serial)|new total impedance Z= "
+                         "2.67 Ohm|series connection of every 2 speakers, then these 3 groups parallel connected");
 }
 
 TEST_F(MehrboxWindow, TheSuggestionButtons) {
@@ -113,9 +113,12 @@ TEST_F(MehrboxWindow, TheDriversNominalImpedanceAndAnInvalidOne) {
 
 TEST_F(MehrboxWindow, ThePicturesDoubleClickAndTheLossButton) {
     Tmehrbox& w = open();
+    // The caption names the example the double click applies.
+    EXPECT_EQ(w.LabelExample->caption(), "Beispiel 3 x 2 (Doppelklick wendet es an)");
     w.Image1->userDblClick();
     EXPECT_EQ(w.ScrollBar1->position(), 6);
     EXPECT_EQ(w.ScrollBar2->position(), 3);
+    EXPECT_EQ(w.Label6->caption(), "3 x 2 (parallel x Reihe)");
     Tcables& c = create(cables);
     c.show();
     c.TabbedNotebook1->userSelectPage(2);

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "circuits/standard_circuits_window.h"
 #include "frame/resistor_hand_overs.h"
@@ -46,7 +52,7 @@ TEST_F(StandardCircuits, EnglishTabs) {
     const char* tabs[] = {"LED series resistor", "transformer power supply", "adjustable voltage regulator",
                           "multivibrator", "Zener diode", "real voltage source"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w.TabbedNotebook1->page(i)->caption(), tabs[i]);
-    EXPECT_EQ(w.caption(), "Electronical Standard Applications");
+    EXPECT_EQ(w.caption(), "Standard electronic circuits");
     EXPECT_EQ(w.Edit8->text(), "8.06");
 }
 
@@ -151,7 +157,7 @@ TEST_F(StandardCircuits, TheSupplyDefaultsAndTheTimeConstant) {
     EXPECT_NE(w.Edit12->text(), "?");
     EXPECT_TRUE(contains(w.Label26->caption(), "% = -")) << w.Label26->caption();
     EXPECT_TRUE(contains(w.Label4->caption(), "Urms ~ ")) << w.Label4->caption();
-    EXPECT_TRUE(contains(w.Label14->caption(), "loss power of Diode P= ")) << w.Label14->caption();
+    EXPECT_TRUE(contains(w.Label14->caption(), "diode power loss P= ")) << w.Label14->caption();
     w.CheckBox1->userClick();
     EXPECT_EQ(w.Edit8->text(), "7.57");
     EXPECT_FALSE(w.Image2->visible());
@@ -214,7 +220,7 @@ TEST_F(StandardCircuits, ARedDcVoltageLeavesNoDiodeLossAndNoCurve) {
     }
 }
 
-TEST_F(StandardCircuits, TheRippleWaveformIsDrawnOnePixelPerDegree) {
+TEST_F(StandardCircuits, TheRippleWaveformAsDrawn) {
     TElectroStandards& w = open("english", 1);
     EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()),
                                          std::filesystem::path(KORVALDE_TEST_DATA) / "circuits" / "ripple_bridge.canvas",
@@ -223,6 +229,69 @@ TEST_F(StandardCircuits, TheRippleWaveformIsDrawnOnePixelPerDegree) {
     EXPECT_TRUE(testfiles::matchesGolden(dumpCanvas(w.PaintBox1->canvas()),
                                          std::filesystem::path(KORVALDE_TEST_DATA) / "circuits" / "ripple_one_diode.canvas",
                                          1));
+}
+
+TEST_F(StandardCircuits, TheRipplePeriodSpansTheChartOnAVoltageAxisWithUpkAndUmin) {
+    struct Line {
+        int x1, y1, x2, y2;
+        std::string pen;
+    };
+    const auto lines = [](const std::string& dump) {
+        std::vector<Line> out;
+        std::istringstream in(dump);
+        for (std::string row; std::getline(in, row);) {
+            Line l;
+            char pen[64] = {};
+            if (std::sscanf(row.c_str(), "line %d %d %d %d pen=%63s", &l.x1, &l.y1, &l.x2, &l.y2, pen) == 5) {
+                l.pen = pen;
+                out.push_back(l);
+            }
+        }
+        return out;
+    };
+    TElectroStandards& w = open("english", 1);
+    for (const int period : {180, 360}) {
+        SCOPED_TRACE(period);
+        if (period == 360) w.CheckBox1->userClick();   // one diode: the whole mains period
+        const std::string dump = dumpCanvas(w.PaintBox1->canvas());
+        const double upk = std::stod(w.Edit9->text()), umin = std::stod(w.Edit12->text());
+        char upkText[32];
+        std::snprintf(upkText, sizeof upkText, "\"Upk %.2f V\"", upk);
+        EXPECT_TRUE(contains(dump, upkText)) << dump;
+        EXPECT_TRUE(contains(dump, "\"Umin " + w.Edit12->text() + " V\"")) << dump;
+        EXPECT_TRUE(contains(dump, "\"0 V\""));
+        // The 182 px box: 0 V at y 172, Upk at y 15; the axis is the black line down to 172.
+        const std::vector<Line> all = lines(dump);
+        int axis = -1, low = 0, first = 1000, last = 0, steps = 0;
+        for (const Line& l : all) {
+            if (l.pen == "#000000/1/solid" && l.x1 == l.x2 && l.y1 == 10 && l.y2 == 172) axis = l.x1;
+            if (l.pen != "#0000FF/2/solid") continue;
+            ++steps;
+            first = std::min(first, l.x1);
+            last = std::max(last, l.x2);
+            low = std::max({low, l.y1, l.y2});
+        }
+        ASSERT_GT(axis, 10);
+        EXPECT_EQ(steps, period);
+        EXPECT_EQ(first, axis);
+        EXPECT_EQ(last, 370);   // the box's width less 10
+        const int uminY = 172 - int(std::lround(157 * umin / upk));
+        EXPECT_NEAR(low, uminY, 1);
+        bool uminLine = false, upkLine = false;
+        for (const Line& l : all) {
+            if (l.pen != "#808080/1/dot" || l.y1 != l.y2 || l.x1 != axis || l.x2 != 370) continue;
+            uminLine = uminLine || std::abs(l.y1 - uminY) <= 1;
+            upkLine = upkLine || l.y1 == 15;
+        }
+        EXPECT_TRUE(uminLine) << dump;
+        EXPECT_TRUE(upkLine) << dump;
+        // The half period's mark stands halfway across: 90° with the bridge, 180° with one diode.
+        const int half = axis + int(std::lround((370 - axis) / 2.0));
+        const std::string halfMark = period == 180 ? "90°=" : "180°=";
+        bool halfLine = false;
+        for (const Line& l : all) halfLine = halfLine || (l.x1 == half && l.x2 == half && l.y1 == 60);
+        EXPECT_TRUE(halfLine) << halfMark << dump;
+    }
 }
 
 TEST_F(StandardCircuits, TheRegulatorDefaultsAndTheUnitToggle) {
@@ -270,7 +339,7 @@ TEST_F(StandardCircuits, ASmallMarginWarnsByFamily) {
     w.RadioButton26->userClick();
     EXPECT_FALSE(w.Label24->visible());
     EXPECT_EQ(w.Label21->caption(), "reference voltage Uref= 1230 mV");
-    EXPECT_EQ(w.Label22->caption(), "leakage current Iadj= 0 uA");
+    EXPECT_EQ(w.Label22->caption(), "leakage current Iadj= 0 µA");
     EXPECT_TRUE(w.ImageStabi[4]->visible());
     EXPECT_FALSE(w.ImageStabi[0]->visible());
     w.ScrollBar2->userScroll(1200);

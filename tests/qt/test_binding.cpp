@@ -220,6 +220,25 @@ TEST_F(Binding, ARedEditLooksRed) {
     EXPECT_TRUE(qttest::near(back.pixelColor(probe), qtbind::toQColor(colors::Window), 30));
 }
 
+TEST_F(Binding, AGaugesPercentageStandsOutFromItsBar) {
+    Form& form = makeForm("Form1");
+    auto* gauge = form.make<Gauge>(nullptr, "Gauge1");
+    gauge->setBounds(20, 20, 200, 24);
+    gauge->setForeColor(colors::Blue);
+    gauge->setProgress(100);   // the whole text over the bar
+    showForm(form);
+    const QImage image = window(form).image();
+    int light = 0, dark = 0;
+    for (int x = 22; x < 218; ++x)
+        for (int y = 22; y < 42; ++y) {
+            const QColor c = image.pixelColor(window(form).client()->mapTo(&window(form), QPoint(x, y)));
+            if (qttest::near(c, Qt::white, 60)) ++light;
+            if (qttest::near(c, Qt::black, 60)) ++dark;
+        }
+    EXPECT_GT(light, 10) << "the percentage in white over the blue bar";
+    EXPECT_EQ(dark, 0) << "no black text on blue";
+}
+
 TEST_F(Binding, ADisabledEditShowsItsValueReadOnlyWithNormalText) {
     Form& form = makeForm("Form1");
     auto* edit = form.make<Edit>(nullptr, "Edit1");

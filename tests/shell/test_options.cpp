@@ -102,4 +102,22 @@ TEST_F(ShellTest, ChangingTheSettingsFolderWritesTheBootstrapAndTakesTheSettings
     EXPECT_EQ(LocateSettingsFile().settingsFile, AppSettings.SettingsFile);
 }
 
+TEST_F(ShellTest, TheOwnFolderIsNamedAndOpenToTypingOnlyWhenItIsChosen) {
+    start();
+    options->show();
+    EXPECT_EQ(options->LabelIniFolder->caption(), "Pfad des eigenen Ordners");
+    const struct {
+        int mode;
+        bool open;
+    } cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        options->ComboBoxDir->userChoose(c.mode);
+        EXPECT_EQ(options->EditIniFolder->enabled(), c.open);
+        EXPECT_EQ(options->EditIniFolder->readOnly(), !c.open);
+        EXPECT_EQ(options->LabelIniFolder->enabled(), c.open);
+        EXPECT_EQ(options->EditIniFolder->hint(), c.open ? "" : "nur bei „eigener Ordner“ benutzt");
+    }
+}
+
 }  // namespace

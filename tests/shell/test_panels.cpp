@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/shared_records.h"
 #include "frame/hand_overs.h"
+#include "platform/canvas_dump.h"
 #include "rcfilter/rc_filter_window.h"
 
 using namespace platform;
@@ -39,6 +40,12 @@ TEST_F(PanelTest, TabLabelsSwitchPanelsAndMarkTheCurrentOne) {
     EXPECT_EQ(Form1->TabLabel[3]->font().color, colors::Navy);
     EXPECT_FALSE(Form1->TabLabel[2]->font().underline);
     EXPECT_TRUE(Form1->TabLabel[2]->font().bold);
+    // Drawn as tabs 130 px wide, 134 px apart: the current one higher, standing on the panel's edge at 34.
+    Form1->repaint();
+    const std::string drawn = dumpCanvas(Form1->canvas());
+    EXPECT_NE(drawn.find("rectangle 276 4 406 35"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("rectangle 8 8 138 35"), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find("rectangle 276 8 406 35"), std::string::npos) << drawn;
     Form1->ShowMainPanel(9);   // outside 1..6
     EXPECT_EQ(AppSettings.CurrentPanel, 2);
 }
@@ -47,6 +54,24 @@ TEST_F(PanelTest, APublishedCrossoverTicksTheOverallFilter) {
     Form1->CheckBoxFilter->setChecked(false);
     frame::overallFilterOn();
     EXPECT_TRUE(Form1->CheckBoxFilter->checked());
+}
+
+TEST_F(PanelTest, TickingTheTotalCrossoverWithNoSectionPublishedSaysSo) {
+    Form1->ShowMainPanel(4);
+    Form1->CheckBoxFilter->userClick();
+    EXPECT_TRUE(Form1->CheckBoxFilter->checked());
+    EXPECT_EQ(Form1->LabelTotal->caption(),
+              "noch kein Abschnitt übernommen: erst Tiefpass, Bandpass oder Hochpass übernehmen");
+    // A low pass of order 2 published: nothing to say.
+    CrossoverExchange.CrossoverLevel[0][0] = 100;
+    CrossoverExchange.CrossoverParts[0][0] = 2;
+    CrossoverExchange.CrossoverPhase[0][0] = 200;
+    Form1->RefreshMainPanel(4);
+    EXPECT_EQ(Form1->LabelTotal->caption(), "");
+    Form1->CheckBoxFilter->userClick();
+    CrossoverExchange.CrossoverLevel[0][0] = 0;
+    Form1->RefreshMainPanel(4);
+    EXPECT_EQ(Form1->LabelTotal->caption(), "");
 }
 
 TEST_F(PanelTest, APanelIsRebuiltOnlyWhileItIsShown) {
@@ -104,11 +129,22 @@ void flatChain(int steps, double levelPerStep) {
 }
 
 TEST_F(PanelTest, UndoNeedsTwoStepsAsksAndRestoresThePreviousTotals) {
+    // Greyed on an empty and on a one-step chain, the reason in its hint.
+    Form1->ShowMainPanel(5);
+    EXPECT_FALSE(Form1->SpeedButtonRCFilterPanelUndo->enabled());
     flatChain(1, 3);
+    Form1->ShowMainPanel(5);
+    EXPECT_FALSE(Form1->SpeedButtonRCFilterPanelUndo->enabled());
+    EXPECT_EQ(Form1->SpeedButtonRCFilterPanelUndo->hint(),
+              "letzten Schritt zurücknehmen: erst ab 2 gespeicherten Filterschritten");
     Form1->SpeedButtonRCFilterPanelUndo->userClick();
-    EXPECT_EQ(fake.takeMessageTexts(), (std::vector<std::string>{"mindestens 2 gespeicherte Filterschritte nötig"}));
+    EXPECT_EQ(FilterChain.StepCount, 1);
+    EXPECT_TRUE(fake.takeMessageTexts().empty());
 
     flatChain(3, 2);
+    Form1->ShowMainPanel(5);
+    EXPECT_TRUE(Form1->SpeedButtonRCFilterPanelUndo->enabled());
+    EXPECT_EQ(Form1->SpeedButtonRCFilterPanelUndo->hint(), "letzten Schritt zurücknehmen");
     for (const char* line : {"#1", "a", "#2", "b", "#3", "c"}) Form1->ListBoxRCFilter->addItem(line);
     fake.queueAnswer(MsgResult::No);
     Form1->SpeedButtonRCFilterPanelUndo->userClick();

@@ -1,0 +1,59 @@
+// The tool buttons of the circuit and calculator windows stand as in the box
+// windows: one row at the top left of the window itself, 34 px apart, in the
+// order close, update, print, help, save, open, then the window's own tools.
+
+#include "shell_fixture.h"
+
+#include <vector>
+
+using namespace platform;
+using shelltest::ShellTest;
+
+namespace {
+
+struct Row {
+    const char* form;
+    std::vector<std::pair<const char*, Glyph>> buttons;
+};
+
+TEST_F(ShellTest, ToolButtonsStandInTheBoxWindowsRowAndOrder) {
+    start();
+    const Row rows[] = {
+        {"mehrbox", {{"SpeedButton1", Glyph::Close}, {"SpeedButton2", Glyph::Print}, {"SpeedButton3", Glyph::Help}}},
+        {"Connectors", {{"SpeedButton1", Glyph::Close}, {"SpeedButton2", Glyph::Print}, {"SpeedButton3", Glyph::Help}}},
+        {"ElectroStandards",
+         {{"SpeedButton1", Glyph::Close}, {"SpeedButton2", Glyph::Update}, {"SpeedButton3", Glyph::Print},
+          {"SpeedButton4", Glyph::Help}}},
+        {"unitcalc",
+         {{"SpeedButton1", Glyph::Close}, {"SpeedButton11", Glyph::Update}, {"SpeedButton3", Glyph::Print},
+          {"SpeedButton4", Glyph::Help}, {"SpeedButton2", Glyph::Save}, {"SpeedButton5", Glyph::Open}}},
+        // The reset is an own tool, with the reset glyph of the displacement window, not the update one.
+        {"cables",
+         {{"SpeedButton1", Glyph::Close}, {"SpeedButton2", Glyph::Print}, {"SpeedButton3", Glyph::Help},
+          {"SpeedButton4", Glyph::Clear}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.form);
+        Form* form = application().findForm(row.form);
+        ASSERT_NE(form, nullptr);
+        int left = 8;
+        for (const auto& [name, glyph] : row.buttons) {
+            SCOPED_TRACE(name);
+            auto* b = dynamic_cast<SpeedButton*>(form->findControl(name));
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->parent(), form) << "inside " << b->parent()->name();
+            EXPECT_EQ(b->left(), left);
+            EXPECT_LE(b->top(), 8);
+            EXPECT_EQ(b->glyph(), glyph);
+            left += 34;
+        }
+        // Nothing else of the window stands in the row.
+        for (const auto& owned : form->controls()) {
+            const Control* c = owned.get();
+            if (!c->visible() || c->parent() != form || c->top() >= 36 || dynamic_cast<const SpeedButton*>(c)) continue;
+            EXPECT_GE(c->left(), left) << c->name() << " stands in the row of tool buttons";
+        }
+    }
+}
+
+}  // namespace
