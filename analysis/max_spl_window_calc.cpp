@@ -380,7 +380,7 @@ void TDruck::DrawSplGraph() {
 void TDruck::CalcDiaphragmExcursion() {
     const double k = excursionBoxFactor(CheckTyp->checked() ? BoxKind::Reflex : BoxKind::Closed);
     const int n = ScrollBarLS->position();
-    Label42->setCaption((isEnglish() ? "numbers of speakers : " : "Anzahl Lautsprecher : ") + std::to_string(n));
+    Label42->setCaption((isEnglish() ? "number of speakers : " : "Anzahl Lautsprecher : ") + std::to_string(n));
     struct Row {
         RadioButton* selector;
         Edit* input;

@@ -277,7 +277,7 @@ QtRange UpdateQtRange(double shapeS, double qts, int currentMinimum, int current
 std::string UpdateDriverCount(BandpassState& s, int position, bool pushPull, bool english) {
     s.DriverCount = position;
     const std::string count = std::to_string(position);
-    if (english) return (pushPull ? "numbers of speaker-pairs: " : "numbers of speakers: ") + count;
+    if (english) return (pushPull ? "number of speaker pairs: " : "number of speakers: ") + count;
     return (pushPull ? "Anzahl Lautsprecherpaare; " : "Anzahl Lautsprecher: ") + count;
 }
 

@@ -394,9 +394,9 @@ TEST(BandpassDesign, QtRangeByShapeBandAndDriver) {
 
 TEST(BandpassDesign, DriverAndTubeCountCaptions) {
     BandpassState s;
-    EXPECT_EQ(UpdateDriverCount(s, 3, false, true), "numbers of speakers: 3");
+    EXPECT_EQ(UpdateDriverCount(s, 3, false, true), "number of speakers: 3");
     EXPECT_EQ(s.DriverCount, 3);
-    EXPECT_EQ(UpdateDriverCount(s, 2, true, true), "numbers of speaker-pairs: 2");
+    EXPECT_EQ(UpdateDriverCount(s, 2, true, true), "number of speaker pairs: 2");
     EXPECT_EQ(UpdateDriverCount(s, 4, false, false), "Anzahl Lautsprecher: 4");
     EXPECT_EQ(UpdateDriverCount(s, 1, true, false), "Anzahl Lautsprecherpaare; 1");
     EXPECT_EQ(tubeCountCaption(1), "x  1");
