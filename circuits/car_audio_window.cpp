@@ -50,6 +50,19 @@ double editNumber(const Edit& e) { return IsNumberText(e.text()) ? ParseNumber(e
 
 const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th"};
 
+/// The cross-section list as shown: "mm²" for the files' "qmm", in the language's decimal mark. The files keep
+/// the list's own texts (see the wiring files), so a shown entry is written as the file text of its index.
+std::vector<std::string> shownCrossSections() {
+    std::vector<std::string> shown;
+    for (const char* file : circuits::kCrossSectionTexts) {
+        std::string text = file;
+        text = text.substr(0, text.find("qmm"));
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        shown.push_back(LocalizeDecimalMark(text + " mm²", 0));
+    }
+    return shown;
+}
+
 /// Holds `flag` for its lifetime.
 class Busy {
 public:
@@ -249,8 +262,7 @@ void Tcar::createCable(int p) {
     c.lengthLabel = label(c.cableBox, n.lengthLabel, 8, 18);
     c.length = edit(c.cableBox, n.length, 90, 14, 54, n.lengthText);
     c.crossSection = comboBox(c.cableBox, n.cross, 8, 38, 136,
-                              std::vector<std::string>(circuits::kCrossSectionTexts.begin(),
-                                                       circuits::kCrossSectionTexts.end()),
+                              shownCrossSections(),
                               -1, ComboStyle::DropDown);
     c.crossSection->setText(n.crossText);
     c.crossSection->setDropDownCount(circuits::kListSize);
@@ -432,8 +444,7 @@ void Tcar::applyCaptions(bool english) {
     }
     frame::applyRangeHints(hints, english);
     // The cross-sections and the designed supply in the language's decimal mark; a choice or a typed text stays.
-    std::vector<std::string> areas;
-    for (const char* a : circuits::kCrossSectionTexts) areas.push_back(LocalizeDecimalMark(a, 0));
+    const std::vector<std::string> areas = shownCrossSections();
     for (CableControls& c : Cables) {
         const int chosen = c.crossSection->itemIndex();
         const std::string typed = c.crossSection->text();

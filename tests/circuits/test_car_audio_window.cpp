@@ -47,7 +47,7 @@ TEST_F(CarWindow, FirstShowingComputesTheDefaultInstallation) {
     EXPECT_EQ(w.Edit3->text(), "21,2");
     EXPECT_EQ(results(w), "I = 21,2 A|dU= 44 mV|R= 32 mOhm|dU= 667 mV|U = 12,12 V (-10,2 %)");
     for (int p = 1; p < 5; ++p) EXPECT_FALSE(w.Cables[std::size_t(p)].cableBox->visible()) << p;
-    EXPECT_EQ(w.ComboBox5->text(), "2,5 qmm");
+    EXPECT_EQ(w.ComboBox5->text(), "2,5 mm²");
     EXPECT_EQ(w.ComboBox7->text(), "20 A");
     EXPECT_EQ(w.StatusBar1->simpleText(), "");
     EXPECT_FALSE(w.warning->visible());
@@ -167,19 +167,19 @@ TEST_F(CarWindow, AmplifierThreeAloneShowsPositionsTwoAndFour) {
     // 120 W x 2 at 56 %: 31,7 A through cable 4, 52,9 A through cable 1.
     EXPECT_EQ(w.Edit9->text(), "31,7");
     EXPECT_EQ(w.Lab8->caption(), "I = 52,9 A");
-    EXPECT_EQ(w.ComboBox5->text(), "10 qmm");
+    EXPECT_EQ(w.ComboBox5->text(), "10 mm²");
     EXPECT_EQ(w.ComboBox7->text(), "50 A");
-    EXPECT_EQ(w.ComboBox11->text(), "4,0 qmm");
+    EXPECT_EQ(w.ComboBox11->text(), "4,0 mm²");
     EXPECT_NE(w.Amps[2].voltageLabel->caption().find("U = "), std::string::npos);
     EXPECT_EQ(w.StatusBar1->simpleText(), "");
 }
 
 TEST_F(CarWindow, ACableChosenByHandEndsTheAutoTip) {
     Tcar& w = open();
-    w.ComboBox5->userChoose(3);   // 8 qmm
+    w.ComboBox5->userChoose(3);   // 8 mm²
     EXPECT_FALSE(w.CheckBoxtip->checked());
     w.ScrollBar3->userScroll(3);
-    EXPECT_EQ(w.ComboBox5->text(), "8 qmm");
+    EXPECT_EQ(w.ComboBox5->text(), "8 mm²");
     EXPECT_EQ(w.ComboBox7->text(), "20 A");
     EXPECT_EQ(w.Cables[0].countLabel->caption(), "Querschnitt 3x");
     // Three cables of 8 mm² behind 20 A (3 x 26 A allowed) carry the 21 A.
@@ -193,7 +193,7 @@ TEST_F(CarWindow, ACableChosenByHandEndsTheAutoTip) {
     EXPECT_LT(markMiddle, w.StatusBar1->top() + w.StatusBar1->height());
     EXPECT_LT(w.warning->left(), w.StatusBar1->left());
     w.SpeedButton14->userClick();
-    EXPECT_EQ(w.ComboBox5->text(), "2,5 qmm");
+    EXPECT_EQ(w.ComboBox5->text(), "2,5 mm²");
     EXPECT_EQ(w.ComboBox7->text(), "20 A");
     EXPECT_EQ(w.StatusBar1->simpleText(), "");
 }
