@@ -155,7 +155,9 @@ void Tunitcalc::connectHandlers() {
     // A field solves only while it is given: the solver's own writes into the results end there.
     for (Edit* e : qEdits)
         e->OnChange = [this, e](Control&) {
-            if (e->enabled()) SolveQ();
+            if (!e->enabled()) return;
+            QTyped.typed(*e);
+            SolveQ();
         };
     for (Label* unit : qUnits)
         unit->OnDblClick = [this, unit](Control&) {
@@ -548,6 +550,12 @@ void Tunitcalc::SolveQ() {
         givenValid = givenValid && valid;
     }
     const auto solution = givenValid ? calc::SolveQ(variant, textsOf(qEdits), factors) : std::nullopt;
+    // Two values in their ranges that give no band: the one typed last is red and says why.
+    if (givenValid)
+        frame::applyEditRule(QTyped, {qEdits[std::size_t(given[0])], qEdits[std::size_t(given[1])]},
+                             solution.has_value(),
+                             {"kein Band aus diesen Werten (f1 < fm < f2)", "no band from these values (f1 < fm < f2)"},
+                             isEnglish());
     for (int i = 0; i < calc::kQuantities; ++i) {
         if (i == given[0] || i == given[1]) continue;
         qEdits[i]->setText(solution ? localFixed(solution->values[i] / (i < 4 ? factors[i] : 1), 3) : "?");

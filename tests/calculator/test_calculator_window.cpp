@@ -563,7 +563,11 @@ TEST_F(UnitcalcWindow, ANewQVariantTakesTheLastBandWhereTheOldOneLeftQuestionMar
     Tunitcalc& w = open();
     w.qEdits[2]->userSetText("1000");   // f2 = f1: no band
     EXPECT_EQ(w.qEdits[1]->text(), "?");
+    EXPECT_EQ(w.qEdits[2]->color(), colors::Red);
+    EXPECT_NE(w.qEdits[2]->hint().find("kein Band aus diesen Werten"), std::string::npos) << w.qEdits[2]->hint();
+    EXPECT_EQ(w.qEdits[0]->color(), colors::Window);
     w.ScrollBar5->userScroll(2);        // f1 and fm given
+    EXPECT_EQ(w.qEdits[2]->color(), colors::Window) << "now computed";
     EXPECT_EQ(w.qEdits[1]->text(), "1414,214");
     EXPECT_EQ(w.qEdits[2]->text(), "2000,001") << "from the 3-decimal fm";
     EXPECT_EQ(w.LabelQ_oct->caption(), "Bandbreite in Oktaven = 1,000");
