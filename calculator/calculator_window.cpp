@@ -71,6 +71,13 @@ double unitFactor(const Label& unit) {
     return 1;
 }
 
+/// A given quantity of the Q tab: a frequency or bandwidth above 0 up to
+/// 1 GHz in the unit of its factor, Q and d above 0 up to 1000.
+frame::RangeRule qRule(int quantity, double factor) {
+    if (quantity >= 4) return {frame::aboveUpTo(0, 1000)};
+    return {frame::aboveUpTo(0, 1e9), {}, factor == 1e6 ? "MHz" : factor == 1000 ? "kHz" : "Hz", factor};
+}
+
 }  // namespace
 
 Tunitcalc::Tunitcalc() : Form("unitcalc"), Frame(*this, kUnitcalcRow) {
@@ -148,7 +155,9 @@ void Tunitcalc::connectHandlers() {
     // A field solves only while it is given: the solver's own writes into the results end there.
     for (Edit* e : qEdits)
         e->OnChange = [this, e](Control&) {
-            if (e->enabled()) SolveQ();
+            if (!e->enabled()) return;
+            QTyped.typed(*e);
+            SolveQ();
         };
     for (Label* unit : qUnits)
         unit->OnDblClick = [this, unit](Control&) {
@@ -530,13 +539,31 @@ void Tunitcalc::SolveQ() {
     const auto given = calc::QGiven(variant);
     std::array<double, 4> factors{};
     for (int i = 0; i < 4; ++i) factors[i] = unitFactor(*qUnits[i]);
-    const auto solution = calc::SolveQ(variant, textsOf(qEdits), factors);
+    // The given two red outside their ranges, which their hints state; the computed ones never.
+    bool givenValid = true;
+    for (int g : given) {
+        const frame::RangeRule rule = qRule(g, g < 4 ? factors[std::size_t(g)] : 1);
+        const frame::RangeHint hint[] = {{qEdits[std::size_t(g)], &rule}};
+        frame::applyRangeHints(hint, isEnglish());
+        const std::string& text = qEdits[std::size_t(g)]->text();
+        const bool valid = IsNumberText(text) && rule.contains(ParseNumber(text) * rule.unitValue);
+        qEdits[std::size_t(g)]->setColor(valid ? colors::Window : colors::Red);
+        givenValid = givenValid && valid;
+    }
+    const auto solution = givenValid ? calc::SolveQ(variant, textsOf(qEdits), factors) : std::nullopt;
+    // Two values in their ranges that give no band: the one typed last is red and says why.
+    if (givenValid)
+        frame::applyEditRule(QTyped, {qEdits[std::size_t(given[0])], qEdits[std::size_t(given[1])]},
+                             solution.has_value(),
+                             {"kein Band aus diesen Werten (f1 < fm < f2)", "no band from these values (f1 < fm < f2)"},
+                             isEnglish());
     for (int i = 0; i < calc::kQuantities; ++i) {
         if (i == given[0] || i == given[1]) continue;
         qEdits[i]->setText(solution ? localFixed(solution->values[i] / (i < 4 ? factors[i] : 1), 3) : "?");
+        qEdits[i]->setColor(colors::Window);
     }
     const std::string line = isEnglish() ? "bandwith in octaves = " : "Bandbreite in Oktaven = ";
-    LabelQ_oct->setCaption(solution ? line + localFixed(calc::OctavesOfQ(solution->values[calc::kQ]), 3) : "?");
+    LabelQ_oct->setCaption(line + (solution ? localFixed(calc::OctavesOfQ(solution->values[calc::kQ]), 3) : "?"));
     if (solution)
         for (std::size_t i = 0; i < qEdits.size(); ++i) QSolved[i] = qEdits[i]->text();
 }

@@ -460,6 +460,8 @@ public:
     /// The six Q-tab texts of the last band solved: a new variant takes its given
     /// values from there where the old one left "?".
     std::array<std::string, 6> QSolved;
+    /// The order in which the user changed the Q tab's edits, for the band's rule.
+    frame::LastTyped QTyped;
     /// The language of the last showing.
     std::string ShownLanguage;
     /// The tap tempo's measurement.

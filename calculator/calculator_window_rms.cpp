@@ -46,6 +46,14 @@ void colourNumber(Edit& edit, const frame::RangeRule& rule) {
     edit.setColor(IsNumberText(t) && rule.contains(ParseNumber(t)) ? colors::Window : colors::Red);
 }
 
+/// The typed t and U cells red where they are no point's.
+void colourPointCells(StringGrid& grid, const calc::RmsResult& r) {
+    for (std::size_t i = 0; i < r.tRed.size(); ++i) {
+        grid.setCellColor(3, int(i) + 1, r.tRed[i] ? colors::Red : grid.color());
+        grid.setCellColor(4, int(i) + 1, r.uRed[i] ? colors::Red : grid.color());
+    }
+}
+
 }  // namespace
 
 void Tunitcalc::createRmsTab(Control* page) {
@@ -133,7 +141,10 @@ void Tunitcalc::connectRmsHandlers() {
     // Every grid event recomputes; a double click only marks the drawing stale.
     const auto gridEvent = [this] {
         RmsValid = false;
-        if (CheckBoxRMSAuto->checked()) CalcRms();
+        if (CheckBoxRMSAuto->checked())
+            CalcRms();
+        else
+            colourPointCells(*StringGrid1, rmsOfGrid());
         DrawWaveform();
     };
     StringGrid1->OnClick = [gridEvent](Control&) { gridEvent(); };
@@ -220,6 +231,7 @@ std::string rmsLabel(const std::string& label) {
 }  // namespace
 
 void Tunitcalc::showRmsResults(const calc::RmsResult& r) {
+    colourPointCells(*StringGrid1, r);
     for (std::size_t i = 0; i < r.timeMs.size(); ++i) {
         StringGrid1->setCell(1, int(i) + 1, LocalizeDecimalMark(r.timeMs[i], 0));
         StringGrid1->setCell(2, int(i) + 1, LocalizeDecimalMark(r.volts[i], 0));
@@ -353,12 +365,15 @@ void Tunitcalc::ReadRmsConfig() {
         frame::tell("no configuration found in " + file, "In Datei " + file + " keine RMS-Konfiguration gefunden");
         return;
     }
-    const int form = ini.readInteger(kRmsSection, "signalform", 0);
+    // A value missing or out of range takes its default (a point stays empty); the keys are named once.
+    std::vector<std::string> replaced;
+    // The waveform 1 to 6, or 0 for none chosen; another keeps the one chosen now.
+    const std::string formText = ini.readString(kRmsSection, "signalform", "");
+    const int form = IsSmallIntegerText(formText) ? std::stoi(formText) : -1;
     if (form >= 1 && form <= 6) {
         RadioButtonRMS[std::size_t(form - 1)]->setChecked(true);
     }
-    // A value missing or out of range takes its default (a point stays empty); the keys are named once.
-    std::vector<std::string> replaced;
+    if (form < 0 || form > 6) replaced.push_back("signalform");
     const auto read = [&](const std::string& key, const char* def, bool (*valid)(const std::string&,
                                                                                   const frame::RangeRule&),
                           const frame::RangeRule& rule) {

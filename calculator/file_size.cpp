@@ -171,6 +171,7 @@ FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, cons
     case FileSizeMode::Runtime:
         if (!RateRule(rateUnit).contains(rate) || !SizeRule(mode, sizeUnit).contains(size)) {
             out.result = "?";
+            out.kibPerSecond = RateRule(rateUnit).contains(rate) ? kib() : "= ? kiB/s";
             return out;
         }
         out.result = FormatRunTime(size * 8 / rate, timeUnit);
@@ -178,7 +179,7 @@ FileSizeResult CalcFileSize(FileSizeMode mode, const std::string& rateText, cons
         return out;
     }
     out.result = "?";
-    out.kibPerSecond = "?";
+    out.kibPerSecond = "= ? kiB/s";
     return out;
 }
 

@@ -52,6 +52,18 @@ RmsResult CalcRms(const std::string& peakText, const std::string& periodText, co
     const bool upOk = kRmsPeakRule.contains(up), periodOk = kRmsPeriodRule.contains(period);
     const std::size_t n = std::min(tTexts.size(), uTexts.size());
     bool valid = upOk && periodOk && n >= 2;
+    // Each typed t and U by the point's rules, whatever Up and T are.
+    r.tRed.resize(n);
+    r.uRed.resize(n);
+    int lastT = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int t = IsSmallIntegerText(tTexts[i]) ? std::stoi(tTexts[i]) : -1;
+        const bool tOk = t >= lastT && t <= 100 && (i > 0 || t == 0) && (i + 1 < n || t == 100);
+        if (tOk) lastT = t;
+        r.tRed[i] = !tOk;
+        const double u = IsNumberText(uTexts[i]) ? ParseNumber(uTexts[i]) : 1000;
+        r.uRed[i] = !(u >= -100 && u <= 100);
+    }
     if (upOk && periodOk) {
         r.timeMs.resize(n);
         r.volts.resize(n);

@@ -43,6 +43,7 @@ struct RmsResult {
     std::vector<std::string> timeMs;   ///< column 1 of rows 1 .. N
     std::vector<std::string> volts;    ///< column 2 of rows 1 .. N
     std::vector<RmsPoint> points;      ///< rows 1 .. N, when valid
+    std::vector<bool> tRed, uRed;      ///< rows 1 .. N: the typed t (U) is no point's
     std::array<std::string, 6> labels;
 };
 /// Up (V) and T (ms) as typed; the t (%) and U (%) texts of rows 1 .. N. A

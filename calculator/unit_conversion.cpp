@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "frame/fields.h"
 
 namespace calc {
 
@@ -21,6 +22,13 @@ double numberOr(const std::string& text, double substitute) {
 namespace {
 
 std::string eq(double value, int decimals, const char* unit) { return "=" + localFixed(value, decimals) + unit; }
+
+/// The texts with their numbers unknown; each keeps its "=" and unit ("=? mm").
+template <std::size_t N>
+std::array<std::string, N> unknownTexts(std::array<std::string, N> texts) {
+    for (std::string& t : texts) t = frame::withUnknownNumbers(t);
+    return texts;
+}
 
 }  // namespace
 
@@ -91,8 +99,8 @@ std::string feetAndInches(double ft) {
 
 LengthTexts ConvertLength(LengthUnit unit, const std::string& value, const std::string& second, int maxFraction) {
     LengthTexts out;
-    const auto unknown = [&out] {
-        out.labels.fill("?");
+    const auto unknown = [&] {
+        out.labels = unknownTexts(ConvertLength(unit, "1", unit == LengthUnit::InchFraction ? "1/2" : "0", maxFraction).labels);
         return out;
     };
     const double v = kLengthRule.contains(numberOr(value, -1)) ? numberOr(value, -1) : -1;
@@ -146,10 +154,7 @@ LengthTexts ConvertLength(LengthUnit unit, const std::string& value, const std::
 std::array<std::string, kAreaUnits> ConvertArea(AreaUnit unit, const std::string& value) {
     std::array<std::string, kAreaUnits> out;
     const double v = numberOr(value, 0);
-    if (v <= kZero) {
-        out.fill("?");
-        return out;
-    }
+    if (v <= kZero) return unknownTexts(ConvertArea(unit, "1"));
     double mm2 = 0;
     switch (unit) {
     case AreaUnit::Mm2: mm2 = v; break;
@@ -207,10 +212,7 @@ const char* volumeUnitText(V q, V input) {
 std::array<std::string, kVolumeRows> ConvertVolume(VolumeUnit unit, const std::string& value) {
     std::array<std::string, kVolumeRows> out;
     const double v = numberOr(value, 0);
-    if (v <= kZero) {
-        out.fill("?");
-        return out;
-    }
+    if (v <= kZero) return unknownTexts(ConvertVolume(unit, "1"));
     std::array<std::optional<double>, kVolumeUnits> q;
     const auto at = [&q](V u) -> std::optional<double>& { return q[std::size_t(u)]; };
     at(unit) = v;
@@ -272,11 +274,7 @@ std::array<std::string, kMassUnits> ConvertMass(MassUnit unit, const std::string
     using M = MassUnit;
     const double v = numberOr(value, -1);
     const double G = kGravityRule.contains(numberOr(gravity, -1)) ? numberOr(gravity, -1) : -1;
-    if (v <= kZero || G <= kZero) {
-        std::array<std::string, kMassUnits> unknown;
-        unknown.fill("?");
-        return unknown;
-    }
+    if (v <= kZero || G <= kZero) return unknownTexts(ConvertMass(unit, "1", "9.81"));
     double g = 0, kg = 0, N = 0;
     const bool force = unit == M::N || unit == M::DaN || unit == M::KN;
     if (force) {
@@ -339,11 +337,9 @@ const frame::RangeRule& temperatureRule(TemperatureScale scale) {
 
 std::array<std::string, kTemperatureRows> ConvertTemperature(TemperatureScale scale, const std::string& value) {
     using T = TemperatureScale;
+    const double x = IsNumberText(value) ? ParseNumber(value) : std::numeric_limits<double>::quiet_NaN();
+    if (!temperatureRule(scale).contains(x)) return unknownTexts(ConvertTemperature(scale, "0"));
     std::array<std::string, kTemperatureRows> out;
-    out.fill("?");
-    if (!IsNumberText(value)) return out;
-    const double x = ParseNumber(value);
-    if (!temperatureRule(scale).contains(x)) return out;
     double C = 0;
     switch (scale) {
     case T::Celsius: C = x; break;

@@ -38,17 +38,6 @@ Tint rangeTint(double value, const frame::RangeRule& rule) {
     return rule.usual && !rule.usual->contains(value) ? Tint::Yellow : Tint::Window;
 }
 
-Tint junctionTint(double junctionC, double ambientC) {
-    // Red wins over yellow: a junction not above the ambient is no usable value.
-    if (!(junctionC > ambientC)) return Tint::Red;
-    return rangeTint(junctionC, kJunctionRule);
-}
-
-SmdTints smdTints(const Smd& s) {
-    return {rangeTint(s.ambientC, kAmbientRule), rangeTint(s.powerMW, kPowerRule), rangeTint(s.rthJa, kRthRule),
-            junctionTint(s.junctionC, s.ambientC)};
-}
-
 double thdChain(const Thd& t) { return t.rthJc + t.rthCh + t.rthHa; }
 double thdCaseRise(const Thd& t) { return t.rthJc * t.powerMW / 1000; }
 

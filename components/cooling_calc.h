@@ -51,12 +51,6 @@ std::optional<double> solveSmd(const Smd& s, JunctionSolve what);
 /// dT(ja) = Rth(ja1) P1 / 1000, K.
 double smdRise(const Smd& s);
 
-/// The colours of Ta, P, Rth and Tj of a surface-mount part (a failed solved value counts as 0).
-struct SmdTints {
-    Tint ambient, power, rth, junction;
-};
-SmdTints smdTints(const Smd& s);
-
 /// A through-hole part (Tj reads as -100 °C when it is no number).
 struct Thd {
     double ambientC = 85;    ///< Ta
@@ -77,8 +71,6 @@ double thdCaseRise(const Thd& t);
 
 /// A value's colour by its rule: red outside the valid range, yellow outside the usual one.
 Tint rangeTint(double value, const frame::RangeRule& rule);
-/// A junction temperature's colour: red not above -40 °C or not above Ta, yellow above 150 °C.
-Tint junctionTint(double junctionC, double ambientC);
 
 /// The heating solved quantity.
 enum class HeatingSolve { Time, Power, EndTemperature };

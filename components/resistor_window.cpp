@@ -71,15 +71,44 @@ void toggleUnit(Label& label, const char* first, const char* second) {
     label.setCaption(label.caption() == first ? second : first);
 }
 
-/// Resistances, currents, powers and ratios in the unit their label shows, and voltages.
+/// Plain numbers and voltages; the ratio the pairs are searched for.
 const frame::RangeRule kPositive{frame::aboveUpTo(0, 1e9)};
 const frame::RangeRule kVolts{frame::aboveUpTo(0, 1e5), {}, "V"};
+const frame::RangeRule kSearchedRatio{frame::Range{0.001, 1000, false, false}};
 
-/// An edit's number inside its range; -1 (red) outside it or for a text that is no number.
+/// A resistance, current or power up to 1 GOhm, 1 GA or 1 GW, in the unit its label shows.
+frame::RangeRule inShownUnit(const Label& unit) {
+    static constexpr std::pair<const char*, double> kUnits[] = {{"kOhm", 1000}, {"Ohm", 1}, {"mA", 0.001},
+                                                                {"A", 1},       {"mW", 0.001}, {"W", 1}};
+    for (const auto& [name, value] : kUnits)
+        if (unit.caption() == name) return {frame::aboveUpTo(0, 1e9), {}, name, value};
+    return kPositive;
+}
+
+/// An edit's number (in its unit) inside its range; -1 (red) outside it or for a text that is no number.
 double readIn(const Edit& e, const frame::RangeRule& rule) {
     const double v = read(e);
-    return rule.contains(v) ? v : -1;
+    return rule.contains(v * rule.unitValue) ? v : -1;
 }
+
+/// The hints of the edits whose unit a label shows, in that unit.
+void applyUnitHints(TResistorform& w, bool english) {
+    const std::pair<Edit*, const Label*> edits[] = {{w.Edit5, w.Label30},  {w.Edit6, w.Label31},  {w.Edit7, w.Label32},
+                                                    {w.Edit8, w.Label33},  {w.Edit11, w.Label27}, {w.Edit12, w.Label28},
+                                                    {w.Edit13, w.Label29}, {w.Edit14, w.Label36}, {w.Edit15, w.Label37}};
+    for (const auto& [e, unit] : edits) {
+        const frame::RangeRule rule = inShownUnit(*unit);
+        const frame::RangeHint hint[] = {
+            {e, &rule,
+             e == w.Edit8 ? frame::Text{"als Ergebnis R1: über R2 (+ R3) in Serie, unter R2 und R3 parallel",
+                                        "for R1 as the result: above R2 (+ R3) in series, below R2 and R3 in parallel"}
+                          : frame::Text{}}};
+        frame::applyRangeHints(hint, english);
+    }
+}
+
+/// Why the table is empty while the ratio is known.
+const frame::Text kOutsideSearch{"nicht im Suchbereich 0,001 bis 1000", "not in the search range 0.001 to 1000"};
 
 /// The rule of the ratio's first and second edit: voltages in the divider,
 /// the first one in the ratio value, plain numbers in the ratio of two values.
@@ -372,13 +401,9 @@ void TResistorform::applyTexts(bool english, const char* caption) {
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyWindowTexts(table, english);
     const frame::RangeHint hints[] = {
-        {Edit3, &kPositive},  {Edit5, &kPositive},  {Edit6, &kPositive}, {Edit7, &kPositive},
-        {Edit8, &kPositive, {"als Ergebnis R1: über R2 (+ R3) in Serie, unter R2 und R3 parallel",
-                             "for R1 as the result: above R2 (+ R3) in series, below R2 and R3 in parallel"}},
-        {Edit9, &kVolts},     {Edit10, &kVolts},    {Edit11, &kPositive}, {Edit12, &kPositive},
-        {Edit13, &kPositive}, {Edit14, &kPositive}, {Edit15, &kPositive}, {Edit16, &kVolts},
-    };
+        {Edit3, &kSearchedRatio}, {Edit9, &kVolts}, {Edit10, &kVolts}, {Edit16, &kVolts}};
     frame::applyRangeHints(hints, english);
+    applyUnitHints(*this, english);
     const frame::StartText starts[] = {{Edit1, "25.5"}, {Edit14, "8.2"}, {Edit15, "2.0"}, {Edit16, "5.0"}};
     frame::localizeStartTexts(starts);
     AppSettings.HelpFileName = english ? "ORVOe.HLP" : "ORVO.HLP";
@@ -442,6 +467,7 @@ void TResistorform::connectHandlers() {
     for (Label* unit : {Label30, Label31, Label32, Label33})
         unit->OnDblClick = [this, unit](Control&) {
             toggleUnit(*unit, "kOhm", "Ohm");
+            applyUnitHints(*this, isEnglish());
             CalcResistorNetwork();
         };
 
@@ -459,6 +485,7 @@ void TResistorform::connectHandlers() {
     for (const auto& [unit, first, second] : ohmUnits)
         unit->OnDblClick = [this, unit, first, second](Control&) {
             toggleUnit(*unit, first, second);
+            applyUnitHints(*this, isEnglish());
             CalcOhmsLaw();
         };
 
@@ -593,11 +620,14 @@ std::optional<double> TResistorform::powerVoltage() const {
 void TResistorform::FindResistorPair() {
     const auto pairs = resistor::FindResistorPair(DividerRatio, decadeFactor_, series_);
     if (!pairs) {
-        // No ratio (a red input): no row may keep a solution of the last one. A ratio
-        // outside the search range keeps the list.
-        if (DividerRatio <= 0)
-            for (int row = 1; row < StringGrid1->rowCount(); ++row)
-                for (int col = 1; col <= 5; ++col) StringGrid1->setCell(col, row, "");
+        // No row may keep a solution of another ratio. A ratio outside the search
+        // says so below the ratio.
+        for (int row = 1; row < StringGrid1->rowCount(); ++row)
+            for (int col = 1; col <= 5; ++col) StringGrid1->setCell(col, row, "");
+        const std::string reason = kOutsideSearch.in(isEnglish());
+        const std::string shown = Label43->caption();
+        if (DividerRatio > 0 && shown.find(reason) == std::string::npos)
+            Label43->setCaption(shown.empty() || shown == "?" ? reason : shown + "; " + reason);
         return;
     }
     std::vector<int> order(pairs->size());
@@ -636,18 +666,18 @@ void TResistorform::RatioFromTwoValues() {
     frame::colourEdit(*Edit2, !r.secondRed);
     DividerRatio = r.ratio;
     Edit3->setText(r.ratioText);
-    PrepareSeriesSearch();
     Label43->setCaption(r.voltageRatio);
+    PrepareSeriesSearch();
 }
 
 void TResistorform::RatioFromValue() {
     DividerInputVoltage = readIn(*Edit1, kVolts);
-    const double x = readIn(*Edit3, kPositive);
+    const double x = readIn(*Edit3, kSearchedRatio);
     DividerRatio = x > 1e-11 ? x : -1;
     frame::colourEdit(*Edit1, DividerInputVoltage > 1e-11);
     frame::colourEdit(*Edit3, x > 1e-11);
-    PrepareSeriesSearch();
     Label43->setCaption("");
+    PrepareSeriesSearch();
 }
 
 void TResistorform::RecalcRatioMode() {
@@ -707,10 +737,10 @@ void TResistorform::CalcResistorNetwork() {
     const resistor::NetworkInput in{.parallel = RadioButton7->checked(),
                                     .r1IsResult = r1IsResult,
                                     .withR3 = withR3,
-                                    .r1 = readIn(*Edit5, kPositive) * ohmPerUnit(*Label30),
-                                    .r2 = readIn(*Edit6, kPositive) * ohmPerUnit(*Label31),
-                                    .r3 = readIn(*Edit7, kPositive) * ohmPerUnit(*Label32),
-                                    .total = readIn(*Edit8, kPositive) * ohmPerUnit(*Label33),
+                                    .r1 = readIn(*Edit5, inShownUnit(*Label30)) * ohmPerUnit(*Label30),
+                                    .r2 = readIn(*Edit6, inShownUnit(*Label31)) * ohmPerUnit(*Label31),
+                                    .r3 = readIn(*Edit7, inShownUnit(*Label32)) * ohmPerUnit(*Label32),
+                                    .total = readIn(*Edit8, inShownUnit(*Label33)) * ohmPerUnit(*Label33),
                                     .volts = readIn(*Edit9, kVolts)};
     const resistor::Network out = resistor::CalcResistorNetwork(in);
     if (r1IsResult)
@@ -767,7 +797,8 @@ void TResistorform::CalcOhmsLaw() {
     static const std::array<std::array<int, 2>, 6> inputIndex = {{{0, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}, {2, 3}}};
     const auto [a, b] = inputIndex[static_cast<std::size_t>(variant - 1)];
     const auto value = [&](int k) {
-        const double v = readIn(*quantities[k].first, k == 0 ? kVolts : kPositive);
+        const Label* units[] = {nullptr, Label27, Label28, Label29};
+        const double v = readIn(*quantities[k].first, k == 0 ? kVolts : inShownUnit(*units[k]));
         return v > 1e-11 ? v * quantities[k].second : v;
     };
     const double first = value(a), second = value(b);
@@ -852,7 +883,7 @@ void TResistorform::ButtonRez2Click(Control&) {
 
 void TResistorform::CalcRatioFromValues() {
     const resistor::Divider d =
-        resistor::CalcRatioFromValues(readIn(*Edit14, kPositive), readIn(*Edit15, kPositive),
+        resistor::CalcRatioFromValues(readIn(*Edit14, inShownUnit(*Label36)), readIn(*Edit15, inShownUnit(*Label37)),
                                       readIn(*Edit16, kVolts), CheckBox3->checked(), isEnglish());
     frame::colourEdit(*Edit14, !d.r2Red);
     frame::colourEdit(*Edit15, !d.r1Red);

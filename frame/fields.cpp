@@ -65,24 +65,44 @@ bool Range::bounded() const { return std::isfinite(lo) || std::isfinite(hi); }
 
 namespace {
 
-/// A bound as shown: general format, the language's decimal mark; a value the
-/// program counts as zero is "0".
+/// A bound as shown, as a user reads it: whole when six significant digits
+/// or fewer give it exactly (-273,15), else with four (1/60 is 0,01667);
+/// never in E notation; the language's decimal mark; a value the program
+/// counts as zero is "0".
 std::string bound(double v, bool english) {
-    if (std::fabs(v) <= 1e-11) v = 0;
-    return platform::formatFloatGeneral(v, english ? '.' : ',');
+    if (std::fabs(v) <= 1e-11) return "0";
+    const int magnitude = int(std::floor(std::log10(std::fabs(v))));
+    const auto rounded = [&](int digits) {
+        const double step = std::pow(10.0, magnitude + 1 - digits);
+        return std::round(v / step) * step;
+    };
+    int digits = 4;
+    for (int d = 1; d <= 6; ++d)
+        if (std::fabs(rounded(d) - v) <= 1e-12 * std::fabs(v)) {
+            digits = d;
+            break;
+        }
+    std::string s = formatFixed(rounded(digits), std::max(0, digits - 1 - magnitude));
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (!english) std::replace(s.begin(), s.end(), '.', ',');
+    return s;
 }
 
 /// A bound with its unit. A unit of the SI (Hz, Ohm, V, A, W, F, H, s, with
-/// or without a prefix) takes the prefix that keeps the number below 1000 and
-/// from 0,01 on: 100000 Hz is "100 kHz", 0,000001 µF is "1 pF".
+/// or without a prefix) and of data (B, B/s, bps) takes the prefix that keeps
+/// the number below 1000 and from 0,01 on: 100000 Hz is "100 kHz", 0,000001 µF
+/// is "1 pF". Seconds take no prefix above one: "1000000000 s", never "1 Gs".
 struct Shown {
     std::string number;
     std::string unit;
 };
 
 Shown shownBound(double v, const char* unit, bool english) {
-    static constexpr const char* kBases[] = {"Hz", "Ohm", "V", "A", "W", "F", "H", "s"};
-    static constexpr const char* kPrefixes[] = {"p", "n", "µ", "m", "", "k", "M", "G"};   // 1e-12 .. 1e9
+    static constexpr const char* kBases[] = {"B/s", "bps", "Hz", "Ohm", "V", "A", "W", "F", "H", "s", "B"};
+    static constexpr const char* kPrefixes[] = {"p", "n", "µ", "m", "", "k", "M", "G", "T"};   // 1e-12 .. 1e12
     const std::string u = unit ? unit : "";
     if (std::fabs(v) <= 1e-11 || u.empty()) return {bound(v, english), u};
     for (const char* base : kBases) {
@@ -90,7 +110,7 @@ Shown shownBound(double v, const char* unit, bool english) {
         if (u.size() < b.size() || u.compare(u.size() - b.size(), b.size(), b) != 0) continue;
         const std::string prefix = u.substr(0, u.size() - b.size());
         int power = -1;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 9; ++i)
             if (prefix == kPrefixes[i] || (i == 2 && prefix == "u")) power = 3 * (i - 4);
         if (power == -1 && !prefix.empty()) break;
         if (prefix.empty()) power = 0;
@@ -98,7 +118,7 @@ Shown shownBound(double v, const char* unit, bool english) {
         if (shown >= 0.01 && shown < 1000) break;
         const double base_ = v * std::pow(10.0, power);
         int group = int(std::floor(std::log10(std::fabs(base_)) / 3)) * 3;
-        group = std::clamp(group, -12, 9);
+        group = std::clamp(group, -12, b == "s" ? 0 : 12);
         return {bound(base_ / std::pow(10.0, group), english), std::string(kPrefixes[group / 3 + 4]) + b};
     }
     return {bound(v, english), u};

@@ -638,6 +638,20 @@ void StringGrid::setCell(int col, int row, const std::string& text) {
     changed(Prop::Cells);
 }
 
+Color StringGrid::cellColor(int col, int row) const {
+    const auto it = cellColors_.find({col, row});
+    return it == cellColors_.end() || col >= cols_ || row >= rows_ ? color() : it->second;
+}
+
+void StringGrid::setCellColor(int col, int row, Color c) {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_ || cellColor(col, row) == c) return;
+    if (c == color())
+        cellColors_.erase({col, row});
+    else
+        cellColors_[{col, row}] = c;
+    changed(Prop::Cells);
+}
+
 void StringGrid::setSelection(int col, int row) {
     col_ = std::clamp(col, 0, cols_ - 1);
     row_ = std::clamp(row, 0, rows_ - 1);

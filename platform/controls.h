@@ -20,6 +20,7 @@
 // inside the program's own cascades it propagates.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -527,6 +528,9 @@ public:
     std::string cell(int col, int row) const;
     /// No handler runs.
     void setCell(int col, int row, const std::string& text);
+    /// A cell's background: the grid's colour unless one was set (a red cell).
+    Color cellColor(int col, int row) const;
+    void setCellColor(int col, int row, Color c);
     int col() const { return col_; }
     int row() const { return row_; }
     void setSelection(int col, int row);
@@ -547,6 +551,7 @@ private:
     bool colSizing_ = false, rowSizing_ = false;
     bool editable_ = false;
     std::vector<std::vector<std::string>> cells_;   // [row][col]
+    std::map<std::pair<int, int>, Color> cellColors_;   // [{col, row}], those that are not the grid's
     int col_ = 1, row_ = 1;
 };
 

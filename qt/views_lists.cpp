@@ -357,10 +357,10 @@ protected:
                                                   : Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                                                         (grid_.editable() ? Qt::ItemIsEditable : Qt::NoItemFlags);
                 if (item->flags() != flags) item->setFlags(flags);
-                if (fixed != item->data(Qt::UserRole).toBool()) {
-                    item->setData(Qt::UserRole, fixed);
-                    item->setBackground(fixed ? fixedBrush : QBrush());
-                }
+                const Color colour = grid_.cellColor(c, r);
+                const QBrush background =
+                    fixed ? fixedBrush : colour != grid_.color() ? QBrush(toQColor(colour)) : QBrush();
+                if (item->background() != background) item->setBackground(background);
             }
         }
         if (grid_.row() < grid_.rowCount() && grid_.col() < grid_.colCount() &&

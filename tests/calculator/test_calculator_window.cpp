@@ -168,7 +168,7 @@ TEST_F(UnitcalcWindow, TheQSliderPassesEveryVariantAndReturnsNearTheStartingBand
     EXPECT_EQ(w.qEdits[3]->text(), "1000,000");
     for (int v = 2; v <= 14; ++v) {
         w.ScrollBar5->userScroll(v);
-        EXPECT_NE(w.LabelQ_oct->caption(), "?") << v;
+        EXPECT_EQ(w.LabelQ_oct->caption().find('?'), std::string::npos) << v;
     }
     for (int v = 13; v >= 1; --v) w.ScrollBar5->userScroll(v);
     EXPECT_NEAR(ParseNumber(w.qEdits[0]->text()), 1000, 1);
@@ -390,10 +390,13 @@ TEST_F(UnitcalcWindow, TheRmsTabOpensWithThePwmWaveformDrawn) {
     // A t that falls back: "?" in its column, in the results, and no curve.
     w.StringGrid1->userSetCell(3, 3, "5");
     EXPECT_EQ(w.StringGrid1->cell(1, 3), "?");
+    EXPECT_EQ(w.StringGrid1->cellColor(3, 3), colors::Red) << "the cell typed";
+    EXPECT_EQ(w.StringGrid1->cellColor(1, 3), colors::Window) << "never the computed one";
     EXPECT_EQ(w.rmsResults[0]->caption(), "Urms = ?");
     EXPECT_FALSE(w.RmsValid);
     // A second showing keeps the grid and leaves the drawing empty until the next computation.
     w.StringGrid1->userSetCell(3, 3, "25");
+    EXPECT_EQ(w.StringGrid1->cellColor(3, 3), colors::Window);
     reshow(w, "");
     EXPECT_EQ(w.rmsResults[0]->caption(), "Urms = 50,00 %");
     EXPECT_FALSE(w.RmsValid);
@@ -477,7 +480,7 @@ TEST_F(UnitcalcWindow, TheRmsSectionHoldsOnlyNumbersAndAReadValueOutOfRangeTakes
     EXPECT_EQ(written.readString("calcRMS", "t2", "-"), "-");
     EXPECT_EQ(written.readString("calcRMS", "t1", "-"), "0");
 
-    testfiles::writeAll(file, "[calcRMS]\r\nkey=1\r\nsignalform=5\r\nPWMduty=25\r\nvoltpeak=1e400\r\n"
+    testfiles::writeAll(file, "[calcRMS]\r\nkey=1\r\nsignalform=9\r\nPWMduty=25\r\nvoltpeak=1e400\r\n"
                               "periode=40\r\npoints=3\r\nt1=0\r\nU1=100\r\nt2=abc\r\nU2=50\r\nt3=100\r\n"
                               "U3=101\r\n");
     services_.queueFile(file);
@@ -486,9 +489,13 @@ TEST_F(UnitcalcWindow, TheRmsSectionHoldsOnlyNumbersAndAReadValueOutOfRangeTakes
     EXPECT_EQ(w.StringGrid1->cell(3, 2), "");
     EXPECT_EQ(w.StringGrid1->cell(4, 3), "");
     EXPECT_EQ(w.StringGrid1->cell(4, 2), "50");
+    // The empty cells are red where they were read, the others not.
+    EXPECT_EQ(w.StringGrid1->cellColor(3, 2), colors::Red);
+    EXPECT_EQ(w.StringGrid1->cellColor(4, 3), colors::Red);
+    EXPECT_EQ(w.StringGrid1->cellColor(4, 2), colors::Window);
     const std::vector<std::string> told = messages();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("voltpeak, t2, U3"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("signalform, voltpeak, t2, U3"), std::string::npos) << told[0];
     EXPECT_EQ(w.rmsResults[1]->caption(), "Urms = ?");
 }
 
@@ -515,11 +522,52 @@ TEST_F(UnitcalcWindow, ComputedVoltagesAreNeverRedAndThePeakStaysAboveTheRmsValu
     EXPECT_EQ(w.Edit20->text(), "2,50000");
 }
 
+TEST_F(UnitcalcWindow, AGivenQuantityOutOfRangeIsRedWithItsRangeInTheUnitShown) {
+    Tunitcalc& w = open();
+    struct Case {
+        int variant, field;
+        const char* text;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {1, 0, "0", "gültig über 0 Hz bis 1 GHz"},        {1, 2, "abc", "gültig über 0 Hz bis 1 GHz"},
+        {1, 2, "2000000000", "gültig über 0 Hz bis 1 GHz"}, {6, 4, "5000", "gültig über 0 bis 1000"},
+        {7, 5, "-1", "gültig über 0 bis 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        w.ScrollBar5->userScroll(c.variant);
+        Edit& e = *w.qEdits[std::size_t(c.field)];
+        const std::string before = e.text();
+        e.userSetText(c.text);
+        EXPECT_EQ(e.color(), colors::Red);
+        EXPECT_EQ(e.hint(), c.hint);
+        EXPECT_EQ(w.LabelQ_oct->caption(), "Bandbreite in Oktaven = ?");
+        for (Edit* other : w.qEdits) {
+            if (other == &e) continue;
+            EXPECT_EQ(other->color(), colors::Window) << other->name();
+        }
+        e.userSetText(before);
+        EXPECT_EQ(e.color(), colors::Window);
+    }
+    // The range follows the unit: 1 GHz in MHz.
+    w.ScrollBar5->userScroll(1);
+    w.qUnits[0]->userDblClick();
+    w.qUnits[0]->userDblClick();
+    EXPECT_EQ(w.qEdits[0]->hint(), "gültig über 0 MHz bis 1 GHz");
+    w.qEdits[0]->userSetText("1001");
+    EXPECT_EQ(w.qEdits[0]->color(), colors::Red);
+}
+
 TEST_F(UnitcalcWindow, ANewQVariantTakesTheLastBandWhereTheOldOneLeftQuestionMarks) {
     Tunitcalc& w = open();
     w.qEdits[2]->userSetText("1000");   // f2 = f1: no band
     EXPECT_EQ(w.qEdits[1]->text(), "?");
+    EXPECT_EQ(w.qEdits[2]->color(), colors::Red);
+    EXPECT_NE(w.qEdits[2]->hint().find("kein Band aus diesen Werten"), std::string::npos) << w.qEdits[2]->hint();
+    EXPECT_EQ(w.qEdits[0]->color(), colors::Window);
     w.ScrollBar5->userScroll(2);        // f1 and fm given
+    EXPECT_EQ(w.qEdits[2]->color(), colors::Window) << "now computed";
     EXPECT_EQ(w.qEdits[1]->text(), "1414,214");
     EXPECT_EQ(w.qEdits[2]->text(), "2000,001") << "from the 3-decimal fm";
     EXPECT_EQ(w.LabelQ_oct->caption(), "Bandbreite in Oktaven = 1,000");
@@ -530,6 +578,8 @@ TEST_F(UnitcalcWindow, TheFileSizeTabComputesTheCheckedQuantity) {
     EXPECT_EQ(w.Label24->caption(), "LPCM: 1411 kbps = 176,4 kB/s = 0,18 MB/s");
     EXPECT_EQ(w.Edit7->text(), "635,0");
     EXPECT_EQ(w.Label32->caption(), "= 172,3 kiB/s");
+    // The ranges in the units shown, as a user reads them.
+    EXPECT_EQ(w.Edit8->hint(), "Laufzeit; gültig 0,01667 bis 16670000 min");
     w.Label27->userClick();   // 48 kHz
     EXPECT_EQ(w.Label27->caption(), "48 kHz");
     w.ComboBox3->userChoose(0);
@@ -540,8 +590,10 @@ TEST_F(UnitcalcWindow, TheFileSizeTabComputesTheCheckedQuantity) {
     w.Label31->userDblClick();   // h
     w.Label31->userDblClick();   // min:s
     EXPECT_EQ(w.Edit8->text(), "60:00");
+    EXPECT_EQ(w.Edit8->hint(), "Laufzeit; gültig 1 bis 1000000000 s");
     w.Label29->userDblClick();
     EXPECT_EQ(w.Label29->caption(), "kB/s");
+    EXPECT_EQ(w.Edit6->hint(), "Datenrate; gültig über 0,0125 kB/s bis 12,5 GB/s");
     EXPECT_EQ(w.Label29->hint(), "Kilobyte pro Sekunde");
     w.ComboBox5->userChoose(1);
     EXPECT_EQ(w.Label136->caption(), "dargestellte Bildbreite: 853 bei 480 Pixel Höhe");

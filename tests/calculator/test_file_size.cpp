@@ -70,13 +70,14 @@ TEST_F(FileSize, EachModeComputesItsQuantity) {
     EXPECT_EQ(CalcFileSize(FileSizeMode::Runtime, "1411.2", "kbps", "700", "MB", "", "h:min").result, "1:06,1");
     EXPECT_EQ(CalcFileSize(FileSizeMode::DataRate, "", "kbps", "635", "MB", "60", "min").result, "1411,1");
     EXPECT_EQ(CalcFileSize(FileSizeMode::DataRate, "", "MB/s", "635", "MB", "60", "min").result, "0,176");
-    // 0.1 kbps is no rate; the run-time mode keeps the kiB/s line.
+    // 0.1 kbps is no rate: the kiB/s line keeps its words; a bad size leaves the rate's line.
     r = CalcFileSize(FileSizeMode::FileSize, "0.1", "kbps", "", "MB", "60", "min");
     EXPECT_EQ(r.result, "?");
-    EXPECT_EQ(r.kibPerSecond, "?");
+    EXPECT_EQ(r.kibPerSecond, "= ? kiB/s");
     r = CalcFileSize(FileSizeMode::Runtime, "0,1", "kbps", "700", "MB", "", "s");
     EXPECT_EQ(r.result, "?");
-    EXPECT_FALSE(r.kibPerSecond);
+    EXPECT_EQ(r.kibPerSecond, "= ? kiB/s");
+    EXPECT_EQ(CalcFileSize(FileSizeMode::Runtime, "1411.2", "kbps", "0", "MB", "", "s").kibPerSecond, "= 172,3 kiB/s");
     EXPECT_EQ(CalcFileSize(FileSizeMode::DataRate, "", "kbps", "635", "MB", "1:5", "min:s").result, "?");
 }
 

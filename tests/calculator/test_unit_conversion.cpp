@@ -100,7 +100,11 @@ TEST_F(LengthTest, FeetAndInchesRoundElevenAndAHalfInchesToTheNextFoot) {
 TEST_F(LengthTest, TheSecondInputsOfFootInchAndInchPlusFraction) {
     for (const char* bad : {"12", "-1", "x"}) {
         const LengthTexts t = ConvertLength(LengthUnit::FootInch, "5", bad, 12);
-        for (const std::string& label : t.labels) EXPECT_EQ(label, "?") << bad;
+        // Each row keeps its "=" and unit with the "?".
+        for (const std::string& label : t.labels) {
+            EXPECT_EQ(label.rfind("=?", 0), 0u) << bad << ": " << label;
+            EXPECT_EQ(label.find_first_of("0123456789"), std::string::npos) << bad << ": " << label;
+        }
     }
     // 5 ft 11.99 in = 71.99 in = 5.999 ft, shown on the foot row.
     const LengthTexts ok = ConvertLength(LengthUnit::FootInch, "5", "11.99", 12);
@@ -115,14 +119,15 @@ TEST_F(LengthTest, TheSecondInputsOfFootInchAndInchPlusFraction) {
     EXPECT_EQ(half.labels[kFeetInches], "=0,292 ft");
     EXPECT_EQ(half.labels[kInchFraction], "=3\" +1/2\"");
     EXPECT_EQ(ConvertLength(LengthUnit::InchFraction, "3", "3/0", 12).labels[0], "=3000 mil");
-    EXPECT_EQ(ConvertLength(LengthUnit::InchFraction, "3", "0", 12).labels[0], "?");
+    EXPECT_EQ(ConvertLength(LengthUnit::InchFraction, "3", "0", 12).labels[0], "=? mil");
 }
 
 TEST_F(LengthTest, ZeroIsALengthAndANegativeOneIsNot) {
     const LengthTexts zero = ConvertLength(LengthUnit::Mm, "0", "0", 12);
     EXPECT_EQ(zero.labels[0], "=0 mil");
     EXPECT_EQ(zero.labels[kInchFraction], "=0\"");
-    EXPECT_EQ(ConvertLength(LengthUnit::Mm, "-1", "0", 12).labels[0], "?");
+    EXPECT_EQ(ConvertLength(LengthUnit::Mm, "-1", "0", 12).labels[0], "=? mil");
+    EXPECT_EQ(ConvertLength(LengthUnit::Mm, "-1", "0", 12).labels[kFeetInches], "=? ft");
 }
 
 using AreaVolumeTest = German;
@@ -136,7 +141,8 @@ TEST_F(AreaVolumeTest, AreasOnTheirOwnRows) {
     // 1 sq.ft = 144 sq.in = 144 * 645.16 = 92903 mm².
     EXPECT_EQ(ConvertArea(AreaUnit::SqFt, "1"), (std::array<std::string, 5>{"=92903 mm²", "=929,0 cm²", "=0,093 m²",
                                                                           "=144,0 sq.in", "=1,000 sq.ft"}));
-    EXPECT_EQ(ConvertArea(AreaUnit::Mm2, "0")[0], "?");
+    EXPECT_EQ(ConvertArea(AreaUnit::Mm2, "0"),
+              (std::array<std::string, 5>{"=? mm²", "=? cm²", "=? m²", "=? sq.in.", "=? sq.ft"}));
 }
 
 TEST_F(AreaVolumeTest, OneUsGallonByTheDefinedUnitsEachOnItsRow) {
@@ -164,7 +170,8 @@ TEST_F(AreaVolumeTest, VolumesKeepTheirUnitTextsPerInput) {
     EXPECT_EQ(liquidPint[4], "=57,75 cu.in");
     EXPECT_EQ(liquidPint[12], "=1,000 US li. quart");
     EXPECT_EQ(liquidPint[8], "=0,250 US gallon");
-    EXPECT_EQ(ConvertVolume(VolumeUnit::L, "0")[0], "?");
+    EXPECT_EQ(ConvertVolume(VolumeUnit::L, "0")[0], "=? mm³");
+    EXPECT_EQ(ConvertVolume(VolumeUnit::L, "0")[2], "=? l (=dm³)");
 }
 
 using MassTemperatureTest = German;
@@ -182,7 +189,10 @@ TEST_F(MassTemperatureTest, TwoKilogramsAtStandardGravityEachOnItsRow) {
     EXPECT_EQ(ConvertMass(MassUnit::Lb, "1", "9.81")[2], "=16,000 oz av.");
     EXPECT_EQ(ConvertMass(MassUnit::KN, "1", "9.81")[4], "=1000,00 N");
     EXPECT_EQ(ConvertMass(MassUnit::KN, "1", "9.81")[5], "=100,00 daN");
-    for (const char* g : {"0", "x"}) EXPECT_EQ(ConvertMass(MassUnit::G, "2", g)[0], "?") << g;
+    for (const char* g : {"0", "x"}) {
+        EXPECT_EQ(ConvertMass(MassUnit::G, "2", g)[0], "=? g") << g;
+        EXPECT_EQ(ConvertMass(MassUnit::G, "2", g)[4], "=? N") << g;
+    }
 }
 
 // Rows °C, K, °F, °Ré, °Ra, °D, then Newton and Rømer.
@@ -220,10 +230,12 @@ TEST(TemperatureBands, YellowBeyondTheUsualAndRedBelowAbsoluteZero) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.scale) << " " << c.value);
         EXPECT_EQ(temperatureRule(c.scale).colour(c.value), c.colour);
-        const bool converts = ConvertTemperature(c.scale, std::to_string(c.value))[0] != "?";
+        const bool converts = ConvertTemperature(c.scale, std::to_string(c.value))[0].find('?') == std::string::npos;
         EXPECT_EQ(converts, c.colour != Red);
     }
-    EXPECT_EQ(ConvertTemperature(TemperatureScale::Kelvin, "")[0], "?");
+    EXPECT_EQ(ConvertTemperature(TemperatureScale::Kelvin, ""),
+              (std::array<std::string, 8>{"= ? °C", "= ? K", "= ? °F", "= ? °Ré", "= ? °Ra", "= ? °D", "= ? °N",
+                                          "= ? °Rø"}));
 }
 
 }  // namespace

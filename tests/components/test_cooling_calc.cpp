@@ -11,7 +11,6 @@ namespace {
 
 using thermal::HeatingSolve;
 using thermal::JunctionSolve;
-using thermal::Tint;
 
 struct JunctionCase {
     const char* what;
@@ -32,25 +31,12 @@ TEST(CoolingSmd, SolvesEachQuantityAndItsInverse) {
     EXPECT_NEAR(thermal::smdRise(part), 21, 1e-12);
 }
 
-TEST(CoolingSmd, RequirementsAndColours) {
+TEST(CoolingSmd, Requirements) {
     EXPECT_FALSE(thermal::solveSmd({.ambientC = -60}, JunctionSolve::Junction));
     EXPECT_FALSE(thermal::solveSmd({.junctionC = -40}, JunctionSolve::Ambient));
     EXPECT_TRUE(thermal::solveSmd({.junctionC = -39}, JunctionSolve::Ambient));
     EXPECT_FALSE(thermal::solveSmd({.ambientC = 85, .junctionC = 80}, JunctionSolve::Power));
     EXPECT_FALSE(thermal::solveSmd({.powerMW = 0, .junctionC = 100}, JunctionSolve::Rth));
-
-    const thermal::SmdTints unusual = thermal::smdTints({.ambientC = 130, .powerMW = 20000, .rthJa = 600, .junctionC = 160});
-    EXPECT_EQ(unusual.ambient, Tint::Yellow);
-    EXPECT_EQ(unusual.power, Tint::Yellow);
-    EXPECT_EQ(unusual.rth, Tint::Yellow);
-    EXPECT_EQ(unusual.junction, Tint::Yellow);
-    const thermal::SmdTints invalid = thermal::smdTints({.ambientC = -60, .powerMW = -1, .rthJa = 0, .junctionC = 0});
-    EXPECT_EQ(invalid.ambient, Tint::Red);
-    EXPECT_EQ(invalid.power, Tint::Red);
-    EXPECT_EQ(invalid.rth, Tint::Red);
-    EXPECT_EQ(invalid.junction, Tint::Window);  // 0 °C lies above -60 °C
-    EXPECT_EQ(thermal::junctionTint(80, 85), Tint::Red);
-    EXPECT_EQ(thermal::junctionTint(200, 250), Tint::Red);  // red wins over yellow
 }
 
 TEST(CoolingThd, WithAndWithoutHeatSink) {

@@ -97,6 +97,32 @@ TEST_F(ResistorWindow, EnglishCaptionsAndDecimalPoints) {
     EXPECT_NE(w.Edit14->hint().find("valid"), std::string::npos);
 }
 
+TEST_F(ResistorWindow, TheRangeHintsStateTheUnitTheLabelShowsAndFollowItsToggle) {
+    TResistorform& w = open();
+    struct Case {
+        Edit* TResistorform::*edit;
+        Label* TResistorform::*unit;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {&TResistorform::Edit5, &TResistorform::Label30, "gültig über 0 kOhm bis 1 GOhm", "gültig über 0 Ohm bis 1 GOhm"},
+        {&TResistorform::Edit11, &TResistorform::Label27, "gültig über 0 mA bis 1 GA", "gültig über 0 A bis 1 GA"},
+        {&TResistorform::Edit13, &TResistorform::Label29, "gültig über 0 mW bis 1 GW", "gültig über 0 W bis 1 GW"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        EXPECT_EQ((w.*c.edit)->hint(), c.before);
+        (w.*c.unit)->userDblClick();
+        EXPECT_EQ((w.*c.edit)->hint(), c.after);
+    }
+    // 2000000 is 2 GOhm in kOhm, red, and 2 MOhm in Ohm.
+    w.Edit6->userSetText("2000000");
+    EXPECT_EQ(w.Edit6->color(), colors::Red);
+    w.Label31->userDblClick();
+    EXPECT_EQ(w.Edit6->color(), colors::Window);
+}
+
 TEST_F(ResistorWindow, AnOutputVoltageNotBelowTheInputIsRedWhereTypedAndEmptiesTheList) {
     TResistorform& w = open();
     w.RadioButton1->userClick();
@@ -148,13 +174,21 @@ TEST_F(ResistorWindow, ThePresetOfAnotherWindowRecomputesThroughTheControls) {
     w.Edit1->userSetText("x");
     EXPECT_EQ(w.Edit1->color(), colors::Red);
     EXPECT_EQ(w.StringGrid1->cell(5, 1), "?");
-    // The ratio outside 0.001 .. 1000 keeps the list.
+    // A typed ratio outside the search range is red and leaves no pair of the last one.
     w.Edit3->userSetText("1000");
-    EXPECT_EQ(w.StringGrid1->cell(1, 1), "10,0");
+    EXPECT_EQ(w.Edit3->color(), colors::Red);
+    EXPECT_NE(w.Edit3->hint().find("gültig über 0,001 unter 1000"), std::string::npos) << w.Edit3->hint();
+    EXPECT_EQ(w.StringGrid1->cell(1, 1), "");
     w.ButtonRez->userClick();
     EXPECT_EQ(w.Edit3->text(), "0,001");
-    // Two values: the powers are zero.
+    EXPECT_EQ(w.StringGrid1->cell(1, 1), "");
+    // Two values whose ratio is outside the search range: no pairs, and the reason.
     w.RadioButton2->userClick();
+    w.Edit1->userSetText("3000");
+    w.Edit2->userSetText("1");
+    EXPECT_EQ(w.StringGrid1->cell(1, 1), "");
+    EXPECT_EQ(w.Label43->caption(), "nicht im Suchbereich 0,001 bis 1000");
+    // Two values: the powers are zero.
     w.Edit1->userSetText("3");
     w.Edit2->userSetText("1");
     EXPECT_EQ(w.Edit3->text(), "3,000");

@@ -47,6 +47,18 @@ TEST(RangeText, StatesTheValidAndTheDoubtfulRangeInBothLanguages) {
         {frame::between(0.001, 100000), std::nullopt, "kOhm", "gültig 1 Ohm bis 100 MOhm", "valid 1 Ohm to 100 MOhm"},
         {frame::between(0, 1e6), std::nullopt, "mV", "gültig 0 bis 1 kV", "valid 0 to 1 kV"},
         {frame::between(2, 20000), std::nullopt, "mm", "gültig 2 bis 20000 mm", "valid 2 to 20000 mm"},
+        // bounds as a user reads them: a few digits, no E notation, no prefix above seconds
+        {frame::aboveUpTo(0.1 / 8000, 1e8 / 8000), std::nullopt, "MB/s", "gültig über 12,5 B/s bis 12,5 GB/s",
+         "valid above 12.5 B/s up to 12.5 GB/s"},
+        {frame::between(1.0 / 60, 1e9 / 60), std::nullopt, "min", "gültig 0,01667 bis 16670000 min",
+         "valid 0.01667 to 16670000 min"},
+        {frame::between(1, 1e9), std::nullopt, "s", "gültig 1 bis 1000000000 s", "valid 1 to 1000000000 s"},
+        {frame::between(1e-3, 1e9), std::nullopt, "kB", "gültig 1 B bis 1 TB", "valid 1 B to 1 TB"},
+        {frame::Range{1.0 / 3, 65535, true, false}, std::nullopt, "", "gültig ab 0,3333 unter 65535",
+         "valid from 0.3333 below 65535"},
+        {frame::between(-273.15, 1e6), frame::between(-100, 1000), "°C",
+         "gültig -273,15 bis 1000000 °C; zweifelhaft unter -100 °C und über 1000 °C",
+         "valid -273.15 to 1000000 °C; doubtful below -100 °C and above 1000 °C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);

@@ -163,6 +163,25 @@ TEST_F(Binding, ListChoicesFromCodeRunNoHandlerWhileTheUsersClickDoes) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Binding, AGridCellShowsTheColourSetForItAndTheGridsOnceItIsReset) {
+    Form& form = makeForm("Form1");
+    auto* grid = form.make<StringGrid>(nullptr, "StringGrid1");
+    grid->setColCount(3);
+    grid->setRowCount(3);
+    grid->setCell(2, 1, "abc");
+    grid->setCellColor(2, 1, colors::Red);
+    grid->setCellColor(9, 9, colors::Red);   // outside the grid: nothing
+    showForm(form);
+    auto* q = qobject_cast<QTableWidget*>(widget(*grid));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->item(1, 2)->background().color(), qtbind::toQColor(colors::Red));
+    EXPECT_EQ(q->item(2, 2)->background().style(), Qt::NoBrush);
+    grid->setCellColor(2, 1, grid->color());
+    settle();
+    EXPECT_EQ(grid->cellColor(2, 1), grid->color());
+    EXPECT_EQ(q->item(1, 2)->background().style(), Qt::NoBrush);
+}
+
 TEST_F(Binding, TheUserDragsAGridsLinesOnlyWhereTheGridAllowsIt) {
     Form& form = makeForm("Form1");
     auto* grid = form.make<StringGrid>(nullptr, "StringGrid1");

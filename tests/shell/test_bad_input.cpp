@@ -2,7 +2,8 @@
 // and options windows, checked from the declarations themselves: every
 // declared field (a `frame::Field`, or an edit whose hint states a
 // `frame::RangeRule`) takes a table of bad texts, and then
-//  - the typed field is red, its hint states its range with both bounds;
+//  - the typed field is red, its hint states its range with both bounds,
+//    without E notation or a bound of more than six significant digits;
 //  - no other edit turns red (a computed field is no input);
 //  - every label or computed edit that follows the field (it changes
 //    between two valid values) shows "?" and no number;
@@ -32,6 +33,14 @@ const std::vector<std::string> kWindows = {
     "options",          "EQ",       "coils",     "Imp",       "Resistorform",
     "cooling",          "unitcalc", "mehrbox"};
 
+/// The choices that make other edits inputs ("solve for"), by form name: each
+/// control is clicked in turn, and the edits it makes inputs take the bad
+/// texts.
+const std::map<std::string, std::vector<std::string>> kSolveForChoices = {
+    {"cables",
+     {"LVRButton1", "LVRButton2", "LVRButton7", "CRButton1", "CRButton2",
+      "CRButton3", "CRButton4", "CRButton5", "CheckBoxnr"}}};
+
 /// Texts a user may type by mistake; each is out of every range a window
 /// declares or no number at all.
 const std::vector<std::string> kBadTexts = {
@@ -59,6 +68,28 @@ int longestNumber(const std::string &text) {
     }
   }
   return longest;
+}
+
+/// The most significant digits of a number in `text`: those from the first
+/// digit that is no zero to the last one.
+int mostSignificantDigits(const std::string &text) {
+  int most = 0;
+  std::string number;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const char c = i < text.size() ? text[i] : ' ';
+    const bool mark = (c == ',' || c == '.') && !number.empty() &&
+                      i + 1 < text.size() &&
+                      std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      number += c;
+    } else if (!mark) {
+      const std::size_t first = number.find_first_not_of('0');
+      if (first != std::string::npos)
+        most = std::max(most, int(number.find_last_not_of('0') - first + 1));
+      number.clear();
+    }
+  }
+  return most;
 }
 
 /// One declared input: its edit and its valid and usual range.
@@ -144,56 +175,81 @@ TEST_F(BadInput,
     ASSERT_NE(f, nullptr) << name;
     userAction([&] { f->show(); });
     fake.runPendingPaints();
-    const std::vector<Input> declared = inputs(*f);
+    std::vector<Input> declared = inputs(*f);
     EXPECT_FALSE(declared.empty()) << name;
-    for (const Input &in : declared) {
-      Edit &edit = *in.edit;
-      SCOPED_TRACE(name + "." + edit.name());
-      const std::string before = edit.text();
-      EXPECT_TRUE(std::isfinite(in.valid.lo) && std::isfinite(in.valid.hi))
-          << "a range with both bounds: " << edit.hint();
-      // What follows the field: what changes between two valid values.
-      userAction([&] { edit.userSetText(sample(in, 0.37)); });
-      const Shown first = shown(*f);
-      userAction([&] { edit.userSetText(sample(in, 0.61)); });
-      const Shown second = shown(*f);
-      std::vector<const Control *> following;
-      for (const auto &[control, text] : second.texts)
-        if (control != &edit && first.texts.at(control) != text)
-          following.push_back(control);
-      for (const std::string &bad : kBadTexts) {
-        SCOPED_TRACE("typed '" + bad.substr(0, 20) + "'");
-        if (IsNumberText(bad) && in.valid.contains(ParseNumber(bad)))
-          continue;
-        userAction([&] { edit.userSetText(bad); });
-        if (edit.text() != bad)
-          continue; // the window wrote over it
-        const Shown now = shown(*f);
-        EXPECT_EQ(edit.color(), colors::Red);
-        EXPECT_TRUE(edit.hint().find("gültig") != std::string::npos ||
-                    edit.hint().find("valid") != std::string::npos)
-            << edit.hint();
-        for (const auto &[control, colour] : now.colours) {
-          if (control != &edit && colour == colors::Red) {
-            EXPECT_EQ(second.colours.at(control), colors::Red)
-                << control->name() << " turned red";
-          }
-        }
-        for (const Control *control : following) {
-          const std::string &text = now.texts.at(control);
-          if (text.empty())
-            continue;
-          EXPECT_TRUE(text.find('?') != std::string::npos)
-              << control->name() << ": " << text;
-        }
-        for (const auto &[control, text] : now.texts) {
-          if (control != &edit) {
-            EXPECT_LE(longestNumber(text), kShownDigits)
-                << control->name() << ": " << text.substr(0, 80);
-          }
-        }
+    std::vector<const Edit *> checked;
+    // The inputs of the window as it opens, then those each choice adds.
+    std::vector<std::string> choices = {""};
+    if (const auto it = kSolveForChoices.find(name);
+        it != kSolveForChoices.end())
+      choices.insert(choices.end(), it->second.begin(), it->second.end());
+    for (const std::string &choice : choices) {
+      if (!choice.empty()) {
+        Control *c = nullptr;
+        for (const auto &control : f->controls())
+          if (control->name() == choice)
+            c = control.get();
+        ASSERT_NE(c, nullptr) << choice;
+        userAction([&] { c->userClick(); });
+        declared = inputs(*f);
       }
-      userAction([&] { edit.userSetText(before); });
+      for (const Input &in : declared) {
+        Edit &edit = *in.edit;
+        if (std::find(checked.begin(), checked.end(), &edit) != checked.end())
+          continue;
+        checked.push_back(&edit);
+        SCOPED_TRACE(name + "." + edit.name() +
+                     (choice.empty() ? "" : " after " + choice));
+        const std::string before = edit.text();
+        EXPECT_TRUE(std::isfinite(in.valid.lo) && std::isfinite(in.valid.hi))
+            << "a range with both bounds: " << edit.hint();
+        // A hint a user reads: no E notation, no bound of many digits.
+        EXPECT_EQ(edit.hint().find("E-"), std::string::npos) << edit.hint();
+        EXPECT_EQ(edit.hint().find("E+"), std::string::npos) << edit.hint();
+        EXPECT_LE(mostSignificantDigits(edit.hint()), 6) << edit.hint();
+        // What follows the field: what changes between two valid values.
+        userAction([&] { edit.userSetText(sample(in, 0.37)); });
+        const Shown first = shown(*f);
+        userAction([&] { edit.userSetText(sample(in, 0.61)); });
+        const Shown second = shown(*f);
+        std::vector<const Control *> following;
+        for (const auto &[control, text] : second.texts)
+          if (control != &edit && first.texts.at(control) != text)
+            following.push_back(control);
+        for (const std::string &bad : kBadTexts) {
+          SCOPED_TRACE("typed '" + bad.substr(0, 20) + "'");
+          if (IsNumberText(bad) && in.valid.contains(ParseNumber(bad)))
+            continue;
+          userAction([&] { edit.userSetText(bad); });
+          if (edit.text() != bad)
+            continue; // the window wrote over it
+          const Shown now = shown(*f);
+          EXPECT_EQ(edit.color(), colors::Red);
+          EXPECT_TRUE(edit.hint().find("gültig") != std::string::npos ||
+                      edit.hint().find("valid") != std::string::npos)
+              << edit.hint();
+          for (const auto &[control, colour] : now.colours) {
+            if (control != &edit && colour == colors::Red) {
+              EXPECT_EQ(second.colours.at(control), colors::Red)
+                  << control->name() << " turned red";
+            }
+          }
+          for (const Control *control : following) {
+            const std::string &text = now.texts.at(control);
+            if (text.empty())
+              continue;
+            EXPECT_TRUE(text.find('?') != std::string::npos)
+                << control->name() << ": " << text;
+          }
+          for (const auto &[control, text] : now.texts) {
+            if (control != &edit) {
+              EXPECT_LE(longestNumber(text), kShownDigits)
+                  << control->name() << ": " << text.substr(0, 80);
+            }
+          }
+        }
+        userAction([&] { edit.userSetText(before); });
+      }
     }
     userAction([&] { f->close(); });
   }
@@ -233,6 +289,13 @@ TEST_F(BadInput, TheLongestNumberOfATextCountsItsSignificantDigits) {
   EXPECT_EQ(longestNumber("0,000012"), 2);
   EXPECT_EQ(longestNumber("P(Ra) = 219999995600000000,0 mW"), 19);
   EXPECT_EQ(longestNumber("?"), 0);
+  const std::pair<const char *, int> hints[] = {
+      {"gültig über 0 bis 1000000000 s", 1},
+      {"gültig 0,01667 bis 16670000 min", 4},
+      {"gültig 0,0166666666666667 min", 15},
+      {"gültig ab 1,5 mm²; zweifelhaft über 120 mm²", 2}};
+  for (const auto &[hint, digits] : hints)
+    EXPECT_EQ(mostSignificantDigits(hint), digits) << hint;
 }
 
 } // namespace
