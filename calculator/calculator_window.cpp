@@ -562,7 +562,7 @@ void Tunitcalc::SolveQ() {
         qEdits[i]->setText(solution ? localFixed(solution->values[i] / (i < 4 ? factors[i] : 1), 3) : "?");
         qEdits[i]->setColor(colors::Window);
     }
-    const std::string line = isEnglish() ? "bandwith in octaves = " : "Bandbreite in Oktaven = ";
+    const std::string line = isEnglish() ? "bandwidth in octaves = " : "Bandbreite in Oktaven = ";
     LabelQ_oct->setCaption(line + (solution ? localFixed(calc::OctavesOfQ(solution->values[calc::kQ]), 3) : "?"));
     if (solution)
         for (std::size_t i = 0; i < qEdits.size(); ++i) QSolved[i] = qEdits[i]->text();

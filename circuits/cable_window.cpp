@@ -270,7 +270,7 @@ void Tcables::createWireSizePage(Control* page) {
     GroupBox2->setBounds(4, 2, 632, 204);
     Control* g = GroupBox2;
     Edit6 = numberEdit(*this, g, "Edit6", 10, 20, "16");
-    const char* units[] = {"mm", "mm² (sqmm)", "ga / AWG", "inch ", "kcmil"};
+    const char* units[] = {"mm", "mm²", "ga / AWG", "inch ", "kcmil"};
     RadioButton** inputs[] = {&wire1, &wire2, &wire3, &wire4, &wire5};
     const char* names[] = {"wire1", "wire2", "wire3", "wire4", "wire5"};
     for (int i = 0; i < 5; ++i) *inputs[i] = radio(*this, g, names[i], 84, 18 + 18 * i, 100, units[i], i == 2);
@@ -862,7 +862,7 @@ void Tcables::ConvertWireSize() {
     const int n = ScrollBar1->position();
     Label24->setCaption(std::to_string(n) + " x");
     const bool english = isEnglish();
-    const std::string ua = english ? " sqmm" : " mm²";
+    const std::string ua = " mm²";
     const int unit = conductorUnit();
     applyWireHints(english);
     const double input = IsNumberText(Edit6->text()) ? ParseNumber(Edit6->text()) : -1;
