@@ -131,7 +131,7 @@ RatioInputs RatioFromTwoValues(double a, double b) {
         r.ratio = q;
         r.ratioText = localFixed(q, 3);
     }
-    r.voltageRatio = "?";
+    r.voltageRatio = "";   // no voltages: nothing to say below the ratio
     return r;
 }
 

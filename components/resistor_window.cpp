@@ -612,8 +612,8 @@ void TResistorform::PrepareSeriesSearch() {
 }
 
 std::optional<double> TResistorform::powerVoltage() const {
-    // The ratio value's total voltage: no power unless it is usable.
-    if (RadioButton3->checked() && !(DividerInputVoltage > 1e-11)) return std::nullopt;
+    // The total voltage: no power without a usable one (a ratio of two values has none).
+    if (!(DividerInputVoltage > 1e-11)) return std::nullopt;
     return DividerInputVoltage;
 }
 

@@ -188,12 +188,12 @@ TEST_F(ResistorWindow, ThePresetOfAnotherWindowRecomputesThroughTheControls) {
     w.Edit2->userSetText("1");
     EXPECT_EQ(w.StringGrid1->cell(1, 1), "");
     EXPECT_EQ(w.Label43->caption(), "nicht im Suchbereich 0,001 bis 1000");
-    // Two values: the powers are zero.
+    // Two values: no voltage, so nothing below the ratio and no power.
     w.Edit1->userSetText("3");
     w.Edit2->userSetText("1");
     EXPECT_EQ(w.Edit3->text(), "3,000");
-    EXPECT_EQ(w.Label43->caption(), "?");
-    EXPECT_EQ(w.StringGrid1->cell(5, 1), "0");
+    EXPECT_EQ(w.Label43->caption(), "");
+    EXPECT_EQ(w.StringGrid1->cell(5, 1), "?");
     w.ButtonRez->userClick();
     EXPECT_EQ(w.Edit3->text(), "0,333");
 }
