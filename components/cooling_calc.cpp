@@ -94,7 +94,7 @@ std::optional<double> volumeOfMass(double mass, bool grams, double density) {
 }
 
 std::string energyLine(double joules, bool english) {
-    if (english) return "Energy Q= " + FormatSiPrefix(3, 0, joules) + "J = " + FormatSiPrefix(3, 0, joules / 3600) + " Wh";
+    if (english) return "Energy Q= " + FormatSiPrefix(3, 2, joules) + "J = " + FormatSiPrefix(3, 2, joules / 3600) + "Wh";
     return "Energie Q= " + PointToComma(FormatSiPrefix(3, 2, joules)) + "J = " +
            PointToComma(FormatSiPrefix(3, 2, joules / 3600)) + "Wh";
 }

@@ -94,7 +94,7 @@ TEST(CoolingHeating, MassAndVolumeInEitherUnit) {
 
 TEST(CoolingHeating, EnergyLineInBothLanguages) {
     EXPECT_EQ(thermal::energyLine(35880, false), "Energie Q= 35,9 kJ = 9,97 Wh");
-    EXPECT_EQ(thermal::energyLine(35880, true), "Energy Q= 35.9kJ = 9.97 Wh");
+    EXPECT_EQ(thermal::energyLine(35880, true), "Energy Q= 35.9 kJ = 9.97 Wh");
 }
 
 TEST(CoolingHeating, TemperatureRanges) {

@@ -55,7 +55,7 @@ TEST_F(CoolingWindow, ShowsTheStartValuesSolvedInBothLanguages) {
     EXPECT_EQ(e.caption(), "Cooling of devices and heatsink");
     EXPECT_EQ(e.Edit5->text(), "106.0");
     EXPECT_EQ(e.Label6->caption(), "temp. diff. dT(ja) = 25.0 K, inside package  dT(jc)= 2.5 K");
-    EXPECT_EQ(e.Label24->caption(), "Energy Q= 35.9kJ = 9.97 Wh");
+    EXPECT_EQ(e.Label24->caption(), "Energy Q= 35.9 kJ = 9.97 Wh");
     EXPECT_EQ(e.ComboBox3->items()[0], "aluminum");
     EXPECT_EQ(e.Edit4->text(), "2.5");   // the start text's value, with the language's mark
 }
