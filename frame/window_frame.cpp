@@ -34,6 +34,8 @@ bool confirmYes(const std::string& text, int helpContext) {
 
 void tell(const std::string& english, const std::string& german) { showMessage(isEnglish() ? english : german); }
 
+void tellNoValidExport() { tell("no valid values to export", "keine gültigen Werte zum Exportieren"); }
+
 void reportWriteError(const std::exception& error, const std::string& fileName) {
     std::error_code ec;
     const bool oldFileKept = std::filesystem::exists(fileName, ec);

@@ -120,6 +120,8 @@ void showDriverLinkButton(platform::SpeedButton& button);
 bool confirmYes(const std::string& text, int helpContext);
 /// A message in the current language.
 void tell(const std::string& english, const std::string& german);
+/// Why an export did nothing: "no valid values to export" / "keine gültigen Werte zum Exportieren".
+void tellNoValidExport();
 /// Shows why `fileName` could not be written, and that its old contents
 /// are kept when there was an old file (a failed write never touches it).
 void reportWriteError(const std::exception& error, const std::string& fileName);

@@ -95,6 +95,14 @@ TEQ::TEQ() : Form("EQ"), Frame(*this, kEqualizerRow) {
     Frame.openDialog.fileMustExist = true;
     frame::applyLanguage(*this);
     connectHandlers();
+    // A pad or correction exported to the equalizer is simulated and drawn at once, not at the next update.
+    receiveExports_ = frame::networksExportedToEqualizer.provide([this] {
+        if (!visible()) return;
+        UpdateEqualizerOptions();
+        SimulateEqualizer();
+        if (PaintBox1->visible()) PaintBox1->repaint();
+        Frame.repaintAndDraw([this] { DrawEqualizerChart(); });
+    });
 }
 
 // ---- controls and geometry ----------------------------------------------------
@@ -536,7 +544,10 @@ void TEQ::PublishEqualizer(int target) {
     const std::size_t t = std::size_t(target - 1);
     TCrossoverExchange& x = CrossoverExchange;
     const bool english = isEnglish();
-    if (!Sim.SimulationValid) return announceFilterPanel(true);
+    if (!Sim.SimulationValid) {
+        frame::tellNoValidExport();
+        return announceFilterPanel(true);
+    }
     if (AppSettings.AskBeforeOWfsim != False32 && x.EqExport[t].present() &&
         !Frame.confirm(english ? "Overwrite existing values?" : "Vorhandene Werte überschreiben?"))
         return announceFilterPanel(true);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/fields.h"
+#include "frame/hand_overs.h"
 #include "platform/ini_file.h"
 #include "frame/window_frame.h"
 #include "networks/equalizer.h"
@@ -120,6 +121,8 @@ private:
     std::string driverButton2Text() const;
     /// The main window's filter panel after an import or export.
     void announceFilterPanel(bool untickTotal);
+    /// Answers a pad or correction export while the window exists.
+    frame::HandOver<void()>::Registration receiveExports_;
 };
 
 extern TEQ* EQ;

@@ -501,7 +501,9 @@ void TImp::ProposeCorrectionCoil() {
 }
 
 void TImp::ExportCorrectionToFilter(int target) {
+    if (!curves_.valid) frame::tellNoValidExport();
     impcorr::ExportCorrectionToFilter(target, {members(), parts_, curves_.valid, Frame.helpContext()});
+    frame::networksExportedToEqualizer();
 }
 
 void TImp::FitSpeakerFromImpedance(int k) {

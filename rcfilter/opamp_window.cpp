@@ -1,5 +1,6 @@
 #include "rcfilter/opamp_window.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "frame/filter_chain_steps.h"
 #include "frame/resistor_hand_overs.h"
 #include "frame/tool_window.h"
+#include "frame/unit_switch.h"
 #include "frame/window_captions.h"
 #include "rcfilter/opamp_calc.h"
 
@@ -243,6 +245,7 @@ void TOPV::applyTexts(bool english) {
          "add gain to list instead of replace"},
     };
     frame::applyCaptions(table, Inputs, english);
+    frame::hintUnitSwitches(std::array{Label11, Label12, Label13, Label14, Label15, Label6}, english);
     setCaption(english ? "Operation amps" : "Operationsverstärker");
 }
 
@@ -267,13 +270,14 @@ void TOPV::connectHandlers() {
         Image2->setVisible(true);
         CalcOpampGain();
     };
-    struct Toggle { Label* label; const char* first; const char* second; };
-    const Toggle toggles[] = {{Label11, "V", "mV"},   {Label12, "V", "mV"}, {Label13, "Ohm", "kOhm"},
-                              {Label14, "Ohm", "kOhm"}, {Label15, "dB", "x"}, {Label6, "dB", "x"}};
-    for (const Toggle& t : toggles) {
-        Label* target = t.label == Label6 ? Label15 : t.label;
-        t.label->OnDblClick = [this, target, t](Control&) { toggleUnit(*target, t.first, t.second); };
-    }
+    // A double click on a unit writes its edit's number in the other unit; the gain's "= ... x" switches the gain's.
+    const frame::UnitSwitch volts{"V", "mV", 1000}, ohms{"Ohm", "kOhm", 0.001}, gain{"dB", "x"};
+    struct Toggle { Label* label; Label* unit; Edit* edit; frame::UnitSwitch units; };
+    const Toggle toggles[] = {{Label11, Label11, Edit1, volts}, {Label12, Label12, Edit2, volts},
+                              {Label13, Label13, Edit3, ohms},  {Label14, Label14, Edit4, ohms},
+                              {Label15, Label15, Edit5, gain},  {Label6, Label15, Edit5, gain}};
+    for (const Toggle& t : toggles)
+        t.label->OnDblClick = [this, t](Control&) { toggleUnit(*t.unit, *t.edit, t.units); };
     Label19->OnDblClick = handler(this, &TOPV::Label19DblClick);
     Label7->OnDblClick = handler(this, &TOPV::Label7DblClick);
     RadioButton11->OnClick = [this](Control&) {
@@ -317,8 +321,8 @@ void TOPV::Label7DblClick(Control&) {
     if (text.size() > 8) frame::ratioToResistorWindow(text.substr(6));
 }
 
-void TOPV::toggleUnit(Label& label, const char* first, const char* second) {
-    label.setCaption(label.caption() == first ? second : first);
+void TOPV::toggleUnit(Label& unit, Edit& edit, const frame::UnitSwitch& units) {
+    frame::switchUnit(unit, &edit, units);
     CalcOpampGain();
 }
 
@@ -442,10 +446,10 @@ void TOPV::CalcOpampGain() {
     }
     const opamp::Stage& r = solution->s;
     const auto voltText = [](double v, const Label& u) {
-        return u.caption() == "mV" ? localNumber(v * 1000, 1) : localNumber(v, 2);
+        return u.caption() == "mV" ? localFixedDigits(v * 1000, 1) : localFixedDigits(v, 2);
     };
     const auto ohmText = [](double v, const Label& u) {
-        return u.caption() == "kOhm" ? formatFixed(v / 1000, 1) : formatFixed(v, 0);
+        return u.caption() == "kOhm" ? formatFixedDigits(v / 1000, 1) : formatFixedDigits(v, 0);
     };
     if (!given.u1) Edit1->setText(voltText(r.u1, *Label11));
     if (!given.u2) Edit2->setText(voltText(r.u2, *Label12));

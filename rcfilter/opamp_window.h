@@ -5,6 +5,7 @@
 // product. The numbers are in opamp_calc.h.
 
 #include "frame/fields.h"
+#include "frame/unit_switch.h"
 #include "frame/window_frame.h"
 #include "platform/form.h"
 
@@ -85,7 +86,7 @@ private:
     void createControls();
     void connectHandlers();
     void applyTexts(bool english);
-    void toggleUnit(platform::Label& label, const char* first, const char* second);
+    void toggleUnit(platform::Label& unit, platform::Edit& edit, const frame::UnitSwitch& units);
 };
 
 extern TOPV* OPV;

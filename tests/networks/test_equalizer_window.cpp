@@ -161,9 +161,37 @@ TEST_F(EqualizerWindow, ExportFillsTheSectionsSlotAndPassesThePadAndTheCorrectio
     EXPECT_EQ(CrossoverExchange.PadExport[2].PadExported, True32);
     EXPECT_EQ(refreshed_.back(), 4);
 
+    messages();
     w.Edit4->userSetText("x");
     w.ComboBox2->userChoose(0);
     EXPECT_FALSE(CrossoverExchange.EqExport[0].present()) << "no export without a valid simulation";
+    EXPECT_EQ(messages(), std::vector<std::string>{"keine gültigen Werte zum Exportieren"});
+}
+
+TEST_F(EqualizerWindow, APadExportedToItIsOfferedSimulatedAndDrawnAtOnce) {
+    TEQ& w = open();
+    EXPECT_FALSE(w.CheckBox3->enabled());
+    const double alone = w.Sim.Level[500];
+    CrossoverExchange.PadExport[3] = {4, 1e8, True32, False32};
+    frame::networksExportedToEqualizer();
+    EXPECT_TRUE(w.CheckBox3->enabled()) << "without the update button";
+    w.CheckBox3->userClick();
+    const double padded = w.Sim.Level[500];
+    EXPECT_LT(padded, alone - 1) << "4 ohm in series";
+    CrossoverExchange.PadExport[3] = {8, 1e8, True32, False32};
+    frame::networksExportedToEqualizer();
+    EXPECT_LT(w.Sim.Level[500], padded - 1) << "the new pad at once";
+    for (Image* picture : {w.Image1, w.Image2, w.Image3})
+        if (picture->visible()) picture->userClick();
+    ASSERT_TRUE(w.PaintBox1->visible());
+    services_.runPendingPaints();
+    const std::string withPad = dumpCanvas(w.PaintBox1->canvas());
+    CrossoverExchange.PadExport[3].PadExported = False32;
+    frame::networksExportedToEqualizer();
+    EXPECT_FALSE(w.CheckBox3->enabled()) << "a withdrawn pad is no longer offered";
+    EXPECT_FALSE(w.CheckBox3->checked());
+    services_.runPendingPaints();
+    EXPECT_NE(dumpCanvas(w.PaintBox1->canvas()), withPad) << "the schematic follows";
 }
 
 TEST_F(EqualizerWindow, AnEnglishSectionReadInGermanShowsTheDriverNumbersWithAComma) {

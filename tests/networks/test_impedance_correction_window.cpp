@@ -210,9 +210,11 @@ TEST_F(ImpedanceWindow, TheExportComboPublishesTheChosenMembersAndShowsPanelFour
 
     w.Edit10->userSetText("0");
     refreshed_.clear();
+    messages();
     w.ComboBox2->userChoose(0);
     EXPECT_FALSE(CrossoverExchange.ImpCorrExport[0].present()) << "no valid simulation, no export";
     EXPECT_EQ(refreshed_, (std::vector<int>{4, 4}));
+    EXPECT_EQ(messages(), std::vector<std::string>{"keine gültigen Werte zum Exportieren"});
 }
 
 TEST_F(ImpedanceWindow, AnExportShownInTheFilterPanelUnticksTheOverallFilter) {
