@@ -246,6 +246,7 @@ void TOPV::applyTexts(bool english) {
     };
     frame::applyCaptions(table, Inputs, english);
     frame::hintUnitSwitches(std::array{Label11, Label12, Label13, Label14, Label15, Label6}, english);
+    showGainStepHint();
     setCaption(english ? "Operation amps" : "Operationsverstärker");
 }
 
@@ -333,11 +334,19 @@ void TOPV::ComboBox1Change(Control&) {
     Edit7->setText(known ? kPresets[i].openLoop : "90");
 }
 
-void TOPV::SpeedButton4MouseMove(Control&, ShiftState, int, int) {
+void TOPV::SpeedButton4MouseMove(Control&, ShiftState, int, int) { showGainStepHint(); }
+
+void TOPV::showGainStepHint() {
+    const bool english = isEnglish();
+    if (!SpeedButton4->enabled()) {
+        SpeedButton4->setHint(english ? "no valid gain to add to the RC filter export"
+                                      : "keine gültige Verstärkung für den RC-Filterexport");
+        return;
+    }
     const std::string db = localNumber(OpampGainDb, 1);
     const bool inverting = RadioButtonINV->checked();
-    SpeedButton4->setHint(isEnglish() ? "add " + db + " dB to RC filter export" + (inverting ? " (with 180°)" : "")
-                                      : db + " dB bei RC-Filterexport hinzufügen" + (inverting ? " (mit 180°)" : ""));
+    SpeedButton4->setHint(english ? "add " + db + " dB to RC filter export" + (inverting ? " (with 180°)" : "")
+                                  : db + " dB bei RC-Filterexport hinzufügen" + (inverting ? " (mit 180°)" : ""));
 }
 
 void TOPV::SpeedButton4Click(Control&) { AddOpampGainStep(); }
@@ -440,8 +449,7 @@ void TOPV::CalcOpampGain() {
         Label6->setCaption(dbMode ? "= ? x" : "= ? dB");
         Label7->setCaption("R2/R1=?");
         SpeedButton4->setEnabled(false);
-        SpeedButton4->setHint(english ? "no valid gain to add to the RC filter export"
-                                      : "keine gültige Verstärkung für den RC-Filterexport");
+        showGainStepHint();
         return;
     }
     const opamp::Stage& r = solution->s;
@@ -465,6 +473,7 @@ void TOPV::CalcOpampGain() {
     OpampGainFactor = r.v;
     OpampGainDb = solution->db;
     SpeedButton4->setEnabled(true);
+    showGainStepHint();
 }
 
 void TOPV::CalcOpampBandwidth() {

@@ -73,6 +73,8 @@ public:
     void Label7DblClick(platform::Control& sender);
     void SpeedButton4Click(platform::Control& sender);
     void SpeedButton4MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    /// The chain button's hint: the gain it adds, or why it is greyed.
+    void showGainStepHint();
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();

@@ -318,7 +318,6 @@ std::vector<frame::WindowText> TRCForm::captionTable() {
         {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton7, nullptr, nullptr, "mit Standard-Vorgabewerten starten", "start with standard default values"},
         {SpeedButton8, nullptr, nullptr, "Tipp", "advice"},
-        {SpeedButton9, nullptr, nullptr, "Ergebnis (RAM) exportieren", "export result (RAM)"},
         {ScrollBar1, nullptr, nullptr, "Vorgabe, welche Werte für die Berechnung vorgegeben werden sollen",
          "setting which values shall be defined for calculation"},
         {CheckBoxURMS, nullptr, nullptr, "RMS anstatt Spitzenwert (Peak) vorgeben",
@@ -360,6 +359,7 @@ void TRCForm::applyTexts(bool english) {
     frame::hintUnitSwitches(std::array{LabelR1u, LabelR2u, LabelR3u, LabelC0u, LabelC1u, LabelC2u, LabelTau1u,
                                        LabelTau2u, LabelFC1u, LabelFC2u, LabelUinu, LabelUinRMSu, Label2},
                             english);
+    showExportButton();
     setCaption("RC-Filter");
 }
 
@@ -617,6 +617,15 @@ void TRCForm::SpeedButton2Click(Control&) {
     SimulateRcFilter();
 }
 
+void TRCForm::showExportButton() {
+    const bool frequency = State.CurrentSimulationKind == FrequencyResponse;
+    const bool english = isEnglish();
+    SpeedButton9->setEnabled(frequency);
+    SpeedButton9->setHint(frequency ? (english ? "export result (RAM)" : "Ergebnis (RAM) exportieren")
+                                    : (english ? "Only frequency response can be exported"
+                                               : "Nur der Frequenzgang kann exportiert werden"));
+}
+
 void TRCForm::selectKind(int kind) {
     State.CurrentSimulationKind = kind;
     if (kind > FrequencyResponse) repaintChart();
@@ -852,6 +861,7 @@ void TRCForm::SimulateRcFilter() {
     Labeltimerange->setVisible(timed);
     CheckBox2->setVisible(kind == FrequencyResponse);
     CheckBox3->setVisible(kind == FrequencyResponse);
+    showExportButton();
     const bool sine = kind == SineOverPeriod || kind == SineOverTime;
     for (Control* c : std::initializer_list<Control*>{EditSimuFreq, Label1, Label2, Label3}) c->setVisible(sine);
     if (kind == FrequencyResponse)

@@ -206,6 +206,8 @@ private:
     /// A unit label's double click: the other caption, then the recalculation while live.
     void toggleUnit(platform::Label& unit, platform::Edit& edit, const frame::UnitSwitch& units);
     void selectKind(int kind);
+    /// The chain button: greyed with the reason while no frequency response is shown.
+    void showExportButton();
     /// The value of a quantity's edit in internal units (-1 when no number).
     double readValue(rcf::Quantity q) const;
     /// Writes a computed value in the unit its label shows.

@@ -93,6 +93,7 @@ TEST_F(OpampWindow, TheDesignDefaults) {
     EXPECT_EQ(w.Label7->caption(), "R2/R1=4,000");
     EXPECT_EQ(w.Label20->caption(), "Verstärkung V=1+R2/R1");
     EXPECT_TRUE(w.SpeedButton4->enabled());
+    EXPECT_EQ(w.SpeedButton4->hint(), "14,0 dB bei RC-Filterexport hinzufügen") << "before the mouse is over it";
     EXPECT_DOUBLE_EQ(w.OpampGainFactor, 5);
     EXPECT_EQ(w.Edit12->text(), "50,0");
     EXPECT_EQ(w.Label18->caption(), "100 x");

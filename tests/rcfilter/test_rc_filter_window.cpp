@@ -275,6 +275,16 @@ TEST_F(RcWindow, TheSevenChartsAsDrawn) {
     }
 }
 
+TEST_F(RcWindow, ALegendNamesTheCurvesOnlyWhereTheyShareTheChart) {
+    TRCForm& w = open(false);
+    EXPECT_EQ(dump(w).find("Frequenzgang"), std::string::npos) << "one curve needs no legend";
+    type(w, 3);
+    w.CheckBoxRIAA->userClick();
+    const std::string chart = dump(w);
+    EXPECT_NE(chart.find("RIAA-Referenz"), std::string::npos) << chart;
+    EXPECT_NE(chart.find("Frequenzgang"), std::string::npos);
+}
+
 TEST_F(RcWindow, TheChainOverlayAndTheShownSum) {
     FilterChain.StepCount = 1;
     FilterChain.TotalLevel.fill(-50);    // below the chart: drawn along the bottom edge
@@ -289,7 +299,9 @@ TEST_F(RcWindow, TheChainOverlayAndTheShownSum) {
     EXPECT_TRUE(testfiles::matchesGolden(dump(w), dataFile("rc_frequency_chain.canvas"), 1));
     EXPECT_EQ(w.State.Shown.level, w.State.RcLevel);
     w.CheckBox2->userClick();
-    dump(w);
+    const std::string chart = dump(w);
+    EXPECT_NE(chart.find("frequency response with filter export"), std::string::npos) << chart;
+    EXPECT_NE(chart.find("\"filter export\""), std::string::npos) << "the chain's own curve is named";
     const std::size_t i = std::size_t(FrequencyToIndex(1000));
     EXPECT_NEAR(w.State.Shown.level[i], -53.01, 0.01);
     EXPECT_NEAR(w.State.Shown.phase[i], 165, 0.05) << "-195° wrapped";
