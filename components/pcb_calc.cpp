@@ -316,6 +316,15 @@ double spacingMilForVoltage(double volts, bool inner) {
     return inner ? 10 + 0.1 * (volts - 500) : 30 + 0.12 * (volts - 500);
 }
 
+double bareSpacingMm(double volts) {
+    if (!above(volts)) return 0;
+    if (volts <= 30) return 0.1;
+    if (volts <= 150) return 0.6;
+    if (volts <= 300) return 1.25;
+    if (volts <= 500) return 2.5;
+    return 2.5 + 0.005 * (volts - 500);
+}
+
 double voltageForSpacingMil(double mil, bool inner) {
     const double first = inner ? 4 : 5, second = inner ? 8 : 15, third = inner ? 10 : 30;
     if (mil < 1) return 0;

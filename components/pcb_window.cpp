@@ -166,6 +166,8 @@ void TPCBform::createSpacing() {
     CheckBox8 = checkBox(GroupBox3, "CheckBox8", 8, 142, 170);
     ComboBox3 = comboBox(GroupBox3, "ComboBox3", 8, 170, 168, {"MIL 275E (US)", "IEC 60950"}, 0);
     ComboBox3->setEnabled(false);
+    Label35 = label(GroupBox3, "Label35", 8, 198);
+    Label36 = label(GroupBox3, "Label36", 8, 216);
 }
 
 // ---- texts ----------------------------------------------------------------------
@@ -517,14 +519,21 @@ void TPCBform::TrackSpacing() {
     const double volts = number(*Edit5, -1), um = number(*Edit6, -1);
     const bool valid = fromVoltage ? pcb::kSpacingVoltageRange.contains(volts) : pcb::kSpacingUmRange.contains(um);
     frame::colourEdit(fromVoltage ? *Edit5 : *Edit6, valid);
+    // The outer layers' figures are those of coated boards; bare copper needs more, shown beside them.
+    const bool inner = CheckBox8->checked(), english = isEnglish();
+    Label35->setCaption(inner ? (english ? "inner layers (column B1)" : "Innenlagen (Spalte B1)")
+                              : (english ? "outer layers, coated (column B4)" : "Außenlagen, beschichtet (Spalte B4)"));
+    const std::string bare = english ? "bare copper (B2): " : "unbeschichtet (B2): ";
     if (!valid) {
         (fromVoltage ? Edit6 : Edit5)->setText("?");
         Edit7->setText("?");
         Label33->setCaption("? mm");
         Label34->setCaption("? inch");
+        Label36->setCaption(inner ? "" : bare + "? mm");
         return;
     }
-    const pcb::Spacing s = pcb::trackSpacing(volts, um, fromVoltage, CheckBox8->checked());
+    const pcb::Spacing s = pcb::trackSpacing(volts, um, fromVoltage, inner);
+    Label36->setCaption(inner ? "" : bare + localFixed(pcb::bareSpacingMm(s.volts), 2) + " mm");
     if (fromVoltage)
         Edit6->setText(localFixed(s.um, 0));
     else

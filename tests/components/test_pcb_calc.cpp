@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "components/pcb_calc.h"
 #include "core/shared_records.h"
@@ -245,6 +246,18 @@ TEST(PcbSpacing, TableBothWays) {
         SCOPED_TRACE(c.mil);
         EXPECT_NEAR(pcb::voltageForSpacingMil(c.mil, c.inner), c.volts, 1e-9);
     }
+}
+
+TEST(PcbSpacing, BareOuterConductorsNeedTheSpacingOfThePublishedTable) {
+    // The published table's rows (V) and its column for bare external conductors up to 3050 m (mm);
+    // above 500 V 0.005 mm per volt more.
+    const std::pair<double, double> rows[] = {{0, 0},     {1, 0.1},    {15, 0.1},  {30, 0.1},   {31, 0.6},
+                                              {50, 0.6},  {100, 0.6},  {150, 0.6}, {151, 1.25}, {250, 1.25},
+                                              {300, 1.25}, {301, 2.5}, {500, 2.5}, {600, 3.0},  {1000, 5.0}};
+    for (const auto& [volts, mm] : rows) EXPECT_NEAR(pcb::bareSpacingMm(volts), mm, 1e-9) << volts;
+    // The coated outer figures stay below the bare ones from 31 V on: the builder of a bare board needs more.
+    for (double volts : {50.0, 100.0, 200.0, 400.0, 800.0})
+        EXPECT_LT(pcb::spacingMilForVoltage(volts, false) * 0.0254, pcb::bareSpacingMm(volts)) << volts;
 }
 
 }  // namespace
