@@ -278,6 +278,7 @@ private:
 class ReadCache {
 public:
     std::shared_ptr<const ReadView> view(const std::string& path) {
+        ++checks;
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0) return std::make_shared<const ReadView>(IniText());
         const Identity id{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
@@ -291,6 +292,8 @@ public:
         entries_[path] = Entry{id, view, std::max(id.mtimeNs, id.ctimeNs) < readAt - kTimestampSlackNs};
         return view;
     }
+    std::atomic<unsigned long long> checks{0};
+
 private:
     static constexpr long long kTimestampSlackNs = 50'000'000;   // well above the file systems' timestamp steps
     struct Identity {
@@ -535,6 +538,8 @@ std::string IniText::bytes() const {
 // ---- IniFile ------------------------------------------------------------
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+
+unsigned long long IniFile::diskChecks() { return readCache().checks.load(); }
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {

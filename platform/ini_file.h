@@ -64,6 +64,9 @@ public:
     /// Windows); '.' unless set.
     static void setFloatDecimalMark(char mark);
     static char floatDecimalMark();
+    /// How often a read has looked a file up on disk since the program
+    /// started (each read checks whether the file changed); the benchmarks count them.
+    static unsigned long long diskChecks();
 
 private:
     std::string path_;
