@@ -166,7 +166,8 @@ void WindowFrame::applyWindowColor() {
 void WindowFrame::reRead(unsigned bits) {
     if (bits == 0) return;
     using namespace keys;
-    const IniFile ini = SettingsStore();
+    // Every key from one reading: the file is looked up on disk once per paint, not once per key.
+    const IniFile ini = IniFile::snapshot(AppSettings.SettingsFile);
     if (bits & kLanguage) readLanguage(ini);
     if (bits & kColor) AppSettings.color = WindowColorKey.read(ini);
     if ((bits & kAutoDraw) && row_.family.autoDraw) autoDraw_ = row_.family.autoDraw->read(ini);

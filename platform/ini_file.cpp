@@ -232,6 +232,10 @@ IniText loadForReading(const std::string& path) {
     return bytes ? IniText(*bytes) : IniText();
 }
 
+}  // namespace
+
+namespace detail {
+
 /// A file read for lookups: its text and an index of the keys of each
 /// section's first occurrence, with the same results as IniText's lookups.
 class ReadView {
@@ -269,6 +273,12 @@ private:
     /// Lower-case section name, then lower-case key, to its line.
     std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> keys_;
 };
+
+}  // namespace detail
+
+using detail::ReadView;
+
+namespace {
 
 /// The last views of the files read, each with what identified the file when
 /// it was read. Windows re-read the settings file at every paint; a large
@@ -539,32 +549,41 @@ std::string IniText::bytes() const {
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
+IniFile IniFile::snapshot(std::string path) {
+    IniFile file(std::move(path));
+    file.snapshot_ = readView(file.path_);
+    return file;
+}
+
+std::shared_ptr<const ReadView> IniFile::view() const { return snapshot_ ? snapshot_ : readView(path_); }
+
 unsigned long long IniFile::diskChecks() { return readCache().checks.load(); }
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-    return readView(path_)->value(section, key).value_or(defaultValue);
+    return view()->value(section, key).value_or(defaultValue);
 }
 
 int IniFile::readInteger(const std::string& section, const std::string& key, int defaultValue) const {
-    const auto text = readView(path_)->value(section, key);
+    const auto text = view()->value(section, key);
     int v = 0;
     return text && parseInteger(*text, v) ? v : defaultValue;
 }
 
 double IniFile::readFloat(const std::string& section, const std::string& key, double defaultValue) const {
-    const auto text = readView(path_)->value(section, key);
+    const auto text = view()->value(section, key);
     double v = 0;
     return text && parseFloat(*text, v) ? v : defaultValue;
 }
 
 bool IniFile::readBool(const std::string& section, const std::string& key, bool defaultValue) const {
-    const auto text = readView(path_)->value(section, key);
+    const auto text = view()->value(section, key);
     int v = 0;
     return text && parseInteger(*text, v) ? v != 0 : defaultValue;
 }
 
 void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    snapshot_.reset();
     editFile(path_, [&](IniText& t) {
         t.set(section, key, value);
         return true;
@@ -583,35 +602,38 @@ void IniFile::writeBool(const std::string& section, const std::string& key, bool
     writeString(section, key, value ? "1" : "0");
 }
 
-bool IniFile::sectionExists(const std::string& section) const { return readView(path_)->hasSection(section); }
+bool IniFile::sectionExists(const std::string& section) const { return view()->hasSection(section); }
 
 bool IniFile::valueExists(const std::string& section, const std::string& key) const {
-    return readView(path_)->value(section, key).has_value();
+    return view()->value(section, key).has_value();
 }
 
 void IniFile::eraseSection(const std::string& section) {
+    snapshot_.reset();
     editFile(path_, [&](IniText& t) { return t.eraseSection(section); });
 }
 
 void IniFile::deleteKey(const std::string& section, const std::string& key) {
+    snapshot_.reset();
     editFile(path_, [&](IniText& t) { return t.deleteKey(section, key); });
 }
 
 void IniFile::update(const std::function<void(IniText&)>& edit) {
+    snapshot_.reset();
     editFile(path_, [&](IniText& t) {
         edit(t);
         return true;
     });
 }
 
-std::vector<std::string> IniFile::readSections() const { return readView(path_)->text().sections(); }
+std::vector<std::string> IniFile::readSections() const { return view()->text().sections(); }
 
 std::vector<std::string> IniFile::readSection(const std::string& section) const {
-    return readView(path_)->text().keys(section);
+    return view()->text().keys(section);
 }
 
 std::vector<std::string> IniFile::readSectionValues(const std::string& section) const {
-    return readView(path_)->text().keyValues(section);
+    return view()->text().keyValues(section);
 }
 
 void IniFile::setFloatDecimalMark(char mark) { decimalMark() = mark; }
