@@ -330,7 +330,7 @@ void TCapacitor::applyTexts(bool english, const char* caption) {
         {Label14, "Zielwert", "target value", nullptr, nullptr},
         {CheckBox2, "sortiert nach Toleranz", "sorted for tolerance", nullptr, nullptr},
         {RadioButtonKZ1, "Folien-/Keramik", "Foil /ceramic", nullptr, nullptr},
-        {RadioButtonKZ2, "Tantal", "tantal", nullptr, nullptr},
+        {RadioButtonKZ2, "Tantal", "tantalum", nullptr, nullptr},
         {RadioButtonKZ3, "SMD-Elko liegend", "SMD el. cap. axial", nullptr, nullptr},
         {Edit11, nullptr, nullptr, "gültig: 10 pF ... 100 000 uF", "valid: 10 pF ... 100,000 uF"},
     };

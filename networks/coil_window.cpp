@@ -221,11 +221,11 @@ std::vector<frame::WindowText> Tcoils::captionTable() {
         {RadioImp2, "Frequenz f (Hz)", "frequency f (Hz)", nullptr, nullptr},
         {RadioRes1, "Frequenz f (Hz)", "frequency f (Hz)", nullptr, nullptr},
         {RadioImp3, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
-        {RadioImp4, "Induktivität L (µH)", "inductivity L (µH)", nullptr, nullptr},
-        {RadioResL, "Induktivität L (µH)", "inductivity L (µH)", nullptr, nullptr},
+        {RadioImp4, "Induktivität L (µH)", "inductance L (µH)", nullptr, nullptr},
+        {RadioResL, "Induktivität L (µH)", "inductance L (µH)", nullptr, nullptr},
         {GroupBox4, "Impedanzmessung", "impedance measurement", nullptr, nullptr},
         {GroupBox5, "Resonanzmessung", "resonance  measurement", nullptr, nullptr},
-        {RadioResC, "Kapazität C (µF)", "capacity C (µF)", nullptr, nullptr},
+        {RadioResC, "Kapazität C (µF)", "capacitance C (µF)", nullptr, nullptr},
     });
     return table;
 }

@@ -235,7 +235,7 @@ void TOPV::applyTexts(bool english) {
         {GroupBox4, "OPV-Beschaltung", "OP circuit", nullptr, nullptr},
         {RadioButtonNON, "nicht-invertiert", "non-inverted", nullptr, nullptr},
         {RadioButtonINV, "invertiert", "inverted", nullptr, nullptr},
-        {RadioButtonINS, "Instrument-V.", "instrumentamp", nullptr, nullptr},
+        {RadioButtonINS, "Instrument-V.", "instrument amp.", nullptr, nullptr},
         {Label8, "OPV-Typ", "OP type", nullptr, nullptr},
         {Label9, nullptr, nullptr, "Verstärkungs-Bandbreite-Produkt GBW", "gain bandwidth product GBW"},
         {Label10, nullptr, nullptr, "Open-Loop-Gain", "Open-Loop-Gain"},
@@ -387,7 +387,7 @@ void TOPV::SetOpampVariant() {
                                          " U1, R1, ",   " U2, R1, ",   " U2, R2, ",   " U1, R2, "};
     const bool english = isEnglish();
     std::string text = std::string(english ? "variant " : "Variante ") + std::to_string(ScrollBar1->position()) +
-                       (english ? ", giv.: " : ", geg.: ") + kTexts[variant - 1];
+                       (english ? ", given: " : ", geg.: ") + kTexts[variant - 1];
     if (variant >= 5) text += english ? "gain" : "Verstärkung";
     Label19->setCaption(text);
 }

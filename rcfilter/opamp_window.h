@@ -20,7 +20,7 @@ public:
     platform::Image* Image1;                 ///< the non-inverting schematic
     platform::Image* Image2;                 ///< the inverting schematic
     platform::ScrollBar* ScrollBar1;         ///< definition variant 1..8
-    platform::Label* Label19;                ///< "variant 1, giv.: U1, U2, R1"
+    platform::Label* Label19;                ///< "variant 1, given: U1, U2, R1"
 
     platform::GroupBox* GroupBox1;           ///< "gain": the stage
     platform::Label *Label1, *Label2, *Label3, *Label4, *Label5;   ///< captions, enabled for the given values

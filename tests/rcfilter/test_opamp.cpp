@@ -146,7 +146,7 @@ TEST_F(OpampWindow, AUnitDoubleClickKeepsTheQuantityAndSmallResistorsKeepTheirDi
 TEST_F(OpampWindow, VariantsGainsPresetsAndTheButtonHint) {
     TOPV& w = open(true);
     w.ScrollBar1->userScroll(5);
-    EXPECT_EQ(w.Label19->caption(), "variant 5, giv.:  U1, R1, gain");
+    EXPECT_EQ(w.Label19->caption(), "variant 5, given:  U1, R1, gain");
     EXPECT_TRUE(w.Edit5->enabled());
     w.Edit5->userSetText("201");
     EXPECT_EQ(w.Edit5->color(), colors::Red);
