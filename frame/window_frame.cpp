@@ -360,6 +360,11 @@ void WindowFrame::writeConfig(const std::string& fileName, const std::function<v
 }
 
 bool WindowFrame::beginConfigRead(const std::string& fileName, const DriverBeside* beside) {
+    std::error_code ec;
+    if (!std::filesystem::exists(fileName, ec)) {
+        tell("file not found: " + fileName, "Datei nicht gefunden: " + fileName);
+        return false;
+    }
     if (IniFile(fileName).readString(row_.configSection, "key", "0") != "1") {
         if (beside && beside->noDataEnglish)
             tell(beside->noDataEnglish, beside->noDataGerman);

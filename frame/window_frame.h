@@ -301,7 +301,8 @@ public:
         writeConfig(fileName, body, curve);
     }
     /// The start of the configuration reader: the section must carry `key` =
-    /// "1" (else "no data found for this module"), then, for a row that asks
+    /// "1" (else "no data found for this module"; a file that is not there:
+    /// "file not found: NAME"), then, for a row that asks
     /// about the driver, the driver question when the file holds another
     /// driver (also with `beside`). False when there is nothing to read.
     bool beginConfigRead(const std::string& fileName, const DriverBeside* beside = nullptr);

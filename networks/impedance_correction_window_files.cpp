@@ -56,9 +56,9 @@ void TImp::WriteCorrectionConfig(const std::string& fileName) {
 }
 
 void TImp::ReadCorrectionConfig(const std::string& fileName) {
+    // A file without the window's section is refused with the message every window gives.
+    if (!Frame.beginConfigRead(fileName)) return;
     const IniFile ini(fileName);
-    // A file without the window's section is passed over silently.
-    if (ini.readString(kSection, "key", "0") != "1") return;
     for (const SectionKey& k : kKeys) {
         const std::string text = ini.readString(kSection, k.key, k.defaultText);
         if (!k.onlyWhenGiven || !text.empty()) (this->*k.edit)->setText(text);

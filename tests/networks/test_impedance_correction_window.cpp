@@ -256,12 +256,12 @@ TEST_F(ImpedanceWindow, TheSectionIsWrittenInItsOrderAndReadBack) {
     EXPECT_EQ(w.Edit11->text(), "1") << "Lef1 defaults to 1";
     EXPECT_TRUE(w.RadioButton2->checked());
 
-    // Without key = 1 nothing is read, and nothing is said.
+    // Without key = 1 nothing is read, and the user is told so as in every window.
     testfiles::writeAll(file, "[Imp]\r\nkey=0\r\nRe=3\r\n");
     services_.queueFile(file, 1);
     w.SpeedButton6->userClick();
     EXPECT_EQ(w.Edit1->text(), "6");
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten für dieses Modul gefunden"});
 }
 
 TEST_F(ImpedanceWindow, AnEnglishSectionKeepsTheTextsAsShownAndTheLanguage) {
