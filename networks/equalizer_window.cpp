@@ -404,11 +404,15 @@ void TEQ::colourParts() {
     const Variant v = variant();
     const struct {
         Edit* edit;
+        Label* caption;
         bool used;
-    } parts[] = {{Edit1, true}, {Edit2, eq::usesL(v)}, {Edit3, eq::usesL(v)}, {Edit4, eq::usesC(v)}};
+    } parts[] = {{Edit1, Label1, true}, {Edit2, Label2, eq::usesL(v)}, {Edit3, Label3, eq::usesL(v)},
+                 {Edit4, Label4, eq::usesC(v)}};
+    // A part the variant does not use is greyed with its caption.
     for (const auto& p : parts) {
-        if (p.used) continue;
-        p.edit->setColor(colors::Window);
+        p.edit->setEnabled(p.used);
+        p.caption->setEnabled(p.used);
+        if (!p.used) p.edit->setColor(colors::Window);
     }
 }
 

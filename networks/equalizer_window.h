@@ -115,7 +115,7 @@ private:
     void connectHandlers();
     void applyTexts(bool english);
     void applyListTexts(bool english);
-    /// The part edits the variant does not use get the window colour.
+    /// The part edits the variant does not use are greyed and get the window colour.
     void colourParts();
     eq::Options options() const;
     std::string driverButton2Text() const;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/frequency_grid.h"
 #include "core/shared_records.h"
 #include "networks/equalizer_window.h"
@@ -61,8 +63,20 @@ TEST_F(EqualizerWindow, ColoursFollowTheVariantAndARedPartStopsTheChart) {
     EXPECT_EQ(w.Edit2->color(), colors::Red);
     EXPECT_FALSE(w.Sim.SimulationValid);
     EXPECT_EQ(w.Label10->caption(), "Resonanzfrequenz  ? Hz") << "no resonance beside a red input";
+    EXPECT_TRUE(w.Edit2->enabled());
     w.RadioButton1->userClick();
     EXPECT_EQ(w.Edit2->color(), colors::Window) << "RC does not use L";
+    // The parts a variant does not use are greyed with their captions; the others stay editable.
+    for (const auto& [edit, caption, used] : {std::tuple{w.Edit2, w.Label2, false}, {w.Edit3, w.Label3, false},
+                                              {w.Edit4, w.Label4, true}, {w.Edit1, w.Label1, true}}) {
+        EXPECT_EQ(edit->enabled(), used) << edit->name();
+        EXPECT_EQ(caption->enabled(), used) << caption->name();
+    }
+    w.RadioButton2->userClick();
+    EXPECT_FALSE(w.Edit4->enabled()) << "RL does not use C";
+    EXPECT_TRUE(w.Edit2->enabled());
+    EXPECT_TRUE(w.Edit3->enabled());
+    w.RadioButton1->userClick();
     EXPECT_TRUE(w.Sim.SimulationValid);
     EXPECT_TRUE(w.Image1->visible());
     EXPECT_FALSE(w.Image3->visible());
