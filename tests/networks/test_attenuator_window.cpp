@@ -157,6 +157,8 @@ TEST_F(PadWindow, E24ButtonsAndUpDownsFillThePracticalPad) {
     EXPECT_EQ(w.Edit5->text(), "19,39");
     w.CheckBox2->userClick();
     EXPECT_FALSE(w.Label32->enabled());
+    EXPECT_FALSE(w.Edit5->enabled()) << "no R2 to type";
+    EXPECT_FALSE(w.UpDown2->enabled());
     w.Button7->userClick();
     EXPECT_EQ(w.Edit4->text(), "3,30");
     EXPECT_EQ(w.Label33->caption(), "L= 3,0 dB / Z= 11,30 Ohm");
