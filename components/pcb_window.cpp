@@ -208,7 +208,10 @@ void TPCBform::applyTexts(bool english, const char* caption) {
         {CheckBox8, "Innenlagen", "inner layers", nullptr, nullptr},
         {RadioButton1, "Spannung (V)", "voltage (V)", nullptr, nullptr},
         {RadioButton2, "Abstand (um)", "space (um)", nullptr, nullptr},
-        {RadioButton3, "Abstand (mil)", "space (mil)", nullptr, nullptr},
+        {RadioButton3, "Abstand (mil)", "space (mil)", "der Abstand in mil folgt aus dem in µm",
+         "the space in mil follows from the one in µm"},
+        {ComboBox3, nullptr, nullptr, "nur MIL 275E: IEC 60950 wird nicht berechnet",
+         "MIL 275E only: IEC 60950 is not computed"},
     };
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyCaptions(table, Inputs, english);

@@ -36,6 +36,11 @@ TEST_F(PcbWindow, ShowsTheStartValuesSolved) {
     EXPECT_EQ(w.Label33->caption(), "0,13 mm");
     EXPECT_EQ(w.Label35->caption(), "Außenlagen, beschichtet (Spalte B4)");
     EXPECT_EQ(w.Label36->caption(), "unbeschichtet (B2): 0,60 mm") << "100 V on bare copper";
+    // Greyed controls say why.
+    EXPECT_FALSE(w.RadioButton3->enabled());
+    EXPECT_EQ(w.RadioButton3->hint(), "der Abstand in mil folgt aus dem in µm");
+    EXPECT_FALSE(w.ComboBox3->enabled());
+    EXPECT_EQ(w.ComboBox3->hint(), "nur MIL 275E: IEC 60950 wird nicht berechnet");
     EXPECT_EQ(w.ComboBox1->text(), "nach IPC-2221A");
     EXPECT_EQ(w.Edit3->hint(), "gültig über 0,01 mm unter 11 mm");
 }

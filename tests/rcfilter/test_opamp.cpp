@@ -134,6 +134,8 @@ TEST_F(OpampWindow, AUnitDoubleClickKeepsTheQuantityAndSmallResistorsKeepTheirDi
     EXPECT_EQ(w.Label15->caption(), "x");
     EXPECT_EQ(w.Edit5->text(), "5,0");
     EXPECT_EQ(w.Label13->hint(), "Doppelklick: Einheit wechseln");
+    EXPECT_FALSE(w.RadioButtonINS->enabled());
+    EXPECT_EQ(w.RadioButtonINS->hint(), "nicht berechnet: nur nicht-invertierte und invertierte Stufen");
     // Inverting, 1 V to 0.5 V with R1 = 1 ohm: R2 is half an ohm, not "0" or "1".
     w.RadioButtonINV->userClick();
     w.Edit2->userSetText("0,5");
