@@ -222,6 +222,8 @@ std::vector<frame::WindowText> Tcoils::captionTable() {
         {RadioRes1, "Frequenz f (Hz)", "frequency f (Hz)", nullptr, nullptr},
         {RadioImp3, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
         {RadioImp4, "Induktivität L (µH)", "inductance L (µH)", nullptr, nullptr},
+        {RadioImp1, nullptr, nullptr, "als Ergebnis nur mit [Options] awi=1 in der Einstellungsdatei",
+         "as the result only with [Options] awi=1 in the settings file"},
         {RadioResL, "Induktivität L (µH)", "inductance L (µH)", nullptr, nullptr},
         {GroupBox4, "Impedanzmessung", "impedance measurement", nullptr, nullptr},
         {GroupBox5, "Resonanzmessung", "resonance  measurement", nullptr, nullptr},

@@ -81,6 +81,8 @@ TEST_F(CoilWindow, TheResultChoiceDisablesItsEditAndComputesIt) {
     EXPECT_EQ(w.EditD->text(), "0,56");
     EXPECT_EQ(w.Label11->caption(), "A = 0,24 mm²");
     EXPECT_EQ(w.Label12->caption(), "l= 0,8 m, Ri = 57,6 mOhm");
+    EXPECT_FALSE(w.RadioImp1->enabled());
+    EXPECT_EQ(w.RadioImp1->hint(), "als Ergebnis nur mit [Options] awi=1 in der Einstellungsdatei") << "greyed, and why";
 
     w.RadioPmax->userClick();
     EXPECT_TRUE(w.EditD->enabled());
