@@ -121,7 +121,7 @@ void Troehren::createControls() {
         stageField(&Edit8, "Edit8", 3, &Label8, "Label8",
                    {"Kathodenwiderstand Rk (Ohm)", "cathode resistor Rk (Ohm)"}, "Ohm", "1800", "Rkk",
                    aboveUpTo(0, 100000)),
-        stageField(&Edit9, "Edit9", 4, &Label9, "Label9", {"Kathoden-Kond. Ck (uF)", "cathode capacitor Ck (uF)"},
+        stageField(&Edit9, "Edit9", 4, &Label9, "Label9", {"Kathoden-Kond. Ck (µF)", "cathode capacitor Ck (µF)"},
                    "µF", "1000", "Cku", frame::anyNumber()),
         stageField(&Edit10, "Edit10", 5, &Label10, "Label10", {"Gitterwiderstand Rg (kOhm)", "grid resistor Rg (kOhm)"},
                    "kOhm", "500", "Rgk", aboveUpTo(0, 1000000)),

@@ -105,7 +105,7 @@ void Tcoils::createControls() {
     Inputs.add(
         {.fields = column(210, 56, 8,
                           {{.edit = &Edit1, .name = "Edit1", .top = 34, .label = &Label1, .labelName = "Label1",
-                            .caption = {"gewünschte Induktivität (uH)", "wanted inductance (uH)"}, .unit = "µH",
+                            .caption = {"gewünschte Induktivität (µH)", "wanted inductance (µH)"}, .unit = "µH",
                             .defaultText = "500", .valid = aboveUpTo(kZero, 100000)},
                            {.edit = &Edit3, .name = "Edit3", .top = 60, .label = &Label3, .labelName = "Label3",
                             .caption = {"gewünschter DC-Widerstand", "wanted DC resistance (ohms)"}, .unit = "Ohm",

@@ -115,7 +115,7 @@ void TEQ::createControls() {
     Inputs.add({.fields = {
         field(&Edit5, "Edit5", 108, 8, &Label5, "Label5", {"LS Re (Ohm)", "LS Re (Ohm)"}, "Ohm", "8",
               frame::aboveUpTo(0, 1000), frame::upTo(50), -1, simulate),
-        field(&Edit6, "Edit6", 108, 34, &Label6, "Label6", {"Le (uH):", "Le (uH):"}, "µH", "0",
+        field(&Edit6, "Edit6", 108, 34, &Label6, "Label6", {"Le (µH):", "Le (µH):"}, "µH", "0",
               frame::between(0, 1e6), frame::upTo(1e4), -1, simulate),
     }});
     Inputs.add({.fields = {field(&Edit7, "Edit7", 108, 60, &Label7, "Label7", {"fm (Hz)", "fm (Hz)"}, "Hz", "1000",
@@ -123,13 +123,13 @@ void TEQ::createControls() {
     std::vector<frame::Field> parts = {
                     field(&Edit1, "Edit1", 340, 8, &Label1, "Label1", {"R (Ohm)", "R (Ohm)"}, "Ohm", "21.2",
                           frame::aboveUpTo(0, 1e6), frame::upTo(1000), -1, simulate),
-                    field(&Edit2, "Edit2", 340, 34, &Label2, "Label2", {"L (uH)", "L (uH)"}, "µH", "749.9",
+                    field(&Edit2, "Edit2", 340, 34, &Label2, "Label2", {"L (µH)", "L (µH)"}, "µH", "749.9",
                           frame::aboveUpTo(0, 1e7), frame::upTo(1e5), -1, simulate),
                     field(&Edit3, "Edit3", 340, 60, &Label3, "Label3", {"Ri von L (Ohm)", "Ri of L (Ohms)"}, "Ohm",
                           "0", frame::between(0, 10000), frame::upTo(100), -1, simulate,
                           {"ohmscher Innenwiderstand der verwendeten Spule in Ohm",
                            "inner resistance of the used coil (Ohms)"}),
-                    field(&Edit4, "Edit4", 340, 86, &Label4, "Label4", {"C (uF)", "C (uF)"}, "µF", "30.0",
+                    field(&Edit4, "Edit4", 340, 86, &Label4, "Label4", {"C (µF)", "C (µF)"}, "µF", "30.0",
                           frame::aboveUpTo(0, 1e6), frame::upTo(1e4), -1, simulate),
     };
     // R, L and C are proposed from Re and fm; "?" where they cannot be.
@@ -354,7 +354,7 @@ void TEQ::FormPaint(Control&) {
     const TDriverParams& d = CurrentDriver;
     // "TSP" alone while the driver has no usable Re.
     const bool usable = d.Re > kEqZero;
-    Button4->setHint(usable ? "TSP: " + localNumber(d.Re, 2) + " Ohm / " + localNumber(d.Le, 0) + " uH" : "TSP");
+    Button4->setHint(usable ? "TSP: " + localNumber(d.Re, 2) + " Ohm / " + localNumber(d.Le, 0) + " µH" : "TSP");
     Button2->setHint(usable ? "TSP: " + driverButton2Text() + " Ohm" : "TSP");
     DrawEqualizerChart();
 }

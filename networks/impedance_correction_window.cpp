@@ -240,7 +240,7 @@ void TImp::showDriverHints() {
     const TDriverParams& d = CurrentDriver;
     Button8->setHint(d.Re > kZero ? "TSP: " + localFixed(d.Re, 1) + " Ohm" : "TSP");
     Button6->setHint(d.RMSpower >= 1 ? "TSP: " + formatFixed(d.RMSpower, 0) + " W" : "TSP");
-    Button7->setHint(d.Le > 1 ? "TSP: " + formatFixed(d.Le, 0) + " uH" : "TSP");
+    Button7->setHint(d.Le > 1 ? "TSP: " + formatFixed(d.Le, 0) + " µH" : "TSP");
 }
 
 std::string TImp::captionText(const std::string& readout) const {

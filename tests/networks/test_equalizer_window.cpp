@@ -92,7 +92,7 @@ TEST_F(EqualizerWindow, DriverButtonsTakeReAndLeAndTheNominalImpedance) {
     CurrentDriver.Re = 6.4;
     CurrentDriver.Le = 512.6;
     TEQ& w = open();
-    EXPECT_EQ(w.Button4->hint(), "TSP: 6,40 Ohm / 513 uH");
+    EXPECT_EQ(w.Button4->hint(), "TSP: 6,40 Ohm / 513 µH");
     EXPECT_EQ(w.Button2->hint(), "TSP: 8 Ohm");
     w.Button4->userClick();
     EXPECT_EQ(w.Edit5->text(), "6,40");

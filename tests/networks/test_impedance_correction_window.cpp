@@ -150,7 +150,7 @@ TEST_F(ImpedanceWindow, SteppersAndDriverButtonsWriteTheirEdits) {
     EXPECT_EQ(w.Edit1->text(), "6,0");
     EXPECT_EQ(w.Button8->hint(), "TSP: 6,0 Ohm");
     EXPECT_EQ(w.Button6->hint(), "TSP: 100 W");
-    EXPECT_EQ(w.Button7->hint(), "TSP: 500 uH");
+    EXPECT_EQ(w.Button7->hint(), "TSP: 500 µH");
     w.Button5->userClick();
     EXPECT_EQ(w.Edit6->text(), "7,16") << "0.45 x 159.2 x 6 / 60";
 
