@@ -1,5 +1,7 @@
 #include "networks/impedance_correction_window.h"
 
+#include <initializer_list>
+
 #include "core/main_panel.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -104,7 +106,7 @@ void TImp::createControls() {
                                    .caption = {"max. Leistung P", "output power P"}, .unit = "W",
                                    .defaultText = "100", .valid = aboveUpTo(kZero, 10000), .onChange = change},
                                   {.edit = &Edit3, .name = "Edit3", .top = 56, .label = &Label3, .labelName = "Label3",
-                                   .caption = {"Schwingspulenind. Le", "coil inductiv. Le"}, .unit = "µH",
+                                   .caption = {"Schwingspulenind. Le", "voice coil inductance Le"}, .unit = "µH",
                                    .defaultText = "500", .valid = aboveUpTo(1, 100000), .onChange = change},
                                   {.edit = &Edit4, .name = "Edit4", .top = 80, .label = &Label4, .labelName = "Label4",
                                    .caption = {"Frequenz der Überhöhung", "resonance frequency fr"}, .unit = "Hz",
@@ -126,8 +128,11 @@ void TImp::createControls() {
     Label19 = label(nullptr, "Label19", 8, 131, "Schwingspulenind. Le");
     Edit12 = edit(nullptr, "Edit12", 190, 128, 56, "300");
     Edit13 = edit(nullptr, "Edit13", 318, 128, 36, "18");
-    Edit12->setEnabled(false);
-    Edit13->setEnabled(false);
+    // The second Le is never read: hidden, not greyed beside the first.
+    for (Control* c : std::initializer_list<Control*>{Label19, Edit12, Edit13}) {
+        c->setEnabled(false);
+        c->setVisible(false);
+    }
     createPartRows();
     createSimulationControls();
 }
@@ -212,7 +217,7 @@ std::vector<frame::WindowText> TImp::captionTable() {
         {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
         {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {Label5, "Überhöhung bei Resonanz", "raising impedance at fr", nullptr, nullptr},
-        {Label19, "Schwingspulenind. Le", "coil inductiv. Le", nullptr, nullptr},
+        {Label19, "Schwingspulenind. Le", "voice coil inductance Le", nullptr, nullptr},
         {Label9, "µH bei", "µH at", nullptr, nullptr},
         {RadioButton1, "alles", "all", "Netzwerk aus L, R1, C1 und R2, C2 simulieren",
          "simulate net of L, R1, C1 and R2, C2"},

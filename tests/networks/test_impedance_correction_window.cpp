@@ -70,6 +70,8 @@ TEST_F(ImpedanceWindow, TheWorkedCaseIsProposedIntoThePartEdits) {
     EXPECT_FALSE(w.CheckBox1->enabled());
     EXPECT_FALSE(w.Edit12->enabled());
     EXPECT_FALSE(w.Edit13->enabled());
+    EXPECT_FALSE(w.Label19->visible()) << "the unread second Le is not shown beside the first";
+    EXPECT_FALSE(w.Edit12->visible());
 
     // Own parts: C1 = 1000 uF resonates at 61 Hz with the coil.
     w.Edit8->userSetText("1000");
