@@ -504,11 +504,12 @@ void TOPV::CalcOpampBandwidth() {
     else
         Edit12->setText(b.cutoffKhz ? localNumber(*b.cutoffKhz, 1) : "?");
     const double g = b.gainDb.value_or(0);
+    // The gain's unit beside its edit, then its factor.
     if (!positive(g)) {
-        Label18->setCaption(valid ? "" : "? x");
+        Label18->setCaption(valid ? "dB" : "dB = ? x");
         return;
     }
     const double v = std::pow(10.0, g / 20);
-    Label18->setCaption(localNumber(v, v >= 100 ? 0 : 1) + " x");
+    Label18->setCaption("dB = " + localNumber(v, v >= 100 ? 0 : 1) + " x");
     Edit11->setColor(g > in.openLoopDb ? colors::Yellow : colors::Window);
 }

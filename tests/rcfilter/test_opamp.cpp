@@ -96,7 +96,7 @@ TEST_F(OpampWindow, TheDesignDefaults) {
     EXPECT_EQ(w.SpeedButton4->hint(), "14,0 dB bei RC-Filterexport hinzufügen") << "before the mouse is over it";
     EXPECT_DOUBLE_EQ(w.OpampGainFactor, 5);
     EXPECT_EQ(w.Edit12->text(), "50,0");
-    EXPECT_EQ(w.Label18->caption(), "100 x");
+    EXPECT_EQ(w.Label18->caption(), "dB = 100 x");
     w.Label14->userDblClick();
     EXPECT_EQ(w.Edit4->text(), "4.00") << "a resistance is written with a point";
     w.Edit2->userSetText("0,5");
