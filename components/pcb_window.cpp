@@ -36,11 +36,11 @@ std::string temperatureHint(bool energyModel, bool english) {
 }
 
 const frame::RangeRule kBoardHint{pcb::kBoardRange, {}, "mm"};
-const frame::RangeRule kDrillHint{pcb::kDrillRange, {}, "um"};
-const frame::RangeRule kPlatingHint{pcb::kPlatingRange, {}, "um"};
+const frame::RangeRule kDrillHint{pcb::kDrillRange, {}, "µm"};
+const frame::RangeRule kPlatingHint{pcb::kPlatingRange, {}, "µm"};
 const frame::RangeRule kViaCurrentHint{pcb::kViaCurrentRange, {}, "A"};
 const frame::RangeRule kVoltageHint{pcb::kSpacingVoltageRange, {}, "V"};
-const frame::RangeRule kSpacingHint{pcb::kSpacingUmRange, {}, "um"};
+const frame::RangeRule kSpacingHint{pcb::kSpacingUmRange, {}, "µm"};
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void TPCBform::createTrack() {
     };
     row(18, &ambtempbutton, "ambtempbutton", &Edittemp, "Edittemp", "85", &Label2, "Label2", "°C =");
     row(42, &MaxTempButton, "MaxTempButton", &Edit1, "Edit1", "140", &Label3, "Label3", "°C =");
-    row(66, &CuButton, "CuButton", &Editdicke, "Editdicke", "35", &Label1, "Label1", "um = ");
+    row(66, &CuButton, "CuButton", &Editdicke, "Editdicke", "35", &Label1, "Label1", "µm = ");
     row(90, &BreiteButton, "BreiteButton", &Edit3, "Edit3", "1.278", &Label8, "Label8", "mm =");
     row(114, nullptr, "", &Edit4, "Edit4", "10", &Label11, "Label11", "mm = ");
     LengthLabel = label(GroupBox1, "LengthLabel", 28, 118, "Länge");
@@ -207,7 +207,7 @@ void TPCBform::applyTexts(bool english, const char* caption) {
         {CheckBox2, "Innenliegende, vergrabene (buried) Vias", "internal vias (buried)", nullptr, nullptr},
         {CheckBox8, "Innenlagen", "inner layers", nullptr, nullptr},
         {RadioButton1, "Spannung (V)", "voltage (V)", nullptr, nullptr},
-        {RadioButton2, "Abstand (um)", "space (um)", nullptr, nullptr},
+        {RadioButton2, "Abstand (µm)", "space (µm)", nullptr, nullptr},
         {RadioButton3, "Abstand (mil)", "space (mil)", "der Abstand in mil folgt aus dem in µm",
          "the space in mil follows from the one in µm"},
         {ComboBox3, nullptr, nullptr, "nur MIL 275E: IEC 60950 wird nicht berechnet",
@@ -440,7 +440,7 @@ void TPCBform::ShowTrackResults() {
     // The hints state the ranges of the chosen model.
     const bool english = isEnglish();
     const pcb::TrackRanges& r = pcb::trackRanges(track_.energyModel);
-    const frame::RangeRule current{r.current, {}, "A"}, length{r.length, {}, "mm"}, thickness{r.thickness, {}, "um"},
+    const frame::RangeRule current{r.current, {}, "A"}, length{r.length, {}, "mm"}, thickness{r.thickness, {}, "µm"},
         width{r.width, {}, "mm"}, time{r.time.value_or(frame::anyNumber()), {}, "ms"};
     const std::string temperatures = temperatureHint(track_.energyModel, english);
     Edittemp->setHint(temperatures);
@@ -507,7 +507,7 @@ void TPCBform::ShowViaResults() {
         {Label29, &l.resistance}, {Label30, &l.drop}};
     for (auto [label, text] : texts) label->setCaption(*text);
     // What a red input gives is unknown, not the last valid value.
-    if (!pcb::kPlatingRange.contains(vias_.platingUm)) Label17->setCaption(" um = ? mil");
+    if (!pcb::kPlatingRange.contains(vias_.platingUm)) Label17->setCaption(" µm = ? mil");
     if (!pcb::viaDetails(vias_).complete && (Anzahlbutton->checked() || !(vias_.count > 0))) Label24->setCaption("= ?");
     frame::colourEdit(*EditLP, pcb::kBoardRange.contains(vias_.boardMm));
     frame::colourEdit(*Editgalvanic, pcb::kPlatingRange.contains(vias_.platingUm));
