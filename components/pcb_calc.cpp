@@ -256,7 +256,7 @@ namespace {
 
 std::string areaText(double um2) {
     return formatFixed(um2, 0) + " µm² = " + localFixed(um2 / 1e6, 3) + " mm² = " + localFixed(um2 / kSqUmPerSqMil, 1) +
-           " sqmils";
+           " mil²";
 }
 
 std::string powerText(double w) {

@@ -210,7 +210,7 @@ TEST(PcbVias, LabelsInBothLanguagesAndTheirQuestionMarks) {
     EXPECT_EQ(l.ratio, "Verhältnis LP-Dicke zu Bohrdurchmesser: 4,0 : 1");
     EXPECT_EQ(l.rest, "Rest-Durchmesser 460 µm = 0,460 mm = 18,1 mil");
     EXPECT_EQ(l.count, "= 3");
-    EXPECT_EQ(l.oneArea, "30159 µm² = 0,030 mm² = 46,7 sqmils");
+    EXPECT_EQ(l.oneArea, "30159 µm² = 0,030 mm² = 46,7 mil²");
     EXPECT_NE(l.resistance.find(" mW"), std::string::npos) << "a power below 1 W is shown in mW: " << l.resistance;
     EXPECT_EQ(l.resistance.substr(0, 28), "R= 0,562 mOhm @ 140 °C, P= ");
     l = pcb::viaLabels({.count = 3, .currentA = 80}, false, kept);
