@@ -184,7 +184,8 @@ void TResultCompare::DrawComparison() {
     c.lineTo(R, B);
     c.moveTo(ChartMarginLeft, B);
     c.lineTo(ChartMarginLeft, top);
-    // 13. Curves, a later slot over an earlier one.
+    // 13. Curves, a later slot over an earlier one; a chain can take one below the level range.
+    bool chainBelowRange = false;
     for (int k = 1; k <= 6; ++k) {
         if (!SlotBox[std::size_t(k)]->checked() || !BoxSimulationSlot.used(k)) continue;
         const auto& curve = BoxSimulationSlot.ResultCurves[std::size_t(k)];
@@ -196,7 +197,9 @@ void TResultCompare::DrawComparison() {
         if (absolute) base += v.SPL + driverCountGainDb(v.DriverCount);
         const auto levelAt = [&](int f) {
             const long double r = overlay ? FilterChain.TotalLevel[std::size_t(FrequencyToIndex(f))] : 0.0L;
-            return pinnedLevel(curve[std::size_t(f)] + base + r, ChartDbTop, range);
+            const long double level = curve[std::size_t(f)] + base + r;
+            if (overlay && level < ChartDbTop - range) chainBelowRange = true;
+            return pinnedLevel(level, ChartDbTop, range);
         };
         std::vector<Point> points;
         points.reserve(std::size_t(width) + 1);
@@ -206,8 +209,16 @@ void TResultCompare::DrawComparison() {
     }
     c.pen = Pen{grid, gridWidth};
     c.font.color = grid;
-    // 14. Legend.
+    // 14. Legend, and the warning of a chain curve along the bottom edge.
     if (CheckBox6->checked()) drawLegend(chart);
+    if (chainBelowRange) {
+        c.font.color = Colours.background ? colors::White : colors::Black;
+        frame::ChartTexts warning;
+        warning.add(c, ChartMarginLeft + 4, chart.top + 4,
+                    english ? "with the filter export below the level range: widen the range"
+                            : "mit Filterexport unter dem Pegelbereich: Bereich vergrößern");
+        warning.draw(c);
+    }
     // 15. The product line: under the legend, or inside the chart moved clear of the curves.
     c.font.bold = false;
     const Color closing = Colours.background ? colors::White : colors::Black;
@@ -244,9 +255,17 @@ void TResultCompare::drawLegend(const frame::ChartFrame& chart) {
     // Right of the chart, from its top: the box filled with the window's
     // colour, each entry a sample of its curve and its texts in the text colour.
     const int left = R + kLegendGap;
-    c.brush = Brush{color(), BrushStyle::Solid};
-    c.rectangle(left, chart.top, left + kLegendWidth, chart.top + kLegendEntryHeight * n);
     const bool english = isEnglish();
+    // The filter chain laid over some of the curves: two lines more, its channels, steps and maximum.
+    std::string chained;
+    for (int i = 1; i <= n; ++i) {
+        const std::size_t k = VisibleSlots[std::size_t(i)].SlotNumber;
+        if (FilterChain.StepCount > 0 && CheckBoxRCFilter[k]->checked())
+            chained += (chained.empty() ? "" : ", ") + std::to_string(k);
+    }
+    const int chainHeight = chained.empty() ? 0 : 32;
+    c.brush = Brush{color(), BrushStyle::Solid};
+    c.rectangle(left, chart.top, left + kLegendWidth, chart.top + kLegendEntryHeight * n + chainHeight);
     const Color text = Colours.background ? colors::White : colors::Black;
     for (int i = 1; i <= n; ++i) {
         const resultvalues& v = VisibleSlots[std::size_t(i)];
@@ -263,6 +282,17 @@ void TResultCompare::drawLegend(const frame::ChartFrame& chart) {
         for (std::size_t line = 0; line < 6; ++line)
             if (!lines[line].empty())
                 c.textOut(left + (line == 0 ? 30 : 5), T + kLegendLineOffsets[line], lines[line]);
+    }
+    if (!chained.empty()) {
+        const int T = chart.top + kLegendEntryHeight * n;
+        const std::string steps = std::to_string(FilterChain.StepCount);
+        const std::string max = LocalizeDecimalMark(formatFixed(FilterChain.ChainMax, 2), 0);
+        c.font.color = text;
+        c.font.bold = false;
+        c.textOut(left + 5, T + 1, (english ? "+ filter export: channel " : "+ Filterexport: Kanal ") + chained);
+        const bool one = FilterChain.StepCount == 1;
+        const std::string unit = english ? (one ? " step" : " steps") : (one ? " Schritt" : " Schritte");
+        c.textOut(left + 5, T + 15, steps + unit + ", max. " + max + " dB");
     }
 }
 

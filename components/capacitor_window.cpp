@@ -304,6 +304,9 @@ void TCapacitor::SetCaptionsEnglish() { applyTexts(true, "Capacitors"); }
 void TCapacitor::applyTexts(bool english, const char* caption) {
     std::vector<frame::WindowText> table =
         frame::standardButtonTexts({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr});
+    // Greyed: the result buttons this circuit does not solve for.
+    const char* const kOnlyZ[] = {"nicht als Ergebnis: nur die Impedanz Z wird berechnet",
+                                  "not as the result: only the impedance Z is computed"};
     const frame::WindowText texts[] = {
         {SpeedButton2, nullptr, nullptr, "Drucken", "print"},
         {Button4, "Res.", "res.", "berechne Resonanzfrequenz", "calculate resonance frequency"},
@@ -319,18 +322,18 @@ void TCapacitor::applyTexts(bool english, const char* caption) {
         {RadioButtonXs, "Serie-/Reihe", "in series", nullptr, nullptr},
         {RadioButton2, "parallel", "parallel", nullptr, nullptr},
         {RadioButtonXp, "parallel", "parallel", nullptr, nullptr},
-        {RadioButton5, "Widerstand R", "resistance R", nullptr, nullptr},
-        {RadioButton6, "Induktivität L", "inductance L", nullptr, nullptr},
-        {RadioButton7, "Ri von L", "Ri of coil L", nullptr, nullptr},
-        {RadioButton8, "Kapazität C", "capacitance C", nullptr, nullptr},
-        {RadioButton9, "Frequenz f", "frequency f", nullptr, nullptr},
+        {RadioButton5, "Widerstand R", "resistance R", kOnlyZ[0], kOnlyZ[1]},
+        {RadioButton6, "Induktivität L", "inductance L", kOnlyZ[0], kOnlyZ[1]},
+        {RadioButton7, "Ri von L", "Ri of coil L", kOnlyZ[0], kOnlyZ[1]},
+        {RadioButton8, "Kapazität C", "capacitance C", kOnlyZ[0], kOnlyZ[1]},
+        {RadioButton9, "Frequenz f", "frequency f", kOnlyZ[0], kOnlyZ[1]},
         {RadioButton10, "Impedanz Z", "impedance Z", nullptr, nullptr},
         {GroupBox6, "Ersatzkapazitäten", "replacement values", nullptr, nullptr},
         {GroupBox7, "Normreihe", "standard types", nullptr, nullptr},
         {Label14, "Zielwert", "target value", nullptr, nullptr},
         {CheckBox2, "sortiert nach Toleranz", "sorted for tolerance", nullptr, nullptr},
         {RadioButtonKZ1, "Folien-/Keramik", "Foil /ceramic", nullptr, nullptr},
-        {RadioButtonKZ2, "Tantal", "tantal", nullptr, nullptr},
+        {RadioButtonKZ2, "Tantal", "tantalum", nullptr, nullptr},
         {RadioButtonKZ3, "SMD-Elko liegend", "SMD el. cap. axial", nullptr, nullptr},
         {Edit11, nullptr, nullptr, "gültig: 10 pF ... 100 000 uF", "valid: 10 pF ... 100,000 uF"},
     };

@@ -1,5 +1,6 @@
 #include "components/cooling_window.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/settings.h"
 #include "frame/range_rules.h"
 #include "frame/tool_window.h"
+#include "frame/unit_switch.h"
 #include "frame/window_captions.h"
 
 using namespace platform;
@@ -400,6 +402,7 @@ void Tcooling::applyTexts(bool english, const char* caption) {
         drawn_ = true;
         drawnEnglish_ = english;
     }
+    frame::hintUnitSwitches(std::array{Label17, Label18, Label22}, english);
     setCaption(caption);
 }
 
@@ -519,18 +522,19 @@ void Tcooling::CheckBox2Click(Control&) {
     CalcHeating();
 }
 
+// A double click on a unit writes its edit's number in the other unit.
 void Tcooling::Label17DblClick(Control&) {
-    Label17->setCaption(Label17->caption() == "kg" ? "g" : "kg");
+    frame::switchUnit(*Label17, Edit10, {"kg", "g", 1000});
     CalcHeating();
 }
 
 void Tcooling::Label18DblClick(Control&) {
-    Label18->setCaption(Label18->caption() == kLitres ? kMillilitres : kLitres);
+    frame::switchUnit(*Label18, Edit16, {kLitres, kMillilitres, 1000});
     CalcHeating();
 }
 
 void Tcooling::Label22DblClick(Control&) {
-    Label22->setCaption(Label22->caption() == "s" ? "min" : "s");
+    frame::switchUnit(*Label22, Edit20, {"s", "min", 1.0 / 60});
     CalcHeating();
 }
 

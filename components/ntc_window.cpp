@@ -230,6 +230,12 @@ void TNTCR::applyTexts(bool english) {
         {ScrollBar1, nullptr, nullptr, "untere Temperatur für Berechnung", "lowest temperature for calculation"},
         {ScrollBar2, nullptr, nullptr, "obere Temperatur vor Berechnung", "highest temperature for calculation"},
         {ScrollBar3, nullptr, nullptr, "ADC-Auflösung", "ADC resolution"},
+        // Greyed: what the window does not compute.
+        {RadioButton9, nullptr, nullptr, "nicht berechnet: nur NTC-Thermistoren", "not computed: NTC thermistors only"},
+        {RadioButton10, nullptr, nullptr, "nicht berechnet: nur NTC-Thermistoren", "not computed: NTC thermistors only"},
+        {RadioButton5, nullptr, nullptr, "nicht berechnet: nur das Beta-Modell", "not computed: the beta model only"},
+        {RadioButton13, nullptr, nullptr, "nicht als Kurve: das Diagramm zeigt R oder U, die Tabelle die ADC-Werte",
+         "not as a curve: the chart shows R or U, the table the ADC values"},
     };
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyCaptions(table, Inputs, english);

@@ -149,7 +149,7 @@ TrackLabels trackLabels(const Track& t) {
     TrackLabels l;
     l.ambient = fahrenheit(t.ambientC);
     l.maximum = fahrenheit(t.maxC);
-    l.thickness = above(t.thicknessUm) ? "um = " + localFixed(thicknessMil(t), 2) + " mil" : "um =?mil";
+    l.thickness = above(t.thicknessUm) ? "µm = " + localFixed(thicknessMil(t), 2) + " mil" : "µm =?mil";
     l.width = above(t.widthMm) ? "mm = " + localFixed(widthMil(t), 2) + " mil" : "mm =?mil";
     l.length = above(t.lengthMm) ? "mm = " + formatFixed(t.lengthMm * 1000 / kUmPerMil, 0) + " mil" : "mm =?mil";
     l.current = above(t.currentA) && t.currentA < 1 ? "A = " + localFixed(t.currentA * 1000, 1) + " mA" : "A";
@@ -255,8 +255,8 @@ ViaDetails viaDetails(const Vias& v) {
 namespace {
 
 std::string areaText(double um2) {
-    return formatFixed(um2, 0) + " um² = " + localFixed(um2 / 1e6, 3) + " mm² = " + localFixed(um2 / kSqUmPerSqMil, 1) +
-           " sqmils";
+    return formatFixed(um2, 0) + " µm² = " + localFixed(um2 / 1e6, 3) + " mm² = " + localFixed(um2 / kSqUmPerSqMil, 1) +
+           " mil²";
 }
 
 std::string powerText(double w) {
@@ -273,15 +273,15 @@ ViaLabels viaLabels(const Vias& v, bool english, const ViaLabels& kept) {
             *s = "?";
         return l;
     }
-    l.board = "mm =" + formatFixed(v.boardMm * 1000, 0) + " um= " + localFixed(v.boardMm * 1000 / kUmPerMil, 1) + " mil";
-    l.drill = "um =" + localFixed(v.drillUm / 1000, 2) + " mm= " + localFixed(v.drillUm / kUmPerMil, 1) + " mil";
+    l.board = "mm =" + formatFixed(v.boardMm * 1000, 0) + " µm= " + localFixed(v.boardMm * 1000 / kUmPerMil, 1) + " mil";
+    l.drill = "µm =" + localFixed(v.drillUm / 1000, 2) + " mm= " + localFixed(v.drillUm / kUmPerMil, 1) + " mil";
     l.ratio = std::string(english ? "aspect ratio of thickness to drill diameter: " : "Verhältnis LP-Dicke zu Bohrdurchmesser: ") +
               localFixed(d.aspectRatio, 1) + " : 1";
     l.rest = std::string(english ? "rest diameter " : "Rest-Durchmesser ") +
-             (above(d.restDiameterUm) ? formatFixed(d.restDiameterUm, 0) + " um = " + localFixed(d.restDiameterUm / 1000, 3) +
-                                            " mmm = " + localFixed(d.restDiameterUm / kUmPerMil, 1) + " mil"
+             (above(d.restDiameterUm) ? formatFixed(d.restDiameterUm, 0) + " µm = " + localFixed(d.restDiameterUm / 1000, 3) +
+                                            " mm = " + localFixed(d.restDiameterUm / kUmPerMil, 1) + " mil"
                                       : std::string(" ? "));
-    l.plating = " um = " + localFixed(v.platingUm / kUmPerMil, 2) + " mil";
+    l.plating = " µm = " + localFixed(v.platingUm / kUmPerMil, 2) + " mil";
     l.count = "= " + std::to_string(RoundToInt(1, v.count - 0.001));
     l.totalArea = areaText(d.totalAreaUm2);
     l.oneArea = areaText(d.oneAreaUm2);
@@ -314,6 +314,15 @@ double spacingMilForVoltage(double volts, bool inner) {
     if (volts <= 300) return inner ? 8 : 15;
     if (volts <= 500) return inner ? 10 : 30;
     return inner ? 10 + 0.1 * (volts - 500) : 30 + 0.12 * (volts - 500);
+}
+
+double bareSpacingMm(double volts) {
+    if (!above(volts)) return 0;
+    if (volts <= 30) return 0.1;
+    if (volts <= 150) return 0.6;
+    if (volts <= 300) return 1.25;
+    if (volts <= 500) return 2.5;
+    return 2.5 + 0.005 * (volts - 500);
 }
 
 double voltageForSpacingMil(double mil, bool inner) {

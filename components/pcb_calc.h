@@ -155,5 +155,10 @@ inline constexpr frame::Range kSpacingUmRange = frame::aboveUpTo(0, 1000000);
 double spacingMilForVoltage(double volts, bool innerLayers);
 /// The voltage allowed on a spacing in mil; 0 below 1 mil.
 double voltageForSpacingMil(double mil, bool innerLayers);
+/// The spacing of bare external conductors from sea level to 3050 m for a
+/// voltage (DC or AC peak), mm, by the published spacing table's column B2:
+/// 0.1 up to 30 V, 0.6 up to 150 V, 1.25 up to 300 V, 2.5 up to 500 V and
+/// 0.005 mm more per volt above; 0 for no voltage.
+double bareSpacingMm(double volts);
 
 }  // namespace pcb

@@ -36,11 +36,11 @@ std::string temperatureHint(bool energyModel, bool english) {
 }
 
 const frame::RangeRule kBoardHint{pcb::kBoardRange, {}, "mm"};
-const frame::RangeRule kDrillHint{pcb::kDrillRange, {}, "um"};
-const frame::RangeRule kPlatingHint{pcb::kPlatingRange, {}, "um"};
+const frame::RangeRule kDrillHint{pcb::kDrillRange, {}, "µm"};
+const frame::RangeRule kPlatingHint{pcb::kPlatingRange, {}, "µm"};
 const frame::RangeRule kViaCurrentHint{pcb::kViaCurrentRange, {}, "A"};
 const frame::RangeRule kVoltageHint{pcb::kSpacingVoltageRange, {}, "V"};
-const frame::RangeRule kSpacingHint{pcb::kSpacingUmRange, {}, "um"};
+const frame::RangeRule kSpacingHint{pcb::kSpacingUmRange, {}, "µm"};
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void TPCBform::createTrack() {
     };
     row(18, &ambtempbutton, "ambtempbutton", &Edittemp, "Edittemp", "85", &Label2, "Label2", "°C =");
     row(42, &MaxTempButton, "MaxTempButton", &Edit1, "Edit1", "140", &Label3, "Label3", "°C =");
-    row(66, &CuButton, "CuButton", &Editdicke, "Editdicke", "35", &Label1, "Label1", "um = ");
+    row(66, &CuButton, "CuButton", &Editdicke, "Editdicke", "35", &Label1, "Label1", "µm = ");
     row(90, &BreiteButton, "BreiteButton", &Edit3, "Edit3", "1.278", &Label8, "Label8", "mm =");
     row(114, nullptr, "", &Edit4, "Edit4", "10", &Label11, "Label11", "mm = ");
     LengthLabel = label(GroupBox1, "LengthLabel", 28, 118, "Länge");
@@ -166,6 +166,8 @@ void TPCBform::createSpacing() {
     CheckBox8 = checkBox(GroupBox3, "CheckBox8", 8, 142, 170);
     ComboBox3 = comboBox(GroupBox3, "ComboBox3", 8, 170, 168, {"MIL 275E (US)", "IEC 60950"}, 0);
     ComboBox3->setEnabled(false);
+    Label35 = label(GroupBox3, "Label35", 8, 198);
+    Label36 = label(GroupBox3, "Label36", 8, 216);
 }
 
 // ---- texts ----------------------------------------------------------------------
@@ -186,7 +188,7 @@ void TPCBform::applyTexts(bool english, const char* caption) {
         {GroupBox4, "Detailinformationen", "further information", nullptr, nullptr},
         {Label14, "Berechnungsmethode:", "calculation model:", nullptr, nullptr},
         {Label22, "Kupfer-Querschnitt einer Durchkontaktierung:", "copper cross-section of one via:", nullptr, nullptr},
-        {Label23, "notwendige Kupferfläche:", "neccessery copper cross-section:", nullptr, nullptr},
+        {Label23, "notwendige Kupferfläche:", "necessary copper cross-section:", nullptr, nullptr},
         {Label25, "LP-Dicke", "PCB thickness", nullptr, nullptr},
         {ambtempbutton, "Umgeb.Temp.", "ambient temp.", nullptr, nullptr},
         {MaxTempButton, "max. Temperatur", "max. temp.", nullptr, nullptr},
@@ -202,11 +204,14 @@ void TPCBform::applyTexts(bool english, const char* caption) {
         {Label28, "Elektr. Widerstand und Leistung aller Vias:", "electr. resistance and power of vias:", nullptr,
          nullptr},
         {CheckBox1, "Innenlage (anstatt Außenschicht)", "inner layer (instead of outer ones)", nullptr, nullptr},
-        {CheckBox2, "Innenliegende, vergrabene (burried) Vias", "internal vias (burried)", nullptr, nullptr},
+        {CheckBox2, "Innenliegende, vergrabene (buried) Vias", "internal vias (buried)", nullptr, nullptr},
         {CheckBox8, "Innenlagen", "inner layers", nullptr, nullptr},
         {RadioButton1, "Spannung (V)", "voltage (V)", nullptr, nullptr},
-        {RadioButton2, "Abstand (um)", "space (um)", nullptr, nullptr},
-        {RadioButton3, "Abstand (mil)", "space (mil)", nullptr, nullptr},
+        {RadioButton2, "Abstand (µm)", "space (µm)", nullptr, nullptr},
+        {RadioButton3, "Abstand (mil)", "space (mil)", "der Abstand in mil folgt aus dem in µm",
+         "the space in mil follows from the one in µm"},
+        {ComboBox3, nullptr, nullptr, "nur MIL 275E: IEC 60950 wird nicht berechnet",
+         "MIL 275E only: IEC 60950 is not computed"},
     };
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyCaptions(table, Inputs, english);
@@ -435,7 +440,7 @@ void TPCBform::ShowTrackResults() {
     // The hints state the ranges of the chosen model.
     const bool english = isEnglish();
     const pcb::TrackRanges& r = pcb::trackRanges(track_.energyModel);
-    const frame::RangeRule current{r.current, {}, "A"}, length{r.length, {}, "mm"}, thickness{r.thickness, {}, "um"},
+    const frame::RangeRule current{r.current, {}, "A"}, length{r.length, {}, "mm"}, thickness{r.thickness, {}, "µm"},
         width{r.width, {}, "mm"}, time{r.time.value_or(frame::anyNumber()), {}, "ms"};
     const std::string temperatures = temperatureHint(track_.energyModel, english);
     Edittemp->setHint(temperatures);
@@ -502,7 +507,7 @@ void TPCBform::ShowViaResults() {
         {Label29, &l.resistance}, {Label30, &l.drop}};
     for (auto [label, text] : texts) label->setCaption(*text);
     // What a red input gives is unknown, not the last valid value.
-    if (!pcb::kPlatingRange.contains(vias_.platingUm)) Label17->setCaption(" um = ? mil");
+    if (!pcb::kPlatingRange.contains(vias_.platingUm)) Label17->setCaption(" µm = ? mil");
     if (!pcb::viaDetails(vias_).complete && (Anzahlbutton->checked() || !(vias_.count > 0))) Label24->setCaption("= ?");
     frame::colourEdit(*EditLP, pcb::kBoardRange.contains(vias_.boardMm));
     frame::colourEdit(*Editgalvanic, pcb::kPlatingRange.contains(vias_.platingUm));
@@ -517,14 +522,21 @@ void TPCBform::TrackSpacing() {
     const double volts = number(*Edit5, -1), um = number(*Edit6, -1);
     const bool valid = fromVoltage ? pcb::kSpacingVoltageRange.contains(volts) : pcb::kSpacingUmRange.contains(um);
     frame::colourEdit(fromVoltage ? *Edit5 : *Edit6, valid);
+    // The outer layers' figures are those of coated boards; bare copper needs more, shown beside them.
+    const bool inner = CheckBox8->checked(), english = isEnglish();
+    Label35->setCaption(inner ? (english ? "inner layers (column B1)" : "Innenlagen (Spalte B1)")
+                              : (english ? "outer layers, coated (column B4)" : "Außenlagen, beschichtet (Spalte B4)"));
+    const std::string bare = english ? "bare copper (B2): " : "unbeschichtet (B2): ";
     if (!valid) {
         (fromVoltage ? Edit6 : Edit5)->setText("?");
         Edit7->setText("?");
         Label33->setCaption("? mm");
         Label34->setCaption("? inch");
+        Label36->setCaption(inner ? "" : bare + "? mm");
         return;
     }
-    const pcb::Spacing s = pcb::trackSpacing(volts, um, fromVoltage, CheckBox8->checked());
+    const pcb::Spacing s = pcb::trackSpacing(volts, um, fromVoltage, inner);
+    Label36->setCaption(inner ? "" : bare + localFixed(pcb::bareSpacingMm(s.volts), 2) + " mm");
     if (fromVoltage)
         Edit6->setText(localFixed(s.um, 0));
     else

@@ -52,6 +52,8 @@ public:
     platform::Edit* Edit6;                ///< spacing, µm (solved at start)
     platform::Edit* Edit7;                ///< spacing, mil (always a result)
     platform::Label *Label33, *Label34;   ///< the spacing in mm and inch
+    platform::Label* Label35;             ///< which column of the spacing table the figures are
+    platform::Label* Label36;             ///< the outer layers' spacing for bare copper, mm
     platform::ComboBox* ComboBox3;        ///< the standard; always disabled
     platform::CheckBox* CheckBox8;        ///< inner layers
     platform::RadioButton *RadioButton1, *RadioButton2, *RadioButton3;   ///< voltage, spacing µm, spacing mil (disabled)

@@ -12,6 +12,7 @@
 #include "frame/range_rules.h"
 #include "frame/start_texts.h"
 #include "frame/tool_window.h"
+#include "frame/unit_switch.h"
 #include "frame/window_captions.h"
 
 using namespace platform;
@@ -64,11 +65,6 @@ Label* ratioUnit(Form& f, Control* parent, const char* name, int left, int top, 
     l->setCursor(Cursor::Hand);
     l->setFontStyle(false, false, true);
     return l;
-}
-
-/// "kOhm" becomes "Ohm", any other caption the first of the pair.
-void toggleUnit(Label& label, const char* first, const char* second) {
-    label.setCaption(label.caption() == first ? second : first);
 }
 
 /// Plain numbers and voltages; the ratio the pairs are searched for.
@@ -406,6 +402,7 @@ void TResistorform::applyTexts(bool english, const char* caption) {
     applyUnitHints(*this, english);
     const frame::StartText starts[] = {{Edit1, "25.5"}, {Edit14, "8.2"}, {Edit15, "2.0"}, {Edit16, "5.0"}};
     frame::localizeStartTexts(starts);
+    frame::hintUnitSwitches(std::array{Label27, Label28, Label29, Label30, Label31, Label32, Label33}, english);
     AppSettings.HelpFileName = english ? "ORVOe.HLP" : "ORVO.HLP";
     setCaption(caption);
 }
@@ -464,9 +461,10 @@ void TResistorform::connectHandlers() {
     RadioButton7->OnClick = network;
     RadioButton4->OnClick = handler(this, &TResistorform::RadioButton4Click);
     RadioButton5->OnClick = handler(this, &TResistorform::RadioButton5Click);
-    for (Label* unit : {Label30, Label31, Label32, Label33})
-        unit->OnDblClick = [this, unit](Control&) {
-            toggleUnit(*unit, "kOhm", "Ohm");
+    const frame::UnitSwitch ohms{"kOhm", "Ohm", 1000};
+    for (auto [unit, edit] : {std::pair{Label30, Edit5}, {Label31, Edit6}, {Label32, Edit7}, {Label33, Edit8}})
+        unit->OnDblClick = [this, unit, edit, ohms](Control&) {
+            frame::switchUnit(*unit, edit, ohms);
             applyUnitHints(*this, isEnglish());
             CalcResistorNetwork();
         };
@@ -480,11 +478,11 @@ void TResistorform::connectHandlers() {
             for (int v : variants)
                 if (ScrollBar1->position() == v) CalcOhmsLaw();
         };
-    const std::tuple<Label*, const char*, const char*> ohmUnits[] = {
-        {Label27, "A", "mA"}, {Label28, "kOhm", "Ohm"}, {Label29, "mW", "W"}};
-    for (const auto& [unit, first, second] : ohmUnits)
-        unit->OnDblClick = [this, unit, first, second](Control&) {
-            toggleUnit(*unit, first, second);
+    const std::tuple<Label*, Edit*, frame::UnitSwitch> ohmUnits[] = {
+        {Label27, Edit11, {"A", "mA", 1000}}, {Label28, Edit12, ohms}, {Label29, Edit13, {"mW", "W", 0.001}}};
+    for (const auto& [unit, edit, units] : ohmUnits)
+        unit->OnDblClick = [this, unit, edit, units](Control&) {
+            frame::switchUnit(*unit, edit, units);
             applyUnitHints(*this, isEnglish());
             CalcOhmsLaw();
         };
@@ -755,7 +753,7 @@ void TResistorform::CalcResistorNetwork() {
     if (withR3) decimals = std::max(decimals, DecimalCount(Edit7->text()));
     Edit& result = r1IsResult ? *Edit5 : *Edit8;
     const Label& unit = r1IsResult ? *Label30 : *Label33;
-    result.setText(out.result ? localFixed(*out.result / ohmPerUnit(unit), decimals) : "?");
+    result.setText(out.result ? localFixedDigits(*out.result / ohmPerUnit(unit), decimals) : "?");
     Label8->setCaption(out.lines[0]);
     Label9->setCaption(out.lines[1]);
     Label10->setCaption(out.lines[2]);
@@ -810,10 +808,10 @@ void TResistorform::CalcOhmsLaw() {
     const auto resultText = [&](int k) -> std::string {
         if (!o) return "?";
         switch (k) {
-        case 0: return localFixed(o->u, 3);
-        case 1: return ampere < 1 ? localFixed(o->i * 1000, 1) : localFixed(o->i, 2);
-        case 2: return ohm > 1 ? localFixed(o->r / 1000, 3) : localFixed(o->r, variant == 1 ? 2 : 3);
-        default: return watt < 1 ? localFixed(o->p * 1000, variant == 1 ? 2 : 1) : localFixed(o->p, 3);
+        case 0: return localFixedDigits(o->u, 3);
+        case 1: return ampere < 1 ? localFixedDigits(o->i * 1000, 1) : localFixedDigits(o->i, 2);
+        case 2: return ohm > 1 ? localFixedDigits(o->r / 1000, 3) : localFixedDigits(o->r, variant == 1 ? 2 : 3);
+        default: return watt < 1 ? localFixedDigits(o->p * 1000, variant == 1 ? 2 : 1) : localFixedDigits(o->p, 3);
         }
     };
     for (int k = 0; k < 4; ++k)

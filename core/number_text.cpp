@@ -296,3 +296,17 @@ std::string AbbreviateMiddle(const std::string& text, int maxLength) {
 int textLength(const std::string& text) { return int(codePointStarts(text).size()); }
 
 std::string localFixed(double value, int decimals) { return LocalizeDecimalMark(formatFixed(value, decimals), 0); }
+
+std::string formatFixedDigits(double value, int decimals, int digits) {
+    const double magnitude = std::fabs(value);
+    if (std::isfinite(magnitude) && magnitude >= 1e-11) {
+        // The decimals that put the last of `digits` significant digits behind the mark.
+        const int needed = digits - 1 - int(std::floor(std::log10(magnitude)));
+        decimals = std::max(decimals, std::min(needed, 15));
+    }
+    return formatFixed(value, decimals);
+}
+
+std::string localFixedDigits(double value, int decimals, int digits) {
+    return LocalizeDecimalMark(formatFixedDigits(value, decimals, digits), 0);
+}

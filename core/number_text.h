@@ -50,6 +50,13 @@ inline constexpr int kShownDigits = 15;
 std::string formatFixed(double value, int decimals);
 /// `formatFixed` with the language's decimal mark (`LocalizeDecimalMark` mode 0).
 std::string localFixed(double value, int decimals);
+/// `formatFixed` with at least `decimals` decimals and more where the value's
+/// magnitude needs them for `digits` significant digits (0.5 with none is
+/// "0.500", 0.00467 with 3 is "0.00467"); at most 15 decimals, and a value
+/// whose magnitude is below 1e-11 keeps `decimals`.
+std::string formatFixedDigits(double value, int decimals, int digits = 3);
+/// `formatFixedDigits` with the language's decimal mark.
+std::string localFixedDigits(double value, int decimals, int digits = 3);
 /// Fixed-point text with as many decimals as `digits` significant digits
 /// need by the value's magnitude (digits + 3 in [1e-4, 1e-3) down to
 /// digits - 6 in [1e5, 1e6); none below 1e-4, for negative values and from

@@ -33,6 +33,22 @@ void textOnBackground(Canvas& canvas, int x, int y, const std::string& text, int
     canvas.textOut(x, y, text);
 }
 
+void drawChartLegend(Canvas& canvas, int right, int top, const std::vector<LegendEntry>& entries) {
+    int width = 0;
+    for (const LegendEntry& e : entries) width = std::max(width, canvas.textWidth(e.text));
+    const int x = right - width - 32;
+    int y = top;
+    for (const LegendEntry& e : entries) {
+        const int h = canvas.textHeight(e.text);
+        canvas.pen = e.pen;
+        canvas.moveTo(x, y + h / 2);
+        canvas.lineTo(x + 24, y + h / 2);
+        canvas.pen = Pen{};
+        textOnBackground(canvas, x + 30, y, e.text, 1);
+        y += h + 4;
+    }
+}
+
 void ChartTexts::add(const Canvas& canvas, int x, int y, std::string text, int padding,
                      std::optional<Leader> leader) {
     items_.push_back({{x, y}, std::move(text), canvas.font, padding, leader});

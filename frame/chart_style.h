@@ -58,6 +58,16 @@ private:
     std::vector<Item> items_;
 };
 
+/// One line of a chart's legend: a short line in the curve's pen and what the curve shows.
+struct LegendEntry {
+    platform::Pen pen;
+    std::string text;
+};
+/// The legend with its upper right corner at (right, top): an entry a line,
+/// each a 24 px line in its pen and the text on the surface's colour; the
+/// canvas's pen is left as the default pen.
+void drawChartLegend(platform::Canvas& canvas, int right, int top, const std::vector<LegendEntry>& entries);
+
 /// One line in the middle of the chart area saying why no curve is drawn.
 void drawChartReason(platform::Canvas& canvas, const ChartFrame& chart, const std::string& text);
 /// The reason of a design with invalid fields: "No valid design: check the

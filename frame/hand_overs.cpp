@@ -22,6 +22,7 @@ HandOver<void()> overallFilterOn;
 HandOver<void()> overallFilterOff;
 HandOver<void(const FilterChainListing&)> filterChainListed;
 HandOver<void()> currentDriverToDriverWindow;
+HandOver<void()> networksExportedToEqualizer;
 HandOver<std::vector<std::string>()> filterChainLines;
 
 }  // namespace frame

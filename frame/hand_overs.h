@@ -136,5 +136,8 @@ extern HandOver<std::vector<std::string>()> filterChainLines;
 
 /// A new current driver (the parameter window's accept): an open driver window shows it.
 extern HandOver<void()> currentDriverToDriverWindow;
+/// A pad or an impedance correction was exported: an open equalizer reads its
+/// exported networks again (its options, simulation and schematic).
+extern HandOver<void()> networksExportedToEqualizer;
 
 }  // namespace frame

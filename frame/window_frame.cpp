@@ -34,6 +34,8 @@ bool confirmYes(const std::string& text, int helpContext) {
 
 void tell(const std::string& english, const std::string& german) { showMessage(isEnglish() ? english : german); }
 
+void tellNoValidExport() { tell("no valid values to export", "keine gültigen Werte zum Exportieren"); }
+
 void reportWriteError(const std::exception& error, const std::string& fileName) {
     std::error_code ec;
     const bool oldFileKept = std::filesystem::exists(fileName, ec);
@@ -164,7 +166,8 @@ void WindowFrame::applyWindowColor() {
 void WindowFrame::reRead(unsigned bits) {
     if (bits == 0) return;
     using namespace keys;
-    const IniFile ini = SettingsStore();
+    // Every key from one reading: the file is looked up on disk once per paint, not once per key.
+    const IniFile ini = IniFile::snapshot(AppSettings.SettingsFile);
     if (bits & kLanguage) readLanguage(ini);
     if (bits & kColor) AppSettings.color = WindowColorKey.read(ini);
     if ((bits & kAutoDraw) && row_.family.autoDraw) autoDraw_ = row_.family.autoDraw->read(ini);
@@ -357,6 +360,11 @@ void WindowFrame::writeConfig(const std::string& fileName, const std::function<v
 }
 
 bool WindowFrame::beginConfigRead(const std::string& fileName, const DriverBeside* beside) {
+    std::error_code ec;
+    if (!std::filesystem::exists(fileName, ec)) {
+        tell("file not found: " + fileName, "Datei nicht gefunden: " + fileName);
+        return false;
+    }
     if (IniFile(fileName).readString(row_.configSection, "key", "0") != "1") {
         if (beside && beside->noDataEnglish)
             tell(beside->noDataEnglish, beside->noDataGerman);

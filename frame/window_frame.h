@@ -120,6 +120,8 @@ void showDriverLinkButton(platform::SpeedButton& button);
 bool confirmYes(const std::string& text, int helpContext);
 /// A message in the current language.
 void tell(const std::string& english, const std::string& german);
+/// Why an export did nothing: "no valid values to export" / "keine gültigen Werte zum Exportieren".
+void tellNoValidExport();
 /// Shows why `fileName` could not be written, and that its old contents
 /// are kept when there was an old file (a failed write never touches it).
 void reportWriteError(const std::exception& error, const std::string& fileName);
@@ -299,7 +301,8 @@ public:
         writeConfig(fileName, body, curve);
     }
     /// The start of the configuration reader: the section must carry `key` =
-    /// "1" (else "no data found for this module"), then, for a row that asks
+    /// "1" (else "no data found for this module"; a file that is not there:
+    /// "file not found: NAME"), then, for a row that asks
     /// about the driver, the driver question when the file holds another
     /// driver (also with `beside`). False when there is nothing to read.
     bool beginConfigRead(const std::string& fileName, const DriverBeside* beside = nullptr);

@@ -487,7 +487,10 @@ void TDampfform::ShowPadStandardValues() { Inputs.recompute(kPractical); }
 
 frame::Outcome TDampfform::showPractical() {
     const bool one = CheckBox2->checked();
+    // Without R2 its edit and arrows are greyed, not only its text.
     Edit5->setFontColor(one ? colors::Gray : colors::WindowText);
+    Edit5->setEnabled(!one);
+    UpDown2->setEnabled(!one);
     Label32->setEnabled(!one);
     // The practical pad also works from the impedance and the power: none beside a red one.
     const bool padInputs = Inputs.valid(*Edit1) && Inputs.valid(*Edit2);

@@ -220,7 +220,8 @@ void TDampfform::ExportPadToFilter(int target) {
         // An earlier pad of this target is withdrawn.
         entry.PadExported = False32;
         entry.PadHasShunt = False32;
-        frame::tell("no valid values to export", "keine Werte zum exportieren");
+        frame::networksExportedToEqualizer();
+        frame::tellNoValidExport();
         return;
     }
     if (AppSettings.AskBeforeOWfsim != False32 && entry.PadExported != False32 &&
@@ -230,6 +231,7 @@ void TDampfform::ExportPadToFilter(int target) {
     entry.PadExported = True32;
     entry.PadHasShunt = toBool32(!one);
     entry.R2 = one ? 1e8 : r2;
+    frame::networksExportedToEqualizer();
 }
 
 std::string TDampfform::attenuationText() const { return formatFixed(-PadState.Attenuation, 1); }

@@ -93,7 +93,7 @@ WindingTexts windingTexts(const std::optional<Winding>& winding, int n, bool eng
     if (w == &none) std::snprintf(gauge, sizeof gauge, " ?");
     const std::string wires = n == 1 ? (english ? "1 wire with d = " : "1 Draht mit je d = ")
                                      : std::to_string(n) + (english ? " wires with d = " : " Drähte mit je d = ");
-    const char* sq = english ? " sqmm" : " qmm";
+    const char* sq = " mm²";
     return {(english ? "core diameter dc = " : "Kerndurchmesser dc = ") + inches(w->dc),
             (english ? "core height H = " : "Kernhöhe H = ") + inches(w->H),
             wires + num(w->d, 2, english) + " mm (" + num(w->A1, 2, english) + sq + ", AWG " + gauge + "), A= " +

@@ -105,7 +105,7 @@ void Tcoils::createControls() {
     Inputs.add(
         {.fields = column(210, 56, 8,
                           {{.edit = &Edit1, .name = "Edit1", .top = 34, .label = &Label1, .labelName = "Label1",
-                            .caption = {"gewünschte Induktivität (uH)", "wanted inductance (uH)"}, .unit = "µH",
+                            .caption = {"gewünschte Induktivität (µH)", "wanted inductance (µH)"}, .unit = "µH",
                             .defaultText = "500", .valid = aboveUpTo(kZero, 100000)},
                            {.edit = &Edit3, .name = "Edit3", .top = 60, .label = &Label3, .labelName = "Label3",
                             .caption = {"gewünschter DC-Widerstand", "wanted DC resistance (ohms)"}, .unit = "Ohm",
@@ -221,11 +221,13 @@ std::vector<frame::WindowText> Tcoils::captionTable() {
         {RadioImp2, "Frequenz f (Hz)", "frequency f (Hz)", nullptr, nullptr},
         {RadioRes1, "Frequenz f (Hz)", "frequency f (Hz)", nullptr, nullptr},
         {RadioImp3, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
-        {RadioImp4, "Induktivität L (µH)", "inductivity L (µH)", nullptr, nullptr},
-        {RadioResL, "Induktivität L (µH)", "inductivity L (µH)", nullptr, nullptr},
+        {RadioImp4, "Induktivität L (µH)", "inductance L (µH)", nullptr, nullptr},
+        {RadioImp1, nullptr, nullptr, "als Ergebnis nur mit [Options] awi=1 in der Einstellungsdatei",
+         "as the result only with [Options] awi=1 in the settings file"},
+        {RadioResL, "Induktivität L (µH)", "inductance L (µH)", nullptr, nullptr},
         {GroupBox4, "Impedanzmessung", "impedance measurement", nullptr, nullptr},
         {GroupBox5, "Resonanzmessung", "resonance  measurement", nullptr, nullptr},
-        {RadioResC, "Kapazität C (µF)", "capacity C (µF)", nullptr, nullptr},
+        {RadioResC, "Kapazität C (µF)", "capacitance C (µF)", nullptr, nullptr},
     });
     return table;
 }

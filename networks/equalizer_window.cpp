@@ -99,6 +99,14 @@ TEQ::TEQ() : Form("EQ"), Frame(*this, kEqualizerRow) {
     Frame.openDialog.fileMustExist = true;
     frame::applyLanguage(*this);
     connectHandlers();
+    // A pad or correction exported to the equalizer is simulated and drawn at once, not at the next update.
+    receiveExports_ = frame::networksExportedToEqualizer.provide([this] {
+        if (!visible()) return;
+        UpdateEqualizerOptions();
+        SimulateEqualizer();
+        if (PaintBox1->visible()) PaintBox1->repaint();
+        Frame.repaintAndDraw([this] { DrawEqualizerChart(); });
+    });
 }
 
 // ---- controls and geometry ----------------------------------------------------
@@ -111,7 +119,7 @@ void TEQ::createControls() {
     Inputs.add({.fields = {
         field(&Edit5, "Edit5", 108, 8, &Label5, "Label5", {"LS Re (Ohm)", "LS Re (Ohm)"}, "Ohm", "8",
               frame::aboveUpTo(0, 1000), frame::upTo(50), -1, simulate),
-        field(&Edit6, "Edit6", 108, 34, &Label6, "Label6", {"Le (uH):", "Le (uH):"}, "µH", "0",
+        field(&Edit6, "Edit6", 108, 34, &Label6, "Label6", {"Le (µH):", "Le (µH):"}, "µH", "0",
               frame::between(0, 1e6), frame::upTo(1e4), -1, simulate),
     }});
     Inputs.add({.fields = {field(&Edit7, "Edit7", 108, 60, &Label7, "Label7", {"fm (Hz)", "fm (Hz)"}, "Hz", "1000",
@@ -119,13 +127,13 @@ void TEQ::createControls() {
     std::vector<frame::Field> parts = {
                     field(&Edit1, "Edit1", 340, 8, &Label1, "Label1", {"R (Ohm)", "R (Ohm)"}, "Ohm", "21.2",
                           frame::aboveUpTo(0, 1e6), frame::upTo(1000), -1, simulate),
-                    field(&Edit2, "Edit2", 340, 34, &Label2, "Label2", {"L (uH)", "L (uH)"}, "µH", "749.9",
+                    field(&Edit2, "Edit2", 340, 34, &Label2, "Label2", {"L (µH)", "L (µH)"}, "µH", "749.9",
                           frame::aboveUpTo(0, 1e7), frame::upTo(1e5), -1, simulate),
                     field(&Edit3, "Edit3", 340, 60, &Label3, "Label3", {"Ri von L (Ohm)", "Ri of L (Ohms)"}, "Ohm",
                           "0", frame::between(0, 10000), frame::upTo(100), -1, simulate,
                           {"ohmscher Innenwiderstand der verwendeten Spule in Ohm",
                            "inner resistance of the used coil (Ohms)"}),
-                    field(&Edit4, "Edit4", 340, 86, &Label4, "Label4", {"C (uF)", "C (uF)"}, "µF", "30.0",
+                    field(&Edit4, "Edit4", 340, 86, &Label4, "Label4", {"C (µF)", "C (µF)"}, "µF", "30.0",
                           frame::aboveUpTo(0, 1e6), frame::upTo(1e4), -1, simulate),
     };
     // R, L and C are proposed from Re and fm; "?" where they cannot be.
@@ -350,7 +358,7 @@ void TEQ::FormPaint(Control&) {
     const TDriverParams& d = CurrentDriver;
     // "TSP" alone while the driver has no usable Re.
     const bool usable = d.Re > kEqZero;
-    Button4->setHint(usable ? "TSP: " + localNumber(d.Re, 2) + " Ohm / " + localNumber(d.Le, 0) + " uH" : "TSP");
+    Button4->setHint(usable ? "TSP: " + localNumber(d.Re, 2) + " Ohm / " + localNumber(d.Le, 0) + " µH" : "TSP");
     Button2->setHint(usable ? "TSP: " + driverButton2Text() + " Ohm" : "TSP");
     DrawEqualizerChart();
 }
@@ -400,11 +408,15 @@ void TEQ::colourParts() {
     const Variant v = variant();
     const struct {
         Edit* edit;
+        Label* caption;
         bool used;
-    } parts[] = {{Edit1, true}, {Edit2, eq::usesL(v)}, {Edit3, eq::usesL(v)}, {Edit4, eq::usesC(v)}};
+    } parts[] = {{Edit1, Label1, true}, {Edit2, Label2, eq::usesL(v)}, {Edit3, Label3, eq::usesL(v)},
+                 {Edit4, Label4, eq::usesC(v)}};
+    // A part the variant does not use is greyed with its caption.
     for (const auto& p : parts) {
-        if (p.used) continue;
-        p.edit->setColor(colors::Window);
+        p.edit->setEnabled(p.used);
+        p.caption->setEnabled(p.used);
+        if (!p.used) p.edit->setColor(colors::Window);
     }
 }
 
@@ -540,7 +552,10 @@ void TEQ::PublishEqualizer(int target) {
     const std::size_t t = std::size_t(target - 1);
     TCrossoverExchange& x = CrossoverExchange;
     const bool english = isEnglish();
-    if (!Sim.SimulationValid) return announceFilterPanel(true);
+    if (!Sim.SimulationValid) {
+        frame::tellNoValidExport();
+        return announceFilterPanel(true);
+    }
     if (AppSettings.AskBeforeOWfsim != False32 && x.EqExport[t].present() &&
         !Frame.confirm(english ? "Overwrite existing values?" : "Vorhandene Werte überschreiben?"))
         return announceFilterPanel(true);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/fields.h"
+#include "frame/hand_overs.h"
 #include "platform/ini_file.h"
 #include "frame/window_frame.h"
 #include "networks/equalizer.h"
@@ -114,12 +115,14 @@ private:
     void connectHandlers();
     void applyTexts(bool english);
     void applyListTexts(bool english);
-    /// The part edits the variant does not use get the window colour.
+    /// The part edits the variant does not use are greyed and get the window colour.
     void colourParts();
     eq::Options options() const;
     std::string driverButton2Text() const;
     /// The main window's filter panel after an import or export.
     void announceFilterPanel(bool untickTotal);
+    /// Answers a pad or correction export while the window exists.
+    frame::HandOver<void()>::Registration receiveExports_;
 };
 
 extern TEQ* EQ;

@@ -1,5 +1,7 @@
 #include "networks/impedance_correction_window.h"
 
+#include <initializer_list>
+
 #include "core/main_panel.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -104,7 +106,7 @@ void TImp::createControls() {
                                    .caption = {"max. Leistung P", "output power P"}, .unit = "W",
                                    .defaultText = "100", .valid = aboveUpTo(kZero, 10000), .onChange = change},
                                   {.edit = &Edit3, .name = "Edit3", .top = 56, .label = &Label3, .labelName = "Label3",
-                                   .caption = {"Schwingspulenind. Le", "coil inductiv. Le"}, .unit = "µH",
+                                   .caption = {"Schwingspulenind. Le", "voice coil inductance Le"}, .unit = "µH",
                                    .defaultText = "500", .valid = aboveUpTo(1, 100000), .onChange = change},
                                   {.edit = &Edit4, .name = "Edit4", .top = 80, .label = &Label4, .labelName = "Label4",
                                    .caption = {"Frequenz der Überhöhung", "resonance frequency fr"}, .unit = "Hz",
@@ -135,8 +137,11 @@ void TImp::createControls() {
     Label19 = label(nullptr, "Label19", 8, 131, "Schwingspulenind. Le");
     Edit12 = edit(nullptr, "Edit12", 190, 128, 56, "300");
     Edit13 = edit(nullptr, "Edit13", 318, 128, 36, "18");
-    Edit12->setEnabled(false);
-    Edit13->setEnabled(false);
+    // The second Le is never read: hidden, not greyed beside the first.
+    for (Control* c : std::initializer_list<Control*>{Label19, Edit12, Edit13}) {
+        c->setEnabled(false);
+        c->setVisible(false);
+    }
     createPartRows();
     createSimulationControls();
 }
@@ -220,7 +225,8 @@ std::vector<frame::WindowText> TImp::captionTable() {
         {SpeedButton4, nullptr, nullptr, "Hilfe", "help"},
         {SpeedButton5, nullptr, nullptr, "Konfiguration in Datei speichern", "save configuration to file"},
         {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
-        {Label19, "Schwingspulenind. Le", "coil inductiv. Le", nullptr, nullptr},
+        {Label5, "Überhöhung bei Resonanz", "raising impedance at fr", nullptr, nullptr},
+        {Label19, "Schwingspulenind. Le", "voice coil inductance Le", nullptr, nullptr},
         {Label9, "µH bei", "µH at", nullptr, nullptr},
         {RadioButton1, "alles", "all", "Netzwerk aus L, R1, C1 und R2, C2 simulieren",
          "simulate net of L, R1, C1 and R2, C2"},
@@ -244,7 +250,7 @@ void TImp::showDriverHints() {
     const TDriverParams& d = CurrentDriver;
     Button8->setHint(d.Re > kZero ? "TSP: " + localFixed(d.Re, 1) + " Ohm" : "TSP");
     Button6->setHint(d.RMSpower >= 1 ? "TSP: " + formatFixed(d.RMSpower, 0) + " W" : "TSP");
-    Button7->setHint(d.Le > 1 ? "TSP: " + formatFixed(d.Le, 0) + " uH" : "TSP");
+    Button7->setHint(d.Le > 1 ? "TSP: " + formatFixed(d.Le, 0) + " µH" : "TSP");
 }
 
 std::string TImp::captionText(const std::string& readout) const {
@@ -507,7 +513,9 @@ void TImp::ProposeCorrectionCoil() {
 }
 
 void TImp::ExportCorrectionToFilter(int target) {
+    if (!curves_.valid) frame::tellNoValidExport();
     impcorr::ExportCorrectionToFilter(target, {members(), parts_, curves_.valid, Frame.helpContext()});
+    frame::networksExportedToEqualizer();
 }
 
 void TImp::FitSpeakerFromImpedance(int k) {

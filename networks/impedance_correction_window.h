@@ -43,7 +43,7 @@ public:
     platform::Label* Label5;              ///< "Überhöhung bei Resonanz"
     platform::Edit* Edit5;                ///< impedance peak Zmax at fr, ohm
     platform::Label* Label12;             ///< "Ohm"
-    platform::Label* Label19;             ///< "Schwingspulenind. Le": a second Le, not used
+    platform::Label* Label19;             ///< "Schwingspulenind. Le": a second Le, not used, hidden
     platform::Edit* Edit12;               ///< second Le, µH: disabled, unread
     platform::Edit* Edit13;               ///< its frequency, kHz: disabled, unread
 

@@ -56,9 +56,9 @@ void TImp::WriteCorrectionConfig(const std::string& fileName) {
 }
 
 void TImp::ReadCorrectionConfig(const std::string& fileName) {
+    // A file without the window's section is refused with the message every window gives.
+    if (!Frame.beginConfigRead(fileName)) return;
     const IniFile ini(fileName);
-    // A file without the window's section is passed over silently.
-    if (ini.readString(kSection, "key", "0") != "1") return;
     // A value missing or out of range takes its field's default or nearest bound, and the window says which.
     std::vector<std::string> replaced;
     for (const SectionKey& k : kKeys) {

@@ -232,6 +232,10 @@ IniText loadForReading(const std::string& path) {
     return bytes ? IniText(*bytes) : IniText();
 }
 
+}  // namespace
+
+namespace detail {
+
 /// A file read for lookups: its text and an index of the keys of each
 /// section's first occurrence, with the same results as IniText's lookups.
 class ReadView {
@@ -270,6 +274,12 @@ private:
     std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> keys_;
 };
 
+}  // namespace detail
+
+using detail::ReadView;
+
+namespace {
+
 /// The last views of the files read, each with what identified the file when
 /// it was read. Windows re-read the settings file at every paint; a large
 /// file is parsed again only when it changed. A file changed within the
@@ -278,6 +288,7 @@ private:
 class ReadCache {
 public:
     std::shared_ptr<const ReadView> view(const std::string& path) {
+        ++checks;
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0) return std::make_shared<const ReadView>(IniText());
         const Identity id{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
@@ -291,6 +302,8 @@ public:
         entries_[path] = Entry{id, view, std::max(id.mtimeNs, id.ctimeNs) < readAt - kTimestampSlackNs};
         return view;
     }
+    std::atomic<unsigned long long> checks{0};
+
 private:
     static constexpr long long kTimestampSlackNs = 50'000'000;   // well above the file systems' timestamp steps
     struct Identity {
@@ -536,30 +549,41 @@ std::string IniText::bytes() const {
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
+IniFile IniFile::snapshot(std::string path) {
+    IniFile file(std::move(path));
+    file.snapshot_ = readView(file.path_);
+    return file;
+}
+
+std::shared_ptr<const ReadView> IniFile::view() const { return snapshot_ ? snapshot_ : readView(path_); }
+
+unsigned long long IniFile::diskChecks() { return readCache().checks.load(); }
+
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-    return readView(path_)->value(section, key).value_or(defaultValue);
+    return view()->value(section, key).value_or(defaultValue);
 }
 
 int IniFile::readInteger(const std::string& section, const std::string& key, int defaultValue) const {
-    const auto text = readView(path_)->value(section, key);
+    const auto text = view()->value(section, key);
     int v = 0;
     return text && parseInteger(*text, v) ? v : defaultValue;
 }
 
 double IniFile::readFloat(const std::string& section, const std::string& key, double defaultValue) const {
-    const auto text = readView(path_)->value(section, key);
+    const auto text = view()->value(section, key);
     double v = 0;
     return text && parseFloat(*text, v) ? v : defaultValue;
 }
 
 bool IniFile::readBool(const std::string& section, const std::string& key, bool defaultValue) const {
-    const auto text = readView(path_)->value(section, key);
+    const auto text = view()->value(section, key);
     int v = 0;
     return text && parseInteger(*text, v) ? v != 0 : defaultValue;
 }
 
 void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    snapshot_.reset();
     editFile(path_, [&](IniText& t) {
         t.set(section, key, value);
         return true;
@@ -578,35 +602,38 @@ void IniFile::writeBool(const std::string& section, const std::string& key, bool
     writeString(section, key, value ? "1" : "0");
 }
 
-bool IniFile::sectionExists(const std::string& section) const { return readView(path_)->hasSection(section); }
+bool IniFile::sectionExists(const std::string& section) const { return view()->hasSection(section); }
 
 bool IniFile::valueExists(const std::string& section, const std::string& key) const {
-    return readView(path_)->value(section, key).has_value();
+    return view()->value(section, key).has_value();
 }
 
 void IniFile::eraseSection(const std::string& section) {
+    snapshot_.reset();
     editFile(path_, [&](IniText& t) { return t.eraseSection(section); });
 }
 
 void IniFile::deleteKey(const std::string& section, const std::string& key) {
+    snapshot_.reset();
     editFile(path_, [&](IniText& t) { return t.deleteKey(section, key); });
 }
 
 void IniFile::update(const std::function<void(IniText&)>& edit) {
+    snapshot_.reset();
     editFile(path_, [&](IniText& t) {
         edit(t);
         return true;
     });
 }
 
-std::vector<std::string> IniFile::readSections() const { return readView(path_)->text().sections(); }
+std::vector<std::string> IniFile::readSections() const { return view()->text().sections(); }
 
 std::vector<std::string> IniFile::readSection(const std::string& section) const {
-    return readView(path_)->text().keys(section);
+    return view()->text().keys(section);
 }
 
 std::vector<std::string> IniFile::readSectionValues(const std::string& section) const {
-    return readView(path_)->text().keyValues(section);
+    return view()->text().keyValues(section);
 }
 
 void IniFile::setFloatDecimalMark(char mark) { decimalMark() = mark; }

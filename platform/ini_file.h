@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,10 +25,17 @@ public:
 };
 
 class IniText;
+namespace detail {
+class ReadView;
+}
 
 class IniFile {
 public:
     explicit IniFile(std::string path);
+    /// The file read once: every read of the returned object answers from
+    /// that reading, so that a window reading many keys looks the file up on
+    /// disk once; a write through it writes the file and reads afresh after.
+    static IniFile snapshot(std::string path);
     const std::string& fileName() const { return path_; }
 
     std::string readString(const std::string& section, const std::string& key,
@@ -64,9 +72,14 @@ public:
     /// Windows); '.' unless set.
     static void setFloatDecimalMark(char mark);
     static char floatDecimalMark();
+    /// How often a read has looked a file up on disk since the program
+    /// started (each read checks whether the file changed); the benchmarks count them.
+    static unsigned long long diskChecks();
 
 private:
+    std::shared_ptr<const detail::ReadView> view() const;
     std::string path_;
+    std::shared_ptr<const detail::ReadView> snapshot_;
 };
 
 /// The text of an INI file as every IniFile operation reads and edits it:

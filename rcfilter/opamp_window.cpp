@@ -1,5 +1,6 @@
 #include "rcfilter/opamp_window.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "frame/filter_chain_steps.h"
 #include "frame/resistor_hand_overs.h"
 #include "frame/tool_window.h"
+#include "frame/unit_switch.h"
 #include "frame/window_captions.h"
 #include "rcfilter/opamp_calc.h"
 
@@ -233,7 +235,8 @@ void TOPV::applyTexts(bool english) {
         {GroupBox4, "OPV-Beschaltung", "OP circuit", nullptr, nullptr},
         {RadioButtonNON, "nicht-invertiert", "non-inverted", nullptr, nullptr},
         {RadioButtonINV, "invertiert", "inverted", nullptr, nullptr},
-        {RadioButtonINS, "Instrument-V.", "instrumentamp", nullptr, nullptr},
+        {RadioButtonINS, "Instrument-V.", "instrument amp.", "nicht berechnet: nur nicht-invertierte und invertierte Stufen",
+         "not computed: only non-inverting and inverting stages"},
         {Label8, "OPV-Typ", "OP type", nullptr, nullptr},
         {Label9, nullptr, nullptr, "Verstärkungs-Bandbreite-Produkt GBW", "gain bandwidth product GBW"},
         {Label10, nullptr, nullptr, "Open-Loop-Gain", "Open-Loop-Gain"},
@@ -243,6 +246,8 @@ void TOPV::applyTexts(bool english) {
          "add gain to list instead of replace"},
     };
     frame::applyCaptions(table, Inputs, english);
+    frame::hintUnitSwitches(std::array{Label11, Label12, Label13, Label14, Label15, Label6}, english);
+    showGainStepHint();
     setCaption(english ? "Operation amps" : "Operationsverstärker");
 }
 
@@ -267,13 +272,14 @@ void TOPV::connectHandlers() {
         Image2->setVisible(true);
         CalcOpampGain();
     };
-    struct Toggle { Label* label; const char* first; const char* second; };
-    const Toggle toggles[] = {{Label11, "V", "mV"},   {Label12, "V", "mV"}, {Label13, "Ohm", "kOhm"},
-                              {Label14, "Ohm", "kOhm"}, {Label15, "dB", "x"}, {Label6, "dB", "x"}};
-    for (const Toggle& t : toggles) {
-        Label* target = t.label == Label6 ? Label15 : t.label;
-        t.label->OnDblClick = [this, target, t](Control&) { toggleUnit(*target, t.first, t.second); };
-    }
+    // A double click on a unit writes its edit's number in the other unit; the gain's "= ... x" switches the gain's.
+    const frame::UnitSwitch volts{"V", "mV", 1000}, ohms{"Ohm", "kOhm", 0.001}, gain{"dB", "x"};
+    struct Toggle { Label* label; Label* unit; Edit* edit; frame::UnitSwitch units; };
+    const Toggle toggles[] = {{Label11, Label11, Edit1, volts}, {Label12, Label12, Edit2, volts},
+                              {Label13, Label13, Edit3, ohms},  {Label14, Label14, Edit4, ohms},
+                              {Label15, Label15, Edit5, gain},  {Label6, Label15, Edit5, gain}};
+    for (const Toggle& t : toggles)
+        t.label->OnDblClick = [this, t](Control&) { toggleUnit(*t.unit, *t.edit, t.units); };
     Label19->OnDblClick = handler(this, &TOPV::Label19DblClick);
     Label7->OnDblClick = handler(this, &TOPV::Label7DblClick);
     RadioButton11->OnClick = [this](Control&) {
@@ -317,8 +323,8 @@ void TOPV::Label7DblClick(Control&) {
     if (text.size() > 8) frame::ratioToResistorWindow(text.substr(6));
 }
 
-void TOPV::toggleUnit(Label& label, const char* first, const char* second) {
-    label.setCaption(label.caption() == first ? second : first);
+void TOPV::toggleUnit(Label& unit, Edit& edit, const frame::UnitSwitch& units) {
+    frame::switchUnit(unit, &edit, units);
     CalcOpampGain();
 }
 
@@ -329,11 +335,19 @@ void TOPV::ComboBox1Change(Control&) {
     Edit7->setText(known ? kPresets[i].openLoop : "90");
 }
 
-void TOPV::SpeedButton4MouseMove(Control&, ShiftState, int, int) {
+void TOPV::SpeedButton4MouseMove(Control&, ShiftState, int, int) { showGainStepHint(); }
+
+void TOPV::showGainStepHint() {
+    const bool english = isEnglish();
+    if (!SpeedButton4->enabled()) {
+        SpeedButton4->setHint(english ? "no valid gain to add to the RC filter export"
+                                      : "keine gültige Verstärkung für den RC-Filterexport");
+        return;
+    }
     const std::string db = localNumber(OpampGainDb, 1);
     const bool inverting = RadioButtonINV->checked();
-    SpeedButton4->setHint(isEnglish() ? "add " + db + " dB to RC filter export" + (inverting ? " (with 180°)" : "")
-                                      : db + " dB bei RC-Filterexport hinzufügen" + (inverting ? " (mit 180°)" : ""));
+    SpeedButton4->setHint(english ? "add " + db + " dB to RC filter export" + (inverting ? " (with 180°)" : "")
+                                  : db + " dB bei RC-Filterexport hinzufügen" + (inverting ? " (mit 180°)" : ""));
 }
 
 void TOPV::SpeedButton4Click(Control&) { AddOpampGainStep(); }
@@ -374,7 +388,7 @@ void TOPV::SetOpampVariant() {
                                          " U1, R1, ",   " U2, R1, ",   " U2, R2, ",   " U1, R2, "};
     const bool english = isEnglish();
     std::string text = std::string(english ? "variant " : "Variante ") + std::to_string(ScrollBar1->position()) +
-                       (english ? ", giv.: " : ", geg.: ") + kTexts[variant - 1];
+                       (english ? ", given: " : ", geg.: ") + kTexts[variant - 1];
     if (variant >= 5) text += english ? "gain" : "Verstärkung";
     Label19->setCaption(text);
 }
@@ -436,16 +450,15 @@ void TOPV::CalcOpampGain() {
         Label6->setCaption(dbMode ? "= ? x" : "= ? dB");
         Label7->setCaption("R2/R1=?");
         SpeedButton4->setEnabled(false);
-        SpeedButton4->setHint(english ? "no valid gain to add to the RC filter export"
-                                      : "keine gültige Verstärkung für den RC-Filterexport");
+        showGainStepHint();
         return;
     }
     const opamp::Stage& r = solution->s;
     const auto voltText = [](double v, const Label& u) {
-        return u.caption() == "mV" ? localNumber(v * 1000, 1) : localNumber(v, 2);
+        return u.caption() == "mV" ? localFixedDigits(v * 1000, 1) : localFixedDigits(v, 2);
     };
     const auto ohmText = [](double v, const Label& u) {
-        return u.caption() == "kOhm" ? formatFixed(v / 1000, 1) : formatFixed(v, 0);
+        return u.caption() == "kOhm" ? formatFixedDigits(v / 1000, 1) : formatFixedDigits(v, 0);
     };
     if (!given.u1) Edit1->setText(voltText(r.u1, *Label11));
     if (!given.u2) Edit2->setText(voltText(r.u2, *Label12));
@@ -461,6 +474,7 @@ void TOPV::CalcOpampGain() {
     OpampGainFactor = r.v;
     OpampGainDb = solution->db;
     SpeedButton4->setEnabled(true);
+    showGainStepHint();
 }
 
 void TOPV::CalcOpampBandwidth() {
@@ -490,11 +504,12 @@ void TOPV::CalcOpampBandwidth() {
     else
         Edit12->setText(b.cutoffKhz ? localNumber(*b.cutoffKhz, 1) : "?");
     const double g = b.gainDb.value_or(0);
+    // The gain's unit beside its edit, then its factor.
     if (!positive(g)) {
-        Label18->setCaption(valid ? "" : "? x");
+        Label18->setCaption(valid ? "dB" : "dB = ? x");
         return;
     }
     const double v = std::pow(10.0, g / 20);
-    Label18->setCaption(localNumber(v, v >= 100 ? 0 : 1) + " x");
+    Label18->setCaption("dB = " + localNumber(v, v >= 100 ? 0 : 1) + " x");
     Edit11->setColor(g > in.openLoopDb ? colors::Yellow : colors::Window);
 }

@@ -5,6 +5,7 @@
 // product. The numbers are in opamp_calc.h.
 
 #include "frame/fields.h"
+#include "frame/unit_switch.h"
 #include "frame/window_frame.h"
 #include "platform/form.h"
 
@@ -19,7 +20,7 @@ public:
     platform::Image* Image1;                 ///< the non-inverting schematic
     platform::Image* Image2;                 ///< the inverting schematic
     platform::ScrollBar* ScrollBar1;         ///< definition variant 1..8
-    platform::Label* Label19;                ///< "variant 1, giv.: U1, U2, R1"
+    platform::Label* Label19;                ///< "variant 1, given: U1, U2, R1"
 
     platform::GroupBox* GroupBox1;           ///< "gain": the stage
     platform::Label *Label1, *Label2, *Label3, *Label4, *Label5;   ///< captions, enabled for the given values
@@ -72,6 +73,8 @@ public:
     void Label7DblClick(platform::Control& sender);
     void SpeedButton4Click(platform::Control& sender);
     void SpeedButton4MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    /// The chain button's hint: the gain it adds, or why it is greyed.
+    void showGainStepHint();
 
     void SetCaptionsGerman();
     void SetCaptionsEnglish();
@@ -85,7 +88,7 @@ private:
     void createControls();
     void connectHandlers();
     void applyTexts(bool english);
-    void toggleUnit(platform::Label& label, const char* first, const char* second);
+    void toggleUnit(platform::Label& unit, platform::Edit& edit, const frame::UnitSwitch& units);
 };
 
 extern TOPV* OPV;

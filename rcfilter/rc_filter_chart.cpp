@@ -158,6 +158,22 @@ void drawFrequencyChart(Canvas& c, const ChartInput& in, Shown* shownOut) {
     if (in.showChain && in.chain)
         curve(in.chain->TotalLevel, [&](double l) { return clampY(g, levelY(g, l)); }, kNavy);
     labels.draw(c);
+    // Where curves share the chart, the legend names each, below the phase's +180° label.
+    const bool english = in.english;
+    std::vector<frame::LegendEntry> legend;
+    legend.push_back({frame::chartCurvePen(colors::Black),
+                      in.addChain && in.chain ? (english ? "frequency response with filter export"
+                                                         : "Frequenzgang mit Filterexport")
+                                              : (english ? "frequency response" : "Frequenzgang")});
+    if (in.showPhase) legend.push_back({frame::chartCurvePen(kBlue), english ? "phase" : "Phase"});
+    if (in.showRiaa && in.riaa)
+        legend.push_back({frame::chartCurvePen(kGreen), english ? "RIAA reference" : "RIAA-Referenz"});
+    if (in.showChain && in.chain)
+        legend.push_back({frame::chartCurvePen(kNavy), english ? "filter export" : "Filterexport"});
+    if (legend.size() > 1) {
+        c.font.color = colors::Black;
+        frame::drawChartLegend(c, g.right - 40, g.top + 18, legend);
+    }
     if (shownOut) *shownOut = shown;
 }
 

@@ -318,7 +318,6 @@ std::vector<frame::WindowText> TRCForm::captionTable() {
         {SpeedButton6, nullptr, nullptr, "Konfiguration aus Datei laden", "load configuration from file"},
         {SpeedButton7, nullptr, nullptr, "mit Standard-Vorgabewerten starten", "start with standard default values"},
         {SpeedButton8, nullptr, nullptr, "Tipp", "advice"},
-        {SpeedButton9, nullptr, nullptr, "Ergebnis (RAM) exportieren", "export result (RAM)"},
         {ScrollBar1, nullptr, nullptr, "Vorgabe, welche Werte für die Berechnung vorgegeben werden sollen",
          "setting which values shall be defined for calculation"},
         {CheckBoxURMS, nullptr, nullptr, "RMS anstatt Spitzenwert (Peak) vorgeben",
@@ -357,6 +356,10 @@ void TRCForm::applyTexts(bool english) {
     const std::string range = frame::rangeText(kSimulationFrequency, std::nullopt, "Hz", english);
     EditSimuFreq->setHint(std::string(english ? "input frequency for the simulation"
                                               : "Eingangsfrequenz für die Simulation") + "; " + range);
+    frame::hintUnitSwitches(std::array{LabelR1u, LabelR2u, LabelR3u, LabelC0u, LabelC1u, LabelC2u, LabelTau1u,
+                                       LabelTau2u, LabelFC1u, LabelFC2u, LabelUinu, LabelUinRMSu, Label2},
+                            english);
+    showExportButton();
     setCaption("RC-Filter");
 }
 
@@ -380,13 +383,17 @@ void TRCForm::connectHandlers() {
         };
     ScrollBar1->OnChange = handler(this, &TRCForm::ScrollBar1Change);
     ScrollBar2->OnChange = handler(this, &TRCForm::ScrollBar2Change);
-    struct Toggle { Label* label; const char* first; const char* second; };
-    const Toggle toggles[] = {{LabelR1u, "Ohm", "kOhm"},    {LabelR2u, "Ohm", "kOhm"},    {LabelR3u, "Ohm", "kOhm"},
-                              {LabelC0u, "nF", "uF"},       {LabelC1u, "nF", "uF"},       {LabelC2u, "nF", "uF"},
-                              {LabelTau1u, "ms", "us"},     {LabelTau2u, "ms", "us"},     {LabelFC1u, "Hz", "kHz"},
-                              {LabelFC2u, "Hz", "kHz"},     {LabelUinu, "V", "mV"},       {LabelUinRMSu, "V", "mV"}};
+    // A double click on a unit writes its edit's number in the other unit.
+    const frame::UnitSwitch ohms{"Ohm", "kOhm", 0.001}, farads{"nF", "uF", 0.001}, seconds{"ms", "us", 1000},
+        hertz{"Hz", "kHz", 0.001}, volts{"V", "mV", 1000};
+    struct Toggle { Label* label; Edit* edit; frame::UnitSwitch units; };
+    const Toggle toggles[] = {{LabelR1u, EditR1, ohms},     {LabelR2u, EditR2, ohms},      {LabelR3u, EditR3, ohms},
+                              {LabelC0u, EditC0, farads},   {LabelC1u, EditC1, farads},    {LabelC2u, EditC2, farads},
+                              {LabelTau1u, EditTau1, seconds}, {LabelTau2u, EditTau2, seconds},
+                              {LabelFC1u, EditFC1, hertz},  {LabelFC2u, EditFC2, hertz},   {LabelUinu, Edit1, volts},
+                              {LabelUinRMSu, Edit2, volts}};
     for (const Toggle& t : toggles)
-        t.label->OnDblClick = [this, t](Control&) { toggleUnit(*t.label, t.first, t.second); };
+        t.label->OnDblClick = [this, t](Control&) { toggleUnit(*t.label, *t.edit, t.units); };
     Label2->OnDblClick = handler(this, &TRCForm::Label2DblClick);
     CheckBoxC0->OnClick = handler(this, &TRCForm::CheckBoxC0Click);
     CheckBoxURMS->OnClick = handler(this, &TRCForm::CheckBoxURMSClick);
@@ -578,13 +585,13 @@ void TRCForm::valueChanged(Edit& edit) {
     if (State.EditsLive && edit.enabled()) RecalcRcFilter();
 }
 
-void TRCForm::toggleUnit(Label& label, const char* first, const char* second) {
-    label.setCaption(label.caption() == first ? second : first);
+void TRCForm::toggleUnit(Label& unit, Edit& edit, const frame::UnitSwitch& units) {
+    frame::switchUnit(unit, &edit, units);
     if (State.EditsLive) RecalcRcFilter();
 }
 
 void TRCForm::Label2DblClick(Control&) {
-    Label2->setCaption(Label2->caption() == "Hz" ? "kHz" : "Hz");
+    frame::switchUnit(*Label2, EditSimuFreq, {"Hz", "kHz", 0.001});
     RecalcRcFilter();
 }
 
@@ -608,6 +615,15 @@ void TRCForm::SpeedButton2Click(Control&) {
     EnableChainOptions();
     RecalcRcFilter();
     SimulateRcFilter();
+}
+
+void TRCForm::showExportButton() {
+    const bool frequency = State.CurrentSimulationKind == FrequencyResponse;
+    const bool english = isEnglish();
+    SpeedButton9->setEnabled(frequency);
+    SpeedButton9->setHint(frequency ? (english ? "export result (RAM)" : "Ergebnis (RAM) exportieren")
+                                    : (english ? "Only frequency response can be exported"
+                                               : "Nur der Frequenzgang kann exportiert werden"));
 }
 
 void TRCForm::selectKind(int kind) {
@@ -845,6 +861,7 @@ void TRCForm::SimulateRcFilter() {
     Labeltimerange->setVisible(timed);
     CheckBox2->setVisible(kind == FrequencyResponse);
     CheckBox3->setVisible(kind == FrequencyResponse);
+    showExportButton();
     const bool sine = kind == SineOverPeriod || kind == SineOverTime;
     for (Control* c : std::initializer_list<Control*>{EditSimuFreq, Label1, Label2, Label3}) c->setVisible(sine);
     if (kind == FrequencyResponse)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/fields.h"
+#include "frame/unit_switch.h"
 #include "frame/window_frame.h"
 #include "platform/form.h"
 #include "rcfilter/rc_filter_calc.h"
@@ -203,8 +204,10 @@ private:
     /// A value edit's change: recalculates while the edits are live and it is given.
     void valueChanged(platform::Edit& edit);
     /// A unit label's double click: the other caption, then the recalculation while live.
-    void toggleUnit(platform::Label& label, const char* first, const char* second);
+    void toggleUnit(platform::Label& unit, platform::Edit& edit, const frame::UnitSwitch& units);
     void selectKind(int kind);
+    /// The chain button: greyed with the reason while no frequency response is shown.
+    void showExportButton();
     /// The value of a quantity's edit in internal units (-1 when no number).
     double readValue(rcf::Quantity q) const;
     /// Writes a computed value in the unit its label shows.

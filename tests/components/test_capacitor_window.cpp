@@ -44,6 +44,12 @@ TEST_F(CapacitorWindow, ShowsEveryCalculatorAtItsStartValues) {
     EXPECT_EQ(w.Label16->caption(), "Dekadenanzahl: 2");
     EXPECT_EQ(w.Label18->caption(), "Toleranz 5 %");
     EXPECT_TRUE(w.Button4->enabled());
+    // The result buttons other than Z are greyed and say why.
+    for (RadioButton* b : {w.RadioButton5, w.RadioButton6, w.RadioButton7, w.RadioButton8, w.RadioButton9}) {
+        EXPECT_FALSE(b->enabled()) << b->name();
+        EXPECT_EQ(b->hint(), "nicht als Ergebnis: nur die Impedanz Z wird berechnet") << b->name();
+    }
+    EXPECT_TRUE(w.RadioButton10->enabled());
 }
 
 TEST_F(CapacitorWindow, UnitCyclesKeepTheNumber) {

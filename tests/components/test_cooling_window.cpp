@@ -229,15 +229,17 @@ TEST_F(CoolingWindow, HeatingUnitTogglesAndSolvers) {
     w.Label22->userDblClick();
     EXPECT_EQ(w.Label22->caption(), "min");
     EXPECT_EQ(w.Edit20->text(), "59,8");
-    w.Label17->userDblClick();   // the mass text 1 is now 1 g
+    w.Label17->userDblClick();   // 1 kg written in grams: the body stays what it was
     EXPECT_EQ(w.Label17->caption(), "g");
-    EXPECT_EQ(w.Edit10->text(), "1");
-    EXPECT_EQ(w.Edit16->text(), "0,000");
+    EXPECT_EQ(w.Edit10->text(), "1000");
+    EXPECT_EQ(w.Edit16->text(), "0,371");
     w.Label18->userDblClick();
     EXPECT_EQ(w.Label18->caption(), "ml=cm³");
-    EXPECT_EQ(w.Edit16->text(), "0,4");
-    EXPECT_EQ(w.Edit20->text(), "0,1");   // 3.6 s
+    EXPECT_EQ(w.Edit16->text(), "370,5");
+    EXPECT_EQ(w.Edit20->text(), "59,8");   // the same heating time
+    EXPECT_EQ(w.Label17->hint(), "Doppelklick: Einheit wechseln");
     w.Label17->userDblClick();
+    EXPECT_EQ(w.Edit10->text(), "1");
     w.Label22->userDblClick();
 
     w.RadioButton4->userClick();   // power from 3588 s

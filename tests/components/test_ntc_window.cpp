@@ -55,6 +55,12 @@ TEST_F(NtcWindow, ShowsTheDefaultWorkingPointAndTable) {
     EXPECT_TRUE(w.Image2->visible());
     EXPECT_FALSE(w.Image1->visible());
     EXPECT_EQ(w.Edit3->text(), "1,128");
+    // Greyed controls say why.
+    EXPECT_FALSE(w.RadioButton9->enabled());
+    EXPECT_EQ(w.RadioButton9->hint(), "nicht berechnet: nur NTC-Thermistoren");
+    EXPECT_EQ(w.RadioButton5->hint(), "nicht berechnet: nur das Beta-Modell");
+    EXPECT_FALSE(w.RadioButton13->enabled());
+    EXPECT_NE(w.RadioButton13->hint(), "");
 }
 
 TEST_F(NtcWindow, EachSourceComputesTheOthers) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "components/pcb_calc.h"
 #include "core/shared_records.h"
@@ -105,7 +106,7 @@ TEST(PcbTrack, LabelsOfTheDefaultsInBothLanguages) {
     const pcb::TrackLabels en = pcb::trackLabels(pcb::withSolved({}, TrackSolve::Width));
     EXPECT_EQ(en.ambient, "°C = 185°F");
     EXPECT_EQ(en.maximum, "°C = 284°F");
-    EXPECT_EQ(en.thickness, "um = 1.38 mil");
+    EXPECT_EQ(en.thickness, "µm = 1.38 mil");
     EXPECT_EQ(en.width, "mm = 100.65 mil");
     EXPECT_EQ(en.length, "mm = 394 mil");
     EXPECT_EQ(en.current, "A");
@@ -116,7 +117,7 @@ TEST(PcbTrack, LabelsOfTheDefaultsInBothLanguages) {
     AppSettings.Language = "deutsch";
     const pcb::TrackLabels de = pcb::trackLabels(pcb::withSolved({.currentA = 0.5}, TrackSolve::Width));
     EXPECT_EQ(de.current, "A = 500,0 mA");
-    EXPECT_EQ(de.thickness, "um = 1,38 mil");
+    EXPECT_EQ(de.thickness, "µm = 1,38 mil");
 }
 
 TEST(PcbTrack, LabelsShowQuestionMarksForUnreadValues) {
@@ -125,7 +126,7 @@ TEST(PcbTrack, LabelsShowQuestionMarksForUnreadValues) {
         pcb::trackLabels({.ambientC = -1000, .thicknessUm = -1, .widthMm = -1, .lengthMm = -1, .currentA = -1});
     EXPECT_EQ(l.ambient, "°C = ?°F");
     EXPECT_EQ(l.maximum, "°C = 284°F");
-    EXPECT_EQ(l.thickness, "um =?mil");
+    EXPECT_EQ(l.thickness, "µm =?mil");
     EXPECT_EQ(l.width, "mm =?mil");
     EXPECT_EQ(l.length, "mm =?mil");
     EXPECT_EQ(l.current, "A");
@@ -204,12 +205,12 @@ TEST(PcbVias, LabelsInBothLanguagesAndTheirQuestionMarks) {
     pcb::ViaLabels kept;
     kept.plating = kept.count = "kept";
     pcb::ViaLabels l = pcb::viaLabels({.count = 3}, false, kept);
-    EXPECT_EQ(l.board, "mm =2000 um= 78,7 mil");
-    EXPECT_EQ(l.drill, "um =0,50 mm= 19,7 mil");
+    EXPECT_EQ(l.board, "mm =2000 µm= 78,7 mil");
+    EXPECT_EQ(l.drill, "µm =0,50 mm= 19,7 mil");
     EXPECT_EQ(l.ratio, "Verhältnis LP-Dicke zu Bohrdurchmesser: 4,0 : 1");
-    EXPECT_EQ(l.rest, "Rest-Durchmesser 460 um = 0,460 mmm = 18,1 mil");
+    EXPECT_EQ(l.rest, "Rest-Durchmesser 460 µm = 0,460 mm = 18,1 mil");
     EXPECT_EQ(l.count, "= 3");
-    EXPECT_EQ(l.oneArea, "30159 um² = 0,030 mm² = 46,7 sqmils");
+    EXPECT_EQ(l.oneArea, "30159 µm² = 0,030 mm² = 46,7 mil²");
     EXPECT_NE(l.resistance.find(" mW"), std::string::npos) << "a power below 1 W is shown in mW: " << l.resistance;
     EXPECT_EQ(l.resistance.substr(0, 28), "R= 0,562 mOhm @ 140 °C, P= ");
     l = pcb::viaLabels({.count = 3, .currentA = 80}, false, kept);
@@ -245,6 +246,18 @@ TEST(PcbSpacing, TableBothWays) {
         SCOPED_TRACE(c.mil);
         EXPECT_NEAR(pcb::voltageForSpacingMil(c.mil, c.inner), c.volts, 1e-9);
     }
+}
+
+TEST(PcbSpacing, BareOuterConductorsNeedTheSpacingOfThePublishedTable) {
+    // The published table's rows (V) and its column for bare external conductors up to 3050 m (mm);
+    // above 500 V 0.005 mm per volt more.
+    const std::pair<double, double> rows[] = {{0, 0},     {1, 0.1},    {15, 0.1},  {30, 0.1},   {31, 0.6},
+                                              {50, 0.6},  {100, 0.6},  {150, 0.6}, {151, 1.25}, {250, 1.25},
+                                              {300, 1.25}, {301, 2.5}, {500, 2.5}, {600, 3.0},  {1000, 5.0}};
+    for (const auto& [volts, mm] : rows) EXPECT_NEAR(pcb::bareSpacingMm(volts), mm, 1e-9) << volts;
+    // The coated outer figures stay below the bare ones from 31 V on: the builder of a bare board needs more.
+    for (double volts : {50.0, 100.0, 200.0, 400.0, 800.0})
+        EXPECT_LT(pcb::spacingMilForVoltage(volts, false) * 0.0254, pcb::bareSpacingMm(volts)) << volts;
 }
 
 }  // namespace

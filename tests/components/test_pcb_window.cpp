@@ -34,6 +34,13 @@ TEST_F(PcbWindow, ShowsTheStartValuesSolved) {
     EXPECT_EQ(w.Edit6->text(), "127");
     EXPECT_EQ(w.Edit7->text(), "5,0");
     EXPECT_EQ(w.Label33->caption(), "0,13 mm");
+    EXPECT_EQ(w.Label35->caption(), "Außenlagen, beschichtet (Spalte B4)");
+    EXPECT_EQ(w.Label36->caption(), "unbeschichtet (B2): 0,60 mm") << "100 V on bare copper";
+    // Greyed controls say why.
+    EXPECT_FALSE(w.RadioButton3->enabled());
+    EXPECT_EQ(w.RadioButton3->hint(), "der Abstand in mil folgt aus dem in µm");
+    EXPECT_FALSE(w.ComboBox3->enabled());
+    EXPECT_EQ(w.ComboBox3->hint(), "nur MIL 275E: IEC 60950 wird nicht berechnet");
     EXPECT_EQ(w.ComboBox1->text(), "nach IPC-2221A");
     EXPECT_EQ(w.Edit3->hint(), "gültig über 0,01 mm unter 11 mm");
 }
@@ -108,6 +115,12 @@ TEST_F(PcbWindow, SpacingBothWays) {
     w.CheckBox8->setChecked(true);
     w.Edit6->userSetText("304,8");   // 12 mil on inner layers
     EXPECT_EQ(w.Edit5->text(), "520");
+    EXPECT_EQ(w.Label35->caption(), "Innenlagen (Spalte B1)");
+    EXPECT_EQ(w.Label36->caption(), "");
+    w.CheckBox8->setChecked(false);
+    w.Edit6->userSetText("1066,8");   // 42 mil coated: 600 V, which bare copper needs 3 mm for
+    EXPECT_EQ(w.Edit5->text(), "600");
+    EXPECT_EQ(w.Label36->caption(), "unbeschichtet (B2): 3,00 mm");
     w.Edit6->userSetText("x");
     EXPECT_EQ(w.Edit6->color(), colors::Red);
 }

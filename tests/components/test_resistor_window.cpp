@@ -228,13 +228,24 @@ TEST_F(ResistorWindow, TheUpdateButtonLeavesTheDividerAndActivationComputesItOnc
 
 TEST_F(ResistorWindow, NetworkAndOhmsLawFollowTheirUnitsAndVariants) {
     TResistorform& w = open();
-    w.Label31->userDblClick();   // R2 is 60 ohm now
+    w.Label31->userDblClick();   // R2's 60 kOhm written in ohms: the total stays
     EXPECT_EQ(w.Label31->caption(), "Ohm");
-    EXPECT_EQ(w.Edit8->text(), "50");   // 50.06 kOhm with the decimals of the inputs
+    EXPECT_EQ(w.Edit6->text(), "60000");
+    EXPECT_EQ(w.Edit8->text(), "110");
     w.Edit5->userSetText("4,7");
     w.Edit6->userSetText("10");
+    EXPECT_EQ(w.Edit8->text(), "4,71") << "4.7 kOhm + 10 Ohm with three significant digits";
     w.Label31->userDblClick();
-    EXPECT_EQ(w.Edit8->text(), "14,7");
+    EXPECT_EQ(w.Edit6->text(), "0,01");
+    EXPECT_EQ(w.Edit8->text(), "4,71");
+    EXPECT_EQ(w.Label31->hint(), "Doppelklick: Einheit wechseln");
+    // 7 and 14 ohm in parallel in kOhm: 4.67 ohm, not "0,005".
+    w.RadioButton7->userClick();
+    w.Edit5->userSetText("0,007");
+    w.Edit6->userSetText("0,014");
+    EXPECT_EQ(w.Edit8->text(), "0,00467");
+    w.RadioButton6->userClick();
+    w.Edit6->userSetText("10");
     w.RadioButton4->userClick();
     w.Edit8->userSetText("10");
     EXPECT_EQ(w.Edit8->color(), colors::Red);

@@ -39,6 +39,10 @@ TEST_F(TubesWindow, ShowsTheDefaultEquationAndStage) {
     EXPECT_EQ(w.Edit14->text(), "3");
     EXPECT_FALSE(w.Edit3->enabled());
     EXPECT_FALSE(w.CheckBox1->enabled());
+    // Greyed controls say why.
+    EXPECT_EQ(w.CheckBox1->hint(), "µ statt D vorgeben; gesperrt, solange D berechnet wird");
+    EXPECT_FALSE(w.RadioButton5->enabled());
+    EXPECT_EQ(w.RadioButton6->hint(), "nicht berechnet: nur die Kathoden-Basis-Schaltung");
 }
 
 TEST_F(TubesWindow, TheResultButtonsChooseWhatIsComputedAndWhatIsTyped) {

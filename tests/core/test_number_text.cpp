@@ -171,6 +171,33 @@ TEST_F(NumberText, AFixedTextHoldsAtMostFifteenSignificantDigits) {
     for (const Case& c : cases) EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
 }
 
+TEST_F(NumberText, AFixedTextWithDigitsNeverHidesASmallValueBehindTooFewDecimals) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.5, 0, "0.500"},           // half an ohm is not "0" or "1"
+        {0.004667, 3, "0.00467"},    // 4.67 ohm in kOhm is not "0.005"
+        {4.667, 0, "4.67"},
+        {-0.004667, 1, "-0.00467"},  // the sign does not count
+        {27.27, 0, "27.3"},
+        {110, 0, "110"},             // three integer digits need no decimals
+        {123456, 0, "123456"},
+        {1.5, 4, "1.5000"},          // more decimals asked for stay
+        {0.000999, 2, "0.000999"},
+        {0, 2, "0.00"},              // nothing to scale
+        {1e-13, 1, "0.0"},
+        {1e-9, 0, "0.00000000100"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatFixedDigits(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+    EXPECT_EQ(formatFixedDigits(0.012345, 0, 2), "0.012");
+    AppSettings.Language = "deutsch";
+    EXPECT_EQ(localFixedDigits(0.5, 0), "0,500");
+}
+
 TEST_F(NumberText, FormatSignificantChoosesDecimalsByMagnitude) {
     AppSettings.Language = "english";
     struct Case {

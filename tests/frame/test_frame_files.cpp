@@ -143,6 +143,12 @@ TEST_F(FrameFiles, AConfigurationSectionIsReadOnlyWithItsKeyOne) {
         EXPECT_EQ(frame.beginConfigRead(file, &own), c.read);
         EXPECT_EQ(messages(), c.read ? std::vector<std::string>{} : std::vector<std::string>{"Keine Werkzeugdaten"});
     }
+    // A file that is not there is named, not taken for another module's.
+    const std::string missing = path("missing.kvlcfg");
+    EXPECT_FALSE(frame.readConfig(missing, [](const IniFile&) { FAIL() << "nothing to read"; }));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Datei nicht gefunden: " + missing});
+    EXPECT_FALSE(frame.beginConfigRead(missing, &own));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Datei nicht gefunden: " + missing});
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ TEST_F(PadWindow, E24ButtonsAndUpDownsFillThePracticalPad) {
     EXPECT_EQ(w.Edit5->text(), "19,39");
     w.CheckBox2->userClick();
     EXPECT_FALSE(w.Label32->enabled());
+    EXPECT_FALSE(w.Edit5->enabled()) << "no R2 to type";
+    EXPECT_FALSE(w.UpDown2->enabled());
     w.Button7->userClick();
     EXPECT_EQ(w.Edit4->text(), "3,30");
     EXPECT_EQ(w.Label33->caption(), "L= 3,0 dB / Z= 11,30 Ohm");
@@ -375,7 +377,10 @@ TEST_F(PadWindow, ThePracticalPadGoesIntoTheChosenTargetOrIsWithdrawn) {
     w.CheckBox2->userClick();
     w.Edit5->userSetText("22");
     autoPanel_ = true;
+    int equalizerReads = 0;
+    const auto equalizer = frame::networksExportedToEqualizer.provide([&] { ++equalizerReads; });
     w.ComboBox3->userChoose(3);
+    EXPECT_EQ(equalizerReads, 1) << "an open equalizer reads the pad at once";
     const TPadExport& eq = CrossoverExchange.PadExport[3];
     EXPECT_DOUBLE_EQ(eq.R2, 22);
     EXPECT_EQ(eq.PadHasShunt, True32);
@@ -385,7 +390,8 @@ TEST_F(PadWindow, ThePracticalPadGoesIntoTheChosenTargetOrIsWithdrawn) {
     w.Edit5->userSetText("");
     w.ComboBox3->userChoose(0);
     EXPECT_EQ(lp.PadExported, False32);
-    EXPECT_EQ(messages(), std::vector<std::string>{"keine Werte zum exportieren"});
+    EXPECT_EQ(equalizerReads, 2) << "and its withdrawal";
+    EXPECT_EQ(messages(), std::vector<std::string>{"keine gültigen Werte zum Exportieren"});
     EXPECT_EQ(shown_, (std::vector<int>{4, 4}));
 }
 

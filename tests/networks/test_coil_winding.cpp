@@ -24,14 +24,14 @@ TEST(CoilWinding, CoresAndWiresGiveTheDesignsNumbers) {
     };
     const Case cases[] = {
         {"normal core", {500, 0.4, 1, 1, false}, "core diameter dc = 24.0 mm (0.95\")", "core height H = 12.0 mm (0.47\")",
-         "1 wire with d = 0.89 mm (0.63 sqmm, AWG 19), A= 0.63 sqmm", "N = 128 turns, wire length = 14.49 m, R = 0.41 Ohm"},
+         "1 wire with d = 0.89 mm (0.63 mm², AWG 19), A= 0.63 mm²", "N = 128 turns, wire length = 14.49 m, R = 0.41 Ohm"},
         {"small core", {500, 0.4, 1, 1, true}, "core diameter dc = 45.7 mm (1.80\")", "core height H = 11.4 mm (0.45\")",
-         "1 wire with d = 0.90 mm (0.64 sqmm, AWG 19), A= 0.64 sqmm", "N = 87 turns, wire length = 15.62 m, R = 0.43 Ohm"},
+         "1 wire with d = 0.90 mm (0.64 mm², AWG 19), A= 0.64 mm²", "N = 87 turns, wire length = 15.62 m, R = 0.43 Ohm"},
         // Two parallel wires: the same turns and total cross-section, each wire thinner by sqrt(2).
         {"two wires", {500, 0.4, 1, 2, false}, "core diameter dc = 24.0 mm (0.95\")", "core height H = 12.0 mm (0.47\")",
-         "2 wires with d = 0.63 mm (0.31 sqmm, AWG 22), A= 0.63 sqmm", "N = 128 turns, wire length = 14.49 m, R = 0.41 Ohm"},
+         "2 wires with d = 0.63 mm (0.31 mm², AWG 22), A= 0.63 mm²", "N = 128 turns, wire length = 14.49 m, R = 0.41 Ohm"},
         {"µr just above 0.9", {500, 0.4, 0.91, 1, false}, "core diameter dc = 25.2 mm (0.99\")",
-         "core height H = 12.6 mm (0.50\")", "1 wire with d = 0.92 mm (0.67 sqmm, AWG 19), A= 0.67 sqmm",
+         "core height H = 12.6 mm (0.50\")", "1 wire with d = 0.92 mm (0.67 mm², AWG 19), A= 0.67 mm²",
          "N = 131 turns, wire length = 15.55 m, R = 0.41 Ohm"},
     };
     for (const Case& c : cases) {
@@ -69,7 +69,7 @@ TEST(CoilWinding, GermanTextsUseCommasAndTheirOwnWords) {
     const WindingTexts one = windingTexts(CalcCoilWinding({500, 0.4, 1, 1, false}), 1, false);
     EXPECT_EQ(one.core, "Kerndurchmesser dc = 24,0 mm (0,95\")");
     EXPECT_EQ(one.height, "Kernhöhe H = 12,0 mm (0,47\")");
-    EXPECT_EQ(one.wire, "1 Draht mit je d = 0,89 mm (0,63 qmm, AWG 19), A= 0,63 qmm");
+    EXPECT_EQ(one.wire, "1 Draht mit je d = 0,89 mm (0,63 mm², AWG 19), A= 0,63 mm²");
     EXPECT_EQ(one.turns, "Anzahl N = 128 Windungen, Drahtlänge = 14,49 m, R = 0,41 Ohm");
     const WindingTexts three = windingTexts(CalcCoilWinding({500, 0.4, 1, 3, false}), 3, false);
     EXPECT_EQ(three.wire.rfind("3 Drähte mit je d = ", 0), 0u) << three.wire;
@@ -82,8 +82,8 @@ TEST(CoilWinding, NoWindingWithoutInductanceResistanceOrAPermeabilityAbove09) {
         EXPECT_FALSE(w.has_value());
         const WindingTexts t = windingTexts(w, 1, true);
         EXPECT_EQ(t.core + "|" + t.height + "|" + t.wire + "|" + t.turns,
-                  "core diameter dc = ? mm (?\")|core height H = ? mm (?\")|1 wire with d = ? mm (? sqmm, AWG  ?), "
-                  "A= ? sqmm|N = ? turns, wire length = ? m, R = ? Ohm");
+                  "core diameter dc = ? mm (?\")|core height H = ? mm (?\")|1 wire with d = ? mm (? mm², AWG  ?), "
+                  "A= ? mm²|N = ? turns, wire length = ? m, R = ? Ohm");
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(CoilWindow, WiresCoreShapeAndARedInputChangeTheWinding) {
     Tcoils& w = open();
     w.ScrollBar1->userScroll(2);
     EXPECT_EQ(w.Label8->caption(), "n = 2");
-    EXPECT_EQ(w.Label5->caption(), "2 Drähte mit je d = 0,63 mm (0,31 qmm, AWG 22), A= 0,63 qmm");
+    EXPECT_EQ(w.Label5->caption(), "2 Drähte mit je d = 0,63 mm (0,31 mm², AWG 22), A= 0,63 mm²");
     w.r2H->userClick();
     EXPECT_EQ(w.Label4->caption(), "Kerndurchmesser dc = 45,7 mm (1,80\")");
 
@@ -67,8 +67,8 @@ TEST_F(CoilWindow, WiresCoreShapeAndARedInputChangeTheWinding) {
     EXPECT_EQ(w.Edit4->color(), colors::Red);
     EXPECT_EQ(w.Label4->caption() + "|" + w.Label15->caption() + "|" + w.Label5->caption() + "|" +
                   w.Label6->caption(),
-              "Kerndurchmesser dc = ? mm (?\")|Kernhöhe H = ? mm (?\")|2 Drähte mit je d = ? mm (? qmm, AWG  ?), "
-              "A= ? qmm|Anzahl N = ? Windungen, Drahtlänge = ? m, R = ? Ohm");
+              "Kerndurchmesser dc = ? mm (?\")|Kernhöhe H = ? mm (?\")|2 Drähte mit je d = ? mm (? mm², AWG  ?), "
+              "A= ? mm²|Anzahl N = ? Windungen, Drahtlänge = ? m, R = ? Ohm");
     EXPECT_EQ(w.Label8->caption(), "n = 2");
     w.Edit4->userSetText("0,91");
     EXPECT_EQ(w.Edit4->color(), colors::Window);
@@ -81,6 +81,8 @@ TEST_F(CoilWindow, TheResultChoiceDisablesItsEditAndComputesIt) {
     EXPECT_EQ(w.EditD->text(), "0,56");
     EXPECT_EQ(w.Label11->caption(), "A = 0,24 mm²");
     EXPECT_EQ(w.Label12->caption(), "l= 0,8 m, Ri = 57,6 mOhm");
+    EXPECT_FALSE(w.RadioImp1->enabled());
+    EXPECT_EQ(w.RadioImp1->hint(), "als Ergebnis nur mit [Options] awi=1 in der Einstellungsdatei") << "greyed, and why";
 
     w.RadioPmax->userClick();
     EXPECT_TRUE(w.EditD->enabled());
@@ -172,7 +174,7 @@ TEST_F(CoilWindow, EnglishTextsHintsAndTheDriversValues) {
     Tcoils& w = open("[Info]\r\nSprache=english\r\n");
     EXPECT_EQ(w.caption(), "Winding of core coils");
     EXPECT_EQ(w.Label4->caption(), "core diameter dc = 24.0 mm (0.95\")");
-    EXPECT_EQ(w.Label5->caption(), "1 wire with d = 0.89 mm (0.63 sqmm, AWG 19), A= 0.63 sqmm");
+    EXPECT_EQ(w.Label5->caption(), "1 wire with d = 0.89 mm (0.63 mm², AWG 19), A= 0.63 mm²");
     EXPECT_EQ(w.Label16->caption(), "L= 1.22 mH");
     EXPECT_EQ(w.GroupBox5->caption(), "resonance  measurement");
     // The core materials follow the language on the next showing.

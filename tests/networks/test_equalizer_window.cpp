@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/frequency_grid.h"
 #include "core/shared_records.h"
 #include "networks/equalizer_window.h"
@@ -61,8 +63,20 @@ TEST_F(EqualizerWindow, ColoursFollowTheVariantAndARedPartStopsTheChart) {
     EXPECT_EQ(w.Edit2->color(), colors::Red);
     EXPECT_FALSE(w.Sim.SimulationValid);
     EXPECT_EQ(w.Label10->caption(), "Resonanzfrequenz  ? Hz") << "no resonance beside a red input";
+    EXPECT_TRUE(w.Edit2->enabled());
     w.RadioButton1->userClick();
     EXPECT_EQ(w.Edit2->color(), colors::Window) << "RC does not use L";
+    // The parts a variant does not use are greyed with their captions; the others stay editable.
+    for (const auto& [edit, caption, used] : {std::tuple{w.Edit2, w.Label2, false}, {w.Edit3, w.Label3, false},
+                                              {w.Edit4, w.Label4, true}, {w.Edit1, w.Label1, true}}) {
+        EXPECT_EQ(edit->enabled(), used) << edit->name();
+        EXPECT_EQ(caption->enabled(), used) << caption->name();
+    }
+    w.RadioButton2->userClick();
+    EXPECT_FALSE(w.Edit4->enabled()) << "RL does not use C";
+    EXPECT_TRUE(w.Edit2->enabled());
+    EXPECT_TRUE(w.Edit3->enabled());
+    w.RadioButton1->userClick();
     EXPECT_TRUE(w.Sim.SimulationValid);
     EXPECT_TRUE(w.Image1->visible());
     EXPECT_FALSE(w.Image3->visible());
@@ -78,7 +92,7 @@ TEST_F(EqualizerWindow, DriverButtonsTakeReAndLeAndTheNominalImpedance) {
     CurrentDriver.Re = 6.4;
     CurrentDriver.Le = 512.6;
     TEQ& w = open();
-    EXPECT_EQ(w.Button4->hint(), "TSP: 6,40 Ohm / 513 uH");
+    EXPECT_EQ(w.Button4->hint(), "TSP: 6,40 Ohm / 513 µH");
     EXPECT_EQ(w.Button2->hint(), "TSP: 8 Ohm");
     w.Button4->userClick();
     EXPECT_EQ(w.Edit5->text(), "6,40");
@@ -161,9 +175,37 @@ TEST_F(EqualizerWindow, ExportFillsTheSectionsSlotAndPassesThePadAndTheCorrectio
     EXPECT_EQ(CrossoverExchange.PadExport[2].PadExported, True32);
     EXPECT_EQ(refreshed_.back(), 4);
 
+    messages();
     w.Edit4->userSetText("x");
     w.ComboBox2->userChoose(0);
     EXPECT_FALSE(CrossoverExchange.EqExport[0].present()) << "no export without a valid simulation";
+    EXPECT_EQ(messages(), std::vector<std::string>{"keine gültigen Werte zum Exportieren"});
+}
+
+TEST_F(EqualizerWindow, APadExportedToItIsOfferedSimulatedAndDrawnAtOnce) {
+    TEQ& w = open();
+    EXPECT_FALSE(w.CheckBox3->enabled());
+    const double alone = w.Sim.Level[500];
+    CrossoverExchange.PadExport[3] = {4, 1e8, True32, False32};
+    frame::networksExportedToEqualizer();
+    EXPECT_TRUE(w.CheckBox3->enabled()) << "without the update button";
+    w.CheckBox3->userClick();
+    const double padded = w.Sim.Level[500];
+    EXPECT_LT(padded, alone - 1) << "4 ohm in series";
+    CrossoverExchange.PadExport[3] = {8, 1e8, True32, False32};
+    frame::networksExportedToEqualizer();
+    EXPECT_LT(w.Sim.Level[500], padded - 1) << "the new pad at once";
+    for (Image* picture : {w.Image1, w.Image2, w.Image3})
+        if (picture->visible()) picture->userClick();
+    ASSERT_TRUE(w.PaintBox1->visible());
+    services_.runPendingPaints();
+    const std::string withPad = dumpCanvas(w.PaintBox1->canvas());
+    CrossoverExchange.PadExport[3].PadExported = False32;
+    frame::networksExportedToEqualizer();
+    EXPECT_FALSE(w.CheckBox3->enabled()) << "a withdrawn pad is no longer offered";
+    EXPECT_FALSE(w.CheckBox3->checked());
+    services_.runPendingPaints();
+    EXPECT_NE(dumpCanvas(w.PaintBox1->canvas()), withPad) << "the schematic follows";
 }
 
 TEST_F(EqualizerWindow, AnEnglishSectionReadInGermanShowsTheDriverNumbersWithAComma) {

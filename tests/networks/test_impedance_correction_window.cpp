@@ -70,6 +70,8 @@ TEST_F(ImpedanceWindow, TheWorkedCaseIsProposedIntoThePartEdits) {
     EXPECT_FALSE(w.CheckBox1->enabled());
     EXPECT_FALSE(w.Edit12->enabled());
     EXPECT_FALSE(w.Edit13->enabled());
+    EXPECT_FALSE(w.Label19->visible()) << "the unread second Le is not shown beside the first";
+    EXPECT_FALSE(w.Edit12->visible());
 
     // Own parts: C1 = 1000 uF resonates at 61 Hz with the coil.
     w.Edit8->userSetText("1000");
@@ -168,7 +170,7 @@ TEST_F(ImpedanceWindow, SteppersAndDriverButtonsWriteTheirEdits) {
     EXPECT_EQ(w.Edit1->text(), "6,0");
     EXPECT_EQ(w.Button8->hint(), "TSP: 6,0 Ohm");
     EXPECT_EQ(w.Button6->hint(), "TSP: 100 W");
-    EXPECT_EQ(w.Button7->hint(), "TSP: 500 uH");
+    EXPECT_EQ(w.Button7->hint(), "TSP: 500 µH");
     w.Button5->userClick();
     EXPECT_EQ(w.Edit6->text(), "7,16") << "0.45 x 159.2 x 6 / 60";
 
@@ -228,9 +230,11 @@ TEST_F(ImpedanceWindow, TheExportComboPublishesTheChosenMembersAndShowsPanelFour
 
     w.Edit10->userSetText("0");
     refreshed_.clear();
+    messages();
     w.ComboBox2->userChoose(0);
     EXPECT_FALSE(CrossoverExchange.ImpCorrExport[0].present()) << "no valid simulation, no export";
     EXPECT_EQ(refreshed_, (std::vector<int>{4, 4}));
+    EXPECT_EQ(messages(), std::vector<std::string>{"keine gültigen Werte zum Exportieren"});
 }
 
 TEST_F(ImpedanceWindow, AnExportShownInTheFilterPanelUnticksTheOverallFilter) {
@@ -288,12 +292,12 @@ TEST_F(ImpedanceWindow, TheSectionIsWrittenInItsOrderAndReadBack) {
                                                    "diese erhielten ihre Vorgaben oder den nächsten erlaubten Wert: "
                                                    "Re, P, fres, Rres, L"});
 
-    // Without key = 1 nothing is read, and nothing is said.
+    // Without key = 1 nothing is read, and the user is told so as in every window.
     testfiles::writeAll(file, "[Imp]\r\nkey=0\r\nRe=3\r\n");
     services_.queueFile(file, 1);
     w.SpeedButton6->userClick();
     EXPECT_EQ(w.Edit1->text(), "6");
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(messages(), std::vector<std::string>{"Keine Daten für dieses Modul gefunden"});
 }
 
 TEST_F(ImpedanceWindow, AnEnglishSectionKeepsTheTextsAsShownAndTheLanguage) {

@@ -116,6 +116,22 @@ TEST_F(IniFileTest, AFileIsReadAgainWhenItChanged) {
     EXPECT_EQ(ini.readInteger("Options", "color", 0), 0);
 }
 
+TEST_F(IniFileTest, ASnapshotLooksTheFileUpOnceAndReadsAfreshAfterItsOwnWrite) {
+    const fs::path p = file("s.ini", "[Options]\r\ncolor=1\r\nspaceside=20\r\n");
+    const unsigned long long before = IniFile::diskChecks();
+    IniFile ini = IniFile::snapshot(p.string());
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 1);
+    EXPECT_EQ(ini.readInteger("Options", "spaceside", 0), 20);
+    EXPECT_TRUE(ini.sectionExists("Options"));
+    EXPECT_EQ(IniFile::diskChecks() - before, 1u) << "three reads, one look-up";
+    writeAll(p, "[Options]\r\ncolor=2\r\nspaceside=20\r\n");
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 1) << "the reading it was made of";
+    EXPECT_EQ(IniFile(p.string()).readInteger("Options", "color", 0), 2);
+    ini.writeInteger("Options", "spaceside", 30);
+    EXPECT_EQ(ini.readInteger("Options", "color", 0), 2) << "after its own write it reads the file";
+    EXPECT_EQ(ini.readInteger("Options", "spaceside", 0), 30);
+}
+
 TEST_F(IniFileTest, ReadsLfOnlyLoneCrAndUtf8Files) {
     IniFile lf(file("lf.ini", "[A]\nk=v\n[B]\nk=w").string());
     EXPECT_EQ(lf.readString("B", "k", ""), "w");

@@ -106,9 +106,11 @@ TEST_F(ChainWriters, TheRcFilterStartsAChainAndAppendsUpToTwelveSteps) {
 TEST_F(ChainWriters, TheRcFilterExportsOnlyAValidFrequencyResponseAndAsksBeforeANewChain) {
     TRCForm& w = rc(false, "[Options]\r\nAskBeforeOWRCf=1\r\n");
     w.kindButtons()[2]->userClick();
-    w.SpeedButton9->userClick();
-    EXPECT_EQ(messages(), std::vector<std::string>{"Nur der Frequenzgang kann exportiert werden"});
+    EXPECT_FALSE(w.SpeedButton9->enabled()) << "a time simulation cannot go into the chain";
+    EXPECT_EQ(w.SpeedButton9->hint(), "Nur der Frequenzgang kann exportiert werden");
     w.RadioButton1->userClick();
+    EXPECT_TRUE(w.SpeedButton9->enabled());
+    EXPECT_EQ(w.SpeedButton9->hint(), "Ergebnis (RAM) exportieren");
     w.EditR1->userSetText("0");
     w.SpeedButton9->userClick();
     EXPECT_EQ(messages(), std::vector<std::string>{"Kein gültiges Filter zum Export: rot markierte Felder prüfen"})

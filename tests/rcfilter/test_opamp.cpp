@@ -93,11 +93,12 @@ TEST_F(OpampWindow, TheDesignDefaults) {
     EXPECT_EQ(w.Label7->caption(), "R2/R1=4,000");
     EXPECT_EQ(w.Label20->caption(), "Verstärkung V=1+R2/R1");
     EXPECT_TRUE(w.SpeedButton4->enabled());
+    EXPECT_EQ(w.SpeedButton4->hint(), "14,0 dB bei RC-Filterexport hinzufügen") << "before the mouse is over it";
     EXPECT_DOUBLE_EQ(w.OpampGainFactor, 5);
     EXPECT_EQ(w.Edit12->text(), "50,0");
-    EXPECT_EQ(w.Label18->caption(), "100 x");
+    EXPECT_EQ(w.Label18->caption(), "dB = 100 x");
     w.Label14->userDblClick();
-    EXPECT_EQ(w.Edit4->text(), "4.0") << "a resistance is written with a point";
+    EXPECT_EQ(w.Edit4->text(), "4.00") << "a resistance is written with a point";
     w.Edit2->userSetText("0,5");
     EXPECT_EQ(w.Edit4->text(), "?");
     EXPECT_EQ(w.Label6->caption(), "= ? x");
@@ -120,10 +121,34 @@ TEST_F(OpampWindow, TheDesignDefaults) {
     EXPECT_TRUE(w.Image2->visible());
 }
 
+TEST_F(OpampWindow, AUnitDoubleClickKeepsTheQuantityAndSmallResistorsKeepTheirDigits) {
+    TOPV& w = open(false);
+    w.Label11->userDblClick();   // 1000 mV are 1 V: the stage stays
+    EXPECT_EQ(w.Label11->caption(), "V");
+    EXPECT_EQ(w.Edit1->text(), "1");
+    w.Label13->userDblClick();
+    EXPECT_EQ(w.Edit3->text(), "1");
+    EXPECT_EQ(w.Edit4->text(), "4000");
+    EXPECT_EQ(w.Label7->caption(), "R2/R1=4,000");
+    w.Label6->userDblClick();    // the computed gain in the other unit
+    EXPECT_EQ(w.Label15->caption(), "x");
+    EXPECT_EQ(w.Edit5->text(), "5,0");
+    EXPECT_EQ(w.Label13->hint(), "Doppelklick: Einheit wechseln");
+    EXPECT_FALSE(w.RadioButtonINS->enabled());
+    EXPECT_EQ(w.RadioButtonINS->hint(), "nicht berechnet: nur nicht-invertierte und invertierte Stufen");
+    // Inverting, 1 V to 0.5 V with R1 = 1 ohm: R2 is half an ohm, not "0" or "1".
+    w.RadioButtonINV->userClick();
+    w.Edit2->userSetText("0,5");
+    w.Edit3->userSetText("0,001");
+    EXPECT_EQ(w.Edit4->text(), "0.500");
+    w.Label14->userDblClick();
+    EXPECT_EQ(w.Edit4->text(), "0.000500");
+}
+
 TEST_F(OpampWindow, VariantsGainsPresetsAndTheButtonHint) {
     TOPV& w = open(true);
     w.ScrollBar1->userScroll(5);
-    EXPECT_EQ(w.Label19->caption(), "variant 5, giv.:  U1, R1, gain");
+    EXPECT_EQ(w.Label19->caption(), "variant 5, given:  U1, R1, gain");
     EXPECT_TRUE(w.Edit5->enabled());
     w.Edit5->userSetText("201");
     EXPECT_EQ(w.Edit5->color(), colors::Red);

@@ -66,8 +66,8 @@ TEST_F(RcFiles, AHighPassComesBackWithItsValuesGiven) {
     w.typeButtons()[3]->userClick();
     w.ScrollBar1->userScroll(2);
     w.EditR2->userSetText("22");
-    w.EditC1->userSetText("4,7");
-    w.LabelC1u->userDblClick();   // 4.7 µF
+    w.LabelC1u->userDblClick();
+    w.EditC1->userSetText("4,7");   // 4.7 µF
     const std::string fc2 = w.EditFC2->text(), tau2 = w.EditTau2->text();
     const std::string file = path("hp.kvlcfg");
     save(w, file);

@@ -58,17 +58,21 @@ TEST_F(RcWindow, OpensAsAnRcLowPassOfOneKilohertz) {
     EXPECT_EQ(FilterChain.StepCount, 0);
 }
 
-TEST_F(RcWindow, AUnitToggleReadsTheNumberInTheNewUnit) {
+TEST_F(RcWindow, AUnitToggleWritesTheNumberInTheNewUnitAndTheFilterStays) {
     TRCForm& w = open(true);
     EXPECT_EQ(w.EditC2->text(), "15.915");
     w.LabelC2u->userDblClick();
     EXPECT_EQ(w.LabelC2u->caption(), "uF");
     EXPECT_EQ(w.EditC2->text(), "0.016");
     EXPECT_EQ(w.EditR1->text(), "10");
-    w.LabelR1u->userDblClick();   // 10 kOhm becomes 10 Ohm
-    EXPECT_EQ(w.EditR1->text(), "10");
+    w.LabelR1u->userDblClick();   // 10 kOhm are 10000 Ohm, not 10 Ohm
+    EXPECT_EQ(w.LabelR1u->caption(), "Ohm");
+    EXPECT_EQ(w.EditR1->text(), "10000");
+    w.LabelC2u->userDblClick();
     EXPECT_EQ(w.EditC2->text(), "15.915");
-    EXPECT_EQ(w.LabelC2u->caption(), "uF");
+    w.LabelR1u->userDblClick();
+    EXPECT_EQ(w.EditR1->text(), "10");
+    EXPECT_EQ(w.LabelR1u->hint(), "double-click: change unit");
 }
 
 TEST_F(RcWindow, AnInvalidGivenValueTurnsRedAndEveryResultShowsAQuestionMark) {
@@ -166,8 +170,9 @@ TEST_F(RcWindow, TheInputVoltageAsPeakOrRmsAndThePeriod) {
     EXPECT_EQ(w.Edit1->text(), "?");
     kind(w, 6);
     EXPECT_TRUE(w.EditSimuFreq->visible());
-    w.EditSimuFreq->userSetText("1");
+    w.EditSimuFreq->userSetText("1000");
     w.Label2->userDblClick();
+    EXPECT_EQ(w.EditSimuFreq->text(), "1");
     EXPECT_EQ(w.Label3->caption(), "T=1.00 ms");
     w.EditSimuFreq->userSetText("0");
     EXPECT_EQ(w.Label3->caption(), "");
@@ -270,6 +275,16 @@ TEST_F(RcWindow, TheSevenChartsAsDrawn) {
     }
 }
 
+TEST_F(RcWindow, ALegendNamesTheCurvesOnlyWhereTheyShareTheChart) {
+    TRCForm& w = open(false);
+    EXPECT_EQ(dump(w).find("Frequenzgang"), std::string::npos) << "one curve needs no legend";
+    type(w, 3);
+    w.CheckBoxRIAA->userClick();
+    const std::string chart = dump(w);
+    EXPECT_NE(chart.find("RIAA-Referenz"), std::string::npos) << chart;
+    EXPECT_NE(chart.find("Frequenzgang"), std::string::npos);
+}
+
 TEST_F(RcWindow, TheChainOverlayAndTheShownSum) {
     FilterChain.StepCount = 1;
     FilterChain.TotalLevel.fill(-50);    // below the chart: drawn along the bottom edge
@@ -284,7 +299,9 @@ TEST_F(RcWindow, TheChainOverlayAndTheShownSum) {
     EXPECT_TRUE(testfiles::matchesGolden(dump(w), dataFile("rc_frequency_chain.canvas"), 1));
     EXPECT_EQ(w.State.Shown.level, w.State.RcLevel);
     w.CheckBox2->userClick();
-    dump(w);
+    const std::string chart = dump(w);
+    EXPECT_NE(chart.find("frequency response with filter export"), std::string::npos) << chart;
+    EXPECT_NE(chart.find("\"filter export\""), std::string::npos) << "the chain's own curve is named";
     const std::size_t i = std::size_t(FrequencyToIndex(1000));
     EXPECT_NEAR(w.State.Shown.level[i], -53.01, 0.01);
     EXPECT_NEAR(w.State.Shown.phase[i], 165, 0.05) << "-195° wrapped";
