@@ -116,10 +116,12 @@ TEST_F(ResistorWindow, TheRangeHintsStateTheUnitTheLabelShowsAndFollowItsToggle)
         (w.*c.unit)->userDblClick();
         EXPECT_EQ((w.*c.edit)->hint(), c.after);
     }
-    // 2000000 is 2 GOhm in kOhm, red, and 2 MOhm in Ohm.
+    // 2000000 is 2 GOhm in kOhm, red, and stays 2 GOhm (red) when the unit changes; in Ohm it is 2 MOhm.
     w.Edit6->userSetText("2000000");
     EXPECT_EQ(w.Edit6->color(), colors::Red);
     w.Label31->userDblClick();
+    EXPECT_EQ(w.Edit6->color(), colors::Red);
+    w.Edit6->userSetText("2000000");
     EXPECT_EQ(w.Edit6->color(), colors::Window);
 }
 
