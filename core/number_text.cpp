@@ -227,7 +227,7 @@ std::string FormatSiPrefix(int digits, int spacing, long double value) {
     if (!(value > 1e-14L)) return "0";
     digits = std::max(1, digits);
 
-    static const char* const kPrefixes[] = {"a", "f", "p", "n", "u", "m", "", "k", "M", "G", "T", "P"};
+    static const char* const kPrefixes[] = {"a", "f", "p", "n", "µ", "m", "", "k", "M", "G", "T", "P"};
     constexpr int kLowest = -18;
     constexpr int kHighest = 15;
 

@@ -62,7 +62,7 @@ std::string localFixedDigits(double value, int decimals, int digits = 3);
 /// digits - 6 in [1e5, 1e6); none below 1e-4, for negative values and from
 /// 1e6 on; never fewer than none); '.' becomes ',' unless the language is "english".
 std::string FormatSignificant(double value, int digits);
-/// The value scaled into [1, 1000) with an SI prefix (k M G T P, m u n p f a),
+/// The value scaled into [1, 1000) with an SI prefix (k M G T P, m µ n p f a),
 /// `digits` significant digits (at least 1) and '.' as mark always. Spacing
 /// bit 4 puts a blank before the number, 2 between number and prefix, 1
 /// after the prefix. Below -1e-11: "-" and the text of the magnitude; from

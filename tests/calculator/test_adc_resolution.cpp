@@ -49,13 +49,13 @@ TEST_F(Adc, AVoltageGivesItsCodeHexTextStepAndGauge) {
     const AdcValue sixteen = CalcAdcValue(voltage("65535", "1950"));
     EXPECT_EQ(sixteen.computed, "25559");
     EXPECT_EQ(sixteen.hexText, "= 0000 63D7 h");
-    EXPECT_EQ(sixteen.lsbText, "= 76,3 uV / digit");
+    EXPECT_EQ(sixteen.lsbText, "= 76,3 µV / digit");
     EXPECT_EQ(sixteen.gaugePercent, 39);
     const AdcValue eight = CalcAdcValue(voltage("255", "1950"));
     EXPECT_EQ(eight.computed, "99");
     EXPECT_EQ(eight.hexText, "= 0000 0063 h");
     AppSettings.Language = "english";
-    EXPECT_EQ(CalcAdcValue(voltage("65535", "1950")).lsbText, "= 76.3 uV / digit");
+    EXPECT_EQ(CalcAdcValue(voltage("65535", "1950")).lsbText, "= 76.3 µV / digit");
 }
 
 TEST_F(Adc, TheUpperReferenceGivesTheLargestCodeNotOneMore) {

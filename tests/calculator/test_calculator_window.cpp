@@ -209,7 +209,7 @@ TEST_F(UnitcalcWindow, TheAdcTabShowsSixteenBitsAndSwitchesBetweenVoltageAndCode
     EXPECT_EQ(w.adcedit4->text(), "65535");
     EXPECT_EQ(w.adcedit6->text(), "25559");
     EXPECT_EQ(w.Label100->caption(), "= 0000 63D7 h");
-    EXPECT_EQ(w.Label99->caption(), "= 76,3 uV / digit");
+    EXPECT_EQ(w.Label99->caption(), "= 76,3 µV / digit");
     EXPECT_EQ(w.Label101->caption(), "Rauschabstand 98,1 dB");
     EXPECT_EQ(w.Gauge1->progress(), 39);
     EXPECT_FALSE(w.adcedit6->enabled());

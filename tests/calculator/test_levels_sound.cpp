@@ -37,7 +37,7 @@ TEST_F(Levels, EachUnitHasItsRange) {
     EXPECT_EQ(below[4], "Pegel -25,23 Np");
     EXPECT_EQ(ConvertLevel(LevelUnit::Neper, "17,5", false)[4], "Pegel  ?");
     EXPECT_EQ(ConvertLevel(LevelUnit::Neper, "17,4", false)[4], "Pegel 151,1 dB");
-    EXPECT_EQ(ConvertLevel(LevelUnit::DB, "-20", false)[3], "Druck 2,00 uPa");
+    EXPECT_EQ(ConvertLevel(LevelUnit::DB, "-20", false)[3], "Druck 2,00 µPa");
     const auto quiet = ConvertLevel(LevelUnit::DB, "-21", false);
     EXPECT_EQ(quiet[3], "Druck  ?");
     EXPECT_EQ(quiet[1], "U-Faktor 89,1 m");

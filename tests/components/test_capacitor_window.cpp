@@ -40,7 +40,7 @@ TEST_F(CapacitorWindow, ShowsEveryCalculatorAtItsStartValues) {
     EXPECT_EQ(w.Label12->caption(), "Re= 10,1 Ohm, Im= -96,3 Ohm");
     EXPECT_EQ(w.Label21->caption(), "Wert 330 pF / 500 V?");
     EXPECT_EQ(w.Label13->caption(), "V: 1");
-    EXPECT_EQ(w.Label17->caption(), "Normwert 120 uF (7,14%)");
+    EXPECT_EQ(w.Label17->caption(), "Normwert 120 µF (7,14%)");
     EXPECT_EQ(w.Label16->caption(), "Dekadenanzahl: 2");
     EXPECT_EQ(w.Label18->caption(), "Toleranz 5 %");
     EXPECT_TRUE(w.Button4->enabled());
@@ -124,11 +124,11 @@ TEST_F(CapacitorWindow, GridHeadingsAndOrders) {
     for (int col = 0; col < 6; ++col) EXPECT_EQ(w.StringGrid1->cell(col, 0), headings[col]);
     // Sorted: each row keeps its entry's own number, 56 uF ∥ 56 uF (entry 4) is exact.
     EXPECT_EQ(w.StringGrid1->cell(0, 1), "4");
-    EXPECT_EQ(w.StringGrid1->cell(1, 1), "56,0u");
+    EXPECT_EQ(w.StringGrid1->cell(1, 1), "56,0µ");
     w.CheckBox2->userClick();   // found order: column 0 counts
     for (int row = 1; row < w.StringGrid1->rowCount(); ++row)
         EXPECT_EQ(w.StringGrid1->cell(0, row), std::to_string(row));
-    const std::vector<std::string> first = {"1", "100u", "12,0u", "112u", "p", "0,00"};
+    const std::vector<std::string> first = {"1", "100µ", "12,0µ", "112µ", "p", "0,00"};
     for (int col = 0; col < 6; ++col) EXPECT_EQ(w.StringGrid1->cell(col, 1), first[col]);
     w.Edit11->userSetText("0,000009");   // 9 pF
     EXPECT_EQ(w.Edit11->color(), colors::Red);
@@ -144,12 +144,12 @@ TEST_F(CapacitorWindow, EnglishTextsAndMarkings) {
     EXPECT_EQ(w.Edit2->hint(), "valid above 10 pF up to 1 F");
     EXPECT_EQ(w.Edit7->hint(), "valid 0 to 1 GOhm");
     EXPECT_EQ(w.Edit9->hint(), "valid above 0 Hz up to 1 GHz");
-    EXPECT_EQ(w.Label17->caption(), "standard value 120 uF (7.14%)");
+    EXPECT_EQ(w.Label17->caption(), "standard value 120 µF (7.14%)");
     w.Edit11->userSetText("abc");
     EXPECT_EQ(w.Edit11->color(), colors::Red);
     EXPECT_EQ(w.Label17->caption(), "standard value ? F (?%)") << "a red target keeps no standard value";
     w.Edit11->userSetText("112");
-    EXPECT_EQ(w.Label17->caption(), "standard value 120 uF (7.14%)");
+    EXPECT_EQ(w.Label17->caption(), "standard value 120 µF (7.14%)");
     w.EditKZ1->userSetText("-47");
     EXPECT_EQ(w.Label21->caption(), "?");
     EXPECT_EQ(w.Label13->caption(), " ");

@@ -223,10 +223,10 @@ TEST_F(English, TheEightNetworkCases) {
         }
     }
     const Network series = CalcResistorNetwork({.r1 = 50e3, .r2 = 60e3, .volts = 40});
-    EXPECT_EQ(series.lines[0], "U= 18.2 V, I= 364 uA, P= 6.6 mW");
-    EXPECT_EQ(series.lines[1], "U= 21.8 V, I= 364 uA, P= 7.9 mW");
+    EXPECT_EQ(series.lines[0], "U= 18.2 V, I= 364 µA, P= 6.6 mW");
+    EXPECT_EQ(series.lines[1], "U= 21.8 V, I= 364 µA, P= 7.9 mW");
     EXPECT_EQ(series.lines[2], "U= 0 V, I= 0 A, P= 0 W");
-    EXPECT_EQ(series.lines[3], "V,  I= 364 uA, P= 14.5 mW");
+    EXPECT_EQ(series.lines[3], "V,  I= 364 µA, P= 14.5 mW");
     const Network parallel = CalcResistorNetwork({.parallel = true, .r1 = 1e3, .r2 = 1e3, .volts = 10});
     EXPECT_EQ(parallel.lines[0], "U= 10.0 V, I= 10 mA, P= 100 mW");
     EXPECT_EQ(parallel.lines[2], "U= 0V, I= 0A, P= 0W");

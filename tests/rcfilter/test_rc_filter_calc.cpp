@@ -181,10 +181,10 @@ TEST(RcTimeRange, PositionsPeriodsAndIndexes) {
     AppSettings.Language = "english";
     EXPECT_DOUBLE_EQ(timePerDivision(-6), 0.001);
     EXPECT_DOUBLE_EQ(timePerDivision(0), 1000);
-    EXPECT_EQ(timeRangeText(-4), "100 us/div");
+    EXPECT_EQ(timeRangeText(-4), "100 µs/div");
     EXPECT_EQ(periodText(1000), "T=1.00 ms");
     AppSettings.Language = "deutsch";
-    EXPECT_EQ(periodText(3000), "T=333 us");
+    EXPECT_EQ(periodText(3000), "T=333 µs");
     struct Case { int got, expected; };
     const Case cases[] = {
         {EdgeIndexOfTime(0.0005, 0.1), 500}, {EdgeIndexOfTime(0.002, 0.1), 1000}, {EdgeIndexOfTime(-0.0001, 0.1), -1},

@@ -67,13 +67,13 @@ TEST_F(Readout, TheTimeChartsInBothModes) {
     in.edgeTau = 0.1;
     in.timePerDivision = 0.1;
     kind(RisingOverTau);
-    EXPECT_EQ(at(20, 207), "RC-Filter: Cursor -1.00 tau (-100 us) / 100.00 % (1.00 V) ");
+    EXPECT_EQ(at(20, 207), "RC-Filter: Cursor -1.00 tau (-100 µs) / 100.00 % (1.00 V) ");
     in.curveMode = true;
-    EXPECT_EQ(at(20, 300), "RC-Filter: Curve -1.00 tau (-100 us) / 12.500 % (125.0 mV) ") << "before the edge";
+    EXPECT_EQ(at(20, 300), "RC-Filter: Curve -1.00 tau (-100 µs) / 12.500 % (125.0 mV) ") << "before the edge";
     kind(RisingOverTime);
-    EXPECT_EQ(at(202, 300), "RC-Filter: Curve 100 us (1.00 tau) / 50.00 % (500 mV) ");
+    EXPECT_EQ(at(202, 300), "RC-Filter: Curve 100 µs (1.00 tau) / 50.00 % (500 mV) ");
     in.edgeTau = -1;
-    EXPECT_EQ(at(202, 300), "RC-Filter: Curve 100 us (? tau) / 50.00 % (500 mV) ") << "no time constant";
+    EXPECT_EQ(at(202, 300), "RC-Filter: Curve 100 µs (? tau) / 50.00 % (500 mV) ") << "no time constant";
     kind(SineOverPeriod);
     EXPECT_EQ(at(20, 300), "RC-Filter: Curve -45.0° (=-0.25*pi =-0.79 rad) / 25.00 % (250 mV) ");
     kind(SineOverTime);

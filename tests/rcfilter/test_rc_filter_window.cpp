@@ -53,7 +53,7 @@ TEST_F(RcWindow, OpensAsAnRcLowPassOfOneKilohertz) {
     EXPECT_FALSE(w.EditR2->visible());
     EXPECT_TRUE(w.State.SimulationValid);
     EXPECT_EQ(w.Edit2->text(), "707,1");
-    EXPECT_EQ(w.Labeltimerange->caption(), "100 us/div");
+    EXPECT_EQ(w.Labeltimerange->caption(), "100 µs/div");
     EXPECT_EQ(w.ScrollBar1->max(), 5);
     EXPECT_EQ(FilterChain.StepCount, 0);
 }
