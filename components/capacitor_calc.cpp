@@ -23,13 +23,13 @@ double readNumber(const std::string& text) { return IsNumberText(text) ? ParseNu
 double capacitanceFactor(const std::string& unit) {
     if (unit == "pF") return TenToMinus(12);
     if (unit == "nF") return TenToMinus(9);
-    if (unit == "uF") return TenToMinus(6);
+    if (unit == "µF" || unit == "uF") return TenToMinus(6);
     return 1;
 }
 
 double inductanceFactor(const std::string& unit) {
     if (unit == "nH") return TenToMinus(9);
-    if (unit == "uH") return TenToMinus(6);
+    if (unit == "µH" || unit == "uH") return TenToMinus(6);
     if (unit == "mH") return 1.0 / 1000;
     return 1;
 }

@@ -38,9 +38,9 @@ void stepUnit(Label& label, const std::vector<const char*>& units) {
         }
 }
 
-const std::vector<const char*> kFarad = {"pF", "nF", "uF"};
+const std::vector<const char*> kFarad = {"pF", "nF", "µF"};
 const std::vector<const char*> kOhm = {"mOhm", "Ohm", "kOhm"};
-const std::vector<const char*> kHenry = {"nH", "uH", "mH"};
+const std::vector<const char*> kHenry = {"nH", "µH", "mH"};
 const std::vector<const char*> kHertz = {"Hz", "kHz", "MHz"};
 
 double capacitance(const Edit& e, const Label& unit) {
@@ -193,7 +193,7 @@ void TCapacitor::createStandardValues() {
     GroupBox6->setBounds(256, 42, 289, 457);
     Label14 = label(GroupBox6, "Label14", 10, 26);
     Edit11 = edit(GroupBox6, "Edit11", 90, 22, 80, "112");
-    Label15 = unitLabel(*this, GroupBox6, "Label15", 176, 26, "uF");
+    Label15 = unitLabel(*this, GroupBox6, "Label15", 176, 26, "µF");
     GroupBox7 = make<GroupBox>(GroupBox6, "GroupBox7");
     GroupBox7->setBounds(10, 50, 120, 82);
     RadioButton11 = radio(*this, GroupBox7, "RadioButton11", 8, 16, 100);
@@ -256,7 +256,7 @@ void TCapacitor::createReactance() {
         {&RadioButton5, "RadioButton5", &Edit5, "Edit5", "10", &Label5, "Label5", "Ohm"},
         {&RadioButton6, "RadioButton6", &Edit6, "Edit6", "10", &Label6, "Label6", "mH"},
         {&RadioButton7, "RadioButton7", &Edit7, "Edit7", "100", &Label7, "Label7", "mOhm"},
-        {&RadioButton8, "RadioButton8", &Edit8, "Edit8", "1", &Label8, "Label8", "uF"},
+        {&RadioButton8, "RadioButton8", &Edit8, "Edit8", "1", &Label8, "Label8", "µF"},
         {&RadioButton9, "RadioButton9", &Edit9, "Edit9", "1000", &Label9, "Label9", "Hz"},
         {&RadioButton10, "RadioButton10", &Edit10, "Edit10", "", &Label10, "Label10", "Ohm"},
     };
@@ -335,7 +335,7 @@ void TCapacitor::applyTexts(bool english, const char* caption) {
         {RadioButtonKZ1, "Folien-/Keramik", "Foil /ceramic", nullptr, nullptr},
         {RadioButtonKZ2, "Tantal", "tantalum", nullptr, nullptr},
         {RadioButtonKZ3, "SMD-Elko liegend", "SMD el. cap. axial", nullptr, nullptr},
-        {Edit11, nullptr, nullptr, "gültig: 10 pF ... 100 000 uF", "valid: 10 pF ... 100,000 uF"},
+        {Edit11, nullptr, nullptr, "gültig: 10 pF ... 100 000 µF", "valid: 10 pF ... 100,000 µF"},
     };
     table.insert(table.end(), std::begin(texts), std::end(texts));
     frame::applyCaptions(table, Inputs, english);
@@ -562,8 +562,8 @@ void TCapacitor::FindStandardCapacitor() {
     const bool english = isEnglish();
     const int decades = ScrollBar2->position();
     Label16->setCaption((english ? "number of decades: " : "Dekadenanzahl: ") + std::to_string(decades));
-    Label17->setHint(english ? "range of considered capacitors: 10pF ... 100,000 uF"
-                             : "Bereich betrachteter Kondensatoren: 10 pF ... 100 000 uF");
+    Label17->setHint(english ? "range of considered capacitors: 10 pF ... 100,000 µF"
+                             : "Bereich betrachteter Kondensatoren: 10 pF ... 100 000 µF");
     const int series = RadioButton11->checked() ? 1 : RadioButton13->checked() ? 3 : 2;
     const int tolerance = ScrollBar1->position();
     Label18->setCaption((english ? "tolerance " : "Toleranz ") + std::to_string(tolerance) + " %");

@@ -118,7 +118,7 @@ std::string branchPartsHint(int branch, const std::array<double, 12>& parts, boo
         const std::string c2 = ", C2=" + v(4, 1) + " µF";
         const std::string z = v(5, 1);
         const std::string l3 = ", L3=" + v(6, 1) + " mH";
-        const std::string c3 = ", C3=" + v(7, 1) + " uF";
+        const std::string c3 = ", C3=" + v(7, 1) + " µF";
         if (in(1.5, 2.5, o))
             return (english ? "BP " + order + "nd order: " : std::string("BP 2. Ordnung: ")) + l1 + c1 + on + z + " Ohm";
         if (in(3.5, 4.5, o) || in(35, 45, o))

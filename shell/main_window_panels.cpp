@@ -190,15 +190,15 @@ void TForm1::rebuildFilters() {
             text = (english ? "impedance correction -> " : "Impedanzkorrektur -> ") + target(e);
             if (filled)
                 text += ": R1 " + fixed(n.Parts[1], 1) + " Ohm, L " + fixed(n.Parts[2], 2) + " mH, C1 " +
-                        fixed(n.Parts[4], 1) + " uF, R2 " + fixed(n.Parts[5], 1) + " Ohm, C2 " + fixed(n.Parts[6], 1) +
-                        " uF";
+                        fixed(n.Parts[4], 1) + " µF, R2 " + fixed(n.Parts[5], 1) + " Ohm, C2 " + fixed(n.Parts[6], 1) +
+                        " µF";
         } else if (e < 7) {
             const TNetworkExport& n = x.EqExport[std::size_t(e - 4)];
             filled = n.present();
             text = "Equalizer -> " + target(e - 4);
             if (filled)
                 text += ": R " + fixed(n.Parts[1], 1) + " Ohm, L " + fixed(n.Parts[2], 2) + " mH, Ri " +
-                        fixed(n.Parts[3], 1) + " Ohm, C " + fixed(n.Parts[4], 1) + " uF";
+                        fixed(n.Parts[3], 1) + " Ohm, C " + fixed(n.Parts[4], 1) + " µF";
         } else {
             const TPadExport& p = x.PadExport[std::size_t(e - 7)];
             filled = p.PadExported != 0;

@@ -118,6 +118,7 @@ TEST(CapacitorReactance, ResonanceInSeriesAndParallel) {
 
 TEST(CapacitorUnits, ScaleByTheirCaptions) {
     EXPECT_DOUBLE_EQ(capacitor::capacitanceFactor("pF"), 1e-12);
+    EXPECT_DOUBLE_EQ(capacitor::capacitanceFactor("µF"), 1e-6);
     EXPECT_DOUBLE_EQ(capacitor::capacitanceFactor("uF"), 1e-6);
     EXPECT_DOUBLE_EQ(capacitor::inductanceFactor("mH"), 1e-3);
     EXPECT_DOUBLE_EQ(capacitor::resistanceFactor("kOhm"), 1e3);

@@ -54,10 +54,10 @@ TEST_F(CapacitorWindow, ShowsEveryCalculatorAtItsStartValues) {
 
 TEST_F(CapacitorWindow, UnitCyclesKeepTheNumber) {
     TCapacitor& w = open();
-    w.Label1->userDblClick();   // nF -> uF: C1 is 100 uF now
-    EXPECT_EQ(w.Label1->caption(), "uF");
+    w.Label1->userDblClick();   // nF -> µF: C1 is 100 µF now
+    EXPECT_EQ(w.Label1->caption(), "µF");
     EXPECT_EQ(w.Edit4->text(), "199,601");
-    w.Label1->userDblClick();   // uF -> pF
+    w.Label1->userDblClick();   // µF -> pF
     EXPECT_EQ(w.Edit4->text(), "0,100");
     w.Label1->userDblClick();
     EXPECT_EQ(w.Label1->caption(), "nF");

@@ -169,8 +169,8 @@ TEST(TotalCrossover, IncludeHintsListTheSectionsParts) {
         {1, {42, 1, 2, 3, 4, 8}, "BP 4. Ordnung: L1=1,00 mH, C1=2,0 µF, L2=3,00 mH, C2=4,0 µF an 8,0 Ohm",
          "BP 4th order: L1=1.00 mH, C1=2.0 µF, L2=3.00 mH, C2=4.0 µF on 8.0 Ohm"},
         {1, {6, 1, 2, 3, 4, 8, 5, 6}, "BP 6. Ordnung: L1=1,00 mH, C1=2,0 µF, L2=3,00 mH, C2=4,0 µF, L3=5,0 mH, "
-                                      "C3=6,0 uF an 8,0 Ohm",
-         "BP 6th order: L1=1.00 mH, C1=2.0 µF, L2=3.00 mH, C2=4.0 µF, L3=5.0 mH, C3=6.0 uF on 8.0 Ohm"},
+                                      "C3=6,0 µF an 8,0 Ohm",
+         "BP 6th order: L1=1.00 mH, C1=2.0 µF, L2=3.00 mH, C2=4.0 µF, L3=5.0 mH, C3=6.0 µF on 8.0 Ohm"},
         {2, {3, 10, 0.5, 20, 0, 8}, "HP 3. Ordnung: C1=10,0 µF, L1=0,50 mH, C2=20,0 µF an 8,0 Ohm",
          "HP 3rd order: C1=10.0 µF, L1=0.50 mH, C2=20.0 µF on 8.0 Ohm"},
         {2, {0, 10}, "-", "-"},

@@ -84,7 +84,7 @@ struct AllowedText {
 inline const std::vector<AllowedText> kAllowedTexts = {
     {"Messenform", "100.000 Werte", "a thousands separator, no decimal mark"},
     {"Messenform", "100,000 lines", "a thousands separator, no decimal mark"},
-    {"Capacitor", "100,000 uF", "a thousands separator, no decimal mark"},
+    {"Capacitor", "100,000 µF", "a thousands separator, no decimal mark"},
     {"about", "Version 3.5.3.0", "the version number"},
     {"cables", "CuZn0.5", "the alloy's name"},
     {"cooling", "silicon die", "the chip, an English word"},
