@@ -615,5 +615,6 @@ void TCapacitor::DecodeCapacitorMarking() {
     EditKZ1->setHint(isEnglish() ? "a capacitor marking of the chosen kind; red when no known form reads it"
                                  : "eine Kondensator-Kennzeichnung der gewählten Art; rot, wenn keine bekannte Form passt");
     EditKZ1->setShowHint(true);
-    Label13->setCaption(m.variant >= 1 && m.variant <= 90 ? "V: " + std::to_string(m.variant) : " ");
+    Label13->setCaption(read ? (isEnglish() ? "marking form " : "Kennzeichnungsform ") + std::to_string(m.variant)
+                             : " ");
 }

@@ -30,7 +30,7 @@ public:
     platform::Edit* EditKZ1;              ///< the marking as printed
     platform::RadioButton *RadioButtonKZ1, *RadioButtonKZ2, *RadioButtonKZ3;   ///< film/ceramic, tantalum, SMD electrolytic
     platform::Label* Label21;             ///< value, tolerance and voltage
-    platform::Label* Label13;             ///< the marking form found, "V: n"
+    platform::Label* Label13;             ///< the marking form found, "Kennzeichnungsform n"
     platform::Image* ImageKZ1;            ///< empty picture area
 
     // Impedance and resonance.

@@ -340,8 +340,8 @@ void Tcooling::applyTexts(bool english, const char* caption) {
          "Rth Die-zu-Umgebung (junction to ambient) des SMD-Bauteils", "Rth junction to ambient of SMD package"},
         {Label1, "Therm. Widerstand Rth(jc1) [K/W]", "thermal resistance Rth(jc1) [K/W]",
          "Rth Die-zu-Gehäuse (junction to case) des SMD-Gehäuses", "Rth junction to case of SMD package"},
-        {RadioButton5, "Junction-Temperatur Tj1 [°C]", "junction temperature Tj1 [°C]",
-         "Temperatur des Silizium-Dies im SMD-Gehäuse", "temperatur of silicon die inside of SMD package"},
+        {RadioButton5, "Sperrschichttemperatur Tj1 [°C]", "junction temperature Tj1 [°C]",
+         "Temperatur des Silizium-Dies im SMD-Gehäuse", "temperature of the silicon die inside the SMD package"},
         {RadioButton12, "Leistung P2 [mW]", "power P2 [mW]", "Verlustleistung im THD-Gehäuse",
          "power loss inside THD package"},
         {RadioButton13, "Therm. Widerstand Rth(ja2) [K/W]", "thermal resistance Rth(ja2) [K/W]",
@@ -352,14 +352,14 @@ void Tcooling::applyTexts(bool english, const char* caption) {
          "Rth THD-Gehäuse zu Kühlkörper (case to heatsink)", "Rth case to heat-sink between THD and heatsink"},
         {Label4, "Therm. Widerstand Rth(jc2) [K/W]", "thermal resistance Rth(jc2) [K/W]",
          "Rth Die-zu-Gehäuse (junction to case) des THD-Gehäuses", "Rth junction to case of THD package"},
-        {RadioButton15, "Junction-Temperatur Tj2 [°C]", "junction temperature Tj2 [°C]",
-         "Temperatur des Silizium-Dies im THD-Gehäuse", "temperatur of silicon die inside of THD package"},
+        {RadioButton15, "Sperrschichttemperatur Tj2 [°C]", "junction temperature Tj2 [°C]",
+         "Temperatur des Silizium-Dies im THD-Gehäuse", "temperature of the silicon die inside the THD package"},
         {CheckBox1, "benutze Kühlkörper", "use heat-sink", nullptr, nullptr},
         {Label9, "Dichte", "density", nullptr, nullptr},
         {Label10, "spez. Wärmekap. cp", "spec. heating capacity", nullptr, nullptr},
         {Label11, "Masse (Gewicht)", "mass (weight)", nullptr, nullptr},
         {CheckBox2, "Volumen", "volume", nullptr, nullptr},
-        {Label13, "Effektivität", "efficiency", nullptr, nullptr},
+        {Label13, "Wirkungsgrad", "efficiency", nullptr, nullptr},
         {RadioButton4, "Leistung", "power", nullptr, nullptr},
         {Label12, "Starttemperatur", "start temperature", nullptr, nullptr},
         {RadioButton6, "Endtemperatur", "end temperature", nullptr, nullptr},
@@ -393,6 +393,7 @@ void Tcooling::applyTexts(bool english, const char* caption) {
         {Edit19, &thermal::kEndRule, kAboveStart}};
     frame::applyRangeHints(hints, english);
     applyHeatingHints();
+    hintLists();
     // A number keeps its value in the other language, written with its mark.
     for (Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit11, Edit12, Edit13, Edit14, Edit15, Edit6, Edit7, Edit8,
                     Edit9, Edit10, Edit16, Edit17, Edit18, Edit19, Edit20})
@@ -546,6 +547,7 @@ void Tcooling::chooseSmdQuantity(RadioButton& button) {
     for (auto [b, e] : pairs) e->setEnabled(b != &button);
     Edit4->setEnabled(true);
     ComboBox1->setEnabled(&button != RadioButton3);
+    hintLists();
     CalcSmdTemperature();
 }
 
@@ -622,6 +624,27 @@ void Tcooling::UpdateThdInputs() {
     rth->setEnabled(what != JunctionSolve::Rth);
     Edit15->setEnabled(what != JunctionSolve::Junction);
     ComboBox2->setEnabled(what != JunctionSolve::Rth);
+    hintLists();
+}
+
+void Tcooling::hintLists() {
+    const bool english = isEnglish();
+    // A package writes the thermal resistances, so its list is greyed while
+    // one of them is the result.
+    ComboBox1->setHint(ComboBox1->enabled()
+                           ? (english ? "a typical package: sets Rth(ja1) and Rth(jc1)"
+                                      : "ein typisches Gehäuse: setzt Rth(ja1) und Rth(jc1)")
+                           : (english ? "greyed while Rth(ja1) is the result: a package would overwrite it"
+                                      : "gesperrt, solange Rth(ja1) das Ergebnis ist: ein Gehäuse würde es überschreiben"));
+    ComboBox2->setHint(ComboBox2->enabled()
+                           ? (english ? "a typical package: sets Rth(ja2) and Rth(jc2)"
+                                      : "ein typisches Gehäuse: setzt Rth(ja2) und Rth(jc2)")
+                           : (english ? "greyed while a thermal resistance is the result: a package would overwrite it"
+                                      : "gesperrt, solange ein Wärmewiderstand das Ergebnis ist: ein Gehäuse würde ihn "
+                                        "überschreiben"));
+    ComboBox3->setHint(english ? "a material: sets density and specific heating capacity"
+                               : "ein Material: setzt Dichte und spez. Wärmekapazität");
+    for (ComboBox* list : {ComboBox1, ComboBox2, ComboBox3}) list->setShowHint(true);
 }
 
 void Tcooling::CalcThdTemperature() {
@@ -663,7 +686,7 @@ void Tcooling::CalcThdTemperature() {
     showSolved(*result, v, nullptr);
     const bool caseKnown = usable(t.powerMW) && usable(t.rthJc);
     const std::string caseRise =
-        " dT(jc)= " + oneDecimal(caseKnown ? std::optional(thermal::thdCaseRise(t)) : std::nullopt) + " K";
+        "dT(jc)= " + oneDecimal(caseKnown ? std::optional(thermal::thdCaseRise(t)) : std::nullopt) + " K";
     const char* const difference = english ? "temp. diff. " : "Temp.diff. ";
     if (sink) {
         Label6->setCaption(difference + caseRise);

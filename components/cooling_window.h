@@ -106,6 +106,9 @@ private:
     /// The energy and temperature rise of a solved heating, or "?" in them and in `result`.
     void showHeating(const std::optional<double>& solved, platform::Edit& result, const thermal::Heating& h);
     void applyHeatingHints();
+    /// The package and material lists' hints: what a choice sets, or why
+    /// the list is greyed.
+    void hintLists();
     /// The start and (unless it is solved) the end temperature, coloured, with the rule between them.
     void readTemperatures(thermal::Heating& h, bool endGiven);
     /// The time given, s; -1 outside its range.

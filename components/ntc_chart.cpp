@@ -64,9 +64,41 @@ void DrawNtcChart(Canvas& canvas, const ChartInput& in) {
         frame::drawChartReason(canvas, area, frame::invalidDesignReason(in.english));
         return;
     }
+    // The value axis first: its labels stand left of the plot, which
+    // starts where the widest of them ends.
+    const ValueAxis axis = in.quantity == Quantity::Adc ? ValueAxis{} : valueAxis(in);
+    const bool values = axis.upper > 0;
+    std::function<int(double)> y;
+    std::vector<double> grid;
+    if (values && axis.exponential) {
+        const double base = double(kMargin) / (h - kMargin);
+        y = [=](double v) {
+            return int(std::lround((h - kMargin) * std::pow(base, (v - axis.lower) / (axis.upper - axis.lower))));
+        };
+        const int e = int(std::trunc(std::log10(axis.upper) - 5));
+        const double s = e == 0 ? 1 : std::pow(10.0, e);
+        for (int k = 1; k <= 10; ++k) grid.push_back(k * s * 1000);
+        for (int k = 2; k <= 10; ++k) grid.push_back(10 * k * s * 1000);
+    } else if (values) {
+        const double sy = double(h - 2 * kMargin) / axis.upper;
+        y = [=](double v) { return h - kMargin - int(std::lround(v * sy)); };
+        if (axis.upper >= 10) {
+            const MantissaExponent me = SplitMantissaExponent(axis.upper);
+            for (int k = me.digit; k >= 1; --k) grid.push_back(k * std::pow(10.0, me.exponent));
+        } else {
+            grid.push_back(axis.upper);
+        }
+    }
+    canvas.font.color = colors::Black;
+    int left = kMargin;
+    for (double v : grid)
+        if (v <= axis.upper) left = std::max(left, canvas.textWidth(valueLabel(in, v)) + 6);
+    // Too narrow for the labels and a curve beside them.
+    if (w - kMargin - left < kMargin) left = kMargin;
+
     canvas.pen = frame::chartFramePen();
-    canvas.moveTo(kMargin, kMargin);
-    canvas.lineTo(kMargin, h - kMargin);
+    canvas.moveTo(left, kMargin);
+    canvas.lineTo(left, h - kMargin);
     canvas.lineTo(w - kMargin, h - kMargin);
 
     struct Label {
@@ -74,11 +106,10 @@ void DrawNtcChart(Canvas& canvas, const ChartInput& in) {
         std::string text;
     };
     std::vector<Label> labels;
-    canvas.font.color = colors::Black;
-    // Temperature axis and its grid every 20 °C.
+    // Temperature axis and its grid every 20 °C, the labels below the axis.
     const int span = std::max(1, in.tmax - in.tmin);
-    const double sx = double(w - 2 * kMargin) / span;
-    const auto x = [&](double t) { return kMargin + int(std::lround(t * sx)) - int(std::lround(in.tmin * sx)); };
+    const double sx = double(w - kMargin - left) / span;
+    const auto x = [&](double t) { return left + int(std::lround(t * sx)) - int(std::lround(in.tmin * sx)); };
     canvas.pen = frame::chartGridPen();
     for (int k = in.tmin / 20; k <= in.tmax / 20; ++k) {
         const int gx = x(20.0 * k);
@@ -90,36 +121,9 @@ void DrawNtcChart(Canvas& canvas, const ChartInput& in) {
         canvas.font.color = colors::Black;
         for (const Label& l : labels) frame::textOnBackground(canvas, l.x, l.y, l.text, 1);
     };
-    if (in.quantity == Quantity::Adc) {
+    if (!values) {
         drawLabels();
         return;
-    }
-
-    const ValueAxis axis = valueAxis(in);
-    if (!(axis.upper > 0)) {
-        drawLabels();
-        return;
-    }
-    std::function<int(double)> y;
-    std::vector<double> grid;
-    if (axis.exponential) {
-        const double base = double(kMargin) / (h - kMargin);
-        y = [=](double v) {
-            return int(std::lround((h - kMargin) * std::pow(base, (v - axis.lower) / (axis.upper - axis.lower))));
-        };
-        const int e = int(std::trunc(std::log10(axis.upper) - 5));
-        const double s = e == 0 ? 1 : std::pow(10.0, e);
-        for (int k = 1; k <= 10; ++k) grid.push_back(k * s * 1000);
-        for (int k = 2; k <= 10; ++k) grid.push_back(10 * k * s * 1000);
-    } else {
-        const double sy = double(h - 2 * kMargin) / axis.upper;
-        y = [=](double v) { return h - kMargin - int(std::lround(v * sy)); };
-        if (axis.upper >= 10) {
-            const MantissaExponent me = SplitMantissaExponent(axis.upper);
-            for (int k = me.digit; k >= 1; --k) grid.push_back(k * std::pow(10.0, me.exponent));
-        } else {
-            grid.push_back(axis.upper);
-        }
     }
     // Grid lines closer than a text's height keep only the first one's label.
     const int labelHeight = canvas.textHeight("0") + 2;
@@ -127,12 +131,12 @@ void DrawNtcChart(Canvas& canvas, const ChartInput& in) {
     for (double v : grid) {
         if (v > axis.upper) continue;
         const int gy = y(v);
-        canvas.moveTo(kMargin, gy);
+        canvas.moveTo(left, gy);
         canvas.lineTo(w - kMargin, gy);
         if (lastLabelY >= 0 && std::abs(gy - lastLabelY) < labelHeight) continue;
-        // Right-aligned inside the plot, so that no label runs over the box's edge.
+        // Right-aligned against the value axis, centred on its grid line.
         const std::string text = valueLabel(in, v);
-        labels.push_back({w - kMargin - canvas.textWidth(text) - 2, gy + 2, text});
+        labels.push_back({left - canvas.textWidth(text) - 4, gy - canvas.textHeight(text) / 2, text});
         lastLabelY = gy;
     }
     std::vector<Point> curve;

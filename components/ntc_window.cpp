@@ -41,7 +41,7 @@ const frame::WindowRow kNtcrRow{.settingsSection = "",
                                           frame::kInitDir,
                                 .configDialogs = true};
 
-constexpr int kColumnWidths[] = {35, 53, 47, 40, 49, 46};
+constexpr int kColumnWidths[] = {44, 60, 48, 40, 64, 56};
 
 RadioButton* ntcRadio(Form& f, Control* parent, const char* name, int left, int top, int width, const char* caption = "",
                    bool checked = false) {
@@ -165,7 +165,7 @@ void TNTCR::createControls() {
                            sourceField(&Edit3, "Edit3", 76, &RadioButton3, "V", "2", "calcsrcU",
                                        frame::aboveUpTo(0, 1000), {})}},
                GroupBox1);
-    Inputs.add({.fields = {partField(&Edit4, "Edit4", 8, 64, &Label2, "Label2", "B = ß =", "K", "3500", "NTCbeta",
+    Inputs.add({.fields = {partField(&Edit4, "Edit4", 8, 64, &Label2, "Label2", "B = β =", "K", "3500", "NTCbeta",
                                      between(1, 100000), between(1000, 10000)),
                            partField(&Edit5, "Edit5", 8, 90, &Label3, "Label3", "Ro (@25°C) =", "kOhm", "10", "NTCR0",
                                      between(0.001, 100000), between(0.1, 100))}},
@@ -193,11 +193,13 @@ void TNTCR::createControls() {
     }
     Image2->setVisible(false);
 
-    Label1 = label(GroupBox4, "Label1", 96, 14, "-40...125°C");
-    ScrollBar1 = scrollBar(GroupBox4, "ScrollBar1", 96, 32, 136, -40, -60, 0);
-    ScrollBar2 = scrollBar(GroupBox4, "ScrollBar2", 96, 52, 136, 125, 80, 200);
-    Label7 = label(GroupBox4, "Label7", 96, 76, "ADC");
-    ScrollBar3 = scrollBar(GroupBox4, "ScrollBar3", 96, 94, 136, 12, 8, 20);
+    // Each slider has its label above it.
+    Label1 = label(GroupBox4, "Label1", 96, 12, "Tmin = -40 °C");
+    ScrollBar1 = scrollBar(GroupBox4, "ScrollBar1", 96, 27, 136, -40, -60, 0);
+    LabelTmax = label(GroupBox4, "LabelTmax", 96, 45, "Tmax = 125 °C");
+    ScrollBar2 = scrollBar(GroupBox4, "ScrollBar2", 96, 60, 136, 125, 80, 200);
+    Label7 = label(GroupBox4, "Label7", 96, 78, "ADC");
+    ScrollBar3 = scrollBar(GroupBox4, "ScrollBar3", 96, 93, 136, 12, 8, 20);
     for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->setShowHint(true);
 
     StringGrid1 = make<StringGrid>(nullptr, "StringGrid1");
@@ -285,8 +287,8 @@ void TNTCR::FormPaint(Control&) {
 
 void TNTCR::FormResize(Control&) {
     const int h = std::max(40, clientHeight() - 175);
-    StringGrid1->setBounds(8, 170, 306, h);
-    PaintBox1->setBounds(320, 170, std::max(40, clientWidth() - 327), h);
+    StringGrid1->setBounds(8, 170, 336, h);
+    PaintBox1->setBounds(350, 170, std::max(40, clientWidth() - 357), h);
     DrawNtcChart();
 }
 
@@ -324,7 +326,8 @@ void TNTCR::RecalcNtc() {
     recalculating_ = true;
     Tmin = ScrollBar1->position();
     Tmax = ScrollBar2->position();
-    Label1->setCaption(std::to_string(Tmin) + "..." + std::to_string(Tmax) + "°C");
+    Label1->setCaption("Tmin = " + std::to_string(Tmin) + " °C");
+    LabelTmax->setCaption("Tmax = " + std::to_string(Tmax) + " °C");
     const int bits = ScrollBar3->position();
     Nmax = ntc::adcFullScale(bits);
     Label7->setCaption("ADC: " + std::to_string(bits) + " bit (0 ... " + formatFixed(Nmax, 0) + " d)");

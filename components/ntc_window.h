@@ -41,7 +41,8 @@ public:
     platform::ScrollBar* ScrollBar1;      ///< Tmin, -60..0 °C
     platform::ScrollBar* ScrollBar2;      ///< Tmax, 80..200 °C
     platform::ScrollBar* ScrollBar3;      ///< ADC bits, 8..20
-    platform::Label* Label1;              ///< temperature range
+    platform::Label* Label1;              ///< lowest temperature
+    platform::Label* LabelTmax;           ///< highest temperature
     platform::Label* Label7;              ///< ADC text
     platform::Label *Label2, *Label3, *Label5, *Label6;    ///< captions of B, R25, R2, U
     platform::Label *Label4, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13;   ///< units

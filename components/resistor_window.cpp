@@ -318,7 +318,7 @@ void TResistorform::createRatioSearch() {
     Label43 = label(GroupBox1, "Label43", 10, 156, "U-Ratio");
     GroupBox4 = make<GroupBox>(GroupBox1, "GroupBox4");
     GroupBox4->setBounds(248, 14, 132, 134);
-    const char* decades[] = {"10 R ... 100 R",      "100 R  ... 1 kOhm", "1 k ... 10 kOhm",
+    const char* decades[] = {"10 R ... 100 R",      "100 R ... 1 kOhm", "1 k ... 10 kOhm",
                              "10 k ... 100 kOhm", "100 k ... 1 MOhm",  "1 M ... 10 MOhm"};
     RadioButton** decadeButtons[] = {&Radioohm1, &Radioohm2, &Radioohm3, &Radioohm4, &Radioohm5, &Radioohm6};
     for (int k = 0; k < 6; ++k) {
@@ -378,7 +378,7 @@ void TResistorform::applyTexts(bool english, const char* caption) {
         {GroupBox8, "Widerstandswerte zu Verhältnis", "Resistor values into ratios", nullptr, nullptr},
         {Label34, "Widerstand oben R2", "top resistor R2", nullptr, nullptr},
         {Label35, "Widerstand unten R1", "bottom resistor R1", nullptr, nullptr},
-        {RadioButton1, "Spannungsteiler", "voltage devider", nullptr, nullptr},
+        {RadioButton1, "Spannungsteiler", "voltage divider", nullptr, nullptr},
         {RadioButton2, "R-Verhältnis (2)", "R ratio (2 values)", nullptr, nullptr},
         {RadioButton3, "R-Verhältniswert", "R ratio (1 value)", nullptr, nullptr},
         {CheckBox2, "sortiert nach Toleranz", "sorted by tolerance", nullptr, nullptr},

@@ -215,9 +215,9 @@ std::vector<frame::WindowText> Tcoils::captionTable() {
         {GroupBox1, "Spulenform", "coil form", nullptr, nullptr},
         {rH, "normaler Kern (standard)", "typ. core (standard)", nullptr, nullptr},
         {r2H, "kleiner Kern (hohe Frequenzen)", "small core (higher frequency)", nullptr, nullptr},
-        {Label7, "Anzahl Lagen/Drähte", "number of layers/wires", nullptr, nullptr},
+        {Label7, "Anzahl paralleler Drähte", "number of parallel wires", nullptr, nullptr},
         {GroupBox2, "Minimaler Drahtdurchmesser", "minimum wire diameter", nullptr, nullptr},
-        {GroupBox3, "Messung der Induktivität", "Inductivity measurement", nullptr, nullptr},
+        {GroupBox3, "Messung der Induktivität", "inductance measurement", nullptr, nullptr},
         {RadioImp2, "Frequenz f (Hz)", "frequency f (Hz)", nullptr, nullptr},
         {RadioRes1, "Frequenz f (Hz)", "frequency f (Hz)", nullptr, nullptr},
         {RadioImp3, "Impedanz Z (Ohm)", "impedance Z (Ohm)", nullptr, nullptr},
@@ -226,7 +226,7 @@ std::vector<frame::WindowText> Tcoils::captionTable() {
          "as the result only with [Options] awi=1 in the settings file"},
         {RadioResL, "Induktivität L (µH)", "inductance L (µH)", nullptr, nullptr},
         {GroupBox4, "Impedanzmessung", "impedance measurement", nullptr, nullptr},
-        {GroupBox5, "Resonanzmessung", "resonance  measurement", nullptr, nullptr},
+        {GroupBox5, "Resonanzmessung", "resonance measurement", nullptr, nullptr},
         {RadioResC, "Kapazität C (µF)", "capacitance C (µF)", nullptr, nullptr},
     });
     return table;

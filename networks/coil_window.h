@@ -31,7 +31,7 @@ public:
     platform::Label* Label14;             ///< "relat. Permeabilität µr"
     platform::Edit* Edit4;                ///< relative permeability µr; writable only with [Options] awi
     platform::ComboBox* ComboBox1;        ///< core materials, each giving its µr; shown only with awi
-    platform::Label* Label7;              ///< "Anzahl Lagen/Drähte"
+    platform::Label* Label7;              ///< "Anzahl paralleler Drähte"
     platform::ScrollBar* ScrollBar1;      ///< parallel wires n, 1..6
     platform::Label* Label8;              ///< "n = " and n
     platform::GroupBox* GroupBox1;        ///< "Spulenform"

@@ -188,8 +188,8 @@ void TImp::createSimulationControls() {
     CheckBox1 = checkBox(GroupBox1, "CheckBox1", 270, 17, 134, "incl. LS Z");
     CheckBox1->setEnabled(false);
     ComboBox1 = comboBox(GroupBox1, "ComboBox1", 410, 14, 194, {});
-    CheckBox2 = checkBox(nullptr, "CheckBox2", 656, 158, 34, "°");
-    ComboBox2 = comboBox(nullptr, "ComboBox2", 694, 156, 130, {});
+    CheckBox2 = checkBox(nullptr, "CheckBox2", 656, 158, 64, "Phase °");
+    ComboBox2 = comboBox(nullptr, "ComboBox2", 724, 156, 130, {});
 
     PaintBox1 = make<PaintBox>(nullptr, "PaintBox1");
     PaintBox1->setBounds(656, 8, 265, 140);
@@ -236,7 +236,7 @@ std::vector<frame::WindowText> TImp::captionTable() {
          "simulate net without L, R1 and C1"},
         {CheckBox1, "incl. LS-Verlauf", "incl. speaker resp.", "Lautsprecher-Impedanzmessung mit simulieren",
          "simulation with speaker impedance measurement"},
-        {CheckBox2, nullptr, nullptr, "zeige Phasenverlauf in Simulation", "show phase response in simulation"},
+        {CheckBox2, "Phase °", "phase °", "zeige Phasenverlauf in Simulation", "show phase response in simulation"},
         {Button5, nullptr, nullptr, "Spule L aus Qes, Re und fr vorschlagen", "propose coil L from Qes, Re and fr"},
     };
 }
@@ -351,7 +351,7 @@ void TImp::showListTexts(bool english) {
         ComboBox2->setItems({"Export to LP", "Export to BP", "Export to HP", "Export to EQ"});
     else
         ComboBox2->setItems({"Export zu TP", "Export zu BP", "Export zu HP", "Export zu EQ"});
-    ComboBox2->setPlaceholder(english ? "export set" : "Export BT");
+    ComboBox2->setPlaceholder(english ? "export parts" : "Bauteile exportieren");
 }
 
 void TImp::FormActivate(Control&) {

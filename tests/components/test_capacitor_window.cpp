@@ -39,7 +39,7 @@ TEST_F(CapacitorWindow, ShowsEveryCalculatorAtItsStartValues) {
     EXPECT_EQ(w.Label11->caption(), "phi= -84,0°, cos(phi)= 0,104");
     EXPECT_EQ(w.Label12->caption(), "Re= 10,1 Ohm, Im= -96,3 Ohm");
     EXPECT_EQ(w.Label21->caption(), "Wert 330 pF / 500 V?");
-    EXPECT_EQ(w.Label13->caption(), "V: 1");
+    EXPECT_EQ(w.Label13->caption(), "Kennzeichnungsform 1");
     EXPECT_EQ(w.Label17->caption(), "Normwert 120 µF (7,14%)");
     EXPECT_EQ(w.Label16->caption(), "Dekadenanzahl: 2");
     EXPECT_EQ(w.Label18->caption(), "Toleranz 5 %");
@@ -157,7 +157,7 @@ TEST_F(CapacitorWindow, EnglishTextsAndMarkings) {
     w.RadioButtonKZ3->userClick();
     w.EditKZ1->userSetText("C10");
     EXPECT_EQ(w.Label21->caption(), "value 100 nF / 6.3 V");
-    EXPECT_EQ(w.Label13->caption(), "V: 21");
+    EXPECT_EQ(w.Label13->caption(), "marking form 21");
     EXPECT_EQ(w.EditKZ1->color(), colors::Window);
     AppSettings.Language = "deutsch";
 }

@@ -39,7 +39,7 @@ TEST_F(CoolingWindow, ShowsTheStartValuesSolvedInBothLanguages) {
     EXPECT_EQ(w.Label2->caption(), "Temperaturdifferenz dT(ja) = 21,0 K");
     EXPECT_EQ(w.Label3->caption(), "Temperaturdifferenz im Gehäuse dT(jc)= 0,9 K");
     EXPECT_EQ(w.Edit15->text(), "110,0");
-    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 25,0 K, im Gehäuse  dT(jc)= 2,5 K");
+    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 25,0 K, im Gehäuse dT(jc)= 2,5 K");
     EXPECT_EQ(w.Edit20->text(), "3588,0");
     EXPECT_EQ(w.Edit16->text(), "0,371");
     EXPECT_EQ(w.Label23->caption(), "=2,699 g/cm³");
@@ -54,7 +54,7 @@ TEST_F(CoolingWindow, ShowsTheStartValuesSolvedInBothLanguages) {
     Tcooling& e = open(true);
     EXPECT_EQ(e.caption(), "Cooling of devices and heatsink");
     EXPECT_EQ(e.Edit5->text(), "106.0");
-    EXPECT_EQ(e.Label6->caption(), "temp. diff. dT(ja) = 25.0 K, inside package  dT(jc)= 2.5 K");
+    EXPECT_EQ(e.Label6->caption(), "temp. diff. dT(ja) = 25.0 K, inside package dT(jc)= 2.5 K");
     EXPECT_EQ(e.Label24->caption(), "Energy Q= 35.9 kJ = 9.97 Wh");
     EXPECT_EQ(e.ComboBox3->items()[0], "aluminum");
     EXPECT_EQ(e.Edit4->text(), "2.5");   // the start text's value, with the language's mark
@@ -121,7 +121,7 @@ TEST_F(CoolingWindow, TheHeatSinkMovesTheSolvedResistance) {
     Tcooling& w = open();
     w.CheckBox1->userClick();   // Rth(jc2) 5 + Rth(ch) 1 + Rth(ha) 20 at 500 mW
     EXPECT_EQ(w.Edit15->text(), "98,0");
-    EXPECT_EQ(w.Label6->caption(), "Temp.diff.  dT(jc)= 2,5 K");
+    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(jc)= 2,5 K");
     EXPECT_TRUE(w.Edit6->enabled());
     EXPECT_TRUE(w.Edit14->enabled());
     EXPECT_FALSE(w.Edit13->enabled());
@@ -137,10 +137,10 @@ TEST_F(CoolingWindow, TheHeatSinkMovesTheSolvedResistance) {
     EXPECT_FALSE(w.Edit14->enabled());
     EXPECT_FALSE(w.Edit6->enabled());
     EXPECT_EQ(w.Edit13->text(), "26,0");
-    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 13,0 K, im Gehäuse  dT(jc)= 2,5 K");
+    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 13,0 K, im Gehäuse dT(jc)= 2,5 K");
     w.Edit12->userSetText("abc");
     EXPECT_EQ(w.Edit13->text(), "?");
-    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 13,0 K, im Gehäuse  dT(jc)= ? K");
+    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 13,0 K, im Gehäuse dT(jc)= ? K");
     EXPECT_EQ(w.Edit13->color(), colors::Window) << "the solved resistance is no input";
     w.Edit12->userSetText("500");
     w.CheckBox1->userClick();   // ticked while Rth(ja2) is solved: Rth(ha) is
@@ -155,7 +155,7 @@ TEST_F(CoolingWindow, ThroughHoleAmbientNeedsAPositiveJunction) {
     EXPECT_EQ(w.Edit11->text(), "85,0");
     w.Edit15->userSetText("-10");
     EXPECT_EQ(w.Edit11->text(), "?");
-    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = ? K, im Gehäuse  dT(jc)= 2,5 K");
+    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = ? K, im Gehäuse dT(jc)= 2,5 K");
     w.Edit15->userSetText("110");
     EXPECT_EQ(w.Edit11->text(), "85,0");
     // No colour of an earlier choice stays on an input that is valid now.
@@ -187,7 +187,7 @@ TEST_F(CoolingWindow, PackagePresets) {
     w.ComboBox2->userChoose(4);
     EXPECT_EQ(w.Edit13->text(), "200");
     EXPECT_EQ(w.Edit15->text(), "185,0");
-    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 100,0 K, im Gehäuse  dT(jc)= 45,0 K");
+    EXPECT_EQ(w.Label6->caption(), "Temp.diff. dT(ja) = 100,0 K, im Gehäuse dT(jc)= 45,0 K");
 
     w.ComboBox1->userChoose(6);   // DPAK
     EXPECT_EQ(w.Edit3->text(), "70");

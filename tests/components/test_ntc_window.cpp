@@ -45,7 +45,8 @@ TEST_F(NtcWindow, ShowsTheDefaultWorkingPointAndTable) {
     TNTCR& w = open();
     EXPECT_EQ(w.Edit1->text(), "2,91");
     EXPECT_EQ(w.Edit3->text(), "3,872");
-    EXPECT_EQ(w.Label1->caption(), "-40...125°C");
+    EXPECT_EQ(w.Label1->caption(), "Tmin = -40 °C");
+    EXPECT_EQ(w.LabelTmax->caption(), "Tmax = 125 °C");
     EXPECT_EQ(w.Label7->caption(), "ADC: 12 bit (0 ... 4095 d)");
     EXPECT_EQ(w.StringGrid1->rowCount(), 167);
     EXPECT_EQ(row(w, 60), (std::vector<std::string>{"60", "2,913", "3,872", "3171", "0,44", "1,50"}));

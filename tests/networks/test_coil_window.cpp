@@ -176,7 +176,8 @@ TEST_F(CoilWindow, EnglishTextsHintsAndTheDriversValues) {
     EXPECT_EQ(w.Label4->caption(), "core diameter dc = 24.0 mm (0.95\")");
     EXPECT_EQ(w.Label5->caption(), "1 wire with d = 0.89 mm (0.63 mm², AWG 19), A= 0.63 mm²");
     EXPECT_EQ(w.Label16->caption(), "L= 1.22 mH");
-    EXPECT_EQ(w.GroupBox5->caption(), "resonance  measurement");
+    EXPECT_EQ(w.GroupBox5->caption(), "resonance measurement");
+    EXPECT_EQ(w.Label7->caption(), "number of parallel wires");
     // The core materials follow the language on the next showing.
     w.hide();
     w.show();
