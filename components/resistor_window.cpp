@@ -154,9 +154,8 @@ void TResistorform::createControls() {
                                {&SpeedButton4, "SpeedButton4", Glyph::Update},
                                {&SpeedButton2, "SpeedButton2", Glyph::Print},
                                {&SpeedButton3, "SpeedButton3", Glyph::Help},
-                               {&SpeedButton5, "SpeedButton5", Glyph::None}};
+                               {&SpeedButton5, "SpeedButton5", Glyph::Right}};
     buttonRow(row, 8, 6);
-    SpeedButton5->setCaption("RC");
     SpeedButton5->setShowHint(true);
     CheckBoxRCExportappend = checkBox(nullptr, "CheckBoxRCExportappend", 120, 12, 20, "", true);
     CheckBoxRCExportappend->setVisible(false);
@@ -403,6 +402,7 @@ void TResistorform::applyTexts(bool english, const char* caption) {
     const frame::StartText starts[] = {{Edit1, "25.5"}, {Edit14, "8.2"}, {Edit15, "2.0"}, {Edit16, "5.0"}};
     frame::localizeStartTexts(starts);
     frame::hintUnitSwitches(std::array{Label27, Label28, Label29, Label30, Label31, Label32, Label33}, english);
+    hintInverse();
     AppSettings.HelpFileName = english ? "ORVOe.HLP" : "ORVO.HLP";
     setCaption(caption);
 }
@@ -562,6 +562,7 @@ void TResistorform::RadioButton1Click(Control&) {
     Edit2->setEnabled(true);
     Edit3->setEnabled(false);
     ButtonRez->setEnabled(false);
+    hintInverse();
     RatioFromVoltages();
 }
 
@@ -571,6 +572,7 @@ void TResistorform::RadioButton2Click(Control&) {
     Edit2->setEnabled(true);
     ButtonRez->setEnabled(true);
     Edit3->setEnabled(false);
+    hintInverse();
     RatioFromTwoValues();
 }
 
@@ -580,7 +582,20 @@ void TResistorform::RadioButton3Click(Control&) {
     Edit3->setEnabled(true);
     ButtonRez->setEnabled(true);
     Edit2->setEnabled(false);
+    hintInverse();
     RatioFromValue();
+}
+
+void TResistorform::hintInverse() {
+    const bool english = isEnglish();
+    ButtonRez->setHint(RadioButton2->checked()   ? (english ? "exchange the two values: the inverse ratio"
+                                                            : "die beiden Werte tauschen: das umgekehrte Verhältnis")
+                       : RadioButton3->checked() ? (english ? "the inverse of the ratio value"
+                                                            : "den Kehrwert des Verhältniswerts bilden")
+                                                 : (english ? "greyed for the voltage divider: its voltages give the ratio"
+                                                            : "gesperrt beim Spannungsteiler: seine Spannungen geben das "
+                                                              "Verhältnis"));
+    ButtonRez->setShowHint(true);
 }
 
 void TResistorform::ButtonRezClick(Control&) {
@@ -889,6 +904,7 @@ void TResistorform::CalcRatioFromValues() {
     if (d.attenuation) DividerAttenuation = *d.attenuation;
     // No step that matches nothing on screen.
     SpeedButton5->setEnabled(d.attenuation.has_value());
+    SpeedButton5MouseMove(*SpeedButton5, {}, 0, 0);   // the hand-over's hint before the mouse comes
     Label39->setCaption(d.ratio);
     Label40->setCaption(d.voltageRatio);
     Label38->setCaption(d.voltage);

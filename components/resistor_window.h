@@ -122,6 +122,9 @@ public:
     void RatioFromValue();
     void RecalcRatioMode();
     void ShowRatioModeLabels();
+    /// The "1/x" button's hint: what it does in the chosen mode, or why it
+    /// is greyed.
+    void hintInverse();
     void DecodeSmdMarking();
     void CalcResistorNetwork();
     void ShowOhmsLawVariant();

@@ -21,6 +21,20 @@ Button* cancelButton(Form& form, const char* name, int left, int top) {
     return b;
 }
 
+void showDriverLinkOrWhyNot(SpeedButton& button) {
+    showDriverLinkButton(button);
+    if (!button.enabled())
+        button.setHint(isEnglish() ? "greyed: the driver has no web address"
+                                   : "gesperrt: der Lautsprecher hat keine Internetadresse");
+}
+
+void makeRoomForToolRow(Form& form) {
+    constexpr int kRowHeight = 36;
+    for (const auto& owned : form.controls())
+        if (owned->parent() == &form) owned->setTop(owned->top() + kRowHeight);
+    form.setClientSize(form.clientWidth(), form.clientHeight() + kRowHeight);
+}
+
 const WindowRow kElectronicsCalculatorRow{.settingsSection = "",
                                           .family = kNoFamily,
                                           .configSection = "",

@@ -26,6 +26,13 @@ T* placed(platform::Form& form, platform::Control* parent, const char* name, int
 }
 /// A 20 × 20 button "-" at (left, top) that Escape presses.
 platform::Button* cancelButton(platform::Form& form, const char* name, int left, int top);
+/// Makes room for the row of tool buttons at the top left: every control
+/// standing on the form so far moves down by the row's height, and the
+/// client area grows by as much.
+void makeRoomForToolRow(platform::Form& form);
+/// The driver's web button, greyed with a hint saying why when the driver
+/// has no web address.
+void showDriverLinkOrWhyNot(platform::SpeedButton& button);
 
 /// The paint: the frame's keys of the paint, the captions in the language,
 /// the window colour, then `draw` when the drawing is wanted.

@@ -57,6 +57,9 @@ std::string bandCaption(int band) {
     return isEnglish() ? CommaToPoint(c) : c;
 }
 
+/// The caption under a filter's scroll bar: what the bar sets.
+std::string cutCaption(int band) { return (isEnglish() ? "cut-off " : "Grenzfrequenz ") + bandCaption(band); }
+
 Gauge* gauge(Form& f, Control* parent, const char* name, int left, int top, int width, int height) {
     auto* g = f.make<Gauge>(parent, name);
     g->setBounds(left, top, width, height);
@@ -94,14 +97,17 @@ void TDampfform::createControls() {
     createPad();
     createPractical();
     createEstimate();
-    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
-                               {&SpeedButton2, "SpeedButton2", Glyph::Print},
-                               {&SpeedButton3, "SpeedButton3", Glyph::Help},
-                               {&SpeedButton4, "SpeedButton4", Glyph::Save},
-                               {&SpeedButton5, "SpeedButton5", Glyph::Open}};
-    buttonRow(row, 576, 6);
-    BitBtn3 = frame::placed<Button>(*this, nullptr, "BitBtn3", 746, 6, 30, 30, "spe");
-    Button1 = frame::cancelButton(*this, "Button1", 548, 10);
+    // The tool buttons as in the box windows: one row at the top left, the
+    // spectrum's save as an own tool, then the hand-over to the filter chain.
+    frame::makeRoomForToolRow(*this);
+    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close}, {&SpeedButton2, "SpeedButton2", Glyph::Print},
+                               {&SpeedButton3, "SpeedButton3", Glyph::Help},  {&SpeedButton4, "SpeedButton4", Glyph::Save},
+                               {&SpeedButton5, "SpeedButton5", Glyph::Open},  {&BitBtn3, "BitBtn3", Glyph::Save},
+                               {&SpeedButton6, "SpeedButton6", Glyph::Right}};
+    buttonRow(row, 8, 6);
+    // Escape still closes; Enter in an edit does not.
+    Button1 = frame::cancelButton(*this, "Button1", 8, 6);
+    Button1->setVisible(false);
 }
 
 void TDampfform::createPad() {
@@ -206,7 +212,6 @@ void TDampfform::createPractical() {
     Label34 = label(GroupBox2, "Label34", 10, 96);
     Label35 = label(GroupBox2, "Label35", 10, 116);
     ComboBox3 = comboBox(nullptr, "ComboBox3", 440, 288, 160, {});
-    SpeedButton6 = frame::placed<SpeedButton>(*this, nullptr, "SpeedButton6", 610, 284, 60, 28, "RC");
     CheckBoxRCExportappend = checkBox(nullptr, "CheckBoxRCExportappend", 680, 290, 20, "", true);
     CheckBoxRCExportappend->setVisible(false);
 }
@@ -247,7 +252,7 @@ void TDampfform::createEstimate() {
         *bar = scrollBar(box, barName, 150, 16, 17, position, 0, 23);
         (*bar)->setOrientation(Orientation::Vertical);
         (*bar)->setHeight(120);
-        *cut = label(box, cutName, 8, 136, bandCaption(pad::cutBand(position)));
+        *cut = label(box, cutName, 8, 136, cutCaption(pad::cutBand(position)));
         return box;
     };
     GroupHP = filterGroup("GroupHP", 10, {&RadioHP1, &RadioHP2, &RadioHP3, &RadioHP4, &RadioHP5}, "RadioHP",
@@ -296,6 +301,8 @@ std::vector<frame::WindowText> TDampfform::captionTable() {
         {Button8, nullptr, nullptr, "mit berechneten Widerständen füllen", "fill with calculated resistors"},
         {GroupHP, "Hochpass", "high pass", nullptr, nullptr},
         {GroupTP, "Tiefpass", "low pass", nullptr, nullptr},
+        {ScrollBar3, nullptr, nullptr, "Grenzfrequenz des Hochpasses", "cut-off frequency of the high pass"},
+        {ScrollBar2, nullptr, nullptr, "Grenzfrequenz des Tiefpasses", "cut-off frequency of the low pass"},
         {CheckBox2, "ohne R2", "w/o R2", nullptr, nullptr},
         {BitBtn3, nullptr, nullptr, "resultierendes Spektrum speichern (spe-Datei)", "save spectrum result (spe file)"},
         {CheckBox3, "neuer Gesamtwiderstand (Ohm)", "new total resistance (ohms)",
@@ -313,8 +320,8 @@ std::vector<frame::WindowText> TDampfform::captionTable() {
 
 void TDampfform::applyTexts(bool english) {
     frame::applyCaptions(captionTable(), Inputs, english);
-    fgu->setCaption(bandCaption(pad::cutBand(ScrollBar3->position())));
-    fgo->setCaption(bandCaption(pad::cutBand(ScrollBar2->position())));
+    fgu->setCaption(cutCaption(pad::cutBand(ScrollBar3->position())));
+    fgo->setCaption(cutCaption(pad::cutBand(ScrollBar2->position())));
     for (std::size_t i = 0; i < BandLabels.size(); ++i) BandLabels[i]->setCaption(bandCaption(int(3 * i) + 1));
     setCaption(english ? "attenuator (pad)" : "Dämpfungsglied");
 }
@@ -407,6 +414,7 @@ void TDampfform::FormShow(Control&) {
 void TDampfform::FormPaint(Control&) {
     frame::WindowFrame::PaintScope scope(Frame);
     Button5->setHint("TSP: " + formatFixed(CurrentDriver.RMSpower, 0) + " W");
+    SpeedButton6MouseMove(*SpeedButton6, {}, 0, 0);   // the hand-over's hint before the mouse comes
     frame::applyLanguage(*this);
     ComboBox1->setItemIndex(SpectrumIndex);
     EstimatePadPower();
@@ -640,13 +648,13 @@ void TDampfform::ComboBox2Change(Control&) { ColorSpectrumGauges(); }
 void TDampfform::CheckBox1Click(Control&) { ShowSpectrumBands(); }
 
 void TDampfform::ScrollBar3Change(Control&) {
-    fgu->setCaption(bandCaption(pad::cutBand(ScrollBar3->position())));
+    fgu->setCaption(cutCaption(pad::cutBand(ScrollBar3->position())));
     EstimatePadPower();
     ShowSpectrumBands();
 }
 
 void TDampfform::ScrollBar2Change(Control&) {
-    fgo->setCaption(bandCaption(pad::cutBand(ScrollBar2->position())));
+    fgo->setCaption(cutCaption(pad::cutBand(ScrollBar2->position())));
     EstimatePadPower();
     ShowSpectrumBands();
 }

@@ -82,7 +82,7 @@ public:
     platform::CheckBox* CheckBoxRCExportappend;   ///< invisible, ticked: steps are appended to a chain
     platform::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;   ///< close, print, help
     platform::SpeedButton *SpeedButton4, *SpeedButton5;   ///< save and load the configuration
-    platform::Button* BitBtn3;            ///< save the filtered spectrum (*.spe)
+    platform::SpeedButton* BitBtn3;       ///< save the filtered spectrum (*.spe)
     platform::Button* Button1;            ///< "-", cancel: Escape closes
     frame::WindowFrame Frame;
     frame::Fields Inputs{*this};

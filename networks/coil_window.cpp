@@ -200,11 +200,15 @@ void Tcoils::createControls() {
                 }},
                GroupBox5);
 
-    Button1 = frame::cancelButton(*this, "Button1", 582, 12);
+    // The tool buttons as in the box windows: one row at the top left.
+    frame::makeRoomForToolRow(*this);
     const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
                                {&SpeedButton2, "SpeedButton2", Glyph::Print},
                                {&SpeedButton3, "SpeedButton3", Glyph::Help}};
-    buttonRow(row, 608, 6);
+    buttonRow(row, 8, 6);
+    // Escape still closes; Enter in an edit does not.
+    Button1 = frame::cancelButton(*this, "Button1", 8, 6);
+    Button1->setVisible(false);
     applyAwi(false);
 }
 

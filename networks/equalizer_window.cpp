@@ -354,7 +354,7 @@ void TEQ::FormPaint(Control&) {
     Frame.applyWindowColor();
     frame::applyLanguage(*this);
     UpdateEqualizerOptions();
-    frame::showDriverLinkButton(*SpeedButton7);
+    frame::showDriverLinkOrWhyNot(*SpeedButton7);
     const TDriverParams& d = CurrentDriver;
     // "TSP" alone while the driver has no usable Re.
     const bool usable = d.Re > kEqZero;

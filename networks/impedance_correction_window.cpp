@@ -364,7 +364,7 @@ void TImp::FormActivate(Control&) {
 void TImp::FormPaint(Control&) {
     const frame::WindowFrame::PaintScope scope(Frame);
     Frame.reReadOnPaint();
-    frame::showDriverLinkButton(*SpeedButton7);
+    frame::showDriverLinkOrWhyNot(*SpeedButton7);
     frame::applyLanguage(*this);
     Frame.applyWindowColor();
     if (Frame.drawsNow())

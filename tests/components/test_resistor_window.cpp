@@ -198,6 +198,10 @@ TEST_F(ResistorWindow, ThePresetOfAnotherWindowRecomputesThroughTheControls) {
     EXPECT_EQ(w.StringGrid1->cell(5, 1), "?");
     w.ButtonRez->userClick();
     EXPECT_EQ(w.Edit3->text(), "0,333");
+    EXPECT_EQ(w.ButtonRez->hint(), "die beiden Werte tauschen: das umgekehrte Verhältnis");
+    w.RadioButton1->userClick();
+    EXPECT_FALSE(w.ButtonRez->enabled());
+    EXPECT_EQ(w.ButtonRez->hint(), "gesperrt beim Spannungsteiler: seine Spannungen geben das Verhältnis");
 }
 
 TEST_F(ResistorWindow, BothSeriesUntickedTickE24AgainAndTheListFollowsTheSeries) {

@@ -188,7 +188,7 @@ TEST_F(PadWindow, TheEstimateGoesIntoThePowerAndTheBarsShowBothLevels) {
     EXPECT_EQ(w.Edit2->text(), "28,53") << "white noise through the 1st-order high-pass";
     EXPECT_EQ(w.Label4->caption(), "R1 = 2,34 Ohm, 8,33 W") << "the pad follows its power";
     w.ScrollBar3->userScroll(0);
-    EXPECT_EQ(w.fgu->caption(), "90kHz");
+    EXPECT_EQ(w.fgu->caption(), "Grenzfrequenz 90kHz");
     w.Edit3->userSetText("0");
     EXPECT_EQ(w.Label29->caption(), "abgegebene Leistung = ? W, entspr. 0,33 %") << "the share does not depend on it";
     w.Edit3->userSetText("80");

@@ -152,6 +152,18 @@ TEST_F(ImpedanceWindow, EnterInAnEditKeepsTheWindowOpenAndEscapeClosesIt) {
     EXPECT_FALSE(w.visible());
 }
 
+TEST_F(ImpedanceWindow, TheDriversWebButtonSaysWhyItIsGreyed) {
+    CurrentDriver.manulink = "";
+    CurrentDriver.datalink = "";
+    TImp& w = open();
+    EXPECT_FALSE(w.SpeedButton7->enabled());
+    EXPECT_EQ(w.SpeedButton7->hint(), "gesperrt: der Lautsprecher hat keine Internetadresse");
+    CurrentDriver.manulink = "https://acme.example/w8";
+    w.repaint();
+    EXPECT_TRUE(w.SpeedButton7->enabled());
+    EXPECT_EQ(w.SpeedButton7->hint(), "https://acme.example/w8");
+}
+
 TEST_F(ImpedanceWindow, SteppersAndDriverButtonsWriteTheirEdits) {
     TImp& w = open();
     w.UpDown1->userStep(UpDownButton::Up);

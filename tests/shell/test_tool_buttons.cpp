@@ -31,6 +31,15 @@ TEST_F(ShellTest, ToolButtonsStandInTheBoxWindowsRowAndOrder) {
         {"cables",
          {{"SpeedButton1", Glyph::Close}, {"SpeedButton2", Glyph::Print}, {"SpeedButton3", Glyph::Help},
           {"SpeedButton4", Glyph::Clear}}},
+        // The spectrum's save is an own tool, the arrow hands the attenuation over to the filter chain.
+        {"Dampfform",
+         {{"SpeedButton1", Glyph::Close}, {"SpeedButton2", Glyph::Print}, {"SpeedButton3", Glyph::Help},
+          {"SpeedButton4", Glyph::Save}, {"SpeedButton5", Glyph::Open}, {"BitBtn3", Glyph::Save},
+          {"SpeedButton6", Glyph::Right}}},
+        {"Resistorform",
+         {{"SpeedButton1", Glyph::Close}, {"SpeedButton4", Glyph::Update}, {"SpeedButton2", Glyph::Print},
+          {"SpeedButton3", Glyph::Help}, {"SpeedButton5", Glyph::Right}}},
+        {"coils", {{"SpeedButton1", Glyph::Close}, {"SpeedButton2", Glyph::Print}, {"SpeedButton3", Glyph::Help}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.form);
