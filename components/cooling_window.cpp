@@ -149,6 +149,7 @@ void Tcooling::createControls() {
                                {&SpeedButton3, "SpeedButton3", Glyph::Help}};
     buttonRow(row, 8, 4);
     Button1 = frame::cancelButton(*this, "Button1", 118, 8);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     std::vector<std::string> smd, thd;
     for (const Package& p : kSmdPackagePresets) smd.emplace_back(p.name);
     for (const Package& p : kThdPackagePresets) thd.emplace_back(p.name);

@@ -114,6 +114,7 @@ void TNTCR::createControls() {
     frame::standardButtonRow(
         *this, {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6}, 8, 6);
     Button1 = frame::cancelButton(*this, "Button1", 220, 12);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
 
     GroupBox1 = groupBox(*this, "GroupBox1", 8, 44, 196, 120);
     RadioButton1 = ntcRadio(*this, GroupBox1, "RadioButton1", 8, 22, 92);

@@ -160,6 +160,7 @@ void TResistorform::createControls() {
     CheckBoxRCExportappend = checkBox(nullptr, "CheckBoxRCExportappend", 120, 12, 20, "", true);
     CheckBoxRCExportappend->setVisible(false);
     Button1 = frame::cancelButton(*this, "Button1", 200, 12);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     createSmd();
     createNetwork();
     createOhmsLaw();

@@ -65,4 +65,21 @@ TEST_F(ShellTest, ToolButtonsStandInTheBoxWindowsRowAndOrder) {
     }
 }
 
+// The small cancel button is hidden, as in the box windows; Escape still
+// closes the window.
+TEST_F(ShellTest, EscapeClosesWindowsWhoseCancelButtonIsHidden) {
+    start();
+    for (const char* name : {"Dampfform", "coils", "Resistorform", "cooling", "NTCR"}) {
+        SCOPED_TRACE(name);
+        Form* form = application().findForm(name);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        const Control* cancel = form->findControl("Button1");
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_FALSE(cancel->visible());
+        form->userEscape();
+        EXPECT_FALSE(form->visible());
+    }
+}
+
 }  // namespace
