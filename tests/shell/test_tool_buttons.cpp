@@ -1,6 +1,7 @@
-// The tool buttons of the circuit and calculator windows stand as in the box
-// windows: one row at the top left of the window itself, 34 px apart, in the
-// order close, update, print, help, save, open, then the window's own tools.
+// The tool buttons of the circuit, calculator, network and resistor windows
+// stand as in the box windows: one row at the top left of the window itself,
+// 34 px apart, in the order close, update, print, help, save, open, then the
+// window's own tools and the hand-over arrow.
 
 #include "shell_fixture.h"
 
