@@ -144,18 +144,19 @@ void TRCForm::createControls() {
     CheckBox2->setEnabled(false);
     CheckBox3->setEnabled(false);
 
-    const ButtonPlace first[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
-                                 {&SpeedButton2, "SpeedButton2", Glyph::Update},
-                                 {&SpeedButton3, "SpeedButton3", Glyph::Print},
-                                 {&SpeedButton4, "SpeedButton4", Glyph::Help},
-                                 {&SpeedButton5, "SpeedButton5", Glyph::Save}};
-    const ButtonPlace second[] = {{&SpeedButton6, "SpeedButton6", Glyph::Open},
-                                  {&SpeedButton7, "SpeedButton7", Glyph::Clear},
-                                  {&SpeedButton8, "SpeedButton8", Glyph::Tip},
-                                  {&SpeedButton9, "SpeedButton9", Glyph::Right}};
-    buttonRow(first, 752, 4);
-    buttonRow(second, 752, 38);
+    // One row, in the box windows' order; the reset is an own tool.
+    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
+                               {&SpeedButton2, "SpeedButton2", Glyph::Update},
+                               {&SpeedButton3, "SpeedButton3", Glyph::Print},
+                               {&SpeedButton4, "SpeedButton4", Glyph::Help},
+                               {&SpeedButton5, "SpeedButton5", Glyph::Save},
+                               {&SpeedButton6, "SpeedButton6", Glyph::Open},
+                               {&SpeedButton7, "SpeedButton7", Glyph::Clear},
+                               {&SpeedButton8, "SpeedButton8", Glyph::Tip},
+                               {&SpeedButton9, "SpeedButton9", Glyph::Right}};
+    buttonRow(row, 734, 4);
     Button1 = frame::cancelButton(*this, "Button1", 1000, 44);
+    Button1->setVisible(false);   // Escape still closes; the row holds the buttons
 }
 
 void TRCForm::createValueFields() {
