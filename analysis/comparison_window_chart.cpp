@@ -215,8 +215,8 @@ void TResultCompare::DrawComparison() {
         c.font.color = Colours.background ? colors::White : colors::Black;
         frame::ChartTexts warning;
         warning.add(c, ChartMarginLeft + 4, chart.top + 4,
-                    english ? "with the filter export below the level range: widen the range"
-                            : "mit Filterexport unter dem Pegelbereich: Bereich vergrößern");
+                    english ? "with the RC filter export below the level range: widen the range"
+                            : "mit RC-Filterexport unter dem Pegelbereich: Bereich vergrößern");
         warning.draw(c);
     }
     // 15. The product line: under the legend, or inside the chart moved clear of the curves.
@@ -289,7 +289,7 @@ void TResultCompare::drawLegend(const frame::ChartFrame& chart) {
         const std::string max = LocalizeDecimalMark(formatFixed(FilterChain.ChainMax, 2), 0);
         c.font.color = text;
         c.font.bold = false;
-        c.textOut(left + 5, T + 1, (english ? "+ filter export: channel " : "+ Filterexport: Kanal ") + chained);
+        c.textOut(left + 5, T + 1, (english ? "+ RC filter export: channel " : "+ RC-Filterexport: Kanal ") + chained);
         const bool one = FilterChain.StepCount == 1;
         const std::string unit = english ? (one ? " step" : " steps") : (one ? " Schritt" : " Schritte");
         c.textOut(left + 5, T + 15, steps + unit + ", max. " + max + " dB");

@@ -905,16 +905,24 @@ void TResistorform::CalcRatioFromValues() {
     if (d.attenuation) DividerAttenuation = *d.attenuation;
     // No step that matches nothing on screen.
     SpeedButton5->setEnabled(d.attenuation.has_value());
-    SpeedButton5MouseMove(*SpeedButton5, {}, 0, 0);   // the hand-over's hint before the mouse comes
+    showDividerStepHint();
     Label39->setCaption(d.ratio);
     Label40->setCaption(d.voltageRatio);
     Label38->setCaption(d.voltage);
     Label41->setCaption(d.source);
 }
 
-void TResistorform::SpeedButton5MouseMove(Control&, ShiftState, int, int) {
+void TResistorform::SpeedButton5MouseMove(Control&, ShiftState, int, int) { showDividerStepHint(); }
+
+void TResistorform::showDividerStepHint() {
+    const bool english = isEnglish();
+    if (!SpeedButton5->enabled()) {
+        SpeedButton5->setHint(english ? "no valid divider to add to the RC filter export"
+                                      : "kein gültiger Teiler für den RC-Filterexport");
+        return;
+    }
     const std::string a = localFixed(-DividerAttenuation, 1);
-    SpeedButton5->setHint(isEnglish() ? "add " + a + " dB to RC filter export" : a + " dB bei RC-Filterexport hinzufügen");
+    SpeedButton5->setHint(english ? "add " + a + " dB to RC filter export" : a + " dB bei RC-Filterexport hinzufügen");
 }
 
 void TResistorform::SpeedButton5Click(Control&) { AddDividerStep(); }

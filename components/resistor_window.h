@@ -101,6 +101,8 @@ public:
     void SpeedButton4Click(platform::Control& sender);
     void SpeedButton5Click(platform::Control& sender);
     void SpeedButton5MouseMove(platform::Control& sender, platform::ShiftState shift, int x, int y);
+    /// The divider step's hint, kept with the divider's values so that it shows from the start.
+    void showDividerStepHint();
     void RadioButton1Click(platform::Control& sender);
     void RadioButton2Click(platform::Control& sender);
     void RadioButton3Click(platform::Control& sender);

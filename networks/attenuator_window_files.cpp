@@ -251,7 +251,7 @@ void TDampfform::SpeedButton6Click(Control&) { AddPadStep(); }
 
 void TDampfform::AddPadStep() {
     const double a = -PadState.Attenuation;
-    const std::string name = isEnglish() ? "passive pad" : "Dämpfungsglied";
+    const std::string name = isEnglish() ? "attenuator" : "Dämpfungsglied";
     const std::string level = SignedNumberText(LocalizeDecimalMark(attenuationText(), 0));
     auto flat = std::make_unique<GridArray>();
     auto phase = std::make_unique<GridArray>();

@@ -234,7 +234,7 @@ void TEQ::applyTexts(bool english) {
         {CheckBox2, "LS-Imp.gang", "LS imp. resp.",
          "aus Messdaten importierter Lautsprecher-Impedanzverlauf mit simulieren",
          "simulation with (from measurement) imported speaker impedance response"},
-        {CheckBox3, nullptr, nullptr, "exportierten Spannungsteiler mit simulieren",
+        {CheckBox3, nullptr, nullptr, "exportiertes Dämpfungsglied mit simulieren",
          "simulation with exported attenuator"},
         {CheckBox4, "Imp.Korr.", "Imp.corr.", "exportierte Impedanzkorrektur mit simulieren",
          "simulation with exported impedance correction part"},

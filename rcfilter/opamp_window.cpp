@@ -217,17 +217,20 @@ void TOPV::createControls() {
     Edit8->setVisible(false);
 
     const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
+                               {&SpeedButton5, "SpeedButton5", Glyph::Update},
                                {&SpeedButton2, "SpeedButton2", Glyph::Print},
                                {&SpeedButton3, "SpeedButton3", Glyph::Help},
                                {&SpeedButton4, "SpeedButton4", Glyph::Right}};
     buttonRow(row, 400, 8);
-    for (SpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) b->setShowHint(true);
+    for (SpeedButton* b : {SpeedButton1, SpeedButton5, SpeedButton2, SpeedButton3, SpeedButton4}) b->setShowHint(true);
     Button1 = frame::cancelButton(*this, "Button1", 540, 14);
+    Button1->setVisible(false);   // Escape still closes; the row holds the buttons
 }
 
 void TOPV::applyTexts(bool english) {
     const std::vector<frame::WindowText> table = {
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
+        {SpeedButton5, nullptr, nullptr, "Berechnung aktualisieren", "update calculation"},
         {SpeedButton2, nullptr, nullptr, "Drucken", "print"},
         {SpeedButton3, nullptr, nullptr, "Hilfe", "help"},
         {GroupBox1, "Verstärkung", "gain", nullptr, nullptr},
@@ -295,7 +298,13 @@ void TOPV::connectHandlers() {
     ComboBox1->OnChange = handler(this, &TOPV::ComboBox1Change);
     SpeedButton4->OnClick = handler(this, &TOPV::SpeedButton4Click);
     SpeedButton4->OnMouseMove = [this](Control& c, ShiftState s, int x, int y) { SpeedButton4MouseMove(c, s, x, y); };
-    Frame.wireStandardButtons({SpeedButton1, nullptr, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1, {});
+    Frame.wireStandardButtons({SpeedButton1, SpeedButton5, SpeedButton2, SpeedButton3, nullptr, nullptr}, Button1,
+                              {.draw = [this] {
+                                   CalcOpampGain();
+                                   CalcOpampBandwidth();
+                               },
+                               .writeConfig = {},
+                               .readConfig = {}});
 }
 
 void TOPV::FormShow(Control&) {

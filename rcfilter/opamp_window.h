@@ -58,6 +58,7 @@ public:
     platform::SpeedButton* SpeedButton2;     ///< print
     platform::SpeedButton* SpeedButton3;     ///< help
     platform::SpeedButton* SpeedButton4;     ///< adds the gain to the filter chain
+    platform::SpeedButton* SpeedButton5;     ///< update: gain and bandwidth computed again
     platform::Button* Button1;               ///< "-", cancel: Escape closes
     frame::WindowFrame Frame;
     frame::Fields Inputs{*this};

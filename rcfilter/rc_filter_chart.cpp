@@ -86,6 +86,8 @@ void drawPercentGrid(Canvas& c, const ChartGeometry& g) {
 }
 void percentLabels(Canvas& c, const ChartGeometry& g, Labels& labels) {
     for (int v = -100; v <= 100; v += 20) labels.add(c, g.spacetextside, percentY(g, v) - 5, twoCharacters(v));
+    // The axis's unit between the two top labels, where the margin has room.
+    labels.add(c, g.spacetextside + 4, percentY(g, 90) - 5, "%");
 }
 
 /// The vertical grid of the step and sine-over-time charts: -1 .. 10 units,
@@ -99,6 +101,8 @@ void unitLabels(Canvas& c, const ChartGeometry& g, bool timed, double timePerDiv
         const std::string text = timed ? FormatSiPrefix(1, 0, u * timePerDivision / 1000) : twoCharacters(u);
         labels.add(c, unitX(g, u) - 7, g.clientHeight - g.spacetext, text);
     }
+    // The axis's name between the last two ticks: multiples of tau, or seconds.
+    labels.add(c, unitX(g, 9.5) - 8, g.clientHeight - g.spacetext, timed ? "t/s" : "t/τ");
 }
 
 void signalLabels(Canvas& c, const ChartGeometry& g, bool english, Labels& labels) {
@@ -162,14 +166,14 @@ void drawFrequencyChart(Canvas& c, const ChartInput& in, Shown* shownOut) {
     const bool english = in.english;
     std::vector<frame::LegendEntry> legend;
     legend.push_back({frame::chartCurvePen(colors::Black),
-                      in.addChain && in.chain ? (english ? "frequency response with filter export"
-                                                         : "Frequenzgang mit Filterexport")
+                      in.addChain && in.chain ? (english ? "frequency response with RC filter export"
+                                                         : "Frequenzgang mit RC-Filterexport")
                                               : (english ? "frequency response" : "Frequenzgang")});
     if (in.showPhase) legend.push_back({frame::chartCurvePen(kBlue), english ? "phase" : "Phase"});
     if (in.showRiaa && in.riaa)
         legend.push_back({frame::chartCurvePen(kGreen), english ? "RIAA reference" : "RIAA-Referenz"});
     if (in.showChain && in.chain)
-        legend.push_back({frame::chartCurvePen(kNavy), english ? "filter export" : "Filterexport"});
+        legend.push_back({frame::chartCurvePen(kNavy), english ? "RC filter export" : "RC-Filterexport"});
     if (legend.size() > 1) {
         c.font.color = colors::Black;
         frame::drawChartLegend(c, g.right - 40, g.top + 18, legend);

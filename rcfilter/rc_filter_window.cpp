@@ -35,9 +35,9 @@ struct Unit {
     double factor;         ///< text number x factor = internal value
 };
 constexpr Unit kResistance{"kOhm", "Ohm", 1000};
-constexpr Unit kCapacitance{"nF", "uF", 0.001};
+constexpr Unit kCapacitance{"nF", "µF", 0.001};
 constexpr Unit kFrequency{"kHz", "Hz", 1000};
-constexpr Unit kTime{"us", "ms", 0.001};
+constexpr Unit kTime{"µs", "ms", 0.001};
 constexpr Unit kVoltage{"mV", "V", 0.001};
 
 const Unit& unitOf(Quantity q) {
@@ -73,8 +73,6 @@ frame::Range shownRange(Quantity q) {
     default: return frame::aboveUpTo(0, 1e9);                     // µs
     }
 }
-/// The unit of the range in a value edit's hint.
-const char* hintUnit(const char* unitCaption) { return std::string(unitCaption) == "us" ? "µs" : unitCaption; }
 
 Label* unitLabel(Form& f, Control* parent, const char* name, int left, int top, const char* caption) {
     Label* l = f.label(parent, name, left, top, caption);
@@ -141,23 +139,24 @@ void TRCForm::createControls() {
     CheckBoxRIAA->setVisible(false);
     LabelRIAAdelta = label(nullptr, "LabelRIAAdelta", 330, 172);
     CheckBox2 = checkBox(nullptr, "CheckBox2", 540, 146, 208);
-    CheckBox3 = checkBox(nullptr, "CheckBox3", 540, 168, 120, "Filterexport");
+    CheckBox3 = checkBox(nullptr, "CheckBox3", 540, 168, 120, "RC-Filterexport");
     for (CheckBox* box : {CheckBoxRIAA, CheckBox2, CheckBox3}) box->setShowHint(true);
     CheckBox2->setEnabled(false);
     CheckBox3->setEnabled(false);
 
-    const ButtonPlace first[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
-                                 {&SpeedButton2, "SpeedButton2", Glyph::Update},
-                                 {&SpeedButton3, "SpeedButton3", Glyph::Print},
-                                 {&SpeedButton4, "SpeedButton4", Glyph::Help},
-                                 {&SpeedButton5, "SpeedButton5", Glyph::Save}};
-    const ButtonPlace second[] = {{&SpeedButton6, "SpeedButton6", Glyph::Open},
-                                  {&SpeedButton7, "SpeedButton7", Glyph::Clear},
-                                  {&SpeedButton8, "SpeedButton8", Glyph::Tip},
-                                  {&SpeedButton9, "SpeedButton9", Glyph::Right}};
-    buttonRow(first, 752, 4);
-    buttonRow(second, 752, 38);
+    // One row, in the box windows' order; the reset is an own tool.
+    const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
+                               {&SpeedButton2, "SpeedButton2", Glyph::Update},
+                               {&SpeedButton3, "SpeedButton3", Glyph::Print},
+                               {&SpeedButton4, "SpeedButton4", Glyph::Help},
+                               {&SpeedButton5, "SpeedButton5", Glyph::Save},
+                               {&SpeedButton6, "SpeedButton6", Glyph::Open},
+                               {&SpeedButton7, "SpeedButton7", Glyph::Clear},
+                               {&SpeedButton8, "SpeedButton8", Glyph::Tip},
+                               {&SpeedButton9, "SpeedButton9", Glyph::Right}};
+    buttonRow(row, 734, 4);
     Button1 = frame::cancelButton(*this, "Button1", 1000, 44);
+    Button1->setVisible(false);   // Escape still closes; the row holds the buttons
 }
 
 void TRCForm::createValueFields() {
@@ -184,9 +183,9 @@ void TRCForm::createValueFields() {
         {&EditC2, "EditC2", &LabelC2, "LabelC2", "C2", &LabelC2u, "LabelC2u", "nF", "10", 1, 1, C2},
         {&EditFC1, "EditFC1", &Labelfc1, "Labelfc1", "fc1", &LabelFC1u, "LabelFC1u", "kHz", "1", 1, 2, Fc1},
         {&EditFC2, "EditFC2", &LabelFC2, "LabelFC2", "fc2", &LabelFC2u, "LabelFC2u", "kHz", "1", 1, 3, Fc2},
-        {&EditTau1, "EditTau1", &LabelTau1, "LabelTau1", "tau1", &LabelTau1u, "LabelTau1u", "us", "100", 2, 0, Tau1},
-        {&EditTau2, "EditTau2", &LabelTau2, "LabelTau2", "tau2", &LabelTau2u, "LabelTau2u", "us", "100", 2, 1, Tau2},
-        {&EditTau3, "EditTau3", &LabelTau3, "LabelTau3", "tau3", &LabelTau3u, "LabelTau3u", "us", "109", 2, 2, Tau3},
+        {&EditTau1, "EditTau1", &LabelTau1, "LabelTau1", "tau1", &LabelTau1u, "LabelTau1u", "µs", "100", 2, 0, Tau1},
+        {&EditTau2, "EditTau2", &LabelTau2, "LabelTau2", "tau2", &LabelTau2u, "LabelTau2u", "µs", "100", 2, 1, Tau2},
+        {&EditTau3, "EditTau3", &LabelTau3, "LabelTau3", "tau3", &LabelTau3u, "LabelTau3u", "µs", "109", 2, 2, Tau3},
     };
     std::vector<frame::Field> fields;
     for (const Row& r : rows) {
@@ -196,7 +195,7 @@ void TRCForm::createValueFields() {
         fields.push_back({.edit = r.edit, .name = r.name, .left = x + 36, .top = y, .width = 58, .label = r.caption,
                           .labelName = r.captionName, .labelLeft = x, .labelTop = y + 4,
                           .caption = {r.text, r.text}, .hint = q == Tau3 ? frame::Text{"=R2*C2", "=R2*C2"} : frame::Text{},
-                          .unit = hintUnit(r.unitCaption), .defaultText = r.defaultText, .substitute = -1,
+                          .unit = r.unitCaption, .defaultText = r.defaultText, .substitute = -1,
                           .valid = shownRange(q), .onChange = [this, edit] { valueChanged(**edit); },
                           .applies = [this, edit, q] {
                               if (!(*edit)->visible()) return false;
@@ -302,14 +301,14 @@ std::vector<frame::WindowText> TRCForm::captionTable() {
         {RadioButtonTyp8, "RC-RC Tiefpass", "RC-RC low pass", nullptr, nullptr},
         {RadioButtonTyp9, "CR-CR Hochpass", "CR-CR high pass", nullptr, nullptr},
         {RadioButtonTyp10, "RCCR Bandpass", "RCCR band pass", nullptr, nullptr},
-        {CheckBoxRIAA, "zeige RIAA-Referenz-Kurve", "show RIAA reference response", "3180 us / 318 us / 75 us",
-         "3180 us / 318 us / 75 us"},
+        {CheckBoxRIAA, "zeige RIAA-Referenz-Kurve", "show RIAA reference response", "3180 µs / 318 µs / 75 µs",
+         "3180 µs / 318 µs / 75 µs"},
         {CheckBoxC0, nullptr, nullptr, "Koppel-Kapazität vor R1", "decoupling capacitance in front of R1"},
         {CheckBox2, "gespeicherten Verlauf als Eingang", "use saved response as input",
          "zuvor gespeicherten Frequenzgang als aktuelles Eingangssignal benutzen",
          "saved frequency response as current input signal"},
-        {CheckBox3, "Filterexport", "filter export", "gespeicherten Frequenzgang zusätzlich anzeigen",
-         "show additionally saved frequency-response"},
+        {CheckBox3, "RC-Filterexport", "RC filter export", "gespeicherten RC-Filterexport zusätzlich anzeigen",
+         "show the saved RC filter export as well"},
         {SpeedButton1, nullptr, nullptr, "Fenster schließen", "close window"},
         {SpeedButton2, nullptr, nullptr, "Zeichnungsausgabe aktualisieren", "update simulation"},
         {SpeedButton3, nullptr, nullptr, "Drucken", "print"},
@@ -384,7 +383,7 @@ void TRCForm::connectHandlers() {
     ScrollBar1->OnChange = handler(this, &TRCForm::ScrollBar1Change);
     ScrollBar2->OnChange = handler(this, &TRCForm::ScrollBar2Change);
     // A double click on a unit writes its edit's number in the other unit.
-    const frame::UnitSwitch ohms{"Ohm", "kOhm", 0.001}, farads{"nF", "uF", 0.001}, seconds{"ms", "us", 1000},
+    const frame::UnitSwitch ohms{"Ohm", "kOhm", 0.001}, farads{"nF", "µF", 0.001}, seconds{"ms", "µs", 1000},
         hertz{"Hz", "kHz", 0.001}, volts{"V", "mV", 1000};
     struct Toggle { Label* label; Edit* edit; frame::UnitSwitch units; };
     const Toggle toggles[] = {{LabelR1u, EditR1, ohms},     {LabelR2u, EditR2, ohms},      {LabelR3u, EditR3, ohms},
@@ -645,7 +644,7 @@ void TRCForm::SpeedButton7Click(Control&) {
     LabelR1u->setCaption("kOhm");
     EditC2->setText("10");
     LabelC2u->setCaption("nF");
-    LabelTau1u->setCaption("us");
+    LabelTau1u->setCaption("µs");
     LabelFC1u->setCaption("kHz");
     RadioButton1->setChecked(true);
     EditSimuFreq->setText("1000");
@@ -655,7 +654,7 @@ void TRCForm::SpeedButton7Click(Control&) {
     LabelR2u->setCaption("kOhm");
     EditC1->setText("100");
     LabelC1u->setCaption("nF");
-    LabelTau2u->setCaption("us");
+    LabelTau2u->setCaption("µs");
     LabelFC2u->setCaption("kHz");
     EditR3->setText("100");
     LabelR3u->setCaption("kOhm");
@@ -700,8 +699,8 @@ void TRCForm::SetRiaaStartValues() {
     EditR1->setText("100");
     EditR3->setText("1000");
     if (State.DefinitionVariantIndex == 1) {
-        LabelTau1u->setCaption("us");
-        LabelTau2u->setCaption("us");
+        LabelTau1u->setCaption("µs");
+        LabelTau2u->setCaption("µs");
         EditTau1->setText("750");
         EditTau2->setText("318");
         EditTau3->setText("109");

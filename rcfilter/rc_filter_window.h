@@ -20,6 +20,9 @@
 #include "rcfilter/rc_filter_chart.h"
 
 /// The window's computation state in internal units (ohm, µF, Hz, ms, V).
+/// A unit caption as the Windows version's files write it: micro as "u" ("uF", "us").
+std::string rcFileUnit(std::string caption);
+
 struct RcFilterState {
     int FilterType = rcf::RcLowPass;
     int DefinitionVariantIndex = 1;

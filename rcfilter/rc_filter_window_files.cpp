@@ -20,14 +20,25 @@ bool oneOf(int type, std::initializer_list<int> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
+/// The Windows version's files write micro as "u" ("uF", "us"); the window shows "µ".
+std::string shownUnit(std::string text) {
+    if (text.starts_with('u')) text.replace(0, 1, "µ");
+    return text;
+}
+
 /// A unit caption from the file: only one of the label's two captions, else
 /// the default, so that a mistyped unit never makes a number mean the other one.
 void readUnit(const IniFile& ini, const char* key, Label& label, const char* def, const char* other) {
-    const std::string text = ini.readString(kSection, key, def);
+    const std::string text = shownUnit(ini.readString(kSection, key, def));
     label.setCaption(text == def || text == other ? text : def);
 }
 
 }  // namespace
+
+std::string rcFileUnit(std::string caption) {
+    if (caption.starts_with("µ")) caption.replace(0, std::string("µ").size(), "u");
+    return caption;
+}
 
 void TRCForm::SaveRcConfig(IniText& t) {
     int type = 0, kind = 0;
@@ -45,35 +56,35 @@ void TRCForm::SaveRcConfig(IniText& t) {
         {"ShowRIAAsim", flag(CheckBoxRIAA->checked())},
         {"C0sel", flag(CheckBoxC0->checked())},
         {"calcsrcR", EditC0->text()},
-        {"C0u", LabelC0u->caption()},
+        {"C0u", rcFileUnit(LabelC0u->caption())},
         {"URMSsel", flag(CheckBoxURMS->checked())},
         {"Uinp", Edit1->text()},
-        {"Uinu", LabelUinu->caption()},
+        {"Uinu", rcFileUnit(LabelUinu->caption())},
         {"Uinmrms", Edit2->text()},
-        {"Uinrmsu", LabelUinRMSu->caption()},
+        {"Uinrmsu", rcFileUnit(LabelUinRMSu->caption())},
         {"R1val", EditR1->text()},
-        {"R1u", LabelR1u->caption()},
+        {"R1u", rcFileUnit(LabelR1u->caption())},
         {"R2val", EditR2->text()},
-        {"R2u", LabelR2u->caption()},
+        {"R2u", rcFileUnit(LabelR2u->caption())},
         {"C2val", EditC2->text()},
-        {"C2u", LabelC2u->caption()},
+        {"C2u", rcFileUnit(LabelC2u->caption())},
         {"C1val", EditC1->text()},
-        {"C1u", LabelC1u->caption()},
+        {"C1u", rcFileUnit(LabelC1u->caption())},
         {"tau1val", EditTau1->text()},
-        {"tau1u", LabelTau1u->caption()},
+        {"tau1u", rcFileUnit(LabelTau1u->caption())},
         {"tau2val", EditTau2->text()},
-        {"tau2u", LabelTau2u->caption()},
+        {"tau2u", rcFileUnit(LabelTau2u->caption())},
         {"FC1val", EditFC1->text()},
-        {"FC1u", LabelFC1u->caption()},
+        {"FC1u", rcFileUnit(LabelFC1u->caption())},
         {"FC2val", EditFC2->text()},
-        {"FC2u", LabelFC2u->caption()},
+        {"FC2u", rcFileUnit(LabelFC2u->caption())},
         {"tau3val", EditTau3->text()},
         {"R3val", EditR3->text()},
-        {"R3u", LabelR3u->caption()},
+        {"R3u", rcFileUnit(LabelR3u->caption())},
         {"SimPhase", flag(CheckBox1->checked())},
         {"Simvar", std::to_string(kind)},
         {"SimFreq", EditSimuFreq->text()},
-        {"SimFrequ", Label2->caption()},
+        {"SimFrequ", rcFileUnit(Label2->caption())},
         {"RCsimtime", std::to_string(ScrollBar2->position())},
     };
     for (const auto& [key, value] : keys) t.set(kSection, key, value);
@@ -114,18 +125,18 @@ void TRCForm::LoadRcConfig(const IniFile& ini) {
     const bool firstStage = type != RcHighPass && type != RcrHighPass;   // C2, tau1 and fc1
     if (firstStage) {
         value("C2val", *EditC2);
-        readUnit(ini, "C2u", *LabelC2u, "nF", "uF");
+        readUnit(ini, "C2u", *LabelC2u, "nF", "µF");
     }
     if (type >= RiaaStandard) {
         value("C1val", *EditC1);
-        readUnit(ini, "C1u", *LabelC1u, "nF", "uF");
+        readUnit(ini, "C1u", *LabelC1u, "nF", "µF");
     }
     if (firstStage) {
-        readUnit(ini, "tau1u", *LabelTau1u, "us", "ms");
+        readUnit(ini, "tau1u", *LabelTau1u, "µs", "ms");
         readUnit(ini, "FC1u", *LabelFC1u, "kHz", "Hz");
     }
     if (type >= RiaaStandard) {
-        readUnit(ini, "tau2u", *LabelTau2u, "us", "ms");
+        readUnit(ini, "tau2u", *LabelTau2u, "µs", "ms");
         readUnit(ini, "FC2u", *LabelFC2u, "kHz", "Hz");
     }
     if (type == RiaaReal) {
@@ -134,7 +145,7 @@ void TRCForm::LoadRcConfig(const IniFile& ini) {
         CheckBoxC0->setChecked(ini.readBool(kSection, "C0sel", false));
         if (CheckBoxC0->checked()) {
             value("calcsrcR", *EditC0);
-            readUnit(ini, "C0u", *LabelC0u, "nF", "uF");
+            readUnit(ini, "C0u", *LabelC0u, "nF", "µF");
         }
     }
 

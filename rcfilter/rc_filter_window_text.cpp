@@ -108,7 +108,7 @@ std::vector<std::string> TRCForm::simulationTextLines(bool exportVariant) const 
         }
         const ValueControls c = controlsOf(q);
         b.addNumberRow(labelsOf(q).value, fromEdit(*c.edit));
-        b.addTextRow(labelsOf(q).unit, c.unit->caption());
+        b.addTextRow(labelsOf(q).unit, rcFileUnit(c.unit->caption()));
     }
     if (kind == FrequencyResponse) {
         b.addTextRow("Additional filter-steps / Zusatzfilterschritte", std::to_string(FilterChain.StepCount));

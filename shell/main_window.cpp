@@ -169,6 +169,9 @@ void TForm1::createPanels() {
     SpeedButtonRCFilterPanelUndo = make<SpeedButton>(Panel_RCFilter, "SpeedButtonRCFilterPanelUndo");
     SpeedButtonRCFilterPanelUndo->setBounds(624, 12, 30, 30);
     SpeedButtonRCFilterPanelUndo->setGlyph(Glyph::Undo);
+    SpeedButtonRCFilterPanelClear = make<SpeedButton>(Panel_RCFilter, "SpeedButtonRCFilterPanelClear");
+    SpeedButtonRCFilterPanelClear->setBounds(658, 12, 30, 30);
+    SpeedButtonRCFilterPanelClear->setGlyph(Glyph::Clear);
 
     // The buttons that open windows: the grid of panel 6 and those of the other panels.
     int gridIndex = 0, filterIndex = 0, chainIndex = 0;
@@ -229,6 +232,7 @@ void TForm1::connectHandlers() {
     for (int k = 1; k <= 6; ++k) SpeedButtonbox[std::size_t(k)]->OnClick = handler(this, &TForm1::SpeedButtonboxClick);
     for (auto* b : SpeedButtonExport) b->OnClick = handler(this, &TForm1::SpeedButtonExportClick);
     SpeedButtonRCFilterPanelUndo->OnClick = handler(this, &TForm1::SpeedButtonRCFilterPanelUndoClick);
+    SpeedButtonRCFilterPanelClear->OnClick = handler(this, &TForm1::SpeedButtonRCFilterPanelClearClick);
     // Ticked by hand with no section published: the panel says so.
     CheckBoxFilter->OnClick = [this](Control&) { RefreshMainPanel(4); };
     LabelRCFilterpanelMaxdB->OnDblClick = handler(this, &TForm1::LabelRCFilterpanelMaxdBDblClick);

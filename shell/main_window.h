@@ -59,6 +59,7 @@ public:
     platform::ListBox* ListBoxRCFilter;
     platform::Label* LabelRCFilterpanelMaxdB;
     platform::SpeedButton* SpeedButtonRCFilterPanelUndo;
+    platform::SpeedButton* SpeedButtonRCFilterPanelClear;   ///< empties the whole chain
 
     // Handlers.
     void FormShow(platform::Control& sender);
@@ -80,6 +81,7 @@ public:
     /// SpeedButton43Click .. SpeedButton53Click (SpeedButton46: the equalizer's impedance-correction slot).
     void SpeedButtonExportClick(platform::Control& sender);
     void SpeedButtonRCFilterPanelUndoClick(platform::Control& sender);
+    void SpeedButtonRCFilterPanelClearClick(platform::Control& sender);
     void LabelRCFilterpanelMaxdBDblClick(platform::Control& sender);
 
     /// Makes panel 1..6 the visible one and rebuilds it (outside 1..6: panel 2).
@@ -107,8 +109,10 @@ private:
     void deleteMeasurementSlot(int k);
     /// The six panel names drawn as tabs, the current one in front.
     void drawTabs();
-    /// The RC-filter panel's undo arrow: greyed, with the reason in its hint, below two steps.
+    /// The RC-filter panel's undo arrow and clear button: greyed, with the reason in their hints, on an empty chain.
     void showChainUndo();
+    /// No step left: totals, list and maximum as at the start.
+    void emptyFilterChain();
     /// Shows a module window the way every opener does: only makes it visible.
     static void showWindow(const char* formName);
 };

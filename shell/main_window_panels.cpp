@@ -202,7 +202,7 @@ void TForm1::rebuildFilters() {
         } else {
             const TPadExport& p = x.PadExport[std::size_t(e - 7)];
             filled = p.PadExported != 0;
-            text = (english ? "attenuator -> " : "Spannungsteiler -> ") + target(e - 7);
+            text = (english ? "attenuator -> " : "Dämpfungsglied -> ") + target(e - 7);
             if (filled) {
                 text += ": R1 " + fixed(p.R1, 2) + " Ohm";
                 if (p.PadHasShunt != 0) text += ", R2 " + fixed(p.R2, 2) + " Ohm";
@@ -266,15 +266,20 @@ void TForm1::SpeedButtonExportClick(Control& sender) {
 void TForm1::SpeedButtonRCFilterPanelUndoClick(Control&) {
     const bool english = isEnglish();
     TFilterChain& chain = FilterChain;
-    // The arrow is greyed below two steps; its hint says why.
-    if (chain.StepCount < 2) {
+    // The arrow is greyed on an empty chain; its hint says why.
+    if (chain.StepCount < 1) {
         showChainUndo();
         return;
     }
     if (AppSettings.AskBeforeOWRCf != 0 &&
-        !askYes(english ? "Remove last RC-filter step?" : "Setze letzten RC-Filter-Schritt zurück?"))
+        !askYes(english ? "Remove the last step of the RC filter export?"
+                        : "Letzten Schritt des RC-Filterexports zurücknehmen?"))
         return;
     const int n = chain.StepCount;
+    if (n == 1) {
+        emptyFilterChain();
+        return;
+    }
     chain.TotalLevel = chain.StepLevel[std::size_t(n - 1)];
     chain.TotalPhase = chain.StepPhase[std::size_t(n - 1)];
     chain.ChainMax = chain.StepMax[std::size_t(n - 1)];
@@ -286,14 +291,42 @@ void TForm1::SpeedButtonRCFilterPanelUndoClick(Control&) {
     showChainUndo();
 }
 
+void TForm1::SpeedButtonRCFilterPanelClearClick(Control&) {
+    if (FilterChain.StepCount < 1) {
+        showChainUndo();
+        return;
+    }
+    if (AppSettings.AskBeforeOWRCf != 0 &&
+        !askYes(isEnglish() ? "Clear all steps of the RC filter export?" : "Alle Schritte des RC-Filterexports löschen?"))
+        return;
+    emptyFilterChain();
+}
+
+void TForm1::emptyFilterChain() {
+    TFilterChain& chain = FilterChain;
+    chain.TotalLevel.fill(0.0);
+    chain.TotalPhase.fill(0.0);
+    chain.StepCount = 0;
+    chain.ChainMax = 0;
+    chain.ChainMaxFlag = False32;
+    ListBoxRCFilter->clearItems();
+    LabelRCFilterpanelMaxdB->setCaption("Max.: 0 dB");
+    showChainUndo();
+}
+
 void TForm1::showChainUndo() {
     const bool english = isEnglish();
-    const bool canUndo = FilterChain.StepCount >= 2;
-    SpeedButtonRCFilterPanelUndo->setEnabled(canUndo);
+    const bool any = FilterChain.StepCount >= 1;
+    SpeedButtonRCFilterPanelUndo->setEnabled(any);
     SpeedButtonRCFilterPanelUndo->setHint(
-        canUndo ? (english ? "undo the last step" : "letzten Schritt zurücknehmen")
-                : (english ? "undo the last step: needs at least 2 saved filter steps"
-                           : "letzten Schritt zurücknehmen: erst ab 2 gespeicherten Filterschritten"));
+        any ? (english ? "undo the last step" : "letzten Schritt zurücknehmen")
+            : (english ? "undo the last step: the RC filter export has no step"
+                       : "letzten Schritt zurücknehmen: der RC-Filterexport hat keinen Schritt"));
+    SpeedButtonRCFilterPanelClear->setEnabled(any);
+    SpeedButtonRCFilterPanelClear->setHint(
+        any ? (english ? "clear all steps of the RC filter export" : "alle Schritte des RC-Filterexports löschen")
+            : (english ? "clear the RC filter export: it has no step"
+                       : "RC-Filterexport löschen: er hat keinen Schritt"));
 }
 
 void TForm1::LabelRCFilterpanelMaxdBDblClick(Control&) {

@@ -249,14 +249,14 @@ TEST_F(CompareWindow, TheFilterChainBoxesAndItsWarning) {
     EXPECT_EQ(curves(w.canvas())[0]->points[3].y, frame::chartY(chart, -6));
     // The legend says which curve carries the chain, how many steps it has and its maximum.
     std::string drawn = dumpCanvas(w.canvas());
-    EXPECT_NE(drawn.find("\"+ Filterexport: Kanal 1\""), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("\"+ RC-Filterexport: Kanal 1\""), std::string::npos) << drawn;
     EXPECT_NE(drawn.find("\"1 Schritt, max. 0,50 dB\""), std::string::npos);
     EXPECT_EQ(drawn.find("Pegelbereich"), std::string::npos) << "the curve lies within the range";
     FilterChain.TotalLevel.fill(-60);
     w.repaint();
     services_.runPendingPaints();
     drawn = dumpCanvas(w.canvas());
-    EXPECT_NE(drawn.find("mit Filterexport unter dem Pegelbereich: Bereich vergrößern"), std::string::npos)
+    EXPECT_NE(drawn.find("mit RC-Filterexport unter dem Pegelbereich: Bereich vergrößern"), std::string::npos)
         << "a curve pinned to the bottom edge is named";
     FilterChain.TotalLevel.fill(-6);
 

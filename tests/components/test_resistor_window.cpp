@@ -302,6 +302,7 @@ TEST_F(ResistorWindow, RingsStepWithinTheirLimitsAndKeepTheirCodes) {
 
 TEST_F(ResistorWindow, TheDividerStepStartsOrExtendsTheChainAndTheThirteenthIsRefused) {
     TResistorform& w = open();
+    EXPECT_EQ(w.SpeedButton5->hint(), "-14,2 dB bei RC-Filterexport hinzufügen") << "before the mouse is over it";
     w.SpeedButton5->userMouseMove(ShiftState{}, 1, 1);
     EXPECT_EQ(w.SpeedButton5->hint(), "-14,2 dB bei RC-Filterexport hinzufügen");
     w.SpeedButton5->userClick();
@@ -329,6 +330,7 @@ TEST_F(ResistorWindow, NoChainStepWhileADividerInputIsInvalid) {
     EXPECT_EQ(w.Edit15->color(), colors::Red);
     EXPECT_EQ(w.Label39->caption(), "R2/R1 ?");
     EXPECT_FALSE(w.SpeedButton5->enabled());
+    EXPECT_EQ(w.SpeedButton5->hint(), "kein gültiger Teiler für den RC-Filterexport");
     w.Edit15->userSetText("2");
     EXPECT_TRUE(w.SpeedButton5->enabled());
 }

@@ -431,10 +431,10 @@ TEST_F(PadWindow, PadStepsStartAndExtendTheChainAndAThirteenthIsRefused) {
     w.SpeedButton6->userMouseMove({}, 1, 1);
     EXPECT_EQ(w.SpeedButton6->hint(), "add -3.0 dB to RC filter export");
     w.SpeedButton6->userClick();
-    EXPECT_EQ(list_, (std::vector<std::string>{"#1 passive pad: ", "-3.0 dB"}));
+    EXPECT_EQ(list_, (std::vector<std::string>{"#1 attenuator: ", "-3.0 dB"}));
     EXPECT_EQ(maxLabel_, "Max.: -3.0 dB");
     w.SpeedButton6->userClick();
-    EXPECT_EQ(list_, (std::vector<std::string>{"#1 passive pad: ", "-3.0 dB", "#2 passive pad: ", "-3.0dB"}));
+    EXPECT_EQ(list_, (std::vector<std::string>{"#1 attenuator: ", "-3.0 dB", "#2 attenuator: ", "-3.0dB"}));
     EXPECT_EQ(maxLabel_, "Max.: -6.0 dB");
     EXPECT_DOUBLE_EQ(FilterChain.TotalLevel[0], -6);
     EXPECT_DOUBLE_EQ(FilterChain.TotalLevel[3690], -6);

@@ -121,6 +121,17 @@ TEST_F(OpampWindow, TheDesignDefaults) {
     EXPECT_TRUE(w.Image2->visible());
 }
 
+TEST_F(OpampWindow, UpdateComputesAgainAndEscapeClosesWithTheCancelButtonHidden) {
+    TOPV& w = open(false);
+    EXPECT_EQ(w.SpeedButton5->hint(), "Berechnung aktualisieren");
+    w.OpampGainFactor = 0;
+    w.SpeedButton5->userClick();
+    EXPECT_DOUBLE_EQ(w.OpampGainFactor, 5) << "1 + 4000/1000";
+    EXPECT_FALSE(w.Button1->visible());
+    w.userEscape();
+    EXPECT_FALSE(w.visible());
+}
+
 TEST_F(OpampWindow, AUnitDoubleClickKeepsTheQuantityAndSmallResistorsKeepTheirDigits) {
     TOPV& w = open(false);
     w.Label11->userDblClick();   // 1000 mV are 1 V: the stage stays

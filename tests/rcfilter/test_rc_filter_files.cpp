@@ -71,6 +71,7 @@ TEST_F(RcFiles, AHighPassComesBackWithItsValuesGiven) {
     const std::string fc2 = w.EditFC2->text(), tau2 = w.EditTau2->text();
     const std::string file = path("hp.kvlcfg");
     save(w, file);
+    EXPECT_NE(testfiles::readAll(file).find("C1u=uF\r\n"), std::string::npos) << "the Windows version's unit text";
     w.typeButtons()[0]->userClick();
     w.EditR2->userSetText("1");
     w.LabelC1u->userDblClick();
@@ -80,7 +81,7 @@ TEST_F(RcFiles, AHighPassComesBackWithItsValuesGiven) {
     EXPECT_EQ(w.ScrollBar1->position(), 2);
     EXPECT_EQ(w.EditR2->text(), "22");
     EXPECT_EQ(w.EditC1->text(), "4,7");
-    EXPECT_EQ(w.LabelC1u->caption(), "uF");
+    EXPECT_EQ(w.LabelC1u->caption(), "µF");
     EXPECT_EQ(w.EditFC2->text(), fc2);
     EXPECT_EQ(w.EditTau2->text(), tau2);
     EXPECT_TRUE(w.State.SimulationValid);
@@ -109,7 +110,7 @@ TEST_F(RcFiles, AUnitThatIsNeitherCaptionKeepsTheDefault) {
     TRCForm& w = open();
     load(w, handWritten("RCtyp=1\r\nR1val=10\r\nR1u=KOhm\r\nC2val=10\r\nC2u=uF\r\n"));
     EXPECT_EQ(w.LabelR1u->caption(), "kOhm") << "\"KOhm\" is no caption of the label";
-    EXPECT_EQ(w.LabelC2u->caption(), "uF");
+    EXPECT_EQ(w.LabelC2u->caption(), "µF") << "read from the Windows version's \"uF\"";
     EXPECT_EQ(w.EditFC1->text(), "0.002");
 }
 

@@ -62,7 +62,7 @@ TEST_F(RcWindow, AUnitToggleWritesTheNumberInTheNewUnitAndTheFilterStays) {
     TRCForm& w = open(true);
     EXPECT_EQ(w.EditC2->text(), "15.915");
     w.LabelC2u->userDblClick();
-    EXPECT_EQ(w.LabelC2u->caption(), "uF");
+    EXPECT_EQ(w.LabelC2u->caption(), "µF");
     EXPECT_EQ(w.EditC2->text(), "0.016");
     EXPECT_EQ(w.EditR1->text(), "10");
     w.LabelR1u->userDblClick();   // 10 kOhm are 10000 Ohm, not 10 Ohm
@@ -300,8 +300,8 @@ TEST_F(RcWindow, TheChainOverlayAndTheShownSum) {
     EXPECT_EQ(w.State.Shown.level, w.State.RcLevel);
     w.CheckBox2->userClick();
     const std::string chart = dump(w);
-    EXPECT_NE(chart.find("frequency response with filter export"), std::string::npos) << chart;
-    EXPECT_NE(chart.find("\"filter export\""), std::string::npos) << "the chain's own curve is named";
+    EXPECT_NE(chart.find("frequency response with RC filter export"), std::string::npos) << chart;
+    EXPECT_NE(chart.find("\"RC filter export\""), std::string::npos) << "the chain's own curve is named";
     const std::size_t i = std::size_t(FrequencyToIndex(1000));
     EXPECT_NEAR(w.State.Shown.level[i], -53.01, 0.01);
     EXPECT_NEAR(w.State.Shown.phase[i], 165, 0.05) << "-195° wrapped";

@@ -128,19 +128,52 @@ void flatChain(int steps, double levelPerStep) {
     for (int i = 1; i < steps; ++i) appendFilterChainStep(*step, *phase);
 }
 
-TEST_F(PanelTest, UndoNeedsTwoStepsAsksAndRestoresThePreviousTotals) {
-    // Greyed on an empty and on a one-step chain, the reason in its hint.
+TEST_F(PanelTest, UndoAndClearAreGreyedOnAnEmptyChainAndEmptyItFromOneStep) {
+    // Greyed on an empty chain, the reason in their hints.
     Form1->ShowMainPanel(5);
     EXPECT_FALSE(Form1->SpeedButtonRCFilterPanelUndo->enabled());
-    flatChain(1, 3);
-    Form1->ShowMainPanel(5);
-    EXPECT_FALSE(Form1->SpeedButtonRCFilterPanelUndo->enabled());
+    EXPECT_FALSE(Form1->SpeedButtonRCFilterPanelClear->enabled());
     EXPECT_EQ(Form1->SpeedButtonRCFilterPanelUndo->hint(),
-              "letzten Schritt zurücknehmen: erst ab 2 gespeicherten Filterschritten");
-    Form1->SpeedButtonRCFilterPanelUndo->userClick();
-    EXPECT_EQ(FilterChain.StepCount, 1);
+              "letzten Schritt zurücknehmen: der RC-Filterexport hat keinen Schritt");
+    EXPECT_EQ(Form1->SpeedButtonRCFilterPanelClear->hint(), "RC-Filterexport löschen: er hat keinen Schritt");
+    Form1->SpeedButtonRCFilterPanelClear->userClick();
     EXPECT_TRUE(fake.takeMessageTexts().empty());
 
+    // The only step can be undone: the chain is empty again, as at the start.
+    flatChain(1, 3);
+    Form1->ShowMainPanel(5);
+    for (const char* line : {"#1", "a"}) Form1->ListBoxRCFilter->addItem(line);
+    ASSERT_TRUE(Form1->SpeedButtonRCFilterPanelUndo->enabled());
+    fake.queueAnswer(MsgResult::Yes);
+    Form1->SpeedButtonRCFilterPanelUndo->userClick();
+    EXPECT_EQ(fake.takeMessageTexts(), (std::vector<std::string>{"Letzten Schritt des RC-Filterexports zurücknehmen?"}));
+    EXPECT_EQ(FilterChain.StepCount, 0);
+    EXPECT_DOUBLE_EQ(FilterChain.TotalLevel[100], 0.0);
+    EXPECT_EQ(FilterChain.ChainMaxFlag, False32);
+    EXPECT_TRUE(Form1->ListBoxRCFilter->items().empty());
+    EXPECT_EQ(Form1->LabelRCFilterpanelMaxdB->caption(), "Max.: 0 dB");
+    EXPECT_FALSE(Form1->SpeedButtonRCFilterPanelUndo->enabled());
+
+    // Clearing asks, and a no keeps every step.
+    flatChain(3, 2);
+    Form1->ShowMainPanel(5);
+    for (const char* line : {"#1", "a", "#2", "b", "#3", "c"}) Form1->ListBoxRCFilter->addItem(line);
+    ASSERT_TRUE(Form1->SpeedButtonRCFilterPanelClear->enabled());
+    EXPECT_EQ(Form1->SpeedButtonRCFilterPanelClear->hint(), "alle Schritte des RC-Filterexports löschen");
+    fake.queueAnswer(MsgResult::No);
+    Form1->SpeedButtonRCFilterPanelClear->userClick();
+    EXPECT_EQ(FilterChain.StepCount, 3);
+    fake.queueAnswer(MsgResult::Yes);
+    Form1->SpeedButtonRCFilterPanelClear->userClick();
+    EXPECT_EQ(fake.takeMessageTexts(), (std::vector<std::string>{"Alle Schritte des RC-Filterexports löschen?",
+                                                                 "Alle Schritte des RC-Filterexports löschen?"}));
+    EXPECT_EQ(FilterChain.StepCount, 0);
+    EXPECT_DOUBLE_EQ(FilterChain.TotalPhase[100], 0.0);
+    EXPECT_TRUE(Form1->ListBoxRCFilter->items().empty());
+    EXPECT_FALSE(Form1->SpeedButtonRCFilterPanelClear->enabled());
+}
+
+TEST_F(PanelTest, UndoAsksAndRestoresThePreviousTotals) {
     flatChain(3, 2);
     Form1->ShowMainPanel(5);
     EXPECT_TRUE(Form1->SpeedButtonRCFilterPanelUndo->enabled());

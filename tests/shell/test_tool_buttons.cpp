@@ -1,7 +1,8 @@
-// The tool buttons of the circuit, calculator, network and resistor windows
-// stand as in the box windows: one row at the top left of the window itself,
-// 34 px apart, in the order close, update, print, help, save, open, then the
-// window's own tools and the hand-over arrow.
+// The tool buttons of the circuit, calculator and electronics windows stand as
+// in the box windows: one row at the top of the window itself (at the left
+// unless the window's layout puts it elsewhere), 34 px apart, in the order
+// close, update, print, help, save, open, then the window's own tools and the
+// hand-over arrow.
 
 #include "shell_fixture.h"
 
@@ -15,6 +16,7 @@ namespace {
 struct Row {
     const char* form;
     std::vector<std::pair<const char*, Glyph>> buttons;
+    int left = 8;   ///< where the row starts
 };
 
 TEST_F(ShellTest, ToolButtonsStandInTheBoxWindowsRowAndOrder) {
@@ -41,12 +43,22 @@ TEST_F(ShellTest, ToolButtonsStandInTheBoxWindowsRowAndOrder) {
          {{"SpeedButton1", Glyph::Close}, {"SpeedButton4", Glyph::Update}, {"SpeedButton2", Glyph::Print},
           {"SpeedButton3", Glyph::Help}, {"SpeedButton5", Glyph::Right}}},
         {"coils", {{"SpeedButton1", Glyph::Close}, {"SpeedButton2", Glyph::Print}, {"SpeedButton3", Glyph::Help}}},
+        {"OPV",
+         {{"SpeedButton1", Glyph::Close}, {"SpeedButton5", Glyph::Update}, {"SpeedButton2", Glyph::Print},
+          {"SpeedButton3", Glyph::Help}, {"SpeedButton4", Glyph::Right}},
+         400},
+        {"RCForm",
+         {{"SpeedButton1", Glyph::Close}, {"SpeedButton2", Glyph::Update}, {"SpeedButton3", Glyph::Print},
+          {"SpeedButton4", Glyph::Help}, {"SpeedButton5", Glyph::Save}, {"SpeedButton6", Glyph::Open},
+          {"SpeedButton7", Glyph::Clear}, {"SpeedButton8", Glyph::Tip}, {"SpeedButton9", Glyph::Right}},
+         734},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.form);
         Form* form = application().findForm(row.form);
         ASSERT_NE(form, nullptr);
-        int left = 8;
+        const int start = row.left;
+        int left = start;
         for (const auto& [name, glyph] : row.buttons) {
             SCOPED_TRACE(name);
             auto* b = dynamic_cast<SpeedButton*>(form->findControl(name));
@@ -61,7 +73,8 @@ TEST_F(ShellTest, ToolButtonsStandInTheBoxWindowsRowAndOrder) {
         for (const auto& owned : form->controls()) {
             const Control* c = owned.get();
             if (!c->visible() || c->parent() != form || c->top() >= 36 || dynamic_cast<const SpeedButton*>(c)) continue;
-            EXPECT_GE(c->left(), left) << c->name() << " stands in the row of tool buttons";
+            EXPECT_TRUE(c->left() + c->width() <= start || c->left() >= left)
+                << c->name() << " stands in the row of tool buttons";
         }
     }
 }
