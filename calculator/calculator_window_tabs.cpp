@@ -52,6 +52,7 @@ void Tunitcalc::createFrame() {
     Button1->setBounds(720, 60, 20, 20);
     Button1->setCaption("-");
     Button1->setCancel(true);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},  {&SpeedButton11, "SpeedButton11", Glyph::Update},
                                {&SpeedButton3, "SpeedButton3", Glyph::Print},  {&SpeedButton4, "SpeedButton4", Glyph::Help},
                                {&SpeedButton2, "SpeedButton2", Glyph::Save},   {&SpeedButton5, "SpeedButton5", Glyph::Open}};

@@ -130,6 +130,7 @@ Tcables::Tcables() : Form("cables"), Frame(*this, kCablesRow) {
 void Tcables::createControls() {
     setClientSize(662, 290);
     Button1 = frame::cancelButton(*this, "Button1", 20, 60);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
                                {&SpeedButton2, "SpeedButton2", Glyph::Print},
                                {&SpeedButton3, "SpeedButton3", Glyph::Help},

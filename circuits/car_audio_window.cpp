@@ -101,6 +101,7 @@ void Tcar::createControls() {
     buttonRow(row, 8, 4);
     // Escape presses the cancel button; the first amplifier panel covers it.
     Button1 = frame::cancelButton(*this, "Button1", 540, 150);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
 
     GroupBoxBat = frame::placed<GroupBox>(*this, nullptr, "GroupBoxBat", 216, 0, 346, 38);
     LabelUb = label(GroupBoxBat, "LabelUb", 8, 17);

@@ -34,6 +34,7 @@ void TConnectors::createControls() {
     buttonRow(row, 8, 4);
     // Escape presses the cancel button behind the group box.
     Button1 = frame::cancelButton(*this, "Button1", 4, 44);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     GroupBox1 = frame::placed<GroupBox>(*this, nullptr, "GroupBox1", 0, 40, 545, 217, "Audio-Connectors");
     ComboBox1 = frame::placed<ComboBox>(*this, GroupBox1, "ComboBox1", 16, 24, 201, 21);
     ComboBox1->setDropDownCount(20);

@@ -103,6 +103,7 @@ void Tmehrbox::createControls() {
     Button7->setShowHint(true);
     // Escape presses the cancel button; the scroll bar covers it.
     Button1 = frame::cancelButton(*this, "Button1", 10, top + 62);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     Button1->setBounds(10, top + 62, 16, 16);
     ScrollBar1 = scrollBar(nullptr, "ScrollBar1", 8, top + 38, 120, 2, 2, 50);
     Label2 = label(nullptr, "Label2", 134, top + 40, "Anzahl: 2 LS");

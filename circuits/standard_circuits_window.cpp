@@ -118,6 +118,7 @@ void TElectroStandards::createControls() {
     buttonRow(row, 8, 4);
     Button6 = frame::placed<Button>(*this, nullptr, "Button6", 360, 8, 113, 25);
     Button1 = frame::cancelButton(*this, "Button1", 20, 60);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     TabbedNotebook1 = make<PageControl>(nullptr, "TabbedNotebook1");
     TabbedNotebook1->setBounds(8, 40, 846, 393);
     const char* tabs[] = {"LED-Vorwiderstand", "Trafo-Netzteil", "Einstellbarer Stabi", "Multivibrator", "Z-Diode",

@@ -141,6 +141,7 @@ void TCapacitor::createControls() {
                                {&SpeedButton3, "SpeedButton3", Glyph::Help}};
     buttonRow(row, 16, 8);
     Button1 = frame::cancelButton(*this, "Button1", 200, 56);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     createConnection();
     createMarkings();
     createStandardValues();

@@ -153,7 +153,7 @@ TrackLabels trackLabels(const Track& t) {
     l.width = above(t.widthMm) ? "mm = " + localFixed(widthMil(t), 2) + " mil" : "mm =?mil";
     l.length = above(t.lengthMm) ? "mm = " + formatFixed(t.lengthMm * 1000 / kUmPerMil, 0) + " mil" : "mm =?mil";
     l.current = above(t.currentA) && t.currentA < 1 ? "A = " + localFixed(t.currentA * 1000, 1) + " mA" : "A";
-    l.area = "A = " + localFixed(d.areaMm2, 3) + " mm² = " + localFixed(d.areaSqMil, 1) + " sq. mils";
+    l.area = "A = " + localFixed(d.areaMm2, 3) + " mm² = " + localFixed(d.areaSqMil, 1) + " mil²";
     l.resistance = "R = " + localFixed(d.resistanceMOhm, 3) + " mOhm @ " + formatFixed(t.maxC, 0) + " °C";
     l.power = d.powerW > 1 ? "P = " + localFixed(d.powerW, 2) + " W" : "P = " + localFixed(d.powerW * 1000, 2) + " mW";
     l.drop = "dU = " + localFixed(d.dropMV, 2) + " mV";

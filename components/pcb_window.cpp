@@ -68,6 +68,7 @@ void TPCBform::createControls() {
                                {&SpeedButton3, "SpeedButton3", Glyph::Help}};
     buttonRow(row, 16, 4);
     Button1 = frame::cancelButton(*this, "Button1", 130, 8);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     createTrack();
     createVias();
     createSpacing();

@@ -163,6 +163,7 @@ void Troehren::createControls() {
     Image1->pictureChanged();
 
     Button1 = frame::cancelButton(*this, "Button1", 182, 12);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
     const ButtonPlace row[] = {{&SpeedButton1, "SpeedButton1", Glyph::Close},
                                {&SpeedButton2, "SpeedButton2", Glyph::Print},
                                {&SpeedButton3, "SpeedButton3", Glyph::Help},

@@ -205,8 +205,8 @@ std::vector<frame::WindowText> Tweiche::captionTable() {
         {ScrollBar5, nullptr, nullptr, "relative Position des MT-Lautsprechers", "relative position of midrange"},
         {ScrollBar6, nullptr, nullptr, "relative Position des HT-Lautsprechers", "relative position of tweeter"},
         {CheckBoxRCExport, "anhängen", "append",
-         "Gesamtsimulation als nächsten RC-Filter-Exportschritt anhängen anstatt neu",
-         "append total simulation as next RC filter export step (otherwise new)"},
+         "Gesamtsimulation als nächsten Schritt des RC-Filterexports anhängen anstatt neu",
+         "append the total simulation as the next step of the RC filter export (otherwise new)"},
     };
     // The hidden group's option boxes: the low pass's texts, "BP" and "HP" for the other sections.
     static const char* const flagTexts[15][2] = {

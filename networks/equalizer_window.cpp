@@ -180,6 +180,7 @@ void TEQ::createControls() {
     ComboBox1 = comboBox(nullptr, "ComboBox1", 428, 8, 102, {}, -1);
     ComboBox2 = comboBox(nullptr, "ComboBox2", 428, 34, 102, {}, -1);
     Button1 = frame::cancelButton(*this, "Button1", 428, 62);
+    Button1->setVisible(false);   // Escape still closes; Enter in an edit does not
 
     // The pictures of the variants and the drawn schematic in their place.
     Image** images[] = {&Image1, &Image2, &Image3};

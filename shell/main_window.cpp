@@ -244,7 +244,7 @@ void TForm1::SetCaptionsGerman() {
     setCaption("Korvalde");
     applyOpenerCaptions(false);
     Beenden1->setCaption("&Beenden");
-    const char* tabs[] = {"", "Messungen", "Lautsprecher", "Boxsimulationen", "Filter", "RC-Filter", "Module"};
+    const char* tabs[] = {"", "Messungen", "Lautsprecher", "Boxsimulationen", "Filter", "RC-Filterexport", "Module"};
     for (int i = 1; i <= 6; ++i) TabLabel[std::size_t(i)]->setCaption(tabs[i]);
     AutoPanel->setCaption("auto-Panel");
     AutoPanel->setHint("nach jedem Export das Panel zeigen, in das er geschrieben wurde");
@@ -264,7 +264,7 @@ void TForm1::SetCaptionsEnglish() {
     setCaption("Korvalde");
     applyOpenerCaptions(true);
     Beenden1->setCaption("E&xit");
-    const char* tabs[] = {"", "Measurements", "Loudspeaker", "Box simulations", "Filters", "RC filter", "Modules"};
+    const char* tabs[] = {"", "Measurements", "Loudspeaker", "Box simulations", "Filters", "RC filter export", "Modules"};
     for (int i = 1; i <= 6; ++i) TabLabel[std::size_t(i)]->setCaption(tabs[i]);
     AutoPanel->setCaption("auto-Panel");
     AutoPanel->setHint("after each export, show the panel it was written to");

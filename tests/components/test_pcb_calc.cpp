@@ -110,7 +110,7 @@ TEST(PcbTrack, LabelsOfTheDefaultsInBothLanguages) {
     EXPECT_EQ(en.width, "mm = 100.65 mil");
     EXPECT_EQ(en.length, "mm = 394 mil");
     EXPECT_EQ(en.current, "A");
-    EXPECT_EQ(en.area, "A = 0.089 mm² = 138.7 sq. mils");
+    EXPECT_EQ(en.area, "A = 0.089 mm² = 138.7 mil²");
     EXPECT_EQ(en.rise, "dT = 55 K");
     EXPECT_EQ(en.copper, "Cu: 1.02 oz / sq. ft.");
     EXPECT_EQ(en.power.substr(en.power.size() - 3), " mW");
