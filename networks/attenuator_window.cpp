@@ -115,7 +115,7 @@ void TDampfform::createPad() {
                     [this] {
                         frame::Field f = field(&Edit1, "Edit1", 220, 8, 60);
                         f.label = &Label1, f.labelName = "Label1";
-                        f.caption = {"Lautsprecher-Impedanz (Ohm) :", "loudspeaker impedance (ohms) :"};
+                        f.caption = {"Lautsprecher-Impedanz (Ohm) :", "loudspeaker impedance (Ohm) :"};
                         f.unit = "Ohm", f.defaultText = "8", f.valid = aboveUpTo(0, 10000);
                         f.onChange = [this] { Edit1Change(); };
                         f.configKey = "Z", f.configDefault = "";
@@ -305,7 +305,7 @@ std::vector<frame::WindowText> TDampfform::captionTable() {
         {ScrollBar2, nullptr, nullptr, "Grenzfrequenz des Tiefpasses", "cut-off frequency of the low pass"},
         {CheckBox2, "ohne R2", "w/o R2", nullptr, nullptr},
         {BitBtn3, nullptr, nullptr, "resultierendes Spektrum speichern (spe-Datei)", "save spectrum result (spe file)"},
-        {CheckBox3, "neuer Gesamtwiderstand (Ohm)", "new total resistance (ohms)",
+        {CheckBox3, "neuer Gesamtwiderstand (Ohm)", "new total resistance (Ohm)",
          "Ersatzwiderstand von Lautsprecher mit Dämpfungsglied zusammen",
          "replacement resistance of speaker together with attenuator circuit"},
     });

@@ -97,7 +97,7 @@ void Tcoils::createControls() {
     setClientSize(720, 500);
     Inputs.add({.fields = column(210, 56, 8, {{.edit = &Edit2, .name = "Edit2", .top = 8, .label = &Label2,
                                               .labelName = "Label2",
-                                              .caption = {"Re vom Lautsprecher (Ohm)", "DC res. of speaker Re (ohms)"},
+                                              .caption = {"Re vom Lautsprecher (Ohm)", "DC res. of speaker Re (Ohm)"},
                                               .unit = "Ohm", .defaultText = "3,3", .valid = aboveUpTo(kZero, 1000),
                                               .onChange = [this] { ProposeCoilResistance(); }}})});
     Button5 = frame::placed<Button>(*this, nullptr, "Button5", 270, 8, 21, 21, "<");
@@ -108,7 +108,7 @@ void Tcoils::createControls() {
                             .caption = {"gewünschte Induktivität (µH)", "wanted inductance (µH)"}, .unit = "µH",
                             .defaultText = "500", .valid = aboveUpTo(kZero, 100000)},
                            {.edit = &Edit3, .name = "Edit3", .top = 60, .label = &Label3, .labelName = "Label3",
-                            .caption = {"gewünschter DC-Widerstand", "wanted DC resistance (ohms)"}, .unit = "Ohm",
+                            .caption = {"gewünschter DC-Widerstand", "wanted DC resistance (Ohm)"}, .unit = "Ohm",
                             .defaultText = "0,40", .valid = aboveUpTo(kZero, 1000), .proposed = true},
                            {.edit = &Edit4, .name = "Edit4", .top = 86, .label = &Label14, .labelName = "Label14",
                             .caption = {"relat. Permeabilität µr", "relat. permeability µr"}, .defaultText = "1",
