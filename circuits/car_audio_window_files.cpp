@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_records.h"
+#include "frame/config_keys.h"
 #include "frame/file_choice.h"
 #include "frame/start_texts.h"
 
@@ -261,14 +262,7 @@ void Tcar::ReadWiringConfig(const std::string& fileName) {
     }
     // The box texts raise no handler: the drops and the check follow them here.
     CalcAmplifiers();
-    if (!replaced.empty()) {
-        std::string list;
-        for (const std::string& key : replaced) list += (list.empty() ? "" : ", ") + key;
-        frame::tell("The file " + fileName + " held values missing or out of range; these took their defaults or "
-                    "the nearest allowed value: " + list,
-                    "Die Datei " + fileName + " enthielt fehlende oder ungültige Werte; diese erhielten ihre Vorgaben "
-                    "oder den nächsten erlaubten Wert: " + list);
-    }
+    frame::tellReplacedConfigValues(fileName, replaced);
 }
 
 // ---- buttons ---------------------------------------------------------------------------------

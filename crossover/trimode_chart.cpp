@@ -45,29 +45,14 @@ struct TrimodeCurve {
 /// The legend in the upper right corner, above the 0 dB line where no curve
 /// runs but a resonance peak: a short line in each curve's colour and its name.
 void drawLegend(Canvas& canvas, const frame::ChartFrame& plot, TrimodeChartMode mode, bool english) {
-    struct Entry {
-        Color colour;
-        const char* text;
-    };
-    std::vector<Entry> entries;
+    std::vector<frame::LegendEntry> entries;
     if (mode == TrimodeChartMode::Sum) {
-        entries.push_back({kSumColour, english ? "sum (Sat + Sub)" : "Summe (Sat + Sub)"});
+        entries.push_back({frame::chartCurvePen(kSumColour), english ? "sum (Sat + Sub)" : "Summe (Sat + Sub)"});
     } else {
-        entries.push_back({kSatelliteColour, "HP (Sat)"});
-        entries.push_back({kSubwooferColour, english ? "LP (Sub)" : "TP (Sub)"});
+        entries.push_back({frame::chartCurvePen(kSatelliteColour), "HP (Sat)"});
+        entries.push_back({frame::chartCurvePen(kSubwooferColour), english ? "LP (Sub)" : "TP (Sub)"});
     }
-    int width = 0;
-    for (const Entry& e : entries) width = std::max(width, canvas.textWidth(e.text));
-    const int x = plot.right - width - 40;
-    int y = plot.top + 6;
-    for (const Entry& e : entries) {
-        const int h = canvas.textHeight(e.text);
-        canvas.pen = frame::chartCurvePen(e.colour);
-        line(canvas, x, y + h / 2, x + 24, y + h / 2);
-        canvas.pen = Pen{};
-        frame::textOnBackground(canvas, x + 30, y, e.text, 1);
-        y += h + 4;
-    }
+    frame::drawChartLegend(canvas, plot.right - 8, plot.top + 6, entries);
 }
 
 }  // namespace

@@ -45,6 +45,33 @@ std::string withUnknownNumbers(const std::string& text) {
     return out;
 }
 
+Edit* LastTyped::last(std::initializer_list<Edit*> among) const {
+    return last(std::span<Edit* const>(among.begin(), among.size()));
+}
+
+Edit* LastTyped::last(std::span<Edit* const> among) const {
+    Edit* latest = nullptr;
+    unsigned latestAt = 0;
+    for (Edit* e : among) {
+        const auto it = changedAt_.find(e);
+        const unsigned at = it == changedAt_.end() ? 0 : it->second;
+        if (!latest || at >= latestAt) {
+            latest = e;
+            latestAt = at;
+        }
+    }
+    return latest;
+}
+
+Edit* markBrokenRule(const LastTyped& order, std::span<Edit* const> among, bool holds, Text rule, bool english) {
+    Edit* last = order.last(among);
+    if (holds || !last) return nullptr;
+    last->setColor(colors::Red);
+    const std::string text = rule.in(english) ? rule.in(english) : "";
+    last->setHint(last->hint().empty() ? text : last->hint() + "; " + text);
+    return last;
+}
+
 int readClamped(const IniFile& ini, const std::string& section, const std::string& key, int def, int lo, int hi) {
     const int v = ini.readInteger(section, key, def);
     return v < lo ? lo : v > hi ? hi : v;
@@ -237,7 +264,7 @@ std::size_t Fields::add(Group group, Control* parent) {
         (*f.edit)->OnChange = [this, index, edit = f.edit](Control&) {
             const Field* field = fieldOf(**edit);
             if (field && isChosen(*field)) return;   // its own computation wrote it
-            changedAt_[*edit] = ++changes_;
+            typed_.typed(**edit);
             if (field && field->onChange)
                 field->onChange();
             else
@@ -331,22 +358,9 @@ std::string Fields::hintOf(const Field& f) const {
 }
 
 Edit* Fields::applyRule(std::initializer_list<Edit*> among, bool holds, Text rule) {
-    Edit* last = nullptr;
-    unsigned lastAt = 0;
-    for (Edit* e : among) {
+    for (Edit* e : among)
         if (const Field* f = fieldOf(*e)) e->setHint(hintOf(*f));
-        const auto it = changedAt_.find(e);
-        const unsigned at = it == changedAt_.end() ? 0 : it->second;
-        if (!last || at >= lastAt) {
-            last = e;
-            lastAt = at;
-        }
-    }
-    if (holds || !last) return nullptr;
-    last->setColor(colors::Red);
-    const std::string text = rule.in(english_) ? rule.in(english_) : "";
-    last->setHint(last->hint().empty() ? text : last->hint() + "; " + text);
-    return last;
+    return markBrokenRule(typed_, std::span<Edit* const>(among.begin(), among.size()), holds, rule, english_);
 }
 
 std::string Fields::defaultShown(const Field& f) const {

@@ -153,6 +153,24 @@ struct Group {
     std::function<void()> whenInvalid = {};
 };
 
+/// The order in which the user changed a window's edits.
+class LastTyped {
+public:
+    void typed(const platform::Edit& edit) { changedAt_[&edit] = ++changes_; }
+    /// The edit of `among` changed last (the last of them when none was changed).
+    platform::Edit* last(std::initializer_list<platform::Edit*> among) const;
+    platform::Edit* last(std::span<platform::Edit* const> among) const;
+
+private:
+    std::unordered_map<const platform::Edit*, unsigned> changedAt_;
+    unsigned changes_ = 0;
+};
+
+/// While `holds` is false, the edit of `among` changed last is red and its
+/// hint ends with `rule`. Returns that edit (nullptr while the rule holds).
+platform::Edit* markBrokenRule(const LastTyped& order, std::span<platform::Edit* const> among, bool holds, Text rule,
+                               bool english);
+
 class Fields {
 public:
     explicit Fields(platform::Form& form);
@@ -208,9 +226,8 @@ private:
     platform::Form& form_;
     std::vector<Group> groups_;
     bool english_ = false;
-    /// When each edit changed last, by a count of changes.
-    std::unordered_map<const platform::Edit*, unsigned> changedAt_;
-    unsigned changes_ = 0;
+    /// The order in which the user changed the fields.
+    LastTyped typed_;
 };
 
 /// The declared fields of `form` (the first `Fields` built on it); nullptr none.

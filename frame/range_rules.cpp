@@ -36,10 +36,6 @@ const RangeRule* rangeRuleOf(const platform::Control& control) {
     return &it->second.rule;
 }
 
-platform::Edit* LastTyped::last(std::initializer_list<platform::Edit*> among) const {
-    return last(std::span<platform::Edit* const>(among.begin(), among.size()));
-}
-
 platform::Edit* applyEditRule(const LastTyped& order, std::initializer_list<platform::Edit*> among, bool holds,
                               Text rule, bool english) {
     return applyEditRule(order, std::span<platform::Edit* const>(among.begin(), among.size()), holds, rule, english);
@@ -62,32 +58,13 @@ void applyRangeHints(std::span<const RangeHint> hints, bool english) {
     }
 }
 
-platform::Edit* LastTyped::last(std::span<platform::Edit* const> among) const {
-    platform::Edit* latest = nullptr;
-    unsigned latestAt = 0;
-    for (platform::Edit* e : among) {
-        const auto it = changedAt_.find(e);
-        const unsigned at = it == changedAt_.end() ? 0 : it->second;
-        if (!latest || at >= latestAt) {
-            latest = e;
-            latestAt = at;
-        }
-    }
-    return latest;
-}
-
 platform::Edit* applyEditRule(const LastTyped& order, std::span<platform::Edit* const> among, bool holds, Text rule,
                               bool english) {
     for (platform::Edit* e : among) {
         const auto it = keptRules().find(e);
         if (it != keptRules().end() && it->second.name == e->name()) e->setHint(it->second.hint);
     }
-    platform::Edit* last = order.last(among);
-    if (holds || !last) return nullptr;
-    last->setColor(platform::colors::Red);
-    const std::string text = rule.in(english) ? rule.in(english) : "";
-    last->setHint(last->hint().empty() ? text : last->hint() + "; " + text);
-    return last;
+    return markBrokenRule(order, among, holds, rule, english);
 }
 
 }  // namespace frame

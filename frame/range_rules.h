@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 #include "frame/fields.h"
 #include "platform/controls.h"
@@ -40,19 +39,6 @@ void applyRangeHints(std::span<const RangeHint> hints, bool english);
 
 /// The rule whose range the control's hint last stated; nullptr none.
 const RangeRule* rangeRuleOf(const platform::Control& control);
-
-/// The order in which the user changed a window's edits.
-class LastTyped {
-public:
-    void typed(const platform::Edit& edit) { changedAt_[&edit] = ++changes_; }
-    /// The edit of `among` changed last (the last of them when none was changed).
-    platform::Edit* last(std::initializer_list<platform::Edit*> among) const;
-    platform::Edit* last(std::span<platform::Edit* const> among) const;
-
-private:
-    std::unordered_map<const platform::Edit*, unsigned> changedAt_;
-    unsigned changes_ = 0;
-};
 
 /// A rule between edits coloured by hand ("U above N x Uf"): while it does
 /// not hold, the edit of `among` changed last is red and its hint ends with

@@ -167,7 +167,7 @@ void WindowFrame::reRead(unsigned bits) {
     if (bits == 0) return;
     using namespace keys;
     // Every key from one reading: the file is looked up on disk once per paint, not once per key.
-    const IniFile ini = IniFile::snapshot(AppSettings.SettingsFile);
+    const IniFile ini = IniFile::snapshot(SettingsStore().fileName());
     if (bits & kLanguage) readLanguage(ini);
     if (bits & kColor) AppSettings.color = WindowColorKey.read(ini);
     if ((bits & kAutoDraw) && row_.family.autoDraw) autoDraw_ = row_.family.autoDraw->read(ini);

@@ -59,11 +59,7 @@ void line(Canvas& c, int x0, int y0, int x1, int y1) {
 void drawImpedanceLegend(Canvas& c, const ChartGeometry& g, bool withSpeaker, const ChartOptions& o) {
     c.font.color = colors::Black;
     frame::textOnBackground(c, g.side + 50, g.top + 4, o.english ? "impedance" : "Impedanz", 1);
-    struct Entry {
-        Pen pen;
-        std::string text;
-    };
-    std::vector<Entry> entries;
+    std::vector<frame::LegendEntry> entries;
     if (withSpeaker)
         entries.push_back({frame::chartCurvePen(colors::Black),
                            o.english ? "|Z| of the driver (measured) with the correction"
@@ -77,18 +73,7 @@ void drawImpedanceLegend(Canvas& c, const ChartGeometry& g, bool withSpeaker, co
         entries.push_back({Pen{colors::Green, 1}, o.english ? "nominal impedance " + z + " (about 1.25 x Re)"
                                                             : "Nennimpedanz " + z + " (etwa 1,25 x Re)"});
     }
-    int width = 0;
-    for (const Entry& e : entries) width = std::max(width, c.textWidth(e.text));
-    const int x = g.width - g.side - width - 80;
-    int y = g.top + 4;
-    for (const Entry& e : entries) {
-        const int h = c.textHeight(e.text);
-        c.pen = e.pen;
-        line(c, x, y + h / 2, x + 24, y + h / 2);
-        c.pen = Pen{};
-        frame::textOnBackground(c, x + 30, y, e.text, 1);
-        y += h + 4;
-    }
+    frame::drawChartLegend(c, g.width - g.side - 48, g.top + 4, entries);
 }
 
 }  // namespace
